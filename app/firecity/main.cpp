@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::puts("#App# firecity");
+    return 0;
+}

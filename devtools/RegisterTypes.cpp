@@ -1,0 +1,8 @@
+#include "devtools/RegisterTypes.h"
+
+namespace devtools {
+void RegisterTypes(platform::engine::TypeRegistry& registry)
+{
+    (void)registry;
+}
+}

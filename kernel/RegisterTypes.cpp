@@ -1,0 +1,8 @@
+#include "kernel/RegisterTypes.h"
+
+namespace kernel {
+void RegisterTypes(platform::engine::TypeRegistry& registry)
+{
+    (void)registry;
+}
+}

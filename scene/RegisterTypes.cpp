@@ -1,0 +1,8 @@
+#include "scene/RegisterTypes.h"
+
+namespace scene {
+void RegisterTypes(platform::engine::TypeRegistry& registry)
+{
+    (void)registry;
+}
+}

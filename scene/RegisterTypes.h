@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform::engine { class TypeRegistry; }
+
+namespace scene {
+// Registers this folder's component, record and asset types by name.
+void RegisterTypes(platform::engine::TypeRegistry& registry);
+}

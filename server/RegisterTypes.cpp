@@ -1,0 +1,8 @@
+#include "server/RegisterTypes.h"
+
+namespace server {
+void RegisterTypes(platform::engine::TypeRegistry& registry)
+{
+    (void)registry;
+}
+}

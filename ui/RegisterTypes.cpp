@@ -1,0 +1,8 @@
+#include "ui/RegisterTypes.h"
+
+namespace ui {
+void RegisterTypes(platform::engine::TypeRegistry& registry)
+{
+    (void)registry;
+}
+}
