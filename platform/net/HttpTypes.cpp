@@ -1,0 +1,112 @@
+#include "platform/net/HttpTypes.h"
+
+#include "platform/engine/Log.h"
+
+#include <exception>
+
+namespace platform::net {
+
+void HttpRequest::OnCompleted(std::function<void()> callback)
+{
+    if (_cancelled) return;
+    if (_done) {
+        callback();
+        return;
+    }
+    _callbacks.push_back(std::move(callback));
+}
+
+void HttpRequest::Complete(HttpResponse response)
+{
+    if (_done) return;
+    _done = true;
+    _response = std::move(response);
+    if (_cancelled) return;
+    auto callbacks = std::move(_callbacks);
+    _callbacks.clear();
+    for (auto& cb : callbacks) {
+        try {
+            cb();
+        } catch (const std::exception& e) {
+            platform::engine::Log::Error(std::string("HTTP completion failed: ") + e.what());
+        }
+    }
+}
+
+std::string UrlEncode(const std::string& text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '_' || c == '.' || c == '~';
+        if (unreserved) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 0xF]);
+        }
+    }
+    return out;
+}
+
+std::string UrlDecode(const std::string& text)
+{
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (c == '%' && i + 2 < text.size() && nibble(text[i + 1]) >= 0 &&
+                   nibble(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(nibble(text[i + 1]) * 16 + nibble(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string EncodeForm(const std::vector<FormField>& fields)
+{
+    std::string out;
+    for (const auto& f : fields) {
+        if (!out.empty()) out.push_back('&');
+        out += UrlEncode(f.name);
+        out.push_back('=');
+        out += UrlEncode(f.value);
+    }
+    return out;
+}
+
+std::vector<FormField> DecodeForm(const std::string& body)
+{
+    std::vector<FormField> fields;
+    std::size_t start = 0;
+    while (start <= body.size()) {
+        std::size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string part = body.substr(start, end - start);
+        if (!part.empty()) {
+            std::size_t eq = part.find('=');
+            if (eq == std::string::npos)
+                fields.push_back({UrlDecode(part), {}});
+            else
+                fields.push_back({UrlDecode(part.substr(0, eq)), UrlDecode(part.substr(eq + 1))});
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+} // namespace platform::net

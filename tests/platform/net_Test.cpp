@@ -1,0 +1,134 @@
+#include "platform/net/FakeHttpClient.h"
+#include "platform/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace platform::net;
+
+namespace {
+
+// Drains until the request completes; the real client completes only through the drain.
+void WaitFor(IHttpClient& client, const std::shared_ptr<HttpRequest>& request)
+{
+    for (int i = 0; i < 2000 && !request->isDone(); ++i) {
+        client.DrainCompletions();
+        if (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+struct LoopbackServer {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<bool> releaseStall{false};
+
+    LoopbackServer()
+    {
+        server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.body, "text/plain");
+        });
+        server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("oops", "text/plain");
+        });
+        server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 400 && !releaseStall; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            res.set_content("late", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer()
+    {
+        releaseStall = true;
+        server.stop();
+        thread.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+};
+
+} // namespace
+
+TEST(NetForm, EncodesExactBytesAndDecodesBack)
+{
+    std::vector<FormField> fields{{"data", "{\"a\":\"x+y&z=1 %20 \xC3\xA9\"}"}, {"data2", "abc"}};
+    std::string body = EncodeForm(fields);
+    EXPECT_EQ(body.find(' '), std::string::npos);
+    EXPECT_EQ(body.substr(0, 5), "data=");
+    auto back = DecodeForm(body);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].value, fields[0].value);
+    EXPECT_EQ(back[1].name, "data2");
+}
+
+TEST(NetHttpClient, PostGetStatusAndFailures)
+{
+    LoopbackServer server;
+    HttpClient client({2.0f, 2});
+
+    auto post = client.PostForm(server.Url("/echo"), {{"data", "a+b&c"}, {"data2", "d"}});
+    EXPECT_FALSE(post->isDone()); // never completes inside the call
+    WaitFor(client, post);
+    ASSERT_TRUE(post->isDone());
+    EXPECT_FALSE(post->response().networkError);
+    EXPECT_EQ(post->response().status, 200);
+    EXPECT_EQ(DecodeForm(post->response().body)[0].value, "a+b&c");
+
+    auto get = client.Get(server.Url("/text"));
+    WaitFor(client, get);
+    EXPECT_FALSE(get->response().networkError); // a 500 is a reply
+    EXPECT_EQ(get->response().status, 500);
+
+    auto refused = client.Get("http://127.0.0.1:1/nothing");
+    WaitFor(client, refused);
+    EXPECT_TRUE(refused->response().networkError);
+    EXPECT_FALSE(refused->response().error.empty());
+
+    auto bad = client.Get("not a url");
+    WaitFor(client, bad);
+    EXPECT_TRUE(bad->response().networkError);
+}
+
+TEST(NetHttpClient, TimeOutIsANetworkFailureAndCancelledWaitsAreDropped)
+{
+    LoopbackServer server;
+    HttpClient client({0.2f, 2});
+    auto stalled = client.Get(server.Url("/stall"));
+    bool called = false;
+    auto cancelled = client.PostForm(server.Url("/echo"), {{"data", "x"}});
+    cancelled->OnCompleted([&] { called = true; });
+    cancelled->Cancel();
+    WaitFor(client, stalled);
+    EXPECT_TRUE(stalled->response().networkError);
+    for (int i = 0; i < 50; ++i) {
+        client.DrainCompletions();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(called);
+    server.releaseStall = true;
+    client.Shutdown();
+}
+
+TEST(NetFakeClient, RecordsAndCompletesAtNextDrain)
+{
+    int frame = 7;
+    FakeHttpClient fake([&] { return frame; });
+    fake.QueueReply(200, "{\"result\":1}");
+    fake.QueueNetworkFailure();
+    auto a = fake.PostForm("http://x/index.php/echo", {{"data", "{}"}});
+    auto b = fake.Get("http://x/storage/file");
+    EXPECT_FALSE(a->isDone());
+    fake.DrainCompletions();
+    ASSERT_TRUE(a->isDone() && b->isDone());
+    EXPECT_EQ(a->response().body, "{\"result\":1}");
+    EXPECT_TRUE(b->response().networkError);
+    ASSERT_EQ(fake.requests().size(), 2u);
+    EXPECT_EQ(fake.requests()[0].frame, 7);
+    EXPECT_EQ(fake.requests()[1].method, "GET");
+}
