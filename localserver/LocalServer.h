@@ -1,0 +1,158 @@
+#pragma once
+
+#include "localserver/Database.h"
+#include "localserver/SessionService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib { class Server; struct Request; struct Response; }
+
+namespace localserver {
+
+class LocalServer;
+
+// What a route handler sees: the parsed "data" object and, on a session-bound route, the session's user.
+struct RouteContext {
+    const nlohmann::json& data;
+    const std::string& userId;
+    Database& db;
+    LocalServer& server;
+};
+
+// A handler's answer: result 1 with errorCode 99 by default, plus the route's own reply keys.
+struct RouteReply {
+    int result = 1;
+    int errorCode = 99;
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+
+    static RouteReply Error(int code) { return RouteReply{2, code, nlohmann::ordered_json::object()}; }
+};
+
+using RouteHandler = std::function<RouteReply(RouteContext&)>;
+
+struct RouteEntry {
+    std::string route;            // exact, case-sensitive key after "/index.php/"
+    bool sessionBound = false;
+    std::string userParameter;    // a "data" key naming a user; it must be the session's user
+    RouteHandler handler;
+};
+
+enum class FaultKind {
+    CloseBeforeReply,   // the client sees no HTTP reply
+    Stall,              // hold the request past the client's time-out (woken when the server stops)
+    HtmlError,          // an HTML error page with status 500
+    Body,               // a given status and body
+    Result,             // a given result and errorCode
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::CloseBeforeReply;
+    int status = 200;
+    std::string body;
+    int result = 2;
+    int errorCode = 0;
+    int count = 1;      // applies to the next `count` requests
+
+    static Fault Of(FaultKind kind, int count = 1) { return Fault{kind, 200, {}, 2, 0, count}; }
+    static Fault WithBody(int status, std::string body, int count = 1)
+    {
+        return Fault{FaultKind::Body, status, std::move(body), 2, 0, count};
+    }
+    static Fault WithResult(int result, int errorCode, int count = 1)
+    {
+        return Fault{FaultKind::Result, 200, {}, result, errorCode, count};
+    }
+};
+
+struct ObservedRequest {
+    std::string route;
+    std::string data;
+    std::string data2;
+};
+
+struct LocalServerOptions {
+    int port = 0;                 // 0 picks a free port
+    std::string dbPath;           // SQLite file
+    std::string contentRoot;      // where the game-data bundle is read from
+    std::string secret;           // signing secret, the same value the client signs with
+    float stallSeconds = 120.0f;
+    // In-process switches for tests and benchmarks only: no request, flag or variable reaches them.
+    bool checkSignatures = true;
+};
+
+// The project's own game server on 127.0.0.1: signed form posts to "/index.php/<route>", sessions,
+// the static storage under "/storage/", and fault injection for tests.
+class LocalServer {
+public:
+    explicit LocalServer(LocalServerOptions options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    // Registers a route; routes are added before Start by the registration functions.
+    void AddRoute(RouteEntry entry);
+
+    bool Start(std::string& error);
+    void Stop();
+    bool IsRunning() const { return _running; }
+
+    int Port() const { return _port; }
+    std::string BaseUrl() const;      // "http://127.0.0.1:<port>/"
+    std::string StorageUrl() const;   // BaseUrl() + "storage/"
+
+    void InjectFault(const std::string& route, Fault fault);   // route "" means any route
+    void ClearFaults();
+    void SetRequestObserver(std::function<void(const ObservedRequest&)> observer);
+
+    // Static storage: bytes served by GET "/storage/<path>".
+    void PutStorage(const std::string& path, const std::string& bytes);
+    std::optional<std::string> GetStorage(const std::string& path);
+
+    SessionService& Sessions() { return *_sessions; }
+    Database& Db() { return *_db; }
+    const LocalServerOptions& Options() const { return _options; }
+
+private:
+    void HandlePost(const httplib::Request& req, httplib::Response& res);
+    void HandleStorage(const httplib::Request& req, httplib::Response& res);
+    std::optional<Fault> TakeFault(const std::string& route);
+    bool ApplyFault(const Fault& fault, httplib::Response& res);
+    static void Reply(httplib::Response& res, int result, int errorCode,
+                      const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+
+    LocalServerOptions _options;
+    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<Database> _db;
+    std::unique_ptr<SessionService> _sessions;
+    std::map<std::string, RouteEntry> _routes;
+    std::thread _thread;
+    std::atomic<bool> _running{false};
+    int _port = 0;
+
+    std::mutex _faultMutex;
+    std::vector<std::pair<std::string, Fault>> _faults;
+    std::function<void(const ObservedRequest&)> _observer;
+
+    std::mutex _stallMutex;
+    std::condition_variable _stallWake;
+    bool _stopping = false;
+};
+
+// The schema, as numbered migrations; later modules append theirs to this list.
+const std::vector<Database::Migration>& SchemaMigrations();
+
+// Registers every route the server answers. Each module of the server adds its registration here.
+void RegisterAllRoutes(LocalServer& server);
+void RegisterCoreRoutes(LocalServer& server);
+
+} // namespace localserver

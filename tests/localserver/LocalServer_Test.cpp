@@ -1,0 +1,228 @@
+#include "localserver/LocalServer.h"
+#include "platform/net/HttpTypes.h"
+#include "server/calls/RequestSignature.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+using namespace localserver;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSecret = "test-secret";
+
+std::string TempDir()
+{
+    auto dir = fs::temp_directory_path() / ("fire-localserver-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+struct LocalServerTest : ::testing::Test {
+    std::string dir = TempDir();
+    std::unique_ptr<LocalServer> server;
+
+    void SetUp() override { Restart(); }
+    void TearDown() override
+    {
+        server.reset();
+        fs::remove_all(dir);
+    }
+
+    void Restart()
+    {
+        server.reset();
+        server = std::make_unique<LocalServer>(LocalServerOptions{0, dir + "/fire.sqlite", "", kSecret, 0.5f, true});
+        RegisterAllRoutes(*server);
+        server->AddRoute({"Test/Bound", true, "id_user", [](RouteContext& ctx) {
+                              RouteReply r;
+                              r.fields["user"] = ctx.userId;
+                              return r;
+                          }});
+        server->AddRoute({"Test/Throw", false, {}, [](RouteContext& ctx) -> RouteReply {
+                              ctx.db.Exec("CREATE TABLE half_written (x INTEGER)");
+                              throw std::runtime_error("boom");
+                          }});
+        std::string error;
+        ASSERT_TRUE(server->Start(error)) << error;
+    }
+
+    httplib::Result PostRaw(const std::string& route, const std::string& body,
+                            const std::string& type = "application/x-www-form-urlencoded")
+    {
+        httplib::Client client("127.0.0.1", server->Port());
+        client.set_read_timeout(5, 0);
+        return client.Post(("/index.php/" + route).c_str(), body, type.c_str());
+    }
+
+    nlohmann::json Post(const std::string& route, const std::string& data, std::optional<std::string> sig = {})
+    {
+        std::string signature = sig ? *sig : server::SignRequestData(data, kSecret);
+        auto res = PostRaw(route, platform::net::EncodeForm({{"data", data}, {"data2", signature}}));
+        if (!res) return nlohmann::json{{"network", true}};
+        return nlohmann::json::parse(res->body, nullptr, false);
+    }
+
+    static std::pair<int, int> Codes(const nlohmann::json& reply)
+    {
+        if (!reply.is_object() || !reply.contains("result")) return {-100, -100};
+        return {reply["result"].get<int>(), reply["errorCode"].get<int>()};
+    }
+};
+
+} // namespace
+
+TEST_F(LocalServerTest, SignatureChecks)
+{
+    const std::string data = "{\"voice\":\"abc\"}";
+    std::string good = server::SignRequestData(data, kSecret);
+    std::string oneDigit = good;
+    oneDigit[5] = oneDigit[5] == 'a' ? 'b' : 'a';
+    std::string upper = good;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+    EXPECT_EQ(Codes(Post("echo", data)), std::make_pair(1, 99));
+    EXPECT_EQ(Post("echo", data)["message"], "abc");
+    for (const std::string& bad : {std::string("0123"), std::string(), oneDigit, upper})
+        EXPECT_EQ(Codes(Post("echo", data, bad)), std::make_pair(2, 10)) << bad;
+
+    auto missing = PostRaw("echo", "data=" + platform::net::UrlEncode(data));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(Codes(nlohmann::json::parse(missing->body)), std::make_pair(2, 10));
+    auto wrongType = PostRaw("echo", platform::net::EncodeForm({{"data", data}, {"data2", good}}), "text/plain");
+    ASSERT_TRUE(wrongType);
+    EXPECT_EQ(Codes(nlohmann::json::parse(wrongType->body)), std::make_pair(2, 10));
+}
+
+TEST_F(LocalServerTest, DataRoutesAndHandlerFailures)
+{
+    EXPECT_EQ(Codes(Post("echo", "[1,2]")), std::make_pair(2, 11));
+    EXPECT_EQ(Codes(Post("echo", "{\"a\":")), std::make_pair(2, 11));
+    EXPECT_EQ(Codes(Post("Echo", "{}")), std::make_pair(2, -1)); // routes are case-sensitive
+    EXPECT_EQ(Codes(Post("Test/Throw", "{}")), std::make_pair(0, 3));
+    // The failed handler's write was rolled back.
+    auto lock = server->Db().Lock();
+    auto stmt = server->Db().Prepare("SELECT count(*) FROM sqlite_master WHERE name = 'half_written'");
+    ASSERT_TRUE(stmt.Step());
+    EXPECT_EQ(stmt.Int(0), 0);
+}
+
+TEST_F(LocalServerTest, SessionsAreCheckedAndSupersededByANewerLogin)
+{
+    std::string first = server->Sessions().Issue("U1");
+    std::string second = server->Sessions().Issue("U1");
+    EXPECT_EQ(first.size(), 32u);
+    auto withSession = [](const std::string& s, const std::string& user = "U1") {
+        return nlohmann::json{{"session", s}, {"id_user", user}}.dump();
+    };
+    EXPECT_EQ(Codes(Post("Test/Bound", "{\"id_user\":\"U1\"}")), std::make_pair(2, 100));
+    EXPECT_EQ(Codes(Post("Test/Bound", withSession(""))), std::make_pair(2, 100));
+    EXPECT_EQ(Codes(Post("Test/Bound", withSession("ffffffffffffffffffffffffffffffff"))), std::make_pair(2, 100));
+    EXPECT_EQ(Codes(Post("Test/Bound", withSession(first))), std::make_pair(2, 101));
+    EXPECT_EQ(Codes(Post("Test/Bound", withSession(second, "U2"))), std::make_pair(2, 11));
+    auto ok = Post("Test/Bound", withSession(second));
+    EXPECT_EQ(Codes(ok), std::make_pair(1, 99));
+    EXPECT_EQ(ok["user"], "U1");
+
+    // Only hashes are stored, and sessions survive a restart on the same file.
+    {
+        auto lock = server->Db().Lock();
+        auto stmt = server->Db().Prepare("SELECT count(*) FROM sessions WHERE token_hash = ?1");
+        stmt.Bind(1, second);
+        ASSERT_TRUE(stmt.Step());
+        EXPECT_EQ(stmt.Int(0), 0);
+    }
+    Restart();
+    EXPECT_EQ(Codes(Post("Test/Bound", withSession(second))), std::make_pair(1, 99));
+    EXPECT_EQ(Codes(Post("Test/Bound", withSession(first))), std::make_pair(2, 101));
+}
+
+TEST_F(LocalServerTest, BindsLoopbackAndUsesWal)
+{
+    EXPECT_EQ(server->BaseUrl().rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(server->Db().JournalMode(), "wal");
+    EXPECT_GE(server->Db().UserVersion(), 2);
+}
+
+TEST_F(LocalServerTest, FaultsAreAppliedOnArrival)
+{
+    const std::string data = "{\"voice\":\"x\"}";
+    auto form = platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}});
+
+    server->InjectFault("echo", Fault::Of(FaultKind::CloseBeforeReply));
+    EXPECT_FALSE(PostRaw("echo", form)); // no HTTP reply at all
+
+    server->InjectFault("", Fault::Of(FaultKind::HtmlError));
+    auto html = PostRaw("echo", form);
+    ASSERT_TRUE(html);
+    EXPECT_EQ(html->status, 500);
+    EXPECT_NE(html->body.find("<html"), std::string::npos);
+
+    server->InjectFault("echo", Fault::WithBody(200, "{", 2));
+    EXPECT_EQ(PostRaw("echo", form)->body, "{");
+    EXPECT_EQ(PostRaw("echo", form)->body, "{");
+    EXPECT_EQ(Codes(Post("echo", data)), std::make_pair(1, 99)); // the count ran out
+
+    server->InjectFault("other", Fault::WithResult(2, 201));
+    EXPECT_EQ(Codes(Post("echo", data)), std::make_pair(1, 99)); // a fault for another route
+    server->ClearFaults();
+
+    server->InjectFault("echo", Fault::Of(FaultKind::Stall));
+    httplib::Client client("127.0.0.1", server->Port());
+    client.set_read_timeout(0, 100000);
+    EXPECT_FALSE(client.Post("/index.php/echo", form, "application/x-www-form-urlencoded"));
+}
+
+TEST_F(LocalServerTest, ObserverSeesRequestsAndOversizeBodiesAreRefused)
+{
+    std::vector<ObservedRequest> seen;
+    std::mutex m;
+    server->SetRequestObserver([&](const ObservedRequest& r) {
+        std::lock_guard lock(m);
+        seen.push_back(r);
+    });
+    Post("echo", "{\"voice\":\"+ & = % \xC3\xA9\"}");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].data, "{\"voice\":\"+ & = % \xC3\xA9\"}");
+    EXPECT_EQ(seen[0].route, "echo");
+
+    auto big = PostRaw("echo", std::string(9 * 1024 * 1024, 'a'));
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 413);
+}
+
+TEST_F(LocalServerTest, StorageServesStoredBytesAndRefusesEscapes)
+{
+    server->PutStorage("saves/U1.txt", "abc");
+    server->PutStorage("../escape", "x");
+    httplib::Client client("127.0.0.1", server->Port());
+    auto got = client.Get("/storage/saves/U1.txt");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->status, 200);
+    EXPECT_EQ(got->body, "abc");
+    EXPECT_EQ(client.Get("/storage/missing")->status, 404);
+    EXPECT_FALSE(server->GetStorage("../escape"));
+}
+
+TEST(LocalServerStart, UnreadableDatabaseIsReportedAndKept)
+{
+    std::string dir = TempDir();
+    std::string path = dir + "/fire.sqlite";
+    {
+        std::ofstream out(path);
+        out << "this is not a database, and it must stay as it is";
+    }
+    LocalServer server({0, path, "", kSecret});
+    std::string error;
+    EXPECT_FALSE(server.Start(error));
+    EXPECT_NE(error.find("database"), std::string::npos);
+    std::ifstream in(path);
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, "this is not a database, and it must stay as it is");
+    fs::remove_all(dir);
+}
