@@ -1,0 +1,47 @@
+#include "platform/localization/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform::localization;
+
+TEST(Localization, TextsByKeyAndSheetAndLanguageSwitch)
+{
+    Localization loc(FIRE_CONTENT_DIR "/localization");
+    std::string error;
+    ASSERT_TRUE(loc.SetLanguage(LanguageCode::EN, error)) << error;
+    EXPECT_EQ(loc.Get("CM_HOUR_SHORT", "COMMON"), "h");
+    EXPECT_EQ(loc.Get("UI_QUIT_ALERT_TITLE", "UI"), "Quit");
+    EXPECT_EQ(loc.Get("MISSING", "COMMON"), "MISSING");
+    EXPECT_FALSE(loc.Has("CM_HOUR_SHORT", "../COMMON"));
+
+    EXPECT_FALSE(loc.SetLanguage(LanguageCode::JA, error)); // no Japanese texts
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(loc.CurrentLanguage(), LanguageCode::EN);
+
+    Localization nowhere("/nonexistent/localization");
+    EXPECT_FALSE(nowhere.SetLanguage(LanguageCode::EN, error));
+}
+
+TEST(Localization, MalformedSheetIsAnError)
+{
+    auto dir = std::filesystem::temp_directory_path() / "fire-loc-test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "BAD.json") << "{\"EN\": ";
+    Localization loc(dir.string());
+    std::string error;
+    EXPECT_FALSE(loc.SetLanguage(LanguageCode::EN, error));
+    EXPECT_NE(error.find("malformed"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Localization, CodesAndSystemLanguages)
+{
+    EXPECT_EQ(ParseLanguageCode("ZH_TW"), LanguageCode::ZH_TW);
+    EXPECT_EQ(ParseLanguageCode("xx"), std::nullopt);
+    EXPECT_EQ(ParseSystemLanguage("Catalan"), SystemLanguage::Catalan);
+    EXPECT_STREQ(ToString(SystemLanguage::Basque), "Basque");
+    EXPECT_EQ(ParseSystemLanguage("Klingon"), std::nullopt);
+}
