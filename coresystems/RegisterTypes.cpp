@@ -1,8 +1,13 @@
 #include "coresystems/RegisterTypes.h"
 
+#include "coresystems/clans/ClanJsonTypes.h"
+#include "coresystems/clans/DiClanSystemInstaller.h"
+#include "platform/engine/TypeRegistry.h"
+
 namespace coresystems {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
-    (void)registry;
+    registry.RegisterComponent<DiClanSystemInstaller>("DiClanSystemInstaller");
+    RegisterClanJsonTypes();
 }
 }

@@ -1,7 +1,191 @@
-#include <cstdio>
+// firecity [--frames N | --seconds S] [--realtime] [--content DIR] [--data DIR]
+//
+// Loads the initial scene named in <content>/application.json and runs frames headless: in real
+// time at the target frame rate until SIGINT or SIGTERM, or for N frames / S seconds of frames of
+// 1/target rate (as fast as possible, or paced with --realtime). Configuration errors exit 2.
 
-int main()
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "game/FireTypes.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/ContentPath.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+using platform::engine::Log;
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop.store(true); }
+
+struct Args {
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    bool realtime = false;
+    std::string content;
+    std::string data;
+};
+
+int ConfigError(const std::string& message)
 {
-    std::puts("#App# firecity");
+    std::fprintf(stderr, "firecity: %s\n", message.c_str());
+    return 2;
+}
+
+bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = fmt::format("{} needs {}", a, what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--frames") {
+            const char* v = value("a frame count");
+            if (!v) return false;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || n < 0) {
+                error = fmt::format("--frames needs a whole number of frames, not \"{}\"", v);
+                return false;
+            }
+            args.frames = n;
+        } else if (a == "--seconds") {
+            const char* v = value("a number of seconds");
+            if (!v) return false;
+            char* end = nullptr;
+            const double s = std::strtod(v, &end);
+            if (!end || *end || !(s >= 0) || !std::isfinite(s)) {
+                error = fmt::format("--seconds needs a number of seconds, not \"{}\"", v);
+                return false;
+            }
+            args.seconds = s;
+        } else if (a == "--realtime") {
+            args.realtime = true;
+        } else if (a == "--content") {
+            const char* v = value("a folder");
+            if (!v) return false;
+            args.content = v;
+        } else if (a == "--data") {
+            const char* v = value("a folder");
+            if (!v) return false;
+            args.data = v;
+        } else {
+            error = fmt::format("unknown option \"{}\" (usage: firecity [--frames N | --seconds S] [--realtime] "
+                                "[--content DIR] [--data DIR])",
+                                a);
+            return false;
+        }
+    }
+    if (args.frames && args.seconds) {
+        error = "give either --frames or --seconds, not both";
+        return false;
+    }
+    return true;
+}
+
+// Checks what the start needs before the engine comes up, so a bad setup gives one clear message.
+bool CheckContent(const std::string& root, std::string& initialScene, std::string& error)
+{
+    const std::filesystem::path settings = std::filesystem::path(root) / "application.json";
+    std::string text;
+    if (!platform::engine::ReadTextFile(settings, text)) {
+        error = fmt::format("{}: the settings file is missing or cannot be read", settings.string());
+        return false;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = fmt::format("{}: malformed JSON at {}", settings.string(),
+                            platform::engine::LineColumn(text, e.byte > 0 ? e.byte - 1 : 0));
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("initialScene") || !doc["initialScene"].is_string() ||
+        doc["initialScene"].get<std::string>().empty()) {
+        error = fmt::format("{}: \"initialScene\" must name a scene", settings.string());
+        return false;
+    }
+    initialScene = doc["initialScene"].get<std::string>();
+    auto scene = platform::engine::ContentFile(std::filesystem::path(root) / "scenes", initialScene, "scene", false);
+    std::error_code ec;
+    if (!scene || !std::filesystem::is_regular_file(*scene, ec)) {
+        error = fmt::format("{}: the initial scene \"{}\" does not exist (no {})", settings.string(), initialScene,
+                            scene ? scene->string() : std::string("file for that name"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Args args;
+    std::string error;
+    if (!ParseArgs(argc, argv, args, error)) return ConfigError(error);
+
+    std::string content = args.content;
+    if (content.empty())
+        if (const char* env = std::getenv("FIRECITY_CONTENT_DIR"); env && *env) content = env;
+    if (content.empty()) content = FIRE_CONTENT_DIR;
+
+    std::string initialScene;
+    if (!CheckContent(content, initialScene, error)) return ConfigError(error);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    platform::engine::ApplicationOptions options;
+    options.contentRoot = content;
+    options.dataFolder = args.data;
+    platform::engine::Application app(options);
+    fire::RegisterAllTypes(app.Types());
+    platform::di::Contexts::Current().EnsureProjectContext();
+
+    platform::engine::Scene scene = app.Scenes().LoadScene(initialScene);
+    if (!scene.IsValid()) return ConfigError(fmt::format("the initial scene \"{}\" could not be loaded", initialScene));
+    Log::Info(fmt::format("#App# Loaded scene \"{}\"", scene.name()));
+
+    platform::engine::Time& time = app.GetTime();
+    const int fps = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
+    const float dt = 1.0f / static_cast<float>(fps);
+
+    if (args.frames || args.seconds) {
+        const long frames = args.frames ? *args.frames : std::lround(*args.seconds * fps);
+        auto next = std::chrono::steady_clock::now();
+        for (long i = 0; i < frames && !g_stop.load() && !app.HasQuit(); ++i) {
+            app.Step(dt);
+            if (args.realtime) {
+                next += std::chrono::nanoseconds(static_cast<long long>(1e9 / fps));
+                std::this_thread::sleep_until(next);
+            }
+        }
+    } else {
+        app.RunRealtime([] { return !g_stop.load(); });
+    }
+
+    Log::Info(fmt::format("#App# Quit after {} frames", time.frameCount()));
+    app.Quit();
     return 0;
 }

@@ -117,3 +117,37 @@ TEST(LinkedQueue, RemoveFirstEqualAndEmptyDequeue)
     EXPECT_FALSE(q.Remove(7));
     EXPECT_EQ(q.Count(), 1);
 }
+
+#include "kernel/collections/CollectionExtensions.h"
+
+#include <map>
+
+TEST(CollectionExtensions, SearchesRandomPicksAndShuffle)
+{
+    std::map<int, std::string> byId{{0, "fire"}, {2, "water"}, {3, "fire"}};
+    auto isWater = [](const std::string& v) { return v == "water"; };
+    auto isFire = [](const std::string& v) { return v == "fire"; };
+    EXPECT_EQ(FindKey(byId, isWater), 2);
+    EXPECT_EQ(FindKey(byId, [](const std::string&) { return false; }), 0);
+    ASSERT_NE(FindValue(byId, isWater), nullptr);
+    EXPECT_EQ(FindValue(std::map<int, std::string>{{0, "fire"}}, isFire), nullptr); // key 0 never matches
+    EXPECT_EQ(FindAllKeys(byId, isFire), (std::vector<int>{0, 3}));
+    EXPECT_EQ(FindAllValues(byId, isFire).size(), 2u);
+
+    std::map<std::string, int> one{{"only", 1}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(GetRandomKey(one), "only");
+    EXPECT_EQ(GetRandomKey(std::map<std::string, int>{}), "");
+    EXPECT_EQ(GetRandom(std::vector<int>{}), nullptr);
+
+    platform::engine::Random rng(7);
+    std::vector<int> source{1, 2, 3};
+    auto shuffled = Shuffle(source, rng);
+    source.push_back(4); // added before enumeration: seen
+    auto first = shuffled.Enumerate();
+    std::vector<int> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4}));
+    bool reshuffled = false;
+    for (int i = 0; i < 10 && !reshuffled; ++i) reshuffled = shuffled.Enumerate() != first;
+    EXPECT_TRUE(reshuffled);
+}

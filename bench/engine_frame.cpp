@@ -1,0 +1,144 @@
+// Frames with many updating components against a plain loop of the same virtual calls, and the
+// heap allocations of an idle frame.
+
+// The counting operator new below pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t n)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace platform::engine;
+
+class Ticker : public Component {
+public:
+    int ticks = 0;
+    void Update() override { benchmark::DoNotOptimize(++ticks); }
+};
+
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void Update() = 0;
+};
+struct PlainTicker : PlainBase {
+    int ticks = 0;
+    void Update() override { benchmark::DoNotOptimize(++ticks); }
+};
+
+ApplicationOptions Quiet()
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    o.sequentialJobs = true;
+    o.seed = 1;
+    o.dataFolder = (std::filesystem::temp_directory_path() / "engine_bench_data").string();
+    return o;
+}
+
+// N objects with one updating component each, spread over a shallow hierarchy.
+void Populate(int n)
+{
+    GameObject* group = nullptr;
+    for (int i = 0; i < n; ++i) {
+        if (i % 100 == 0) group = GameObject::Create("Group");
+        GameObject::Create("Ticker", group->transform())->AddComponent<Ticker>();
+    }
+}
+
+void BM_FrameWithUpdatingComponents(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Populate(static_cast<int>(state.range(0)));
+    app.RunFrames(3, 0.016f);  // wake, start, settle the update lists
+    for (auto _ : state) app.Step(0.016f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainLoopOfVirtualCalls(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<PlainBase>> items;
+    for (int i = 0; i < state.range(0); ++i) items.push_back(std::make_unique<PlainTicker>());
+    std::vector<PlainBase*> list;
+    for (auto& p : items) list.push_back(p.get());
+    for (auto _ : state)
+        for (PlainBase* p : list) p->Update();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainLoopOfVirtualCalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same components called directly, without the engine: what the frame loop itself adds.
+void BM_PlainLoopOverTheSameComponents(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Populate(static_cast<int>(state.range(0)));
+    app.RunFrames(3, 0.016f);
+    std::vector<Component*> list;
+    for (Ticker* t : FindObjectsOfType<Ticker>()) list.push_back(t);
+    for (auto _ : state)
+        for (Component* c : list) c->Update();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainLoopOverTheSameComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Components without callbacks are never called: a frame costs the same with or without them.
+void BM_FrameWithSilentComponents(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    struct Silent : Component {};
+    for (int i = 0; i < state.range(0); ++i) GameObject::Create("Silent")->AddComponent<Silent>();
+    app.RunFrames(3, 0.016f);
+    for (auto _ : state) app.Step(0.016f);
+}
+BENCHMARK(BM_FrameWithSilentComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameHeapAllocations(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Populate(10000);
+    app.RunFrames(10, 0.016f);  // warm-up
+    long long frames = 0;
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        app.Step(0.016f);
+        ++frames;
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    if (allocations != 0) state.SkipWithError("an idle frame allocated on the heap");
+}
+BENCHMARK(BM_IdleFrameHeapAllocations)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,172 @@
+// Routine resumption cost: a frame resuming many next-frame routines against a plain loop that
+// calls the same body through std::function, and frames where no time-waiting routine is due.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Await.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
+
+// Counts heap allocations so the benchmark can report them per frame. GCC cannot tell that the
+// replaced operator new hands out malloc memory, hence the pragma.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+using namespace platform::engine;
+
+class Host : public Component {};
+
+// Per-routine state, as a component's fields would be.
+struct Counter {
+    float elapsed = 0;
+    int ticks = 0;
+};
+
+// The work both variants do per item and frame.
+inline void Body(Counter& c, const Time& time)
+{
+    c.elapsed += time.deltaTime();
+    if (c.elapsed >= 1.0f) {
+        c.elapsed -= 1.0f;
+        ++c.ticks;
+    }
+}
+
+std::unique_ptr<Application> MakeApp()
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    o.sequentialJobs = true;
+    o.seed = 1;
+    o.dataFolder = (std::filesystem::temp_directory_path() / "bench_routines_prefs").string();
+    return std::make_unique<Application>(o);
+}
+
+// Spreads the routines over hosts the way a scene would (100 per host).
+std::vector<Host*> MakeHosts(int routines)
+{
+    std::vector<Host*> hosts;
+    for (int i = 0; i < (routines + 99) / 100; ++i) {
+        hosts.push_back(GameObject::Create("Host")->AddComponent<Host>());
+    }
+    return hosts;
+}
+
+Routine Loop(Counter* c, const Time* time)
+{
+    for (;;) {
+        Body(*c, *time);
+        co_await NextFrame{};
+    }
+}
+
+void BM_FrameResumingNextFrameRoutines(benchmark::State& state)
+{
+    auto app = MakeApp();
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Counter> counters(static_cast<std::size_t>(n));
+    auto hosts = MakeHosts(n);
+    for (int i = 0; i < n; ++i) {
+        StartRoutine(*hosts[static_cast<std::size_t>(i / 100)], Loop(&counters[static_cast<std::size_t>(i)], &app->GetTime()));
+    }
+    for (int i = 0; i < 10; ++i) {
+        app->Step(0.016f);  // warm-up: every list at its steady size
+    }
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        app->Step(0.016f);
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(counters.data());
+}
+BENCHMARK(BM_FrameResumingNextFrameRoutines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_FramePlainLoopOfStdFunctions(benchmark::State& state)
+{
+    auto app = MakeApp();
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Counter> counters(static_cast<std::size_t>(n));
+    std::vector<std::function<void()>> bodies;
+    const Time* time = &app->GetTime();
+    for (int i = 0; i < n; ++i) {
+        Counter* c = &counters[static_cast<std::size_t>(i)];
+        bodies.emplace_back([c, time] { Body(*c, *time); });
+    }
+    app->AddHook(FramePhase::Routines, [&bodies] {
+        for (auto& b : bodies) {
+            b();
+        }
+    });
+    for (int i = 0; i < 10; ++i) {
+        app->Step(0.016f);
+    }
+    for (auto _ : state) {
+        app->Step(0.016f);
+    }
+    benchmark::DoNotOptimize(counters.data());
+}
+BENCHMARK(BM_FramePlainLoopOfStdFunctions)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+Routine WaitLong(double seconds)
+{
+    for (;;) {
+        co_await WaitForSeconds(seconds);
+    }
+}
+
+void BM_FrameWithNoTimeWaitDue(benchmark::State& state)
+{
+    auto app = MakeApp();
+    const int n = static_cast<int>(state.range(0));
+    auto hosts = MakeHosts(n);
+    for (int i = 0; i < n; ++i) {
+        StartRoutine(*hosts[static_cast<std::size_t>(i / 100)], WaitLong(1.0e6 + i));
+    }
+    app->Step(0.016f);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        app->Step(0.016f);
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameWithNoTimeWaitDue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

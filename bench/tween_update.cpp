@@ -1,0 +1,64 @@
+// 1,000 concurrent 3-vector OutQuad tweens written through setters (half of them nested two to
+// a sequence), against a plain loop computing the same eased interpolation into an array.
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <glm/glm.hpp>
+
+#include "platform/tween/TweenManager.h"
+
+using namespace platform::tween;
+
+namespace {
+
+constexpr int kCount = 1000;
+constexpr float kDuration = 1.0e6f; // never ends while measured
+constexpr float kDelta = 1.0f / 60.0f;
+
+void BM_TweenManager_1000Vec3OutQuad(benchmark::State& state) {
+    TweenManager m;
+    std::vector<glm::vec3> values(kCount, glm::vec3(0.0f));
+    auto make = [&](int i) {
+        glm::vec3* v = &values[static_cast<size_t>(i)];
+        return m.To<glm::vec3>([v] { return *v; }, [v](glm::vec3 x) { *v = x; }, glm::vec3(1.0f + i, 2.0f, 3.0f),
+                               kDuration);
+    };
+    for (int i = 0; i < kCount / 2; ++i) make(i);
+    for (int i = kCount / 2; i < kCount; i += 2) {
+        auto s = m.NewSequence();
+        s.Append(make(i));
+        s.Join(make(i + 1));
+    }
+    m.Update(0.0f, 0.0f); // the start phase reads the start values
+    for (auto _ : state) {
+        m.Update(kDelta, kDelta);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_TweenManager_1000Vec3OutQuad);
+
+void BM_Baseline_PlainLoop_1000Vec3OutQuad(benchmark::State& state) {
+    // Each value keeps its own clock and duration, as each tween does.
+    std::vector<glm::vec3> start(kCount, glm::vec3(0.0f)), end(kCount), out(kCount);
+    std::vector<double> elapsed(kCount, 0.0), duration(kCount, kDuration);
+    for (int i = 0; i < kCount; ++i) end[static_cast<size_t>(i)] = glm::vec3(1.0f + i, 2.0f, 3.0f);
+    for (auto _ : state) {
+        for (int i = 0; i < kCount; ++i) {
+            const auto k = static_cast<size_t>(i);
+            elapsed[k] += kDelta;
+            const double p = elapsed[k] / duration[k];
+            const float e = static_cast<float>(1.0 - (1.0 - p) * (1.0 - p));
+            out[k] = start[k] + (end[k] - start[k]) * e;
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Baseline_PlainLoop_1000Vec3OutQuad);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,217 @@
+#include "kernel/fsm/Fsm.h"
+
+#include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/fsm/StateMachineComponent.h"
+
+namespace kernel {
+
+using platform::engine::Log;
+using platform::fsm::StateMachine;
+using platform::fsm::StateMachineComponent;
+
+Fsm::Fsm(const Fsm& other) : Component(other), IFsm(other), IInjectable(other), isManualUpdate(other.isManualUpdate) {}
+
+void Fsm::JsonFields(platform::json::FieldList<Fsm>& f) { f.Field("isManualUpdate", &Fsm::isManualUpdate); }
+
+void Fsm::Inject(platform::di::Container& container) {
+    container_ = container.weak_from_this();
+    hasContainer_ = true;
+}
+
+StateMachineComponent* Fsm::MachineComponent() const { return fsm_.get(); }
+
+StateMachine* Fsm::Machine() const {
+    auto* c = fsm_.get();
+    return c ? c->Machine() : nullptr;
+}
+
+void Fsm::DiscoverReferences() {
+    discovered_ = true;
+    platform::engine::GameObject* go = gameObject();
+    if (!go) return;
+    fsm_ = platform::engine::Handle<StateMachineComponent>::From(go->GetComponent<StateMachineComponent>());
+    children_.clear();
+    for (Fsm* child : go->GetComponentsInChildren<Fsm>(true))
+        if (child != this) children_.push_back(platform::engine::Handle<Fsm>::From(child));
+    parent_ = nullptr;
+    if (auto* up = go->GetTransform().parent())
+        if (up->gameObject()) parent_ = platform::engine::Handle<Fsm>::From(up->gameObject()->GetComponentInParent<Fsm>(true));
+    for (const auto& child : children_)
+        if (Fsm* c = child.get()) c->DiscoverReferences();
+}
+
+void Fsm::Initialize() {
+    if (!discovered_ || !fsm_.get()) DiscoverReferences();
+    if (auto* component = fsm_.get()) component->SetManualUpdate(isManualUpdate);
+    if (auto container = container_.lock()) {
+        if (StateMachine* machine = Machine())
+            for (const auto& state : machine->States())
+                for (const auto& action : state->Actions()) action->Inject(*container);
+    }
+    for (const auto& child : children_)
+        if (Fsm* c = child.get()) c->Initialize();
+    Disable();
+    InitializeInternal();
+}
+
+void Fsm::Dispose() {
+    DisposeInternal();
+    Disable();
+    for (const auto& child : children_)
+        if (Fsm* c = child.get()) c->Dispose();
+}
+
+Fsm* Fsm::FirstEnabledChild() const {
+    for (const auto& child : children_) {
+        Fsm* c = child.get();
+        if (c && c->IsEnabled()) return c;
+    }
+    return nullptr;
+}
+
+void Fsm::Tick(float /*deltaTime*/) {
+    const Fsm* current = this;
+    for (;;) {
+        auto* component = current->fsm_.get();
+        if (!component || !component->enabled() || !component->Machine()) return;
+        const Fsm* next = current->FirstEnabledChild();
+        if (!next) {
+            component->Machine()->Update();
+            return;
+        }
+        current = next;
+    }
+}
+
+void Fsm::SendEvent(const std::string& eventName) {
+    const Fsm* current = this;
+    while (const Fsm* next = current->FirstEnabledChild()) current = next;
+    if (auto* component = current->fsm_.get()) component->SendEvent(eventName);
+}
+
+void Fsm::Enable() {
+    if (auto* component = fsm_.get()) component->SetEnabled(true);
+}
+
+void Fsm::Disable() {
+    for (const auto& child : children_) {
+        Fsm* c = child.get();
+        if (c && c->IsEnabled()) c->Disable();
+    }
+    if (auto* component = fsm_.get()) component->SetEnabled(false);
+}
+
+void Fsm::SetReferences(void* /*controller*/) {}
+
+std::string Fsm::Name() const { return gameObject() ? gameObject()->name() : std::string(); }
+
+std::string Fsm::FsmEnabled() const {
+    const Fsm* child = FirstEnabledChild();
+    return child ? child->Name() : std::string("Main");
+}
+
+IFsm* Fsm::Parent() const { return parent_.get(); }
+
+bool Fsm::IsEnabled() const {
+    auto* component = fsm_.get();
+    return component && component->enabled();
+}
+
+void Fsm::MissingVariable(const std::string& parameterName) const {
+    Log::Error("Fsm " + Name() + " has no variable named " + parameterName);
+}
+
+template <class T>
+T* Fsm::Find(const std::string& parameterName) const {
+    StateMachine* machine = Machine();
+    if (!machine) return nullptr;
+    auto* variable = machine->Variables().Find<T>(parameterName);
+    return variable ? &variable->value : nullptr;
+}
+
+void Fsm::SetFloat(const std::string& parameterName, float value) {
+    if (auto* v = Find<float>(parameterName)) *v = value;
+    else MissingVariable(parameterName);
+}
+
+void Fsm::SetInt(const std::string& parameterName, int value) {
+    if (auto* v = Find<int>(parameterName)) *v = value;
+    else MissingVariable(parameterName);
+}
+
+void Fsm::SetString(const std::string& parameterName, const std::string& value) {
+    if (auto* v = Find<std::string>(parameterName)) *v = value;
+    else MissingVariable(parameterName);
+}
+
+void Fsm::SetBool(const std::string& parameterName, bool value) {
+    if (auto* v = Find<bool>(parameterName)) *v = value;
+    else MissingVariable(parameterName);
+}
+
+void Fsm::SetVector3(const std::string& parameterName, const glm::vec3& value) {
+    if (auto* v = Find<glm::vec3>(parameterName)) *v = value;
+}
+
+void Fsm::SetQuaternion(const std::string& parameterName, const glm::quat& value) {
+    if (auto* v = Find<glm::quat>(parameterName)) *v = value;
+}
+
+void Fsm::SetGameObject(const std::string& parameterName, platform::engine::GameObject* value) {
+    if (auto* v = Find<platform::fsm::ObjectRef>(parameterName))
+        *v = value ? value->handle() : platform::fsm::ObjectRef();
+}
+
+void Fsm::SetGlobalFloat(const std::string& parameterName, float value) {
+    SetFloat(parameterName, value);
+    for (const auto& child : children_)
+        if (Fsm* c = child.get()) c->SetFloat(parameterName, value);
+}
+
+void Fsm::SetGlobalInt(const std::string& parameterName, int value) {
+    SetInt(parameterName, value);
+    for (const auto& child : children_)
+        if (Fsm* c = child.get()) c->SetInt(parameterName, value);
+}
+
+void Fsm::SetGlobalString(const std::string& parameterName, const std::string& value) {
+    SetString(parameterName, value);
+    for (const auto& child : children_)
+        if (Fsm* c = child.get()) c->SetString(parameterName, value);
+}
+
+void Fsm::SetGlobalBool(const std::string& parameterName, bool value) {
+    SetBool(parameterName, value);
+    for (const auto& child : children_)
+        if (Fsm* c = child.get()) c->SetBool(parameterName, value);
+}
+
+float Fsm::GetFloat(const std::string& parameterName) {
+    if (auto* v = Find<float>(parameterName)) return *v;
+    MissingVariable(parameterName);
+    return 0.0f;
+}
+
+int Fsm::GetInt(const std::string& parameterName) {
+    if (auto* v = Find<int>(parameterName)) return *v;
+    MissingVariable(parameterName);
+    return 0;
+}
+
+std::string Fsm::GetString(const std::string& parameterName) {
+    if (auto* v = Find<std::string>(parameterName)) return *v;
+    MissingVariable(parameterName);
+    return "";
+}
+
+bool Fsm::GetBool(const std::string& parameterName) {
+    if (auto* v = Find<bool>(parameterName)) return *v;
+    MissingVariable(parameterName);
+    return false;
+}
+
+} // namespace kernel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kernel/fsm/IFsm.h"
+#include "platform/di/IInjectable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/json/FieldList.h"
+
+namespace platform::di {
+class Container;
+}
+namespace platform::fsm {
+class StateMachineComponent;
+class StateMachine;
+} // namespace platform::fsm
+
+namespace kernel {
+
+// The host component of the state machine on the same object. Child hosts are every host below
+// it (inactive ones included, hierarchy order); the deepest enabled one owns ticks and events.
+class Fsm : public platform::engine::Component, public IFsm, public platform::di::IInjectable {
+public:
+    bool isManualUpdate = true;
+
+    Fsm() = default;
+    Fsm(const Fsm& other);
+
+    static void JsonFields(platform::json::FieldList<Fsm>& f);
+
+    // platform::di::IInjectable: the container that injects the machine's actions.
+    void Inject(platform::di::Container& container) override;
+
+    std::string Name() const override;
+    std::string FsmEnabled() const override;
+    IFsm* Parent() const override;
+    bool IsEnabled() const override;
+    void Initialize() override;
+    void Dispose() override;
+    void Tick(float deltaTime) override;
+    void Enable() override;
+    void Disable() override;
+    void SetReferences(void* controller) override;
+    void SendEvent(const std::string& eventName) override;
+    void SetGlobalFloat(const std::string& parameterName, float value) override;
+    void SetGlobalInt(const std::string& parameterName, int value) override;
+    void SetGlobalString(const std::string& parameterName, const std::string& value) override;
+    void SetGlobalBool(const std::string& parameterName, bool value) override;
+    void SetFloat(const std::string& parameterName, float value) override;
+    void SetInt(const std::string& parameterName, int value) override;
+    void SetString(const std::string& parameterName, const std::string& value) override;
+    void SetBool(const std::string& parameterName, bool value) override;
+    void SetVector3(const std::string& parameterName, const glm::vec3& value) override;
+    void SetQuaternion(const std::string& parameterName, const glm::quat& value) override;
+    void SetGameObject(const std::string& parameterName, platform::engine::GameObject* value) override;
+    float GetFloat(const std::string& parameterName) override;
+    int GetInt(const std::string& parameterName) override;
+    std::string GetString(const std::string& parameterName) override;
+    bool GetBool(const std::string& parameterName) override;
+
+    platform::fsm::StateMachineComponent* MachineComponent() const;
+    platform::fsm::StateMachine* Machine() const;
+    const std::vector<platform::engine::Handle<Fsm>>& Children() const { return children_; }
+
+protected:
+    virtual void InitializeInternal() {}
+    virtual void DisposeInternal() {}
+
+private:
+    void DiscoverReferences();
+    void MissingVariable(const std::string& parameterName) const;
+    template <class T>
+    T* Find(const std::string& parameterName) const;
+    Fsm* FirstEnabledChild() const;
+
+    std::weak_ptr<platform::di::Container> container_;
+    bool hasContainer_ = false;
+    platform::engine::Handle<platform::fsm::StateMachineComponent> fsm_;
+    bool discovered_ = false;
+    std::vector<platform::engine::Handle<Fsm>> children_;
+    platform::engine::Handle<Fsm> parent_;
+};
+
+} // namespace kernel

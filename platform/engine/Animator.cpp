@@ -1,0 +1,408 @@
+#include "platform/engine/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "platform/engine/AnimatorSystem.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+namespace platform::engine {
+
+namespace {
+
+std::string Label(int hash, std::string_view name)
+{
+    return name.empty() ? fmt::format("Hash {}", hash) : std::string(name);
+}
+
+const char* TypeLabel(AnimatorParameterType t)
+{
+    switch (t) {
+    case AnimatorParameterType::Float: return "Float";
+    case AnimatorParameterType::Int: return "Int";
+    case AnimatorParameterType::Bool: return "Bool";
+    case AnimatorParameterType::Trigger: return "Trigger";
+    }
+    return "?";
+}
+
+// Cycles of a looping state whose events one update may deliver; a huge delta does not loop for ever.
+constexpr int kMaxEventCycles = 64;
+
+} // namespace
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      controllerPath(other.controllerPath),
+      _controller(other._controller),
+      _speed(other._speed),
+      _updateMode(other._updateMode)
+{
+    // A copy starts fresh: the controller's defaults, no state entered yet.
+    ResetRuntime();
+}
+
+Animator::~Animator() = default;
+
+void Animator::Awake()
+{
+    if (!_controller && !controllerPath.empty()) {
+        if (auto* app = Application::TryCurrent()) {
+            auto loaded = app->GetResources().Load<AnimatorController>(controllerPath);
+            if (loaded)
+                SetController(std::move(loaded));
+            else
+                Log::Error(fmt::format("Animator '{}': animator controller '{}' not found", Path(), controllerPath));
+        }
+    }
+    if (!_registered) {
+        if (auto* app = Application::TryCurrent()) {
+            AnimatorSystem::Of(*app).Add(this);
+            _registered = true;
+        }
+    }
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
+{
+    _controller = std::move(controller);
+    ResetRuntime();
+}
+
+void Animator::ResetRuntime()
+{
+    _values.clear();
+    _behaviours.clear();
+    _current = -1;
+    _stateTime = 0.0f;
+    _freshEntry = false;
+    _pendingPlay = -1;
+    if (!_controller)
+        return;
+    for (const auto& p : _controller->parameters()) {
+        Value v;
+        v.f = p.defaultFloat;
+        v.i = p.defaultInt;
+        v.b = p.defaultBool;
+        _values.push_back(v);
+    }
+    _behaviours.resize(_controller->states().size());
+}
+
+int Animator::ParameterIndex(int hash, std::string_view name, AnimatorParameterType wanted, const char* verb) const
+{
+    const int index = _controller ? _controller->FindParameter(hash) : -1;
+    if (index < 0) {
+        Log::Warning(fmt::format("Animator '{}': parameter '{}' does not exist", Path(), Label(hash, name)));
+        return -1;
+    }
+    const AnimatorParameterType actual = _controller->parameters()[static_cast<size_t>(index)].type;
+    // A trigger is a bool that transitions reset, so it may be read and written as one.
+    const bool boolOnTrigger = wanted == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger;
+    if (actual != wanted && !boolOnTrigger) {
+        Log::Warning(fmt::format("Animator '{}': cannot {} parameter '{}' of type {} as {}", Path(), verb,
+                                 Label(hash, name), TypeLabel(actual), TypeLabel(wanted)));
+        return -1;
+    }
+    return index;
+}
+
+void Animator::SetBool(int hash, bool value, std::string_view name)
+{
+    const int i = ParameterIndex(hash, name, AnimatorParameterType::Bool, "set");
+    if (i >= 0)
+        _values[static_cast<size_t>(i)].b = value;
+}
+
+bool Animator::GetBool(int hash, std::string_view name) const
+{
+    const int i = ParameterIndex(hash, name, AnimatorParameterType::Bool, "get");
+    return i >= 0 && _values[static_cast<size_t>(i)].b;
+}
+
+void Animator::SetFloat(int hash, float value, std::string_view name)
+{
+    const int i = ParameterIndex(hash, name, AnimatorParameterType::Float, "set");
+    if (i >= 0)
+        _values[static_cast<size_t>(i)].f = value;
+}
+
+float Animator::GetFloat(int hash, std::string_view name) const
+{
+    const int i = ParameterIndex(hash, name, AnimatorParameterType::Float, "get");
+    return i >= 0 ? _values[static_cast<size_t>(i)].f : 0.0f;
+}
+
+void Animator::SetInteger(int hash, int value, std::string_view name)
+{
+    const int i = ParameterIndex(hash, name, AnimatorParameterType::Int, "set");
+    if (i >= 0)
+        _values[static_cast<size_t>(i)].i = value;
+}
+
+int Animator::GetInteger(int hash, std::string_view name) const
+{
+    const int i = ParameterIndex(hash, name, AnimatorParameterType::Int, "get");
+    return i >= 0 ? _values[static_cast<size_t>(i)].i : 0;
+}
+
+void Animator::SetTriggerValue(int hash, bool value, std::string_view name)
+{
+    const int i = ParameterIndex(hash, name, AnimatorParameterType::Trigger, value ? "set" : "reset");
+    if (i >= 0)
+        _values[static_cast<size_t>(i)].b = value;
+}
+
+bool Animator::HasParameter(int hash) const
+{
+    return _controller && _controller->FindParameter(hash) >= 0;
+}
+
+int Animator::parameterCount() const
+{
+    return _controller ? static_cast<int>(_controller->parameters().size()) : 0;
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime)
+{
+    const int hash = NameToHash(stateName);
+    const int index = _controller ? _controller->FindState(hash) : -1;
+    if (index < 0) {
+        Log::Warning(fmt::format("Animator '{}': state '{}' could not be found", Path(), stateName));
+        return;
+    }
+    _pendingPlay = index;
+    _pendingNormalizedTime = normalizedTime;
+}
+
+void Animator::Play(int stateHash, float normalizedTime)
+{
+    const int index = _controller ? _controller->FindState(stateHash) : -1;
+    if (index < 0) {
+        Log::Warning(fmt::format("Animator '{}': state 'Hash {}' could not be found", Path(), stateHash));
+        return;
+    }
+    _pendingPlay = index;
+    _pendingNormalizedTime = normalizedTime;
+}
+
+bool Animator::HasState(int stateHash) const
+{
+    return _controller && _controller->FindState(stateHash) >= 0;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
+{
+    AnimatorStateInfo info;
+    if (!_controller || _current < 0)
+        return info;
+    const AnimatorState& st = _controller->states()[static_cast<size_t>(_current)];
+    info.shortNameHash = st.nameHash;
+    info.length = st.length;
+    info.speed = st.speed;
+    info.loop = st.loop;
+    info.normalizedTime = st.length > 0.0f ? _stateTime / st.length : 1.0f;
+    return info;
+}
+
+int Animator::currentStateHash() const
+{
+    return GetCurrentAnimatorStateInfo().shortNameHash;
+}
+
+float Animator::normalizedTime() const
+{
+    return GetCurrentAnimatorStateInfo().normalizedTime;
+}
+
+float Animator::currentStateLength() const
+{
+    return GetCurrentAnimatorStateInfo().length;
+}
+
+std::vector<std::unique_ptr<AnimatorStateBehaviour>>& Animator::BehavioursOf(int state)
+{
+    auto& list = _behaviours[static_cast<size_t>(state)];
+    const auto& slots = _controller->states()[static_cast<size_t>(state)].behaviours;
+    if (list.empty() && !slots.empty()) {
+        for (const auto& slot : slots) {
+            auto b = slot.factory ? slot.factory() : nullptr;
+            if (b)
+                list.push_back(std::move(b));
+        }
+    }
+    return list;
+}
+
+void Animator::Enter(int state, float normalizedTime)
+{
+    const AnimatorState& st = _controller->states()[static_cast<size_t>(state)];
+    _current = state;
+    _stateTime = std::max(0.0f, normalizedTime) * st.length;
+    _freshEntry = true;
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
+    for (auto& b : BehavioursOf(state)) {
+        try {
+            b->OnStateEnter(*this, info);
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("Animator '{}': state behaviour failed on entering '{}': {}", Path(), st.name,
+                                   e.what()));
+        }
+    }
+}
+
+void Animator::Exit()
+{
+    if (_current < 0)
+        return;
+    const int state = _current;
+    const AnimatorState& st = _controller->states()[static_cast<size_t>(state)];
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
+    for (auto& b : BehavioursOf(state)) {
+        try {
+            b->OnStateExit(*this, info);
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("Animator '{}': state behaviour failed on leaving '{}': {}", Path(), st.name,
+                                   e.what()));
+        }
+    }
+}
+
+void Animator::DeliverEvents(const AnimatorState& st, float from, float to, bool includeFrom)
+{
+    if (st.events.empty() || to < from)
+        return;
+    auto fire = [&](const AnimationEvent& ev) {
+        bool received = false;
+        if (GameObject* go = gameObject()) {
+            for (IAnimationEventReceiver* r : go->GetComponents<IAnimationEventReceiver>()) {
+                try {
+                    received = r->OnAnimationEvent(ev) || received;
+                } catch (const std::exception& e) {
+                    Log::Error(fmt::format("Animator '{}': animation event '{}' failed: {}", Path(), ev.functionName,
+                                           e.what()));
+                    received = true;
+                }
+            }
+        }
+        if (!received)
+            Log::Warning(fmt::format("Animator '{}': animation event '{}' has no receiver", Path(),
+                                     ev.functionName));
+    };
+    auto inRange = [&](float t) { return (t > from || (includeFrom && t == from)) && t <= to; };
+
+    if (st.loop && st.length > 0.0f) {
+        const double len = st.length;
+        long long first = static_cast<long long>(std::floor(from / len));
+        const long long last = static_cast<long long>(std::floor(to / len));
+        first = std::max(first, last - kMaxEventCycles + 1);
+        for (long long k = first; k <= last; ++k)
+            for (const auto& ev : st.events)
+                if (ev.time >= 0.0f && ev.time <= st.length &&
+                    inRange(static_cast<float>(static_cast<double>(k) * len + ev.time)))
+                    fire(ev);
+    } else {
+        for (const auto& ev : st.events)
+            if (inRange(ev.time))
+                fire(ev);
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const
+{
+    for (const auto& c : t.conditions) {
+        const Value& v = _values[static_cast<size_t>(c.parameterIndex)];
+        const AnimatorParameterType type = _controller->parameters()[static_cast<size_t>(c.parameterIndex)].type;
+        const float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+        case AnimatorConditionMode::If: ok = v.b; break;
+        case AnimatorConditionMode::IfNot: ok = !v.b; break;
+        case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
+        case AnimatorConditionMode::Less: ok = number < c.threshold; break;
+        case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
+        case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& t)
+{
+    for (const auto& c : t.conditions)
+        if (_controller->parameters()[static_cast<size_t>(c.parameterIndex)].type == AnimatorParameterType::Trigger)
+            _values[static_cast<size_t>(c.parameterIndex)].b = false;
+}
+
+void Animator::Advance(float deltaSeconds)
+{
+    // Hold the controller: a callback below may replace it.
+    const std::shared_ptr<const AnimatorController> controller = _controller;
+    if (!controller || controller->states().empty())
+        return;
+    if (!(deltaSeconds >= 0.0f) || !std::isfinite(deltaSeconds))
+        deltaSeconds = 0.0f;
+
+    if (_pendingPlay >= 0) {
+        const int target = _pendingPlay;
+        _pendingPlay = -1;
+        Exit();
+        if (_controller != controller)
+            return;
+        Enter(target, _pendingNormalizedTime);
+    } else if (_current < 0) {
+        Enter(std::max(0, controller->defaultState()), 0.0f);
+    }
+    if (_controller != controller || _current < 0)
+        return;
+
+    const AnimatorState& st = controller->states()[static_cast<size_t>(_current)];
+    const float from = _stateTime;
+    _stateTime = std::max(0.0f, _stateTime + deltaSeconds * _speed * st.speed);
+    const bool includeFrom = _freshEntry;
+    _freshEntry = false;
+    const int stateBeforeEvents = _current;
+    DeliverEvents(st, from, _stateTime, includeFrom);
+    if (_controller != controller || _current != stateBeforeEvents)
+        return;
+
+    const float normalized = st.length > 0.0f ? _stateTime / st.length : 1.0f;
+    auto matches = [&](const AnimatorTransition& t) {
+        return (!t.hasExitTime || normalized >= t.exitTime) && ConditionsHold(t);
+    };
+    const AnimatorTransition* taken = nullptr;
+    for (const auto& t : controller->anyStateTransitions()) {
+        if (t.destinationState == _current && !t.canTransitionToSelf)
+            continue;
+        if (matches(t)) {
+            taken = &t;
+            break;
+        }
+    }
+    if (!taken) {
+        for (const auto& t : st.transitions) {
+            if (matches(t)) {
+                taken = &t;
+                break;
+            }
+        }
+    }
+    if (!taken)
+        return;
+    ConsumeTriggers(*taken);
+    const int destination = taken->destinationState;
+    Exit();
+    if (_controller != controller)
+        return;
+    Enter(destination, 0.0f);
+}
+
+} // namespace platform::engine

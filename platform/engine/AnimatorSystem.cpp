@@ -1,0 +1,85 @@
+#include "platform/engine/AnimatorSystem.h"
+
+#include <exception>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Time.h"
+
+namespace platform::engine {
+
+AnimatorSystem& AnimatorSystem::Of(Application& app)
+{
+    if (AnimatorSystem* existing = app.GetService<AnimatorSystem>())
+        return *existing;
+    auto system = std::make_shared<AnimatorSystem>();
+    AnimatorSystem* raw = system.get();
+    app.SetService<AnimatorSystem>(system);
+    Application* appPtr = &app;
+    app.AddHook(FramePhase::Animation, [raw, appPtr] {
+        Time& t = appPtr->GetTime();
+        raw->Tick(t.deltaTime(), t.unscaledDeltaTime());
+    });
+    return *raw;
+}
+
+void AnimatorSystem::Add(Animator* animator)
+{
+    _animators.push_back(Handle<Animator>::From(animator));
+}
+
+void AnimatorSystem::Add(ParticleSystem* particles)
+{
+    _particles.push_back(Handle<ParticleSystem>::From(particles));
+}
+
+void AnimatorSystem::Add(AudioSource* source)
+{
+    _sources.push_back(Handle<AudioSource>::From(source));
+}
+
+namespace {
+
+// Advances each live entry; entries added meanwhile wait for the next frame; dead ones are dropped.
+template <class T, class Fn>
+void Run(std::vector<Handle<T>>& list, Fn&& advance)
+{
+    bool dead = false;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        T* c = list[i].get();
+        if (!c) {
+            dead = true;
+            continue;
+        }
+        if (!c->isActiveAndEnabled())
+            continue;
+        try {
+            advance(*c);
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("{} on '{}' failed in the animation phase: {}", c->typeName(), c->Path(),
+                                   e.what()));
+        }
+    }
+    if (dead)
+        std::erase_if(list, [](const Handle<T>& h) { return h.get() == nullptr; });
+}
+
+} // namespace
+
+void AnimatorSystem::Tick(float scaledDelta, float unscaledDelta)
+{
+    Run(_animators, [&](Animator& a) {
+        a.Advance(a.updateMode() == Animator::UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+    });
+    Run(_particles, [&](ParticleSystem& p) { p.Advance(scaledDelta); });
+    Run(_sources, [&](AudioSource& s) { s.Advance(unscaledDelta); });
+}
+
+} // namespace platform::engine

@@ -1,0 +1,85 @@
+#include "platform/engine/Component.h"
+
+#include <string>
+
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace platform::engine {
+
+Component::Component(const Component& other)
+    : Object(other), type_(other.type_), mask_(other.mask_), enabled_(other.enabled_)
+{
+}
+
+Component::~Component() = default;
+
+Transform* Component::transform() const
+{
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+
+const std::string& Component::name() const
+{
+    static const std::string empty;
+    return gameObject_ ? gameObject_->name() : empty;
+}
+
+const std::string& Component::typeName() const
+{
+    static const std::string unknown = "Component";
+    return type_ ? type_->name : unknown;
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_) return;
+    if (gameObject_ && gameObject_->isLive()) {
+        if (World* w = World::TryCurrent()) {
+            w->SetComponentEnabled(this, enabled);
+            return;
+        }
+    }
+    enabled_ = enabled;
+    World::RefreshRunnable(this);
+}
+
+bool Component::isActiveAndEnabled() const
+{
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && enableDelivered_;
+}
+
+std::string Component::Path() const
+{
+    return gameObject_ ? gameObject_->Path() : std::string("<detached>");
+}
+
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    return ::platform::engine::StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle)
+{
+    ::platform::engine::StopRoutine(handle);
+}
+
+void Component::StopAllRoutines()
+{
+    ::platform::engine::StopAllRoutines(*this);
+}
+
+std::string SimpleTypeName(const std::type_info& type)
+{
+    std::string full = TypeName(type);
+    // Strip template arguments before looking for the last scope.
+    size_t end = full.find('<');
+    std::string head = end == std::string::npos ? full : full.substr(0, end);
+    size_t pos = head.rfind("::");
+    if (pos == std::string::npos) return full;
+    return full.substr(pos + 2);
+}
+
+} // namespace platform::engine

@@ -1,0 +1,650 @@
+#include "platform/engine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
+#include "platform/engine/Await.h"
+
+namespace platform::engine {
+
+namespace detail {
+// Host facts, kept apart so the scheduler itself needs nothing of the scene objects.
+bool RoutineHostActive(const Component& host);
+std::string RoutineHostType(const Component& host);
+std::string RoutineHostPath(const Component& host);
+} // namespace detail
+
+namespace {
+
+RoutineScheduler* g_current = nullptr;
+
+// Accumulated floating-point sums (0.1 + 0.1 + ...) fall a hair short of the exact due time;
+// a microsecond is far below any frame and far above the drift.
+constexpr double kDueTolerance = 1e-6;
+
+std::string ErrorText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+struct TimedLater {
+    template <class E>
+    bool operator()(const E& a, const E& b) const
+    {
+        return a.due > b.due || (a.due == b.due && a.order > b.order);
+    }
+};
+
+} // namespace
+
+// ---- detail ------------------------------------------------------------------------------------
+
+uint32_t detail::ChainPromise::JoinScheduler()
+{
+    if (scheduler == nullptr) {
+        scheduler = RoutineScheduler::Current();
+    }
+    if (scheduler == nullptr || rootFrame == nullptr) {
+        throw std::logic_error("a routine wait needs a running application (no routine scheduler)");
+    }
+    chain = scheduler->AcquireTaskChain(rootFrame, abandon);
+    return chain;
+}
+
+void detail::WaitTicket::ResumeNow() const
+{
+    if (scheduler != nullptr) {
+        scheduler->ResumeNow(chain, token);
+    }
+}
+
+void detail::LogUnobservedTaskFailure(const std::exception_ptr& error)
+{
+    Log::Error(fmt::format("Task failed and nobody awaited it: {}", ErrorText(error)));
+}
+
+void detail::QueueFromCallback(const std::weak_ptr<RoutineScheduler*>& alive, const WaitTicket& ticket)
+{
+    if (auto s = alive.lock(); s && *s) {
+        (*s)->QueueReady(ticket);
+    }
+}
+
+// ---- Routine / handle --------------------------------------------------------------------------
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept
+{
+    promise_type& p = h.promise();
+    if (p.continuation) {
+        return p.continuation;
+    }
+    if (p.scheduler != nullptr && p.chain != detail::kNoChain) {
+        p.scheduler->FinishRoutine(p.chain, p.error);
+    }
+    return std::noop_coroutine();
+}
+
+void RoutineHandle::Stop() const
+{
+    if (record_ && record_->scheduler) {
+        record_->scheduler->Stop(*this);
+    }
+}
+
+RoutineHandle StartRoutine(Component& host, Routine routine)
+{
+    RoutineScheduler* s = RoutineScheduler::Current();
+    if (s == nullptr) {
+        Log::Error("A routine could not be started: there is no running application");
+        return {};
+    }
+    return s->Start(host, std::move(routine));
+}
+
+void StopRoutine(const RoutineHandle& handle)
+{
+    handle.Stop();
+}
+
+void StopAllRoutines(const Component& host)
+{
+    if (RoutineScheduler* s = RoutineScheduler::Current()) {
+        s->StopAll(&host);
+    }
+}
+
+// ---- scheduler ---------------------------------------------------------------------------------
+
+RoutineScheduler::RoutineScheduler(std::unique_ptr<IRoutineClock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<ManualRoutineClock>()),
+      alive_(std::make_shared<RoutineScheduler*>(this)),
+      previous_(g_current)
+{
+    g_current = this;
+}
+
+RoutineScheduler::~RoutineScheduler()
+{
+    *alive_ = nullptr;
+    // Routines end for good; suspended tasks are let go (a task still referenced stays unfinished).
+    // Destroying frames can release further tasks, so loop until nothing is left.
+    for (bool again = true; again;) {
+        again = false;
+        for (uint32_t i = 0; i < chains_.size(); ++i) {
+            Chain& c = chains_[i];
+            if (c.kind == ChainKind::Routine && !(c.flags & kStopping)) {
+                c.flags |= kWaiting;  // nothing runs any more: retire at once
+                StopChain(i);
+                again = true;
+            } else if (c.kind == ChainKind::Task) {
+                void* frame = info_[i].rootFrame;
+                void (*abandon)(void*) = info_[i].abandon;
+                FreeChain(i);
+                if (abandon != nullptr && frame != nullptr) {
+                    abandon(frame);
+                }
+                again = true;
+            }
+        }
+    }
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
+
+RoutineScheduler* RoutineScheduler::Current()
+{
+    return g_current;
+}
+
+void RoutineScheduler::SetClock(std::unique_ptr<IRoutineClock> clock)
+{
+    clock_ = clock ? std::move(clock) : std::make_unique<ManualRoutineClock>();
+}
+
+uint32_t RoutineScheduler::AllocChain(ChainKind kind)
+{
+    uint32_t index;
+    if (freeHead_ != detail::kNoChain) {
+        index = freeHead_;
+        freeHead_ = info_[index].nextFree;
+    } else {
+        index = static_cast<uint32_t>(chains_.size());
+        chains_.emplace_back();
+        order_.push_back(0);
+        info_.emplace_back();
+    }
+    chains_[index].kind = kind;
+    info_[index].nextFree = detail::kNoChain;
+    return index;
+}
+
+void RoutineScheduler::FreeChain(uint32_t index)
+{
+    Chain& c = chains_[index];
+    if ((c.flags & kWaiting) && (c.waitKind == WaitKind::Scaled || c.waitKind == WaitKind::Unscaled)) {
+        ++staleTimed_;
+    }
+    // The token carries on into the slot's next chain, so no old entry can ever match it.
+    const uint32_t token = c.token;
+    const uint32_t gen = c.gen + 1;
+    c = Chain{};
+    c.token = token;
+    c.gen = gen;
+    info_[index] = ChainInfo{};
+    info_[index].nextFree = freeHead_;
+    freeHead_ = index;
+}
+
+uint32_t RoutineScheduler::AcquireTaskChain(void* rootFrame, void (*abandon)(void*))
+{
+    const uint32_t index = AllocChain(ChainKind::Task);
+    info_[index].rootFrame = rootFrame;
+    info_[index].abandon = abandon;
+    return index;
+}
+
+bool RoutineScheduler::IsStopping(uint32_t chain) const
+{
+    return chain < chains_.size() && (chains_[chain].flags & kStopping) != 0;
+}
+
+detail::WaitTicket RoutineScheduler::BeginWait(uint32_t chain, std::coroutine_handle<> h)
+{
+    return {this, chain, Register(chain, h, WaitKind::Other)};
+}
+
+void RoutineScheduler::NoteFrameOutsidePhase()
+{
+    const int64_t frame = clock_->FrameCount();
+    if (frame != nextFrameMarkFrame_) {
+        nextFrameMarkFrame_ = frame;
+        nextFrameMarkIndex_ = nextFrame_.size();
+    }
+}
+
+void RoutineScheduler::AddTimed(std::vector<TimedEntry>& heap, uint32_t chain, std::coroutine_handle<> h,
+                                double due, WaitKind kind)
+{
+    const uint32_t token = Register(chain, h, kind);
+    if (token == 0) {
+        return;
+    }
+    heap.push_back(TimedEntry{due, order_[chain], FrameNow(), chain, token});
+    std::push_heap(heap.begin(), heap.end(), TimedLater{});
+}
+
+void RoutineScheduler::WaitScaled(uint32_t chain, std::coroutine_handle<> h, double seconds)
+{
+    if (!(seconds > 0)) {
+        WaitNextFrame(chain, h);
+        return;
+    }
+    AddTimed(scaled_, chain, h, clock_->ScaledTime() + seconds, WaitKind::Scaled);
+}
+
+void RoutineScheduler::WaitUnscaled(uint32_t chain, std::coroutine_handle<> h, double seconds)
+{
+    if (!(seconds > 0)) {
+        WaitNextFrame(chain, h);
+        return;
+    }
+    AddTimed(unscaled_, chain, h, clock_->UnscaledTime() + seconds, WaitKind::Unscaled);
+}
+
+void RoutineScheduler::WaitEndOfFrame(uint32_t chain, std::coroutine_handle<> h)
+{
+    const uint32_t token = Register(chain, h, WaitKind::EndOfFrame);
+    if (token == 0) {
+        return;
+    }
+    endOfFrame_.push_back(Entry{chain, token});
+}
+
+void RoutineScheduler::WaitCondition(uint32_t chain, std::coroutine_handle<> h, detail::ConditionWait& cond)
+{
+    const uint32_t token = Register(chain, h, WaitKind::Condition);
+    if (token == 0) {
+        return;
+    }
+    conditions_.push_back(ConditionEntry{chain, token, &cond});
+}
+
+void RoutineScheduler::QueueReady(const detail::WaitTicket& ticket)
+{
+    if (ticket.valid() && ticket.chain < chains_.size() && Live(ticket.chain, ticket.token)) {
+        ready_.push_back(Entry{ticket.chain, ticket.token});
+    }
+}
+
+void RoutineScheduler::Retire(uint32_t index)
+{
+    if (chains_[index].flags & kRetireQueued) {
+        --pendingRetire_;
+    }
+    const std::coroutine_handle<> root = info_[index].root;
+    if (chains_[index].kind == ChainKind::Routine) {
+        RemoveFromHost(info_[index].host, index);
+    }
+    FreeChain(index);
+    if (root) {
+        // Destroying the started frame destroys its directly awaited children with it.
+        root.destroy();
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
+{
+    if (!routine) {
+        return {};
+    }
+    if (!detail::RoutineHostActive(host)) {
+        Log::Error(fmt::format("A routine of {} could not be started because the object '{}' is inactive",
+                               detail::RoutineHostType(host), detail::RoutineHostPath(host)));
+        return {};
+    }
+    Routine::Handle frame = routine.Release();
+    const uint32_t index = AllocChain(ChainKind::Routine);
+    auto record = std::make_shared<detail::RoutineRecord>();
+    record->scheduler = this;
+    record->chain = index;
+    chains_[index].resume = frame;
+    info_[index].host = &host;
+    info_[index].root = frame;
+    info_[index].record = record;
+    frame.promise().scheduler = this;
+    frame.promise().chain = index;
+    hosts_[&host].push_back(index);
+    ResumeChain(index);
+    return RoutineHandle(std::move(record));
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle)
+{
+    const auto& record = handle.record();
+    if (!record || record->scheduler != this || record->state != detail::RoutineRecord::State::Running) {
+        return;
+    }
+    StopChain(record->chain);
+}
+
+void RoutineScheduler::StopChain(uint32_t index)
+{
+    Chain& c = chains_[index];
+    if (c.kind != ChainKind::Routine || (c.flags & kStopping)) {
+        return;
+    }
+    c.flags |= kStopping;
+    const bool running = (c.flags & kWaiting) == 0;
+    if (!running) {
+        c.flags &= static_cast<uint8_t>(~kWaiting);
+        if (c.waitKind == WaitKind::Scaled || c.waitKind == WaitKind::Unscaled) {
+            ++staleTimed_;
+        }
+    }
+    if (const auto& record = info_[index].record) {
+        if (record->state == detail::RoutineRecord::State::Running) {
+            record->state = detail::RoutineRecord::State::Stopped;
+            record->awaiters.clear();
+        }
+        record->scheduler = nullptr;
+    }
+    if (!running) {
+        Retire(index);
+    } else {
+        QueueRetire(chains_[index]);
+    }
+    // A running routine goes on to its next wait (or its end) and is destroyed when control
+    // returns to the scheduler.
+}
+
+void RoutineScheduler::StopAll(const Component* host)
+{
+    auto it = hosts_.find(host);
+    if (it == hosts_.end()) {
+        return;
+    }
+    const std::vector<uint32_t> indices = it->second;  // stopping edits the list
+    for (uint32_t index : indices) {
+        if (index < chains_.size() && chains_[index].kind == ChainKind::Routine && info_[index].host == host) {
+            StopChain(index);
+        }
+    }
+}
+
+void RoutineScheduler::OnHostDestroyed(const Component* host)
+{
+    StopAll(host);
+}
+
+void RoutineScheduler::OnHostDeactivated(const Component* host)
+{
+    StopAll(host);
+}
+
+void RoutineScheduler::RemoveFromHost(const Component* host, uint32_t index)
+{
+    auto it = hosts_.find(host);
+    if (it == hosts_.end()) {
+        return;
+    }
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), index), list.end());
+    if (list.empty()) {
+        hosts_.erase(it);
+    }
+}
+
+std::size_t RoutineScheduler::RunningCount(const Component* host) const
+{
+    auto it = hosts_.find(host);
+    if (it == hosts_.end()) {
+        return 0;
+    }
+    std::size_t n = 0;
+    for (uint32_t index : it->second) {
+        const Chain& c = chains_[index];
+        if ((c.flags & kEnded) == 0) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::size_t RoutineScheduler::SuspendedCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(chains_.begin(), chains_.end(), [](const Chain& c) { return (c.flags & kWaiting) != 0; }));
+}
+
+void RoutineScheduler::FinishRoutine(uint32_t index, std::exception_ptr error)
+{
+    chains_[index].flags |= kFinished;
+    QueueRetire(chains_[index]);
+    std::shared_ptr<detail::RoutineRecord> record = info_[index].record;
+    if (error) {
+        LogRoutineFailure(info_[index], error);
+    }
+    if (!record || record->state != detail::RoutineRecord::State::Running) {
+        return;  // stopped while running: its awaiters are never resumed
+    }
+    record->state = error ? detail::RoutineRecord::State::Failed : detail::RoutineRecord::State::Done;
+    record->error = error;
+    record->scheduler = nullptr;
+    std::vector<detail::WaitTicket> awaiters = std::move(record->awaiters);
+    record->awaiters.clear();
+    for (const detail::WaitTicket& t : awaiters) {
+        t.ResumeNow();
+    }
+}
+
+void RoutineScheduler::FinishTask(uint32_t index)
+{
+    // Nothing to destroy: the task's frame belongs to its Task objects.
+    FreeChain(index);
+}
+
+void RoutineScheduler::LogRoutineFailure(const ChainInfo& chain, const std::exception_ptr& error) const
+{
+    if (chain.host == nullptr) {
+        Log::Error(fmt::format("A routine failed: {}", ErrorText(error)));
+        return;
+    }
+    Log::Error(fmt::format("Routine of {} on '{}' failed: {}", detail::RoutineHostType(*chain.host),
+                           detail::RoutineHostPath(*chain.host), ErrorText(error)));
+}
+
+// ---- frame phases ------------------------------------------------------------------------------
+
+void RoutineScheduler::TakeDue(std::vector<TimedEntry>& heap, double now, int64_t frame)
+{
+    while (!heap.empty() && heap.front().due <= now + kDueTolerance) {
+        std::pop_heap(heap.begin(), heap.end(), TimedLater{});
+        TimedEntry e = heap.back();
+        heap.pop_back();
+        if (!Live(e.chain, e.token)) {
+            if (staleTimed_ > 0) {
+                --staleTimed_;
+            }
+            continue;
+        }
+        if (e.frame >= frame) {
+            timedHeld_.push_back(e);  // began this frame: never due before the next one
+        } else {
+            timedBatch_.push_back(e);
+        }
+    }
+    for (const TimedEntry& e : timedHeld_) {
+        heap.push_back(e);
+        std::push_heap(heap.begin(), heap.end(), TimedLater{});
+    }
+    timedHeld_.clear();
+}
+
+void RoutineScheduler::CompactTimed()
+{
+    // Stopped routines leave entries behind until they fall due; drop them when they pile up.
+    if (staleTimed_ < 64 || staleTimed_ * 2 < scaled_.size() + unscaled_.size()) {
+        return;
+    }
+    auto live = [this](const TimedEntry& e) {
+        return Live(e.chain, e.token);
+    };
+    for (auto* heap : {&scaled_, &unscaled_}) {
+        heap->erase(std::remove_if(heap->begin(), heap->end(), [&](const TimedEntry& e) { return !live(e); }),
+                    heap->end());
+        std::make_heap(heap->begin(), heap->end(), TimedLater{});
+    }
+    staleTimed_ = 0;
+}
+
+void RoutineScheduler::RunRoutinePhase()
+{
+    const int64_t frame = clock_->FrameCount();
+    phaseFrame_ = frame;
+    inRoutinePhase_ = true;
+    struct PhaseEnd {
+        bool& flag;
+        ~PhaseEnd() { flag = false; }
+    } phaseEnd{inRoutinePhase_};
+
+    // Next-frame waits that began before this frame form a prefix (the list is in wait order);
+    // those that began earlier in this frame stay for the next one.
+    nextFrameBatch_.clear();
+    if (nextFrameMarkFrame_ == frame && nextFrameMarkIndex_ < nextFrame_.size()) {
+        const auto split = nextFrame_.begin() + static_cast<std::ptrdiff_t>(nextFrameMarkIndex_);
+        nextFrameBatch_.assign(nextFrame_.begin(), split);
+        nextFrame_.erase(nextFrame_.begin(), split);
+    } else {
+        nextFrameBatch_.swap(nextFrame_);
+    }
+    // Everything added from here on belongs to this frame.
+    nextFrameMarkFrame_ = frame;
+    nextFrameMarkIndex_ = 0;
+
+    CompactTimed();
+    timedBatch_.clear();
+    if (!scaled_.empty()) {
+        TakeDue(scaled_, clock_->ScaledTime(), frame);
+    }
+    if (!unscaled_.empty()) {
+        TakeDue(unscaled_, clock_->UnscaledTime(), frame);
+    }
+    if (timedBatch_.size() > 1) {
+        std::sort(timedBatch_.begin(), timedBatch_.end(),
+                  [](const TimedEntry& a, const TimedEntry& b) { return a.order < b.order; });
+    }
+
+    readyBatch_.clear();
+    readyBatch_.swap(ready_);
+    if (readyBatch_.size() > 1) {
+        // Stale entries sort anywhere; they are skipped when reached.
+        std::sort(readyBatch_.begin(), readyBatch_.end(),
+                  [this](const Entry& a, const Entry& b) { return order_[a.chain] < order_[b.chain]; });
+    }
+
+    conditionBatch_.clear();
+    conditionBatch_.swap(conditions_);
+
+    if (timedBatch_.empty() && readyBatch_.empty() && conditionBatch_.empty()) {
+        for (const Entry& e : nextFrameBatch_) {
+            ResumeEntry(e.chain, e.token);
+        }
+        nextFrameBatch_.clear();
+        return;
+    }
+
+    // Merge the due waits of every kind by the order they began. Stale entries (stopped or
+    // already resumed chains) are skipped as they come up.
+    conditionKept_.clear();
+    std::size_t in = 0, it = 0, ir = 0, ic = 0;
+    constexpr uint64_t kNone = ~uint64_t{0};
+    auto head = [this](const auto& batch, std::size_t& i) -> uint64_t {
+        while (i < batch.size() && !Live(batch[i].chain, batch[i].token)) {
+            ++i;
+        }
+        return i < batch.size() ? order_[batch[i].chain] : kNone;
+    };
+    for (;;) {
+        const uint64_t heads[4] = {head(nextFrameBatch_, in), head(timedBatch_, it), head(readyBatch_, ir),
+                                   head(conditionBatch_, ic)};
+        int which = -1;
+        uint64_t best = kNone;
+        for (int k = 0; k < 4; ++k) {
+            if (heads[k] < best) {
+                best = heads[k];
+                which = k;
+            }
+        }
+        if (which < 0) {
+            break;
+        }
+        switch (which) {
+        case 0: {
+            const Entry e = nextFrameBatch_[in++];
+            ResumeEntry(e.chain, e.token);
+            break;
+        }
+        case 1: {
+            const TimedEntry e = timedBatch_[it++];
+            ResumeEntry(e.chain, e.token);
+            break;
+        }
+        case 2: {
+            const Entry e = readyBatch_[ir++];
+            ResumeEntry(e.chain, e.token);
+            break;
+        }
+        default: {
+            const ConditionEntry e = conditionBatch_[ic++];
+            bool met = false;
+            try {
+                met = e.cond->test(*e.cond);
+            } catch (...) {
+                e.cond->error = std::current_exception();
+                met = true;
+            }
+            if (met) {
+                ResumeEntry(e.chain, e.token);
+            } else {
+                conditionKept_.push_back(e);
+            }
+            break;
+        }
+        }
+    }
+    nextFrameBatch_.clear();
+    timedBatch_.clear();
+    readyBatch_.clear();
+    conditionBatch_.clear();
+    // Kept conditions began before any added during this phase.
+    if (!conditionKept_.empty()) {
+        conditionKept_.insert(conditionKept_.end(), conditions_.begin(), conditions_.end());
+        conditions_.swap(conditionKept_);
+        conditionKept_.clear();
+    }
+}
+
+void RoutineScheduler::RunEndOfFramePhase()
+{
+    endOfFrameBatch_.clear();
+    endOfFrameBatch_.swap(endOfFrame_);
+    for (const Entry& e : endOfFrameBatch_) {
+        ResumeEntry(e.chain, e.token);
+    }
+    endOfFrameBatch_.clear();
+}
+
+} // namespace platform::engine

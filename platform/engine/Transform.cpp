@@ -1,0 +1,310 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/World.h"
+
+namespace platform::engine {
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition()),
+      localRotation_(other.localRotation()),
+      localScale_(other.localScale())
+{
+}
+
+Transform::~Transform()
+{
+    if (fence_) fence_->CompleteFor(*this);
+}
+
+void Transform::Changed() {}
+
+void Transform::SetLocalPosition(const glm::vec3& p)
+{
+    Sync();
+    localPosition_ = p;
+}
+
+void Transform::SetLocalRotation(const glm::quat& q)
+{
+    Sync();
+    localRotation_ = glm::normalize(q);
+}
+
+void Transform::SetLocalScale(const glm::vec3& s)
+{
+    Sync();
+    localScale_ = s;
+}
+
+glm::vec3 Transform::localEulerAngles() const
+{
+    return MathUtil::ToEuler(localRotation());
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
+{
+    SetLocalRotation(MathUtil::Euler(degrees));
+}
+
+glm::mat4 Transform::localToWorldMatrix() const
+{
+    Sync();
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const
+{
+    return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 Transform::position() const
+{
+    Sync();
+    if (!parent_) return localPosition_;
+    return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
+}
+
+void Transform::SetPosition(const glm::vec3& p)
+{
+    if (!parent_) {
+        SetLocalPosition(p);
+        return;
+    }
+    SetLocalPosition(glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)));
+}
+
+glm::quat Transform::rotation() const
+{
+    Sync();
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& q)
+{
+    if (!parent_) {
+        SetLocalRotation(q);
+        return;
+    }
+    SetLocalRotation(glm::inverse(parent_->rotation()) * q);
+}
+
+glm::vec3 Transform::eulerAngles() const
+{
+    return MathUtil::ToEuler(rotation());
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees)
+{
+    SetRotation(MathUtil::Euler(degrees));
+}
+
+glm::vec3 Transform::lossyScale() const
+{
+    Sync();
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q)
+{
+    SetPosition(p);
+    SetRotation(q);
+}
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const
+{
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const
+{
+    return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const
+{
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const
+{
+    return glm::inverse(rotation()) * d;
+}
+
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const
+{
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(v, 0.0f));
+}
+
+void Transform::Translate(const glm::vec3& delta, bool relativeToSelf)
+{
+    SetPosition(position() + (relativeToSelf ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, bool relativeToSelf)
+{
+    const glm::quat r = MathUtil::Euler(eulerDegrees);
+    if (relativeToSelf) SetLocalRotation(localRotation() * r);
+    else SetRotation(r * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp)
+{
+    const glm::vec3 dir = worldPosition - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    SetRotation(MathUtil::LookRotation(dir, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp)
+{
+    LookAt(target.position(), worldUp);
+}
+
+Transform* Transform::root()
+{
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const
+{
+    if (index < 0 || index >= childCount()) {
+        Log::Error(fmt::format("Transform child out of bounds: {} of {} on \"{}\".", index, childCount(), Path()));
+        return nullptr;
+    }
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const Transform* at = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_) {
+            if (c->gameObject()->name() == part) {
+                next = c;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform& other) const
+{
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log::Error(fmt::format("Cannot make \"{}\" a child of its own descendant \"{}\".", Path(), parent->Path()));
+        return;
+    }
+    GameObject* go = gameObject();
+    World* world = World::TryCurrent();
+    const glm::vec3 wp = position();
+    const glm::quat wr = rotation();
+    const glm::vec3 ws = lossyScale();
+
+    // Detach from the old place.
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parent_ = nullptr;
+    } else if (world && go->scene_) {
+        world->RemoveRoot(go);
+    }
+
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(this);
+        if (world && go->scene_ != parent->gameObject()->scene_)
+            world->SetTreeScene(go, parent->gameObject()->scene_);
+        else if (!world)
+            go->scene_ = parent->gameObject()->scene_;
+    } else if (world && go->scene_) {
+        world->AddRoot(go->scene_, go);
+    }
+
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        SetLocalScale(glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)));
+    }
+    if (world) {
+        world->HierarchyChanged();
+        world->RefreshActive(go);
+    }
+}
+
+int Transform::GetSiblingIndex() const
+{
+    const GameObject* go = gameObject();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+    }
+    if (go->scene_) {
+        auto& roots = go->scene_->roots;
+        return static_cast<int>(std::find(roots.begin(), roots.end(), go) - roots.begin());
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    GameObject* go = gameObject();
+    auto move = [index](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end()) return;
+        list.erase(it);
+        const int n = static_cast<int>(list.size());
+        const int at = index < 0 ? 0 : (index > n ? n : index);
+        list.insert(list.begin() + at, item);
+    };
+    if (parent_) move(parent_->children_, this);
+    else if (go->scene_) move(go->scene_->roots, go);
+    if (World* w = World::TryCurrent()) w->HierarchyChanged();
+}
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::DetachChildren()
+{
+    while (!children_.empty()) children_.front()->SetParent(nullptr, true);
+}
+
+} // namespace platform::engine

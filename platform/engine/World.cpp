@@ -1,0 +1,721 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ObjectRemap.h"
+#include "platform/engine/Transform.h"
+
+namespace platform::engine {
+
+namespace {
+World* g_world = nullptr;
+
+void CollectTree(GameObject* g, std::vector<GameObject*>& out)
+{
+    out.push_back(g);
+    for (Transform* c : g->transform()->children()) CollectTree(c->gameObject(), out);
+}
+} // namespace
+
+World::World(Application& app) : app_(app)
+{
+    g_world = this;
+    templates_ = NewScene("<templates>", "", false, false);
+    templates_->isTemplates = true;
+    // Objects made before any scene load live in an untitled scene, as in an empty project.
+    active_ = NewScene("Untitled", "", true, true);
+}
+
+World::~World()
+{
+    DestroyEverything();
+    for (auto& s : scenes_) {
+        for (GameObject* r : s->roots) delete r;
+        s->roots.clear();
+    }
+    if (g_world == this) g_world = nullptr;
+}
+
+World& World::Current()
+{
+    if (!g_world) throw std::logic_error("No application is running.");
+    return *g_world;
+}
+
+World* World::TryCurrent() { return g_world; }
+
+// ---------------------------------------------------------------- scenes
+
+SceneRecord* World::NewScene(std::string name, std::string path, bool loaded, bool live)
+{
+    auto rec = std::make_unique<SceneRecord>();
+    rec->id = ++lastSceneId_;
+    rec->name = std::move(name);
+    rec->path = std::move(path);
+    rec->loaded = loaded;
+    rec->live = live;
+    SceneRecord* raw = rec.get();
+    scenes_.push_back(std::move(rec));
+    if (loaded) {
+        loadedOrder_.push_back(raw);
+        listsDirty_ = true;
+    }
+    return raw;
+}
+
+SceneRecord* World::FindScene(uint32_t id) const
+{
+    if (id == 0) return nullptr;
+    for (auto& s : scenes_)
+        if (s->id == id) return s.get();
+    return nullptr;
+}
+
+SceneRecord* World::FindLoadedScene(std::string_view name) const
+{
+    for (SceneRecord* s : loadedOrder_)
+        if (s->name == name) return s;
+    return nullptr;
+}
+
+void World::SetActiveScene(SceneRecord* s)
+{
+    active_ = s;
+}
+
+void World::GoLive(SceneRecord* s, const std::function<void(Scene)>& beforeWake)
+{
+    s->loaded = true;
+    s->live = true;
+    if (std::find(loadedOrder_.begin(), loadedOrder_.end(), s) == loadedOrder_.end()) loadedOrder_.push_back(s);
+    listsDirty_ = true;
+    if (beforeWake) beforeWake(Scene(s->id));
+    // Every object of the scene wakes before anything starts (starts run in the next start phase).
+    std::vector<Handle<GameObject>> roots;
+    roots.reserve(s->roots.size());
+    for (GameObject* r : s->roots) roots.push_back(r->handle());
+    for (auto& h : roots)
+        if (GameObject* r = h.get()) WakeTree(r);
+}
+
+void World::UnloadScene(SceneRecord* s)
+{
+    if (!s) return;
+    loadedOrder_.erase(std::remove(loadedOrder_.begin(), loadedOrder_.end(), s), loadedOrder_.end());
+    s->loaded = false;
+    listsDirty_ = true;
+    if (active_ == s) active_ = loadedOrder_.empty() ? nullptr : loadedOrder_.front();
+    if (s->roots.empty()) {
+        DiscardScene(s);
+        return;
+    }
+    std::vector<GameObject*> roots = s->roots;
+    const bool now = !app_.inFrame() && !flushing_;
+    for (GameObject* r : roots) {
+        if (now) DestroyObjectNow(r);
+        else QueueDestroy(r);
+    }
+}
+
+void World::UnloadAllExcept(SceneRecord* keep)
+{
+    std::vector<SceneRecord*> order = loadedOrder_;
+    std::vector<SceneRecord*> holders;
+    for (SceneRecord* s : order) {
+        if (s == keep) continue;
+        const bool holds = std::any_of(s->roots.begin(), s->roots.end(), [](GameObject* r) { return r->persistent_; });
+        if (!holds) {
+            UnloadScene(s);
+            continue;
+        }
+        holders.push_back(s);
+        std::vector<GameObject*> roots = s->roots;
+        const bool now = !app_.inFrame() && !flushing_;
+        for (GameObject* r : roots) {
+            if (r->persistent_) continue;
+            if (now) DestroyObjectNow(r);
+            else QueueDestroy(r);
+        }
+    }
+    // Scenes holding persistent roots stay loaded, ordered first.
+    if (!holders.empty()) {
+        std::vector<SceneRecord*> rest;
+        for (SceneRecord* s : loadedOrder_)
+            if (std::find(holders.begin(), holders.end(), s) == holders.end()) rest.push_back(s);
+        loadedOrder_ = holders;
+        loadedOrder_.insert(loadedOrder_.end(), rest.begin(), rest.end());
+        listsDirty_ = true;
+    }
+}
+
+void World::DiscardScene(SceneRecord* s)
+{
+    if (!s || s == templates_) return;
+    for (GameObject* r : s->roots) {
+        r->scene_ = nullptr;
+        delete r;
+    }
+    s->roots.clear();
+    loadedOrder_.erase(std::remove(loadedOrder_.begin(), loadedOrder_.end(), s), loadedOrder_.end());
+    if (active_ == s) active_ = loadedOrder_.empty() ? nullptr : loadedOrder_.front();
+    listsDirty_ = true;
+    std::erase_if(scenes_, [s](const std::unique_ptr<SceneRecord>& p) { return p.get() == s; });
+}
+
+// ---------------------------------------------------------------- objects
+
+void World::AddRoot(SceneRecord* s, GameObject* go)
+{
+    if (!s) return;
+    s->roots.push_back(go);
+    SetTreeScene(go, s);
+    listsDirty_ = true;
+}
+
+void World::RemoveRoot(GameObject* go)
+{
+    SceneRecord* s = go->scene_;
+    if (!s) return;
+    s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
+    listsDirty_ = true;
+}
+
+void World::SetTreeScene(GameObject* root, SceneRecord* s)
+{
+    root->scene_ = s;
+    root->isTemplate_ = s && s->isTemplates;
+    for (Transform* c : root->transform()->children()) SetTreeScene(c->gameObject(), s);
+    listsDirty_ = true;
+}
+
+void World::WakeTree(GameObject* root)
+{
+    if (!root->isLive()) return;
+    std::vector<Handle<GameObject>> order;
+    root->VisitTree(false, [&](const GameObject& g) {
+        order.push_back(g.handle());
+        return true;
+    });
+    for (auto& h : order) {
+        GameObject* g = h.get();
+        if (g && g->activeInHierarchy_) Activate(g);
+    }
+}
+
+void World::RefreshActive(GameObject* go)
+{
+    std::vector<GameObject*> changed;
+    std::function<void(GameObject*, bool, bool)> walk = [&](GameObject* g, bool parentActive, bool force) {
+        const bool now = g->activeSelf_ && parentActive;
+        if (now == g->activeInHierarchy_ && !force) return;
+        if (now != g->activeInHierarchy_) {
+            g->activeInHierarchy_ = now;
+            RefreshRunnable(g);
+            changed.push_back(g);
+        }
+        for (Transform* c : g->transform()->children()) walk(c->gameObject(), now, false);
+    };
+    GameObject* parent = go->ParentObject();
+    walk(go, parent ? parent->activeInHierarchy_ : true, true);
+    if (changed.empty() || placing_ > 0 || !go->isLive()) return;
+    std::vector<Handle<GameObject>> handles;
+    handles.reserve(changed.size());
+    for (GameObject* g : changed) handles.push_back(g->handle());
+    for (size_t i = 0; i < handles.size(); ++i) {
+        GameObject* g = handles[i].get();
+        if (!g) continue;
+        if (g->activeInHierarchy_) Activate(g);
+        else Deactivate(g);
+    }
+}
+
+void World::Activate(GameObject* g)
+{
+    Handle<GameObject> h = g->handle();
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        WakeComponent(g->components_[i].get());
+        if (!h.get() || !g->activeInHierarchy_) return;
+    }
+}
+
+void World::WakeComponent(Component* c)
+{
+    GameObject* g = c->gameObject_;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        if (c->mask_ & kCbAwake) Guard(c, "Awake", [c] { c->Awake(); });
+    }
+    if (!g->activeInHierarchy_ || c->destroying_) return;
+    if (c->enabled_ && !c->enableDelivered_) {
+        c->enableDelivered_ = true;
+        if (c->mask_ & kCbOnEnable) Guard(c, "OnEnable", [c] { c->OnEnable(); });
+    }
+    if (c->enabled_ && !c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        pendingStarts_.push_back(c->handle());
+    }
+}
+
+void World::Deactivate(GameObject* g)
+{
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        if (c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            if (c->mask_ & kCbOnDisable) Guard(c, "OnDisable", [c] { c->OnDisable(); });
+        }
+    }
+    if (onHostDeactivated)
+        for (size_t i = 0; i < g->components_.size(); ++i) onHostDeactivated(g->components_[i].get());
+}
+
+void World::ComponentAttached(Component* c)
+{
+    listsDirty_ = true;
+    GameObject* g = c->gameObject_;
+    if (g->isLive() && g->activeInHierarchy_ && placing_ == 0) WakeComponent(c);
+}
+
+void World::SetComponentEnabled(Component* c, bool enabled)
+{
+    c->enabled_ = enabled;
+    RefreshRunnable(c);
+    GameObject* g = c->gameObject_;
+    if (!g->isLive() || !g->activeInHierarchy_ || !c->awoken_) return;
+    if (enabled) {
+        if (!c->enableDelivered_) {
+            c->enableDelivered_ = true;
+            if (c->mask_ & kCbOnEnable) Guard(c, "OnEnable", [c] { c->OnEnable(); });
+        }
+        if (c->enabled_ && !c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            pendingStarts_.push_back(c->handle());
+        }
+    } else if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        if (c->mask_ & kCbOnDisable) Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::QueueDestroy(GameObject* go)
+{
+    if (!go || go->destroyQueued_) return;
+    if (go->isTemplate_) {
+        Log::Error(fmt::format("Destroying the template \"{}\" is not allowed; instantiate it and destroy the copy.",
+                               go->Path()));
+        return;
+    }
+    go->VisitTree(true, [](const GameObject& g) {
+        const_cast<GameObject&>(g).destroyQueued_ = true;
+        RefreshRunnable(const_cast<GameObject*>(&g));
+        return true;
+    });
+    destroyObjects_.push_back(go->handle());
+}
+
+void World::QueueDestroy(Component* c)
+{
+    if (!c || c->destroying_) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error(fmt::format("Destroying the transform of \"{}\" is not allowed; destroy the object instead.",
+                               c->Path()));
+        return;
+    }
+    if (c->gameObject_ && c->gameObject_->isTemplate_) {
+        Log::Error(fmt::format("Destroying a component of the template \"{}\" is not allowed.", c->Path()));
+        return;
+    }
+    c->destroying_ = true;
+    RefreshRunnable(c);
+    destroyComponents_.push_back(c->handle());
+}
+
+void World::FlushDestroy()
+{
+    if (flushing_) return;
+    flushing_ = true;
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        destroyCompBatch_.swap(destroyComponents_);
+        for (auto& h : destroyCompBatch_)
+            if (Component* c = h.get()) DestroyComponentNow(c);
+        destroyCompBatch_.clear();
+        destroyBatch_.swap(destroyObjects_);
+        for (auto& h : destroyBatch_)
+            if (GameObject* g = h.get()) DestroyObjectNow(g);
+        destroyBatch_.clear();
+    }
+    flushing_ = false;
+}
+
+void World::DestroyObjectNow(GameObject* go)
+{
+    std::vector<GameObject*> tree;
+    CollectTree(go, tree);
+    for (GameObject* g : tree) {
+        g->destroyQueued_ = true;
+        RefreshRunnable(g);
+    }
+    const bool live = go->scene_ && go->scene_->live && !go->isTemplate_;
+    if (live) {
+        // Disable, then destroy, parents first.
+        for (GameObject* g : tree)
+            for (size_t i = 0; i < g->components_.size(); ++i) {
+                Component* c = g->components_[i].get();
+                c->destroying_ = true;
+                c->runnable_ = false;
+                if (c->enableDelivered_) {
+                    c->enableDelivered_ = false;
+                    if (c->mask_ & kCbOnDisable) Guard(c, "OnDisable", [c] { c->OnDisable(); });
+                }
+            }
+        for (GameObject* g : tree)
+            for (size_t i = 0; i < g->components_.size(); ++i) {
+                Component* c = g->components_[i].get();
+                if (c->awoken_ && (c->mask_ & kCbOnDestroy)) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+        if (onHostDestroyed)
+            for (GameObject* g : tree)
+                for (size_t i = 0; i < g->components_.size(); ++i) onHostDestroyed(g->components_[i].get());
+    }
+    SceneRecord* s = go->scene_;
+    if (Transform* p = go->transform_->parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
+        go->transform_->parent_ = nullptr;
+    } else if (s) {
+        s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
+    }
+    listsDirty_ = true;
+    destroyedCount_ += static_cast<int>(tree.size());
+    delete go;
+    // A scene that was unloaded goes away with its last root.
+    if (s && !s->loaded && s->roots.empty() && s != templates_) DiscardScene(s);
+}
+
+void World::DestroyComponentNow(Component* c)
+{
+    GameObject* g = c->gameObject_;
+    const bool live = g && g->isLive();
+    if (live) {
+        if (c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            if (c->mask_ & kCbOnDisable) Guard(c, "OnDisable", [c] { c->OnDisable(); });
+        }
+        if (c->awoken_ && (c->mask_ & kCbOnDestroy)) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+        if (onHostDestroyed) onHostDestroyed(c);
+    }
+    if (g) {
+        auto& list = g->components_;
+        auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+        if (it != list.end()) list.erase(it);
+    }
+    listsDirty_ = true;
+}
+
+void World::DestroyEverything()
+{
+    FlushDestroy();
+    // Unload every scene (live ones get their callbacks), then drop templates.
+    std::vector<SceneRecord*> order = loadedOrder_;
+    for (SceneRecord* s : order) {
+        std::vector<GameObject*> roots = s->roots;
+        for (GameObject* r : roots) {
+            if (Object::Resolve(r->slotIndex(), r->slotGeneration()) == r) DestroyObjectNow(r);
+        }
+    }
+    FlushDestroy();
+    loadedOrder_.clear();
+    active_ = nullptr;
+    std::vector<SceneRecord*> all;
+    for (auto& s : scenes_) all.push_back(s.get());
+    for (SceneRecord* s : all) {
+        std::vector<GameObject*> roots = s->roots;
+        for (GameObject* r : roots) {
+            if (s->live && !s->isTemplates) DestroyObjectNow(r);
+            else {
+                r->scene_ = nullptr;
+                delete r;
+            }
+        }
+        s->roots.clear();
+    }
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
+                                 [this](const std::unique_ptr<SceneRecord>& p) { return p.get() != templates_; }),
+                  scenes_.end());
+    pendingStarts_.clear();
+    listsDirty_ = true;
+}
+
+// ---------------------------------------------------------------- frame phases
+
+void World::RebuildLists()
+{
+    updateList_.clear();
+    lateList_.clear();
+    fixedList_.clear();
+    for (SceneRecord* s : loadedOrder_) {
+        if (!s->live) continue;
+        for (GameObject* r : s->roots) {
+            r->VisitTree(true, [&](const GameObject& g) {
+                for (auto& c : g.components_) {
+                    const uint32_t m = c->mask_;
+                    if (m & kCbUpdate) updateList_.push_back(c.get());
+                    if (m & kCbLateUpdate) lateList_.push_back(c.get());
+                    if (m & kCbFixedUpdate) fixedList_.push_back(c.get());
+                }
+                return true;
+            });
+        }
+    }
+    listsDirty_ = false;
+    ++listRebuilds_;
+}
+
+void World::RefreshRunnable(Component* c)
+{
+    const GameObject* g = c->gameObject_;
+    c->runnable_ = c->started_ && c->enabled_ && !c->destroying_ && g && g->activeInHierarchy_ && !g->destroyQueued_;
+}
+
+void World::RefreshRunnable(GameObject* g)
+{
+    for (auto& c : g->components_) RefreshRunnable(c.get());
+}
+
+void World::RunFixedUpdate()
+{
+    if (listsDirty_) RebuildLists();
+    const size_t n = fixedList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = fixedList_[i];
+        if (!c->runnable_) continue;
+        try {
+            c->FixedUpdate();
+        } catch (const std::exception& e) {
+            LogCallbackError(c, "FixedUpdate", e.what());
+        } catch (...) {
+            LogCallbackError(c, "FixedUpdate", "unknown exception");
+        }
+    }
+}
+
+void World::RunStarts()
+{
+    if (pendingStarts_.empty()) return;
+    starting_.swap(pendingStarts_);
+    for (auto& h : starting_) {
+        Component* c = h.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        GameObject* g = c->gameObject_;
+        if (c->started_ || !c->enabled_ || !g->activeInHierarchy_ || g->destroyQueued_ || c->destroying_) continue;
+        c->started_ = true;
+        RefreshRunnable(c);
+        if (c->mask_ & kCbStart) Guard(c, "Start", [c] { c->Start(); });
+    }
+    starting_.clear();
+}
+
+void World::RunUpdate()
+{
+    if (listsDirty_) RebuildLists();
+    // Components added while this runs are not started yet, so iterating the list as it was is enough.
+    Component* const* list = updateList_.data();
+    const size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c->runnable_) continue;
+        try {
+            c->Update();
+        } catch (const std::exception& e) {
+            LogCallbackError(c, "Update", e.what());
+        } catch (...) {
+            LogCallbackError(c, "Update", "unknown exception");
+        }
+    }
+}
+
+void World::RunLateUpdate()
+{
+    if (listsDirty_) RebuildLists();
+    Component* const* list = lateList_.data();
+    const size_t n = lateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c->runnable_) continue;
+        try {
+            c->LateUpdate();
+        } catch (const std::exception& e) {
+            LogCallbackError(c, "LateUpdate", e.what());
+        } catch (...) {
+            LogCallbackError(c, "LateUpdate", "unknown exception");
+        }
+    }
+}
+
+void World::ForEachLiveOrdered(const std::function<void(GameObject&)>& fn)
+{
+    std::vector<Handle<GameObject>> order;
+    for (SceneRecord* s : loadedOrder_) {
+        if (!s->live) continue;
+        for (GameObject* r : s->roots)
+            r->VisitTree(false, [&](const GameObject& g) {
+                order.push_back(g.handle());
+                return true;
+            });
+    }
+    for (auto& h : order)
+        if (GameObject* g = h.get()) fn(*g);
+}
+
+void World::DeliverFocus(bool focus)
+{
+    ForEachLiveOrdered([&](GameObject& g) {
+        for (size_t i = 0; i < g.components_.size(); ++i) {
+            Component* c = g.components_[i].get();
+            if ((c->mask_ & kCbOnApplicationFocus) && c->isActiveAndEnabled())
+                Guard(c, "OnApplicationFocus", [c, focus] { c->OnApplicationFocus(focus); });
+        }
+    });
+}
+
+void World::DeliverPause(bool pause)
+{
+    ForEachLiveOrdered([&](GameObject& g) {
+        for (size_t i = 0; i < g.components_.size(); ++i) {
+            Component* c = g.components_[i].get();
+            if ((c->mask_ & kCbOnApplicationPause) && c->isActiveAndEnabled())
+                Guard(c, "OnApplicationPause", [c, pause] { c->OnApplicationPause(pause); });
+        }
+    });
+}
+
+void World::DeliverQuit()
+{
+    ForEachLiveOrdered([&](GameObject& g) {
+        for (size_t i = 0; i < g.components_.size(); ++i) {
+            Component* c = g.components_[i].get();
+            if ((c->mask_ & kCbOnApplicationQuit) && c->isActiveAndEnabled())
+                Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+        }
+    });
+}
+
+void World::LogCallbackError(Component* c, const char* what, const char* message)
+{
+    Log::Error(fmt::format("{} of {} on \"{}\" threw: {}", what, c ? c->typeName() : std::string("?"),
+                           c ? c->Path() : std::string("?"), message));
+}
+
+// ---------------------------------------------------------------- copies
+
+namespace {
+
+size_t CountTree(const GameObject& g)
+{
+    size_t n = 1 + g.Components().size();
+    for (Transform* c : g.transform()->children()) n += CountTree(*c->gameObject());
+    return n;
+}
+
+} // namespace
+
+GameObject* World::CloneNode(const GameObject& src, ObjectRemap& map,
+                             std::vector<std::pair<const Component*, Component*>>& pairs)
+{
+    auto* go = new GameObject(src.name_);
+    go->activeSelf_ = src.activeSelf_;
+    go->layer_ = src.layer_;
+    Transform* t = go->transform_;
+    const Transform* st = src.transform_;
+    t->localPosition_ = st->localPosition();
+    t->localRotation_ = st->localRotation();
+    t->localScale_ = st->localScale();
+    map.Add(&src, go);
+    map.Add(st, t);
+    go->components_.reserve(src.components_.size());
+    for (size_t i = 1; i < src.components_.size(); ++i) {
+        const Component* c = src.components_[i].get();
+        const ComponentType* type = c->type_;
+        std::unique_ptr<Component> copy;
+        if (type && type->copy) copy = type->copy(*c);
+        else if (type && type->create) copy = type->create();
+        if (!copy) {
+            Log::Error(fmt::format("Component {} on \"{}\" cannot be copied; the copy goes without it.",
+                                   c->typeName(), src.Path()));
+            continue;
+        }
+        copy->enabled_ = c->enabled_;
+        Component* raw = copy.get();
+        go->Attach(std::move(copy), *type);
+        map.Add(c, raw);
+        pairs.emplace_back(c, raw);
+    }
+    t->children_.reserve(st->children_.size());
+    for (Transform* child : st->children_) {
+        GameObject* cc = CloneNode(*child->gameObject(), map, pairs);
+        cc->transform_->parent_ = t;
+        t->children_.push_back(cc->transform_);
+    }
+    return go;
+}
+
+namespace {
+void FixActive(GameObject* g, bool parentActive)
+{
+    const bool now = g->activeSelf() && parentActive;
+    World::SetActiveInHierarchyFlag(g, now);
+    for (Transform* c : g->transform()->children()) FixActive(c->gameObject(), now);
+}
+} // namespace
+
+void World::SetActiveInHierarchyFlag(GameObject* g, bool active) { g->activeInHierarchy_ = active; }
+
+GameObject* World::CloneTree(const GameObject& original)
+{
+    ObjectRemap map;
+    const size_t count = CountTree(original);
+    map.Reserve(count + 8);
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    pairs.reserve(count);
+    GameObject* root = CloneNode(original, map, pairs);
+    root->name_ += "(Clone)";
+    // Active-in-hierarchy of the detached copy follows its own flags until it is placed.
+    FixActive(root, true);
+    map.Seal();
+
+    // Registered fields are copied with references remapped; then the component's own hook.
+    struct RemapHooks final : IObjectRemapHooks {
+        const ObjectRemap* map;
+        Object* MapObject(Object* original) const override { return map->Map(original); }
+    } hooks;
+    hooks.map = &map;
+    platform::json::CopyContext copyCtx(&hooks);
+    for (auto& [src, copy] : pairs) {
+        const ComponentType* type = copy->type_;
+        if (type && type->fields && type->fieldOwner) {
+            try {
+                type->fields->CopyObject(type->fieldOwner(const_cast<Component*>(src)), type->fieldOwner(copy),
+                                         copyCtx);
+            } catch (const std::exception& e) {
+                LogCallbackError(copy, "copying fields", e.what());
+            }
+        }
+        try {
+            copy->RemapReferences(map);
+        } catch (const std::exception& e) {
+            LogCallbackError(copy, "RemapReferences", e.what());
+        }
+    }
+    return root;
+}
+
+} // namespace platform::engine

@@ -1,0 +1,80 @@
+#include "platform/fsm/BuiltInActions.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/fsm/StateMachineComponent.h"
+
+namespace platform::fsm {
+
+void WaitAction::OnEnter() {
+    elapsed_ = 0.0f;
+    if (time.Get() <= 0.0f) Done();
+}
+
+void WaitAction::OnUpdate() {
+    elapsed_ += Machine().DeltaTime(realTime.Get());
+    if (elapsed_ >= time.Get()) Done();
+}
+
+void WaitAction::Done() {
+    if (finishEvent.IsSet() && !finishEvent.Get().empty()) SendEvent(finishEvent.Get());
+    Finish();
+}
+
+void SendEventAction::OnEnter() {
+    const std::string name = eventName.Get();
+    if (target.IsSet()) {
+        if (auto* object = target.Get().get())
+            if (auto* component = object->GetComponent<StateMachineComponent>()) component->SendEvent(name);
+    } else {
+        SendEvent(name);
+    }
+    Finish();
+}
+
+void SetVariableAction::OnEnter() {
+    variable.CopyFrom(value);
+    Finish();
+}
+
+void CompareAction::OnEnter() {
+    int order = 0; // -1 less, 0 equal, 1 greater, 2 unordered and different
+    switch (a.Kind().value_or(VarKind::Int)) {
+    case VarKind::Int: {
+        const int x = a.Get<int>(), y = b.Get<int>();
+        order = std::abs(static_cast<double>(x) - y) <= tolerance.Get() ? 0 : (x < y ? -1 : 1);
+        break;
+    }
+    case VarKind::Float: {
+        const float x = a.Get<float>(), y = b.Get<float>();
+        order = std::abs(x - y) <= tolerance.Get() ? 0 : (x < y ? -1 : 1);
+        break;
+    }
+    case VarKind::String: {
+        const int c = a.Get<std::string>().compare(b.Get<std::string>());
+        order = c == 0 ? 0 : (c < 0 ? -1 : 1);
+        break;
+    }
+    case VarKind::Bool: order = a.Get<bool>() == b.Get<bool>() ? 0 : 2; break;
+    default: order = 2; break;
+    }
+    auto send = [&](const EventParam& e) {
+        if (!e.IsSet() || e.Get().empty()) return false;
+        SendEvent(e.Get());
+        return true;
+    };
+    if (order == 0) send(equalEvent);
+    else if (!(order == -1 && send(lessEvent)) && !(order == 1 && send(greaterEvent))) send(notEqualEvent);
+    Finish();
+}
+
+void RegisterBuiltInActions(ActionRegistry& registry) {
+    registry.Register<WaitAction>("Wait");
+    registry.Register<SendEventAction>("SendEvent");
+    registry.Register<SetVariableAction>("SetVariable");
+    registry.Register<CompareAction>("Compare");
+}
+
+} // namespace platform::fsm

@@ -1,0 +1,202 @@
+#include "platform/fsm/StateMachine.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/fsm/FsmRuntime.h"
+
+namespace platform::fsm {
+
+using platform::engine::Log;
+
+StateMachine::StateMachine(FsmRuntime& runtime, std::string graphName, platform::engine::GameObject* owner)
+    : runtime_(&runtime), graphName_(std::move(graphName)), hasOwner_(owner != nullptr) {
+    if (owner) owner_ = owner->handle();
+}
+
+StateMachine::~StateMachine() = default;
+
+platform::engine::GameObject* StateMachine::Owner() const { return owner_.get(); }
+
+std::string StateMachine::OwnerName() const {
+    if (auto* o = owner_.get()) return o->name();
+    return hasOwner_ ? std::string("(destroyed)") : graphName_;
+}
+
+FsmState* StateMachine::FindState(std::string_view name) const {
+    for (const auto& s : states_)
+        if (s->Name() == name) return s.get();
+    return nullptr;
+}
+
+template <class F>
+void StateMachine::Hook(FsmAction& action, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("State machine {}: {} of action {} in state \"{}\" threw: {}", OwnerName(), hook,
+                               action.TypeName(), action.state_ ? action.state_->Name() : std::string(), e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("State machine {}: {} of action {} in state \"{}\" threw.", OwnerName(), hook,
+                               action.TypeName(), action.state_ ? action.state_->Name() : std::string()));
+    }
+}
+
+void StateMachine::Enqueue(OpKind kind, std::string_view name, std::uint64_t entry) {
+    queue_.push_back(Op{kind, std::string(name), entry});
+    if (!inStep_) Drain();
+}
+
+void StateMachine::Start() {
+    if (inStep_ || draining_) {
+        Enqueue(OpKind::Start);
+        return;
+    }
+    if (running_) return;
+    DoStart(start_);
+    Drain();
+}
+
+void StateMachine::Stop() {
+    if (!running_ && queue_.empty()) return;
+    Enqueue(OpKind::Stop);
+}
+
+bool StateMachine::SwitchState(std::string_view stateName) {
+    if (!FindState(stateName)) {
+        Log::Error(fmt::format("State machine {}: there is no state named \"{}\"; the machine stays in \"{}\".",
+                               OwnerName(), stateName, ActiveStateName()));
+        return false;
+    }
+    Enqueue(OpKind::Switch, stateName);
+    return true;
+}
+
+void StateMachine::SendEvent(std::string_view eventName) {
+    if (!running_ && !inStep_ && !draining_) return; // a stopped machine ignores events
+    Enqueue(OpKind::Event, eventName);
+}
+
+void StateMachine::ActionFinished(FsmAction& action) {
+    if (!running_ || !action.entered_ || action.entry_ != entry_ || action.finished_) return;
+    action.finished_ = true;
+    Enqueue(OpKind::FinishedCheck, {}, entry_);
+}
+
+void StateMachine::Update() { Update(runtime_->ScaledDelta(), runtime_->UnscaledDelta()); }
+
+void StateMachine::Update(float deltaTime, float unscaledDeltaTime) {
+    if (!running_ || !active_ || inStep_) return;
+    delta_ = deltaTime;
+    unscaledDelta_ = unscaledDeltaTime;
+    inStep_ = true;
+    const std::uint64_t entry = entry_;
+    for (const auto& action : active_->actions_) {
+        if (!action->entered_ || action->finished_ || action->entry_ != entry) continue;
+        Hook(*action, "OnUpdate", [&] { action->OnUpdate(); });
+    }
+    inStep_ = false;
+    Drain();
+}
+
+void StateMachine::DoStart(FsmState* at) {
+    if (!at) return;
+    inStep_ = true;
+    running_ = true;
+    for (const auto& state : states_)
+        for (const auto& action : state->actions_) Hook(*action, "OnReset", [&] { action->OnReset(); });
+    Enter(*at);
+    inStep_ = false;
+}
+
+void StateMachine::DoStop() {
+    if (!running_) return;
+    inStep_ = true;
+    Exit();
+    active_ = nullptr;
+    running_ = false;
+    inStep_ = false;
+}
+
+void StateMachine::Enter(FsmState& state) {
+    active_ = &state;
+    const std::uint64_t entry = ++entry_;
+    for (const auto& action : state.actions_) {
+        action->entered_ = true;
+        action->finished_ = false;
+        action->entry_ = entry;
+    }
+    for (const auto& action : state.actions_) {
+        if (action->entry_ != entry) break;
+        Hook(*action, "OnEnter", [&] { action->OnEnter(); });
+    }
+    // Covers a state without actions and one whose actions all finished on entry.
+    queue_.push_back(Op{OpKind::FinishedCheck, {}, entry});
+}
+
+void StateMachine::Exit() {
+    if (!active_) return;
+    for (const auto& action : active_->actions_) {
+        if (!action->entered_) continue;
+        Hook(*action, "OnExit", [&] { action->OnExit(); });
+        action->entered_ = false;
+    }
+}
+
+bool StateMachine::Transition(FsmState& target, int& transitions) {
+    if (++transitions > kMaxTransitionsPerHandling) {
+        Log::Error(fmt::format("State machine {}: more than {} transitions in one handling; stopped in state \"{}\".",
+                               OwnerName(), kMaxTransitionsPerHandling, ActiveStateName()));
+        queue_.clear();
+        return false;
+    }
+    inStep_ = true;
+    Exit();
+    Enter(target);
+    inStep_ = false;
+    return true;
+}
+
+void StateMachine::Drain() {
+    if (draining_) return;
+    draining_ = true;
+    int transitions = 0;
+    while (!queue_.empty()) {
+        Op op = std::move(queue_.front());
+        queue_.pop_front();
+        switch (op.kind) {
+        case OpKind::Start:
+            if (!running_) DoStart(start_);
+            break;
+        case OpKind::Stop:
+            DoStop();
+            break;
+        case OpKind::Switch: {
+            FsmState* target = FindState(op.name);
+            if (!target) break;
+            if (!running_) DoStart(target);
+            else Transition(*target, transitions);
+            break;
+        }
+        case OpKind::FinishedCheck: {
+            if (!running_ || !active_ || op.entry != entry_) break;
+            bool all = true;
+            for (const auto& action : active_->actions_) all = all && action->finished_;
+            if (!all) break;
+            if (FsmState* target = active_->Target("FINISHED")) Transition(*target, transitions);
+            break;
+        }
+        case OpKind::Event: {
+            if (!running_ || !active_) break;
+            if (FsmState* target = active_->Target(op.name)) Transition(*target, transitions);
+            break;
+        }
+        }
+    }
+    draining_ = false;
+}
+
+} // namespace platform::fsm

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fsm/FsmState.h"
+#include "platform/fsm/FsmVariables.h"
+
+namespace platform::engine {
+class GameObject;
+}
+
+namespace platform::fsm {
+
+class FsmRuntime;
+
+// One running state machine built from a graph. Work is run to completion: events, stops,
+// switches and finished-checks raised while a step runs (a start, a transition's exit and enter
+// passes, an update pass) wait in order until it ends; raised from outside a step they are
+// handled at once. One handling that would take more than 1,000 transitions is stopped with an
+// error and the machine stays where it is.
+class StateMachine {
+public:
+    static constexpr int kMaxTransitionsPerHandling = 1000;
+
+    StateMachine(FsmRuntime& runtime, std::string graphName, platform::engine::GameObject* owner);
+    ~StateMachine();
+    StateMachine(const StateMachine&) = delete;
+    StateMachine& operator=(const StateMachine&) = delete;
+
+    const std::string& GraphName() const { return graphName_; }
+    platform::engine::GameObject* Owner() const;
+    // The owner's name, or the graph's when there is no owner (for messages).
+    std::string OwnerName() const;
+    FsmRuntime& Runtime() const { return *runtime_; }
+
+    const std::vector<std::unique_ptr<FsmState>>& States() const { return states_; }
+    FsmState* FindState(std::string_view name) const;
+    FsmState* StartState() const { return start_; }
+    FsmState* ActiveState() const { return active_; }
+    std::string ActiveStateName() const { return active_ ? active_->Name() : std::string(); }
+    bool IsRunning() const { return running_; }
+
+    // Manual machines are advanced only by Update(); others once per frame by their component.
+    bool ManualUpdate() const { return manualUpdate_; }
+    void SetManualUpdate(bool manual) { manualUpdate_ = manual; }
+
+    // Starts a stopped machine: every action's OnReset, then the start state is entered.
+    void Start();
+    // Leaves the active state (exit hooks) and stops; events are then ignored.
+    void Stop();
+    // Moves to the named state (a stopped machine starts there). Unknown: error, no change.
+    bool SwitchState(std::string_view stateName);
+    void SendEvent(std::string_view eventName);
+    // One pass of the active state's entered, unfinished actions, with the frame's deltas.
+    void Update();
+    void Update(float deltaTime, float unscaledDeltaTime);
+    // The delta of the update running now (scaled, or unscaled for `realTime`).
+    float DeltaTime(bool realTime = false) const { return realTime ? unscaledDelta_ : delta_; }
+
+    VariableTable& Variables() { return variables_; }
+    FsmFloat* FindFloat(std::string_view name) { return variables_.Find<float>(name); }
+    FsmInt* FindInt(std::string_view name) { return variables_.Find<int>(name); }
+    FsmString* FindString(std::string_view name) { return variables_.Find<std::string>(name); }
+    FsmBool* FindBool(std::string_view name) { return variables_.Find<bool>(name); }
+    FsmGameObject* FindGameObject(std::string_view name) { return variables_.Find<ObjectRef>(name); }
+    FsmVector3* FindVector3(std::string_view name) { return variables_.Find<glm::vec3>(name); }
+    FsmQuaternion* FindQuaternion(std::string_view name) { return variables_.Find<glm::quat>(name); }
+
+    // Used by actions.
+    void ActionFinished(FsmAction& action);
+
+private:
+    friend class FsmRuntime;
+
+    enum class OpKind { Event, FinishedCheck, Stop, Switch, Start };
+    struct Op {
+        OpKind kind;
+        std::string name;
+        std::uint64_t entry = 0;
+    };
+
+    void Enqueue(OpKind kind, std::string_view name = {}, std::uint64_t entry = 0);
+    void Drain();
+    bool Transition(FsmState& target, int& transitions);
+    void DoStart(FsmState* at);
+    void DoStop();
+    void Enter(FsmState& state);
+    void Exit();
+    template <class F>
+    void Hook(FsmAction& action, const char* hook, F&& call);
+
+    FsmRuntime* runtime_;
+    std::string graphName_;
+    platform::engine::Handle<platform::engine::GameObject> owner_;
+    bool hasOwner_ = false;
+    std::vector<std::unique_ptr<FsmState>> states_;
+    FsmState* start_ = nullptr;
+    FsmState* active_ = nullptr;
+    VariableTable variables_;
+    bool running_ = false;
+    bool manualUpdate_ = false;
+    bool inStep_ = false;
+    bool draining_ = false;
+    std::uint64_t entry_ = 0;
+    std::deque<Op> queue_;
+    float delta_ = 0.0f;
+    float unscaledDelta_ = 0.0f;
+};
+
+} // namespace platform::fsm

@@ -1,0 +1,417 @@
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+namespace platform::tween {
+
+using detail::Life;
+using detail::Node;
+using platform::engine::Log;
+
+namespace {
+
+double SanitizeDuration(float seconds) {
+    if (std::isnan(seconds) || seconds < 0.0f) {
+        Log::Warning(fmt::format("Tween duration {} is not a valid time; 0 is used.", seconds));
+        return 0.0;
+    }
+    return seconds;
+}
+
+void FinishRequested(Node& root);
+
+// Runs `work` on `root`; a throwing setter or callback ends that root alone.
+template <class F>
+void Guard(Node& root, F&& work) {
+    const bool wasBusy = root.busy;
+    root.busy = true;
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("A tween step threw and its tween was ended: {}", e.what()));
+        root.EndTree();
+    } catch (...) {
+        Log::Error("A tween step threw and its tween was ended.");
+        root.EndTree();
+    }
+    root.busy = wasBusy;
+    if (!wasBusy && root.completeRequested) FinishRequested(root);
+}
+
+// A root asked to complete from inside its own step completes once that step is over.
+void FinishRequested(Node& root) {
+    root.completeRequested = false;
+    if (root.life != Life::Ended) Guard(root, [&root] { detail::Drive(root, 0.0, true, false); });
+}
+
+} // namespace
+
+TweenManager::TweenManager() {
+    roots_.reserve(256);
+    pending_.reserve(64);
+}
+
+TweenManager::~TweenManager() {
+    for (auto* list : {&roots_, &pending_})
+        for (auto& n : *list) {
+            n->EndTree();
+            n->manager = nullptr;
+        }
+}
+
+Tween TweenManager::Adopt(std::shared_ptr<Node> node, float duration) {
+    node->duration = SanitizeDuration(duration);
+    pending_.push_back(node);
+    return Tween(std::move(node));
+}
+
+Sequence TweenManager::NewSequence() {
+    auto node = std::make_shared<detail::SequenceNode>(this);
+    pending_.push_back(node);
+    return Sequence(std::move(node));
+}
+
+Tween TweenManager::ToFunction(std::function<void()> readStart, std::function<void(double)> apply, float duration) {
+    return Adopt(std::make_shared<detail::FunctionNode>(this, std::move(readStart), std::move(apply)), duration);
+}
+
+void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+    if (updating_) return;
+    updating_ = true;
+    // Tweens made since the last update join now, in creation order; ones made from now on
+    // wait for the next update.
+    for (auto& p : pending_) roots_.push_back(std::move(p));
+    pending_.clear();
+    const std::size_t count = roots_.size();
+    bool compact = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Node& r = *roots_[i];
+        if (r.life == Life::Ended || r.parent) {
+            compact = true;
+            continue;
+        }
+        if (r.paused) continue;
+        AdvanceRoot(r, r.unscaled ? unscaledDelta : scaledDelta);
+        compact = compact || r.life == Life::Ended;
+    }
+    if (compact)
+        roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                                    [](const std::shared_ptr<Node>& n) { return n->life == Life::Ended || n->parent; }),
+                     roots_.end());
+    updating_ = false;
+}
+
+void TweenManager::AdvanceRoot(Node& r, float delta) {
+    if (!(delta > 0.0f)) delta = 0.0f;
+    Guard(r, [&r, delta] {
+        if (r.alive && !r.alive()) {
+            r.EndTree();
+            return;
+        }
+        switch (r.life) {
+        case Life::Created:
+            if (r.delay > 0.0) {
+                r.life = Life::Delaying;
+                r.delayElapsed = 0.0;
+                return;
+            }
+            detail::Drive(r, 0.0, false, false);
+            return;
+        case Life::Delaying:
+            r.delayElapsed += delta;
+            if (r.delayElapsed < r.delay) return;
+            detail::Drive(r, r.delayElapsed - r.delay, false, false);
+            return;
+        case Life::Playing:
+            detail::Drive(r, r.localTime + delta, false, false);
+            return;
+        case Life::Ended:
+            return;
+        }
+    });
+}
+
+void TweenManager::CompleteNode(Node& node) {
+    if (node.life == Life::Ended) return;
+    Node& root = node.Root();
+    if (&root == &node) {
+        if (node.busy) {
+            node.completeRequested = true;
+            return;
+        }
+        Guard(node, [&node] { detail::Drive(node, 0.0, true, false); });
+        return;
+    }
+    node.endedByHandle = true;
+    Guard(root, [&node] { detail::Drive(node, 0.0, true, false); });
+}
+
+void TweenManager::KillNode(Node& node, bool complete) {
+    if (node.life == Life::Ended) return;
+    if (complete) {
+        CompleteNode(node);
+        return;
+    }
+    if (node.parent) node.endedByHandle = true;
+    node.EndTree();
+}
+
+bool TweenManager::Detach(Node& node) {
+    auto it = std::find_if(pending_.begin(), pending_.end(),
+                           [&](const std::shared_ptr<Node>& n) { return n.get() == &node; });
+    if (it != pending_.end()) {
+        pending_.erase(it);
+        return true;
+    }
+    // A paused root that never played may still sit in the update list; it is dropped there
+    // once it has a parent.
+    return std::any_of(roots_.begin(), roots_.end(), [&](const std::shared_ptr<Node>& n) { return n.get() == &node; });
+}
+
+template <class Pred>
+int TweenManager::ForMatching(Pred pred, bool kill, bool complete) {
+    int matched = 0;
+    for (auto* list : {&roots_, &pending_}) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            std::shared_ptr<Node> n = (*list)[i];
+            if (n->parent || n->life == Life::Ended || !pred(*n)) continue;
+            ++matched;
+            if (kill && !complete) n->EndTree();
+            else CompleteNode(*n);
+        }
+    }
+    return matched;
+}
+
+int TweenManager::Kill(std::string_view id, bool complete) {
+    return ForMatching([id](const Node& n) { return n.id == id; }, true, complete);
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    return ForMatching([target](const Node& n) { return n.target == target; }, true, complete);
+}
+
+int TweenManager::Complete(std::string_view id) {
+    return ForMatching([id](const Node& n) { return n.id == id; }, false, true);
+}
+
+int TweenManager::Complete(const void* target) {
+    if (!target) return 0;
+    return ForMatching([target](const Node& n) { return n.target == target; }, false, true);
+}
+
+int TweenManager::KillAll(bool complete) {
+    return ForMatching([](const Node&) { return true; }, true, complete);
+}
+
+bool TweenManager::IsTweening(std::string_view id) const {
+    for (auto* list : {&roots_, &pending_})
+        for (const auto& n : *list)
+            if (!n->parent && n->life != Life::Ended && n->id == id) return true;
+    return false;
+}
+
+bool TweenManager::IsTweening(const void* target) const {
+    if (!target) return false;
+    for (auto* list : {&roots_, &pending_})
+        for (const auto& n : *list)
+            if (!n->parent && n->life != Life::Ended && n->target == target) return true;
+    return false;
+}
+
+std::size_t TweenManager::ActiveCount() const {
+    std::size_t count = 0;
+    for (auto* list : {&roots_, &pending_})
+        for (const auto& n : *list)
+            if (!n->parent && n->life != Life::Ended) ++count;
+    return count;
+}
+
+// ---- paths ----
+
+Tween TweenManager::Path(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
+                         std::vector<glm::vec3> points, float duration, PathOptions options) {
+    struct PathState {
+        std::vector<glm::vec3> points; // start, then the given points
+        std::vector<double> along;     // path length up to each point
+        double total = 0.0;
+        int nextWaypoint = 0;
+    };
+    auto state = std::make_shared<PathState>();
+    const bool empty = points.empty();
+    auto node = std::make_shared<detail::FunctionNode>(
+        this,
+        [state, getPosition, given = std::move(points)] {
+            state->points.clear();
+            state->along.clear();
+            state->points.push_back(getPosition ? getPosition() : glm::vec3(0.0f));
+            state->points.insert(state->points.end(), given.begin(), given.end());
+            state->along.push_back(0.0);
+            for (std::size_t i = 1; i < state->points.size(); ++i)
+                state->along.push_back(state->along.back() +
+                                       glm::length(glm::dvec3(state->points[i]) - glm::dvec3(state->points[i - 1])));
+            state->total = state->along.back();
+            state->nextWaypoint = 0;
+        },
+        nullptr);
+    detail::FunctionNode* raw = node.get();
+    // Position at a distance along the path; `leg` receives the index of the leg's end point.
+    auto pointAt = [state](double s, std::size_t* leg) {
+        const auto& p = state->points;
+        if (p.size() == 1 || state->total <= 0.0) {
+            if (leg) *leg = 0;
+            return p.back();
+        }
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            const double a = state->along[i - 1];
+            const double b = state->along[i];
+            if (b - a <= 0.0) continue; // zero-length leg
+            if (s <= b || i + 1 == p.size()) {
+                if (leg) *leg = i;
+                const double u = std::clamp((s - a) / (b - a), 0.0, 1.0);
+                return glm::vec3(glm::dvec3(p[i - 1]) + (glm::dvec3(p[i]) - glm::dvec3(p[i - 1])) * u);
+            }
+        }
+        if (leg) *leg = p.size() - 1;
+        return p.back();
+    };
+    raw->SetApply([state, raw, pointAt, setPosition, options](double eased) {
+        if (state->points.empty()) return;
+        const double s = std::clamp(eased, 0.0, 1.0) * state->total;
+        std::size_t leg = 0;
+        const glm::vec3 pos = eased >= 1.0 ? state->points.back() : pointAt(s, &leg);
+        if (setPosition) setPosition(pos);
+        if (options.lookAhead > 0.0f && options.setRotation && state->total > 0.0) {
+            const double ahead = std::min(state->total, s + options.lookAhead * state->total);
+            glm::vec3 dir = pointAt(ahead, nullptr) - pos;
+            if (glm::length(dir) < 1e-6f) {
+                // At the end: keep facing along the last leg travelled.
+                std::size_t i = state->points.size() - 1;
+                while (i > 0 && state->along[i] - state->along[i - 1] <= 0.0) --i;
+                if (i > 0) dir = state->points[i] - state->points[i - 1];
+            }
+            if (options.mode == PathMode::TopDown2D) dir.y = 0.0f;
+            if (glm::length(dir) > 1e-6f)
+                options.setRotation(platform::engine::MathUtil::LookRotation(glm::normalize(dir), glm::vec3(0, 1, 0)));
+        }
+        const int last = static_cast<int>(state->points.size()) - 1;
+        while (state->nextWaypoint <= last && state->along[state->nextWaypoint] <= s + 1e-9) {
+            const int index = state->nextWaypoint++;
+            if (raw->onWaypoint) raw->onWaypoint(index);
+            if (raw->life == Life::Ended) return;
+        }
+    });
+    raw->SetResetCycle([state] { state->nextWaypoint = 0; });
+    return Adopt(std::move(node), empty ? 0.0f : duration);
+}
+
+// ---- punch and shake ----
+
+Tween TweenManager::Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 amount,
+                          float duration, int vibrato, float elasticity) {
+    auto start = std::make_shared<glm::vec3>(0.0f);
+    const double waves = std::max(1, vibrato);
+    const double back = std::clamp(elasticity, 0.0f, 1.0f);
+    auto node = std::make_shared<detail::FunctionNode>(
+        this, [start, getter] { *start = getter ? getter() : glm::vec3(0.0f); },
+        [start, setter, amount, waves, back](double e) {
+            if (!setter) return;
+            const double p = std::clamp(e, 0.0, 1.0);
+            if (p >= 1.0) {
+                setter(*start);
+                return;
+            }
+            // A wave that first swings toward `amount`, swings back by `elasticity` of that,
+            // and dies away linearly to rest exactly on the start.
+            double w = std::sin(waves * 3.14159265358979323846 * p);
+            if (w < 0.0) w *= back;
+            setter(*start + amount * static_cast<float>(w * (1.0 - p)));
+        });
+    node->ease.ease = Ease::Linear;
+    return Adopt(std::move(node), duration);
+}
+
+Tween TweenManager::Shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
+                          glm::vec3 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
+    struct ShakeState {
+        glm::vec3 start{0.0f};
+        std::vector<glm::vec3> offsets; // key offsets, evenly spaced, first and last zero
+    };
+    auto state = std::make_shared<ShakeState>();
+    const float seconds = std::isnan(duration) || duration < 0.0f ? 0.0f : duration;
+    const int keys = std::max(2, static_cast<int>(std::lround(std::max(1, vibrato) * seconds)));
+    const float spread = std::clamp(randomness, 0.0f, 180.0f) / 180.0f;
+    auto node = std::make_shared<detail::FunctionNode>(
+        this,
+        [state, getter, keys, strength, spread, fadeOut] {
+            state->start = getter ? getter() : glm::vec3(0.0f);
+            auto& rnd = platform::engine::Random::Shared();
+            auto randomUnit = [&rnd] {
+                for (int tries = 0; tries < 8; ++tries) {
+                    glm::vec3 v(rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f));
+                    if (glm::length(v) > 1e-3f) return glm::normalize(v);
+                }
+                return glm::vec3(1.0f, 0.0f, 0.0f);
+            };
+            state->offsets.assign(static_cast<std::size_t>(keys) + 1, glm::vec3(0.0f));
+            glm::vec3 previous = randomUnit();
+            for (int k = 1; k < keys; ++k) {
+                // Each swing heads roughly opposite the last one; `randomness` widens the cone.
+                glm::vec3 dir = glm::mix(-previous, randomUnit(), spread);
+                dir = glm::length(dir) > 1e-4f ? glm::normalize(dir) : randomUnit();
+                previous = dir;
+                const float fade = fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(keys) : 1.0f;
+                state->offsets[static_cast<std::size_t>(k)] = dir * strength * fade;
+            }
+        },
+        [state, setter, keys, snapping](double e) {
+            if (!setter || state->offsets.empty()) return;
+            const double p = std::clamp(e, 0.0, 1.0);
+            if (p >= 1.0) {
+                setter(state->start);
+                return;
+            }
+            const double x = p * keys;
+            const auto k = static_cast<std::size_t>(std::floor(x));
+            const float u = static_cast<float>(x - std::floor(x));
+            glm::vec3 offset = glm::mix(state->offsets[k], state->offsets[std::min(k + 1, state->offsets.size() - 1)], u);
+            glm::vec3 pos = state->start + offset;
+            if (snapping) pos = glm::round(pos);
+            setter(pos);
+        });
+    node->ease.ease = Ease::Linear;
+    return Adopt(std::move(node), seconds);
+}
+
+// ---- the per-application manager ----
+
+TweenManager& TweenManager::Current() {
+    using platform::engine::Application;
+    Application* app = Application::TryCurrent();
+    if (!app) {
+        static TweenManager fallback;
+        return fallback;
+    }
+    if (auto* existing = app->GetService<TweenManager>()) return *existing;
+    auto manager = std::make_shared<TweenManager>();
+    TweenManager* raw = manager.get();
+    app->SetService<TweenManager>(manager);
+    app->AddHook(platform::engine::FramePhase::Tween, [raw, app] {
+        auto& time = app->GetTime();
+        raw->Update(time.deltaTime(), time.unscaledDeltaTime());
+    });
+    return *raw;
+}
+
+} // namespace platform::tween

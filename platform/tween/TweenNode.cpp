@@ -1,0 +1,193 @@
+#include "platform/tween/TweenNode.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace platform::tween::detail {
+
+namespace {
+
+void Finish(Node& n) {
+    n.life = Life::Ended;
+    n.completed = true;
+    if (n.onComplete.empty()) return;
+    // A callback may add further callbacks to this node; run a stable copy in order.
+    const auto callbacks = n.onComplete;
+    for (const auto& cb : callbacks)
+        if (cb) cb();
+}
+
+} // namespace
+
+void Drive(Node& n, double local, bool finish, bool overshoot) {
+    if (n.life == Life::Ended) return;
+    n.began = true;
+    n.life = Life::Playing;
+    const double cd = n.CycleDuration();
+    if (!(cd > 0.0)) {
+        for (;;) {
+            n.Render(0.0, true);
+            if (n.life == Life::Ended) return;
+            if (n.loops < 0 && !finish) {
+                // An endless loop of nothing plays one cycle per update.
+                ++n.cycle;
+                n.ResetCycle();
+                return;
+            }
+            if (n.loops < 0 || n.cycle + 1 >= n.loops) break;
+            ++n.cycle;
+            n.ResetCycle();
+        }
+        n.localTime = 0.0;
+        n.cycleTime = 0.0;
+        Finish(n);
+        return;
+    }
+
+    if (!finish) {
+        // The common case: still inside the current cycle.
+        const double cycleStart = static_cast<double>(n.cycle) * cd;
+        if (local >= cycleStart && local < cycleStart + cd) {
+            n.localTime = local;
+            n.cycleTime = local - cycleStart;
+            n.Render(n.cycleTime, false);
+            return;
+        }
+    }
+    const int lastCycle = n.loops < 0 ? INT_MAX : std::max(0, n.loops - 1);
+    int target = n.cycle;
+    bool done = false;
+    if (finish) {
+        target = n.loops < 0 ? n.cycle : lastCycle;
+        done = true;
+    } else {
+        double c = std::floor(local / cd);
+        if (!(c >= 0.0)) c = 0.0;
+        if (c > static_cast<double>(lastCycle)) {
+            target = lastCycle;
+            done = !overshoot;
+        } else {
+            target = static_cast<int>(c);
+        }
+    }
+    while (n.cycle < target) {
+        n.Render(cd, true);
+        if (n.life == Life::Ended) return;
+        ++n.cycle;
+        n.ResetCycle();
+    }
+    if (done) {
+        n.cycleTime = cd;
+        n.localTime = static_cast<double>(n.cycle) * cd + cd;
+        n.Render(cd, true);
+        if (n.life == Life::Ended) return;
+        Finish(n);
+        return;
+    }
+    n.localTime = local;
+    n.cycleTime = local - static_cast<double>(n.cycle) * cd;
+    n.Render(n.cycleTime, false);
+}
+
+void SequenceNode::Render(double t, bool final) {
+    if (!CheckAlive()) return;
+    if (!startFired) {
+        startFired = true;
+        if (onStart) onStart();
+        if (life == Life::Ended) return;
+    }
+    const double d = totalDuration;
+    const double et = final ? d : (d > 0.0 ? EvaluateEase(ease, t / d) * d : 0.0);
+    if (et > lastTime) {
+        // Everything that starts, ends or fires between the last update and this one runs at
+        // its own time, so a long step (or Complete) keeps the timeline's order.
+        scratch.clear();
+        auto consider = [&](double b) {
+            if (b > lastTime && b < et) scratch.push_back(b);
+        };
+        for (const auto& it : items) {
+            if (it.done) continue;
+            consider(it.position);
+            if (it.node && !it.node->endedByHandle) {
+                const double end = it.position + it.node->FullDuration();
+                if (end < d - 1e-9) consider(end);
+            }
+        }
+        if (!scratch.empty()) {
+            std::sort(scratch.begin(), scratch.end());
+            scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
+            for (double b : scratch) {
+                RenderAt(b, false);
+                if (life == Life::Ended) return;
+            }
+        }
+    }
+    lastTime = et;
+    RenderAt(et, final);
+    if (life != Life::Ended && onUpdate) onUpdate();
+}
+
+void SequenceNode::RenderAt(double et, bool final) {
+    const double d = totalDuration;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& it = items[i];
+        if (it.done) continue;
+        if (!it.node) {
+            if (final || et >= it.position) {
+                it.done = true;
+                if (it.callback) it.callback();
+                if (life == Life::Ended) return;
+            }
+            continue;
+        }
+        Node& c = *it.node;
+        if (c.endedByHandle) {
+            it.done = true;
+            continue;
+        }
+        if (!final && !it.started && et < it.position) continue;
+        it.started = true;
+        const double full = c.FullDuration();
+        const double local = et - it.position;
+        const bool endsWithSequence = it.position + full >= d - 1e-9;
+        if (final || (!endsWithSequence && local >= full)) {
+            Drive(c, full, true, false);
+            it.done = true;
+        } else {
+            Drive(c, local, false, endsWithSequence);
+        }
+        if (life == Life::Ended) return;
+    }
+}
+
+void SequenceNode::ResetCycle() {
+    lastTime = 0.0;
+    for (auto& it : items) {
+        it.done = false;
+        it.started = false;
+        if (!it.node || it.node->endedByHandle) continue;
+        Node& c = *it.node;
+        c.life = Life::Created;
+        c.completed = false;
+        c.cycle = 0;
+        c.localTime = 0.0;
+        c.cycleTime = 0.0;
+        c.ResetCycle();
+    }
+}
+
+void SequenceNode::EndTree() {
+    life = Life::Ended;
+    for (auto& it : items)
+        if (it.node) it.node->EndTree();
+}
+
+void SequenceNode::AddItem(Item item) {
+    const double end = item.position + (item.node ? item.node->FullDuration() : 0.0);
+    auto at = std::upper_bound(items.begin(), items.end(), item.position,
+                               [](double pos, const Item& other) { return pos < other.position; });
+    items.insert(at, std::move(item));
+    totalDuration = std::max(totalDuration, end);
+}
+
+} // namespace platform::tween::detail

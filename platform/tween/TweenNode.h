@@ -1,0 +1,221 @@
+#pragma once
+
+// Internal building blocks of tweens and sequences. Code outside platform/tween uses the
+// handles in Tween.h and Sequence.h and the TweenManager.
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/tween/Ease.h"
+
+namespace platform::tween {
+class TweenManager;
+}
+
+namespace platform::tween::detail {
+
+enum class Life { Created, Delaying, Playing, Ended };
+
+class Node {
+public:
+    explicit Node(TweenManager* manager, bool sequence) : isSequence(sequence), manager(manager) {}
+    virtual ~Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // Hot state first: every update reads these.
+    Life life = Life::Created;
+    const bool isSequence;
+    bool paused = false;
+    bool unscaled = false;
+    bool busy = false;          // a root being advanced right now
+    bool completeRequested = false;
+    bool completed = false;     // ended by reaching (or being sent to) its end
+    bool endedByHandle = false; // nested: ended by its own handle, so the parent skips it
+    bool began = false;         // has played at least once
+    bool startFired = false;
+    int loops = 1; // -1: infinite
+    int cycle = 0;
+    Node* parent = nullptr;
+    double duration = 0.0; // one cycle
+    double localTime = 0.0; // across loops, delay excluded
+    double cycleTime = 0.0;
+    double delay = 0.0;
+    double delayElapsed = 0.0;
+    EaseSettings ease;
+    std::function<bool()> alive; // false: the animated object is gone
+    std::function<void()> onUpdate;
+
+    TweenManager* manager;
+    std::string id;
+    const void* target = nullptr;
+    std::vector<std::function<void()>> onComplete;
+    std::function<void()> onStart;
+    std::function<void(int)> onWaypoint;
+
+    double CycleDuration() const { return isSequence ? SequenceDuration() : duration; }
+    double FullDuration() const {
+        if (loops < 0) return std::numeric_limits<double>::infinity();
+        return CycleDuration() * loops;
+    }
+    Node& Root() {
+        Node* n = this;
+        while (n->parent) n = n->parent;
+        return *n;
+    }
+
+    // Shows the state at time `t` of the current cycle; `final` is the cycle's end.
+    virtual void Render(double t, bool final) = 0;
+    // A new cycle of this node (or of a sequence holding it) begins.
+    virtual void ResetCycle() {}
+    virtual double SequenceDuration() const { return 0.0; }
+    // Marks this node and everything inside it ended without completing.
+    virtual void EndTree() { life = Life::Ended; }
+
+protected:
+    // Returns false when the animated object is gone; the node then ends silently.
+    bool CheckAlive() {
+        if (!alive || alive()) return true;
+        life = Life::Ended;
+        endedByHandle = true;
+        return false;
+    }
+};
+
+// A tween of one value whose start is read when it first plays.
+class ValueNodeBase : public Node {
+public:
+    using Node::Node;
+    bool startRead = false;
+
+    void Render(double t, bool final) override {
+        if (!CheckAlive()) return;
+        if (!startRead) {
+            startRead = true;
+            ReadStart();
+            if (onStart) onStart();
+            if (life == Life::Ended) return;
+        }
+        const double p = final ? 1.0 : (duration > 0.0 ? t / duration : 1.0);
+        const double e = EvaluateEase(ease, p);
+        Apply(e);
+        if (onUpdate && life != Life::Ended) onUpdate();
+    }
+
+protected:
+    virtual void ReadStart() = 0;
+    virtual void Apply(double eased) = 0;
+};
+
+template <class T>
+inline T Interpolate(const T& a, const T& b, double e) {
+    if constexpr (std::is_same_v<T, int>) {
+        if (e == 1.0) return b;
+        if (e == 0.0) return a;
+        return static_cast<int>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * e));
+    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        if (e == 1.0) return b;
+        if (e == 0.0) return a;
+        return static_cast<T>(a + (b - a) * e);
+    } else if constexpr (std::is_same_v<T, glm::quat>) {
+        if (e == 1.0) return b;
+        if (e == 0.0) return a;
+        return glm::normalize(glm::slerp(a, b, static_cast<float>(e)));
+    } else {
+        if (e == 1.0) return b;
+        if (e == 0.0) return a;
+        return a + (b - a) * static_cast<float>(e);
+    }
+}
+
+template <class T>
+class ValueNode final : public ValueNodeBase {
+public:
+    ValueNode(TweenManager* m, std::function<T()> getter, std::function<void(T)> setter, T end)
+        : ValueNodeBase(m, false), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+
+    T StartValue() const { return start_; }
+    T EndValue() const { return end_; }
+
+protected:
+    void ReadStart() override { start_ = getter_ ? getter_() : T{}; }
+    void Apply(double e) override {
+        if (setter_) setter_(Interpolate(start_, end_, e));
+    }
+
+private:
+    std::function<T()> getter_;
+    std::function<void(T)> setter_;
+    T start_{};
+    T end_;
+};
+
+// A tween whose start and per-step work are supplied as functions (transform shortcuts,
+// punch, shake, paths).
+class FunctionNode final : public ValueNodeBase {
+public:
+    FunctionNode(TweenManager* m, std::function<void()> readStart, std::function<void(double)> apply)
+        : ValueNodeBase(m, false), readStart_(std::move(readStart)), apply_(std::move(apply)) {}
+
+    void SetApply(std::function<void(double)> apply) { apply_ = std::move(apply); }
+    void SetResetCycle(std::function<void()> reset) { reset_ = std::move(reset); }
+    void ResetCycle() override {
+        if (reset_) reset_();
+    }
+
+protected:
+    void ReadStart() override {
+        if (readStart_) readStart_();
+    }
+    void Apply(double e) override {
+        if (apply_) apply_(e);
+    }
+
+private:
+    std::function<void()> readStart_;
+    std::function<void(double)> apply_;
+    std::function<void()> reset_;
+};
+
+class SequenceNode final : public Node {
+public:
+    explicit SequenceNode(TweenManager* m) : Node(m, true) { ease.ease = Ease::Linear; }
+
+    struct Item {
+        std::shared_ptr<Node> node; // empty for callbacks
+        std::function<void()> callback;
+        double position = 0.0;
+        bool done = false;
+        bool started = false;
+    };
+
+    std::vector<Item> items;          // by position, ties in insertion order
+    double totalDuration = 0.0;       // latest end of any item or interval
+    double lastInsertPosition = 0.0;  // where the most recently added item starts (for Join)
+    double lastTime = 0.0;            // sequence time last shown in this cycle
+    std::vector<double> scratch;
+
+    double SequenceDuration() const override { return totalDuration; }
+    void Render(double t, bool final) override;
+    void ResetCycle() override;
+    void EndTree() override;
+
+    void AddItem(Item item);
+
+private:
+    void RenderAt(double sequenceTime, bool final);
+};
+
+// Advances `n` to `local` (time across its loops, delay excluded). `finish` sends it to its
+// end now (an infinite loop ends its current cycle). With `overshoot` a time past the last
+// cycle is shown unclamped rather than completing the node.
+void Drive(Node& n, double local, bool finish, bool overshoot);
+
+} // namespace platform::tween::detail

@@ -1,0 +1,323 @@
+#include <algorithm>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine_core_Support.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/Resources.h"
+
+namespace enginetest {
+namespace {
+
+using ObjectTest = EngineTest;
+
+std::vector<int> Ids(const std::vector<IMarker*>& ms)
+{
+    std::vector<int> out;
+    for (auto* m : ms) out.push_back(m->Id());
+    return out;
+}
+
+struct QueryCase {
+    const char* name;
+    std::function<std::vector<IMarker*>()> query;
+    std::vector<int> expected;
+};
+
+class QueryTest : public EngineTest, public ::testing::WithParamInterface<QueryCase> {};
+
+GameObject* Obj(const char* path)
+{
+    // Inactive objects are not findable, so walk from the scene roots.
+    std::string p(path);
+    const size_t slash = p.find('/');
+    for (GameObject* r : SceneManager::Current().GetSceneByName("Tree").GetRootGameObjects()) {
+        if (r->name() != p.substr(0, slash)) continue;
+        if (slash == std::string::npos) return r;
+        Transform* t = r->transform()->Find(p.substr(slash + 1));
+        return t ? t->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+std::vector<IMarker*> One(IMarker* m) { return m ? std::vector<IMarker*>{m} : std::vector<IMarker*>{}; }
+
+TEST_P(QueryTest, AnswersInTheDocumentedOrder)
+{
+    ASSERT_TRUE(scenes().LoadScene("Tree").IsValid());
+    EXPECT_EQ(Ids(GetParam().query()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tree, QueryTest,
+    ::testing::Values(
+        QueryCase{"Self", [] { return One(Obj("A")->GetComponent<IMarker>()); }, {1}},
+        QueryCase{"SelfAll", [] { return Obj("A/E")->GetComponents<IMarker>(); }, {5}},
+        QueryCase{"ChildrenActive", [] { return Obj("A")->GetComponentsInChildren<IMarker>(false); }, {1, 2, 5}},
+        QueryCase{"ChildrenAll", [] { return Obj("A")->GetComponentsInChildren<IMarker>(true); }, {1, 2, 3, 4, 5}},
+        QueryCase{"FirstInChildrenOfInactive", [] { return One(Obj("A/B/C")->GetComponentInChildren<IMarker>()); },
+                  {}},
+        QueryCase{"FirstInChildrenOfInactiveIncluded",
+                  [] { return One(Obj("A/B/C")->GetComponentInChildren<IMarker>(true)); }, {3}},
+        QueryCase{"ParentActive", [] { return One(Obj("A/B/C/D")->GetComponentInParent<IMarker>(false)); }, {2}},
+        QueryCase{"ParentAll", [] { return One(Obj("A/B/C/D")->GetComponentInParent<IMarker>(true)); }, {4}},
+        QueryCase{"ParentsAll", [] { return Obj("A/B/C/D")->GetComponentsInParent<IMarker>(true); }, {4, 3, 2, 1}},
+        QueryCase{"ParentsActive", [] { return Obj("A/B/C/D")->GetComponentsInParent<IMarker>(false); }, {2, 1}},
+        QueryCase{"EveryActive", [] { return FindObjectsOfType<IMarker>(); }, {1, 2, 5}},
+        QueryCase{"EveryIncludingInactive", [] { return FindObjectsOfType<IMarker>(true); }, {1, 2, 3, 4, 5, 6, 7}},
+        QueryCase{"ByConcreteType",
+                  [] {
+                      std::vector<IMarker*> out;
+                      for (Marker* m : Obj("A")->GetComponentsInChildren<Marker>()) out.push_back(m);
+                      return out;
+                  },
+                  {1, 2, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FindCase {
+    const char* name;
+    const char* query;
+    const char* expectedPath;  // null: not found
+};
+
+class FindTest : public EngineTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindTest, FindsActiveObjectsByNameOrPath)
+{
+    ASSERT_TRUE(scenes().LoadScene("Tree").IsValid());
+    GameObject* g = GameObject::Find(GetParam().query);
+    if (!GetParam().expectedPath) {
+        EXPECT_EQ(g, nullptr);
+    } else {
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->Path(), GetParam().expectedPath);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tree, FindTest,
+                         ::testing::Values(FindCase{"Name", "E", "A/E"}, FindCase{"Path", "A/B", "A/B"},
+                                           FindCase{"LeadingSlash", "/A", "A"},
+                                           FindCase{"InactiveByName", "D", nullptr},
+                                           FindCase{"InactivePath", "A/B/C", nullptr},
+                                           FindCase{"UnderInactiveRoot", "G", nullptr},
+                                           FindCase{"PathNotFromRoot", "B/C", nullptr},
+                                           FindCase{"Unknown", "Nobody", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ObjectTest, FindTakesTheFirstLoadedSceneThenHierarchyOrder)
+{
+    ASSERT_TRUE(scenes().LoadScene("Tree").IsValid());
+    ASSERT_TRUE(scenes().LoadScene("Tree", LoadSceneMode::Additive).IsValid());
+    EXPECT_EQ(scenes().sceneCount(), 2);
+    GameObject* first = scenes().GetSceneByName("Tree").GetRootGameObjects()[0];
+    EXPECT_EQ(GameObject::Find("A"), first);
+    EXPECT_EQ(FindObjectsOfType<IMarker>().size(), 6u);
+}
+
+TEST_F(ObjectTest, LayersComeByNameFromTheSettingsAndStayInRange)
+{
+    ASSERT_TRUE(scenes().LoadScene("Tree").IsValid());
+    EXPECT_EQ(GameObject::Find("E")->layer(), 4);
+    EXPECT_EQ(app().NameToLayer("UI"), 5);
+    EXPECT_EQ(app().LayerToName(4), "Water");
+    GameObject* g = GameObject::Find("A");
+    g->SetLayer(32);
+    EXPECT_EQ(g->layer(), 0);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "[0...31]"));
+}
+
+TEST_F(ObjectTest, InstantiateNamesTheCopyRemapsInsideReferencesAndKeepsOutsideOnes)
+{
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root->transform());
+    auto* marker = child->AddComponent<Marker>();
+    marker->id = 3;
+    auto* link = root->AddComponent<Linker>();
+    link->target = child->handle();
+    link->marker = Handle<Marker>::From(marker);
+    link->missing = outside->handle();
+    link->rawTarget = child;
+    link->label = "copied";
+
+    GameObject* copy = Instantiate(*root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Root(Clone)");
+    GameObject* copyChild = copy->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(copyChild->name(), "Child") << "only the copied root gets the suffix";
+    auto* copyLink = copy->GetComponent<Linker>();
+    ASSERT_NE(copyLink, nullptr);
+    EXPECT_EQ(copyLink->label, "copied");
+    EXPECT_EQ(copyLink->target.get(), copyChild);
+    EXPECT_EQ(copyLink->marker.get(), copyChild->GetComponent<Marker>());
+    EXPECT_EQ(copyChild->GetComponent<Marker>()->id, 3);
+    EXPECT_EQ(copyLink->missing.get(), outside) << "references outside the copied tree are kept";
+    EXPECT_EQ(copyLink->rawTarget, copyChild);
+    EXPECT_EQ(link->target.get(), child) << "the original is untouched";
+}
+
+class InjectRecorder : public IObjectInjector {
+public:
+    void InjectTree(GameObject& root) override
+    {
+        Note("inject " + root.name());
+        if (auto* l = root.GetComponent<Linker>()) Note(l->target ? "refs resolved" : "refs missing");
+    }
+};
+
+TEST_F(ObjectTest, TheInjectorRunsOnTheCopyAfterReferencesResolveAndBeforeItWakes)
+{
+    InjectRecorder injector;
+    app().SetObjectInjector(&injector);
+    GameObject* tmpl = app().GetResources().LoadTemplate("templates/Truck");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_TRUE(tmpl->isTemplate());
+    EXPECT_TRUE(Journal().empty()) << "templates get no callbacks";
+    EXPECT_EQ(GameObject::Find("Truck"), nullptr) << "templates are not in any scene";
+
+    GameObject* parent = GameObject::Create("Depot");
+    parent->transform()->SetPosition(glm::vec3(10, 0, 0));
+    GameObject* copy = Instantiate(*tmpl, parent->transform());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"inject Truck(Clone)", "refs resolved", "Cab.Awake",
+                                                   "Cab.OnEnable"}));
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(copy->transform()->localPosition(), glm::vec3(5, 0, 0), 1e-5f)))
+        << "under a parent the copy keeps the original's local pose";
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(copy->transform()->position(), glm::vec3(15, 0, 0), 1e-5f)));
+    EXPECT_EQ(copy->GetComponent<Linker>()->target.get(), copy->transform()->Find("Cab")->gameObject());
+    EXPECT_EQ(app().GetResources().LoadTemplate("templates/Truck"), tmpl) << "one instance per path";
+
+    GameObject* atPose = Instantiate(*tmpl, glm::vec3(0, 0, 7), MathUtil::Euler(0, 90, 0));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(atPose->transform()->position(), glm::vec3(0, 0, 7), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(atPose->transform()->forward(), glm::vec3(1, 0, 0), 1e-5f)));
+    app().SetObjectInjector(nullptr);
+}
+
+TEST_F(ObjectTest, DestroyedObjectsStayAliveUntilTheDestructionPhaseThenEveryHandleIsEmpty)
+{
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root->transform());
+    auto* m = child->AddComponent<Marker>();
+    Handle<GameObject> hr = root->handle();
+    Handle<GameObject> hc = child->handle();
+    Handle<Marker> hm = Handle<Marker>::From(m);
+    Handle<IMarker> hi = Handle<IMarker>::From(m);
+
+    Destroy(root);
+    Destroy(root);  // twice does nothing
+    EXPECT_TRUE(root->IsDestroyed());
+    EXPECT_EQ(GameObject::Find("Root/Child"), child);
+    EXPECT_EQ(hi.get(), m);
+
+    bool seenInDestroyHook = false;
+    app().AddHook(FramePhase::EndOfFrame, [&] { seenInDestroyHook = hc.get() != nullptr; });
+    app().Step(0.01f);
+    EXPECT_TRUE(seenInDestroyHook) << "still alive before the destruction phase";
+    EXPECT_EQ(hr.get(), nullptr);
+    EXPECT_EQ(hc.get(), nullptr);
+    EXPECT_EQ(hm.get(), nullptr);
+    EXPECT_EQ(hi.get(), nullptr);
+    EXPECT_FALSE(hr);
+    EXPECT_THROW(hc->name(), MissingObjectError);
+    EXPECT_THROW((void)hm->id, MissingObjectError);
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+
+    // A new object reusing the slot does not revive old handles.
+    GameObject* fresh = GameObject::Create("Fresh");
+    EXPECT_EQ(hr.get(), nullptr);
+    EXPECT_EQ(fresh->handle().get(), fresh);
+}
+
+TEST_F(ObjectTest, DestroyingOneComponentLeavesTheObject)
+{
+    GameObject* g = GameObject::Create("G");
+    auto* r = g->AddComponent<Recorder>();
+    Handle<Recorder> h = Handle<Recorder>::From(r);
+    Destroy(r);
+    Destroy(g->transform());
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "Destroying the transform"));
+    app().Step(0.01f);
+    EXPECT_EQ(h.get(), nullptr);
+    EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(g->componentCount(), 1);
+    EXPECT_EQ(GameObject::Find("G"), g);
+}
+
+TEST_F(ObjectTest, ReparentingKeepsTheWorldPoseByDefaultAndSiblingsKeepTheirOrder)
+{
+    GameObject* a = GameObject::Create("A");
+    a->transform()->SetPosition(glm::vec3(1, 0, 0));
+    a->transform()->SetRotation(MathUtil::Euler(0, 90, 0));
+    a->transform()->SetLocalScale(glm::vec3(2.0f));
+    GameObject* b = GameObject::Create("B");
+    b->transform()->SetPosition(glm::vec3(1, 0, 2));
+
+    b->transform()->SetParent(a->transform());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b->transform()->position(), glm::vec3(1, 0, 2), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b->transform()->localPosition(), glm::vec3(-1, 0, 0), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b->transform()->lossyScale(), glm::vec3(1.0f), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a->transform()->TransformPoint(glm::vec3(0, 0, 1)), glm::vec3(3, 0, 0),
+                                           1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a->transform()->InverseTransformPoint(glm::vec3(3, 0, 0)),
+                                           glm::vec3(0, 0, 1), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a->transform()->right(), glm::vec3(0, 0, -1), 1e-5f)));
+
+    GameObject* c = GameObject::Create("C", a->transform());
+    GameObject* d = GameObject::Create("D", a->transform());
+    auto names = [&] {
+        std::string s;
+        for (Transform* t : a->transform()->children()) s += t->gameObject()->name();
+        return s;
+    };
+    EXPECT_EQ(names(), "BCD");
+    d->transform()->SetAsFirstSibling();
+    EXPECT_EQ(names(), "DBC");
+    d->transform()->SetSiblingIndex(1);
+    EXPECT_EQ(names(), "BDC");
+    b->transform()->SetAsLastSibling();
+    EXPECT_EQ(names(), "DCB");
+    EXPECT_EQ(a->transform()->Find("C"), c->transform());
+
+    a->transform()->SetParent(b->transform());
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "own descendant"));
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+
+    a->transform()->DetachChildren();
+    EXPECT_EQ(a->transform()->childCount(), 0);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b->transform()->position(), glm::vec3(1, 0, 2), 1e-5f)));
+    auto roots = scenes().GetActiveScene().GetRootGameObjects();
+    EXPECT_EQ(roots.size(), 4u);
+}
+
+TEST_F(ObjectTest, LookAtPointsForwardAtTheTarget)
+{
+    GameObject* g = GameObject::Create("Eye");
+    g->transform()->SetPosition(glm::vec3(0, 0, 0));
+    g->transform()->LookAt(glm::vec3(10, 0, 0));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(g->transform()->forward(), glm::vec3(1, 0, 0), 1e-5f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(g->transform()->up(), glm::vec3(0, 1, 0), 1e-5f)));
+    EXPECT_NEAR(g->transform()->eulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(ObjectTest, DeactivatingAnAncestorDisablesAndReactivatingEnablesWithoutWakingAgain)
+{
+    GameObject* root = GameObject::Create("Root");
+    GameObject* kid = GameObject::Create("Kid", root->transform());
+    kid->SetActive(false);
+    auto* r = kid->AddComponent<Recorder>();
+    EXPECT_TRUE(Journal().empty()) << "an inactive object does not wake";
+    kid->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Kid.Awake", "Kid.OnEnable"}));
+    root->SetActive(false);
+    EXPECT_FALSE(kid->activeInHierarchy());
+    EXPECT_TRUE(kid->activeSelf());
+    EXPECT_FALSE(r->isActiveAndEnabled());
+    root->SetActive(true);
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Kid.Awake", "Kid.OnEnable", "Kid.OnDisable", "Kid.OnEnable",
+                                                   "Kid.OnDisable", "Kid.OnEnable"}));
+}
+
+} // namespace
+} // namespace enginetest

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/JobSystem.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TransformJob.h"
+
+using namespace platform::engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "services_app_XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+ApplicationOptions Options(const TempFolder& data, bool sequential)
+{
+    ApplicationOptions o;
+    o.dataFolder = data.path();
+    o.sequentialJobs = sequential;
+    o.workers = 2;
+    o.seed = 1;
+    o.consoleLog = false;
+    return o;
+}
+
+class TransformJobTest : public ::testing::TestWithParam<bool> {
+protected:
+    TempFolder data;
+    LogCapture log;
+    Application app{Options(data, GetParam())};
+};
+
+TEST_P(TransformJobTest, MainThreadReadDuringTheJobSeesTheJobsWrite)
+{
+    auto* go = GameObject::Create("Walker");
+    Transform& t = go->GetTransform();
+    TransformAccessArray list({&t});
+
+    // The job holds until the main thread is already waiting on it, so the read below really
+    // happens while the job is in flight.
+    auto gate = std::make_shared<std::atomic<bool>>(GetParam());
+    list.Schedule(app.Jobs(), 1, [gate](int, TransformAccess& a) {
+        while (!gate->load()) std::this_thread::yield();
+        a.SetPosition({1, 2, 3});
+    });
+    std::thread opener;
+    if (!GetParam()) {
+        opener = std::thread([&list, gate] {
+            while (list.ImplicitSyncCount() == 0) std::this_thread::yield();
+            gate->store(true);
+        });
+    }
+    const glm::vec3 seen = t.position();
+    if (opener.joinable()) opener.join();
+
+    EXPECT_EQ(seen, glm::vec3(1, 2, 3));
+    EXPECT_EQ(list.ImplicitSyncCount(), 1);
+    EXPECT_FALSE(list.HasJobInFlight());
+    t.SetPosition({5, 5, 5}); // no job in flight: no further sync
+    EXPECT_EQ(list.ImplicitSyncCount(), 1);
+}
+
+TEST_P(TransformJobTest, WritesGoThroughTheSyncToo)
+{
+    auto* go = GameObject::Create("Walker");
+    Transform& t = go->GetTransform();
+    TransformAccessArray list({&t});
+    list.Schedule(app.Jobs(), 1, [](int, TransformAccess& a) { a.SetLocalPosition({1, 0, 0}); });
+    t.SetLocalPosition({0, 0, 7}); // must not be overwritten by the job afterwards
+    list.Complete();
+    EXPECT_EQ(t.localPosition(), glm::vec3(0, 0, 7));
+}
+
+TEST_P(TransformJobTest, WorldPoseUsesTheParentAndChildrenFollow)
+{
+    auto* parent = GameObject::Create("Parent");
+    parent->GetTransform().SetPosition({10, 0, 0});
+    parent->GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    auto* unit = GameObject::Create("Unit", &parent->GetTransform());
+    auto* child = GameObject::Create("Hat", &unit->GetTransform());
+    child->GetTransform().SetLocalPosition({0, 1, 0});
+
+    TransformAccessArray list({&unit->GetTransform()});
+    const glm::quat facing = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+    list.Schedule(app.Jobs(), 16, [facing](int, TransformAccess& a) {
+        a.SetPosition({3, 4, 5});
+        a.SetRotation(facing);
+    });
+    // Reading the child's world pose reads its parent's, which completes the job.
+    const glm::vec3 hat = child->GetTransform().position();
+    EXPECT_NEAR(hat.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(hat.y, 5.0f, 1e-4f);
+    EXPECT_NEAR(hat.z, 5.0f, 1e-4f);
+    const glm::quat r = unit->GetTransform().rotation();
+    EXPECT_NEAR(std::abs(glm::dot(r, facing)), 1.0f, 1e-5f);
+}
+
+TEST_P(TransformJobTest, SchedulingAgainCompletesThePreviousJob)
+{
+    auto* go = GameObject::Create("Walker");
+    TransformAccessArray list({&go->GetTransform()});
+    list.Schedule(app.Jobs(), 1, [](int, TransformAccess& a) { a.SetLocalPosition({1, 0, 0}); });
+    list.Schedule(app.Jobs(), 1, [](int, TransformAccess& a) {
+        a.SetLocalPosition(a.localPosition() + glm::vec3(0, 1, 0));
+    });
+    list.Complete();
+    EXPECT_EQ(go->GetTransform().localPosition(), glm::vec3(1, 1, 0));
+}
+
+TEST_P(TransformJobTest, EveryTransformOfALargeListIsPlaced)
+{
+    constexpr int kUnits = 2500;
+    TransformAccessArray list;
+    for (int i = 0; i < kUnits; ++i) list.Add(&GameObject::Create("U" + std::to_string(i))->GetTransform());
+    list.Schedule(app.Jobs(), 64, [](int i, TransformAccess& a) {
+        const float t = static_cast<float>(i) * 0.37f;
+        a.SetPosition({std::sin(t) * 10.0f, 0.0f, std::cos(t) * 10.0f});
+    });
+    list.Complete();
+    for (int i = 0; i < kUnits; ++i) {
+        const float t = static_cast<float>(i) * 0.37f;
+        ASSERT_EQ(list[i]->position(), glm::vec3(std::sin(t) * 10.0f, 0.0f, std::cos(t) * 10.0f)) << i;
+    }
+}
+
+TEST_P(TransformJobTest, EditingTheListDoesNotWaitForTheJob)
+{
+    auto* first = GameObject::Create("First");
+    auto* later = GameObject::Create("Later");
+    TransformAccessArray list({&first->GetTransform()});
+    list.Schedule(app.Jobs(), 1, [](int, TransformAccess& a) { a.SetLocalScale({3, 3, 3}); });
+    EXPECT_EQ(list.Add(&later->GetTransform()), 1);
+    EXPECT_TRUE(list.HasJobInFlight());
+    EXPECT_EQ(list.ImplicitSyncCount(), 0);
+    list.Complete();
+    EXPECT_EQ(first->GetTransform().localScale(), glm::vec3(3, 3, 3));
+    EXPECT_EQ(later->GetTransform().localScale(), glm::vec3(1, 1, 1)); // not part of that job
+}
+
+TEST_P(TransformJobTest, DestroyedTransformsAreSkipped)
+{
+    auto* kept = GameObject::Create("Kept");
+    auto* gone = GameObject::Create("Gone");
+    TransformAccessArray list({&kept->GetTransform(), &gone->GetTransform()});
+    Destroy(gone);
+    app.Step(0.016f);
+    EXPECT_EQ(list[1], nullptr);
+    std::atomic<int> calls{0};
+    list.Schedule(app.Jobs(), 1, [&calls](int, TransformAccess& a) {
+        ++calls;
+        a.SetLocalScale({2, 2, 2});
+    });
+    list.Complete();
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(kept->GetTransform().localScale(), glm::vec3(2, 2, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TransformJobTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Sequential" : "ThreadPool"; });
+
+TEST(ServicesApplication, PreferencesSurviveANewApplicationOnTheSameFolder)
+{
+    TempFolder data;
+    {
+        Application app(Options(data, true));
+        app.Prefs().SetInt("music", 0);
+        app.Prefs().SetString("lang", "es");
+        app.Step(0.016f); // written at the end of the frame
+        EXPECT_FALSE(app.Prefs().HasUnsavedChanges());
+    }
+    Application again(Options(data, true));
+    EXPECT_EQ(again.Prefs().GetInt("music", 1), 0);
+    EXPECT_EQ(again.Prefs().GetString("lang"), "es");
+}
+
+TEST(ServicesApplication, TheSeedMakesTheSharedGeneratorRepeat)
+{
+    TempFolder data;
+    std::vector<int> first, second;
+    {
+        Application app(Options(data, true));
+        for (int i = 0; i < 10; ++i) first.push_back(app.GetRandom().Range(0, 1000));
+    }
+    {
+        Application app(Options(data, true));
+        EXPECT_EQ(&Random::Shared(), &app.GetRandom());
+        for (int i = 0; i < 10; ++i) second.push_back(Random::Shared().Range(0, 1000));
+    }
+    EXPECT_EQ(first, second);
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "sim_TestApp.h"
+
+using namespace platform::engine;
+
+namespace {
+
+// Every entry and exit of the states it sits on, as "enter <hash>" / "exit <hash>".
+std::vector<std::string>& Journal()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+class SimStateRecorder : public AnimatorStateBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s) override
+    {
+        Journal().push_back(fmt::format("enter {}", s.shortNameHash));
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo& s) override
+    {
+        Journal().push_back(fmt::format("exit {}", s.shortNameHash));
+    }
+};
+
+std::string Enter(const char* state)
+{
+    return fmt::format("enter {}", Animator::NameToHash(state));
+}
+std::string Exit(const char* state)
+{
+    return fmt::format("exit {}", Animator::NameToHash(state));
+}
+
+// Takes the animation events "OnCreak" and "OnRattle".
+class DoorSounds : public Component, public IAnimationEventReceiver {
+public:
+    std::vector<std::string> heard;
+    bool OnAnimationEvent(const AnimationEvent& e) override
+    {
+        if (e.functionName == "OnCreak") {
+            heard.push_back("creak " + e.stringParameter);
+            return true;
+        }
+        if (e.functionName == "OnRattle") {
+            heard.push_back(fmt::format("rattle {}", e.floatParameter));
+            return true;
+        }
+        return false;
+    }
+};
+
+class SimAnimator : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AnimatorStateBehaviour::Register<SimStateRecorder>("SimStateRecorder");
+        Journal().clear();
+        controller = app->GetResources().Load<AnimatorController>("sim/Door");
+        ASSERT_NE(nullptr, controller);
+        GameObject* go = GameObject::Create("Door");
+        sounds = go->AddComponent<DoorSounds>();
+        animator = go->AddComponent<Animator>();
+        animator->SetController(controller);
+    }
+
+    simtest::SimApp app;
+    std::shared_ptr<AnimatorController> controller;
+    Animator* animator = nullptr;
+    DoorSounds* sounds = nullptr;
+};
+
+TEST(SimAnimatorHash, NameToHashIsFnv1aReadAsSignedInt)
+{
+    EXPECT_EQ(static_cast<int>(2166136261u), Animator::NameToHash(""));
+    EXPECT_EQ(static_cast<int>(0xe40c292cu), Animator::NameToHash("a"));
+    EXPECT_EQ(static_cast<int>(0xbf9cf968u), Animator::NameToHash("foobar"));
+}
+
+TEST_F(SimAnimator, ControllerLoadsFromContent)
+{
+    ASSERT_EQ(4u, controller->parameters().size());
+    ASSERT_EQ(4u, controller->states().size());
+    EXPECT_EQ(controller->FindState(Animator::NameToHash("Closed")), controller->defaultState());
+    EXPECT_FLOAT_EQ(1.5f, animator->GetFloat("Speed"));
+    EXPECT_EQ(3, animator->GetInteger(Animator::NameToHash("Count")));
+    EXPECT_FALSE(animator->GetBool("IsOpen"));
+    // One instance per path.
+    EXPECT_EQ(controller, app->GetResources().Load<AnimatorController>("sim/Door"));
+}
+
+TEST_F(SimAnimator, EntersTheDefaultStateOnItsFirstUpdate)
+{
+    EXPECT_FALSE(animator->hasEnteredState());
+    EXPECT_TRUE(Journal().empty());
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Closed"), animator->currentStateHash());
+    EXPECT_EQ(std::vector<std::string>{Enter("Closed")}, Journal());
+    EXPECT_NEAR(0.1f, animator->normalizedTime(), 1e-6f);
+    EXPECT_FLOAT_EQ(1.0f, animator->currentStateLength());
+}
+
+TEST_F(SimAnimator, BoolTransitionReportsExitThenEntry)
+{
+    app->Step(0.1f);
+    animator->SetBool("IsOpen", true);
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Opening"), animator->currentStateHash());
+    EXPECT_EQ((std::vector<std::string>{Enter("Closed"), Exit("Closed"), Enter("Opening")}), Journal());
+}
+
+TEST_F(SimAnimator, ExitTimeStateLeavesAfterItsLengthInScaledTime)
+{
+    animator->Play("Opening");
+    app->GetTime().SetTimeScale(0.5f);
+    app->Step(0.5f);   // 0.25 s scaled
+    app->Step(0.375f); // 0.4375 s
+    EXPECT_EQ(Animator::NameToHash("Opening"), animator->currentStateHash());
+    app->Step(0.125f); // 0.5 s
+    EXPECT_EQ(Animator::NameToHash("Open"), animator->currentStateHash());
+    EXPECT_EQ((std::vector<std::string>{Enter("Opening"), Exit("Opening"), Enter("Open")}), Journal());
+}
+
+TEST_F(SimAnimator, UnscaledAnimatorIgnoresTheTimeScale)
+{
+    animator->SetUpdateMode(Animator::UpdateMode::UnscaledTime);
+    animator->Play("Opening");
+    app->GetTime().SetTimeScale(0.0f);
+    app->Step(0.25f);
+    app->Step(0.25f);
+    EXPECT_EQ(Animator::NameToHash("Open"), animator->currentStateHash());
+}
+
+TEST_F(SimAnimator, ATriggerIsConsumedByTheTransitionItFires)
+{
+    app->Step(0.1f);
+    animator->SetTrigger("Knock");
+    EXPECT_TRUE(animator->GetBool("Knock"));
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Shaking"), animator->currentStateHash());
+    EXPECT_FALSE(animator->GetBool("Knock"));
+    app->Step(0.4f); // back to Closed by exit time
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Closed"), animator->currentStateHash());
+    // Without a new trigger it stays closed.
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Closed"), animator->currentStateHash());
+
+    animator->SetTrigger("Knock");
+    animator->ResetTrigger("Knock");
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Closed"), animator->currentStateHash());
+}
+
+TEST_F(SimAnimator, FirstMatchingTransitionWins)
+{
+    app->Step(0.1f);
+    animator->SetBool("IsOpen", true);
+    animator->SetTrigger("Knock");
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Opening"), animator->currentStateHash());
+    // The trigger belonged to a transition that did not fire: still set.
+    EXPECT_TRUE(animator->GetBool("Knock"));
+}
+
+TEST_F(SimAnimator, UnknownParameterOrStateWarnsAndChangesNothing)
+{
+    app->Step(0.1f);
+    animator->SetBool("IsClosed", true);
+    EXPECT_TRUE(app.log.Contains(LogLevel::Warning, "IsClosed"));
+    animator->SetFloat("IsOpen", 1.0f); // wrong kind
+    EXPECT_FALSE(animator->GetBool("IsOpen"));
+    animator->Play("Ajar");
+    EXPECT_TRUE(app.log.Contains(LogLevel::Warning, "Ajar"));
+    animator->Play(12345);
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Closed"), animator->currentStateHash());
+    EXPECT_EQ(std::vector<std::string>{Enter("Closed")}, Journal());
+}
+
+TEST_F(SimAnimator, EventsCallTheirHandlerWithTheArgument)
+{
+    animator->Play(Animator::NameToHash("Opening"));
+    app->Step(0.2f);
+    EXPECT_TRUE(sounds->heard.empty());
+    app->Step(0.1f);
+    EXPECT_EQ(std::vector<std::string>{"creak hinge"}, sounds->heard);
+
+    animator->Play("Shaking");
+    app->Step(0.2f);
+    EXPECT_EQ((std::vector<std::string>{"creak hinge", "rattle 0.75"}), sounds->heard);
+}
+
+TEST_F(SimAnimator, EventWithoutReceiverWarns)
+{
+    Destroy(sounds);
+    app->Step(0.0f);
+    animator->Play("Opening");
+    app->Step(0.3f);
+    EXPECT_TRUE(app.log.Contains(LogLevel::Warning, "OnCreak"));
+}
+
+TEST_F(SimAnimator, PlayByHashSwitchesAtTheNextUpdate)
+{
+    app->Step(0.1f);
+    animator->SetBool("IsOpen", true);
+    animator->Play(Animator::NameToHash("Open"), 0.5f);
+    EXPECT_EQ(Animator::NameToHash("Closed"), animator->currentStateHash());
+    app->Step(0.0f);
+    EXPECT_EQ(Animator::NameToHash("Open"), animator->currentStateHash());
+    EXPECT_FLOAT_EQ(0.5f, animator->normalizedTime());
+    EXPECT_FLOAT_EQ(2.0f, animator->currentStateLength());
+    EXPECT_EQ((std::vector<std::string>{Enter("Closed"), Exit("Closed"), Enter("Open")}), Journal());
+}
+
+TEST_F(SimAnimator, SpeedScalesStateTime)
+{
+    animator->SetSpeed(2.0f);
+    animator->Play("Opening");
+    app->Step(0.25f);
+    EXPECT_EQ(Animator::NameToHash("Open"), animator->currentStateHash());
+}
+
+TEST_F(SimAnimator, InactiveAnimatorDoesNotAdvance)
+{
+    animator->gameObject()->SetActive(false);
+    app->Step(0.1f);
+    EXPECT_FALSE(animator->hasEnteredState());
+    animator->gameObject()->SetActive(true);
+    app->Step(0.1f);
+    EXPECT_TRUE(animator->hasEnteredState());
+}
+
+TEST(SimAnimatorContent, BrokenPartsAreLoggedAndLeftOut)
+{
+    simtest::SimApp app;
+    auto c = app->GetResources().Load<AnimatorController>("sim/Broken");
+    ASSERT_NE(nullptr, c);
+    ASSERT_EQ(2u, c->states().size());
+    // Only the last transition of Idle is sound.
+    ASSERT_EQ(1u, c->states()[0].transitions.size());
+    EXPECT_TRUE(c->states()[0].behaviours.empty());
+    EXPECT_TRUE(app.log.Contains(LogLevel::Error, "NoSuchBehaviour"));
+    EXPECT_TRUE(app.log.Contains(LogLevel::Error, "Nowhere"));
+    EXPECT_TRUE(app.log.Contains(LogLevel::Error, "Missing"));
+    EXPECT_TRUE(app.log.Contains(LogLevel::Error, "neither conditions nor an exit time"));
+}
+
+TEST(SimAnimatorContent, AnyStateTransitionsComeFirst)
+{
+    simtest::SimApp app;
+    auto c = std::make_shared<AnimatorController>();
+    nlohmann::json doc = nlohmann::json::parse(R"({
+        "parameters": [ { "name": "Burn", "type": "Trigger" }, { "name": "Go", "type": "Bool" } ],
+        "states": [
+            { "name": "Idle", "length": 1, "transitions": [ { "to": "Walk", "conditions": [ { "parameter": "Go" } ] } ] },
+            { "name": "Walk", "length": 1 },
+            { "name": "Fire", "length": 1 }
+        ],
+        "anyState": [ { "to": "Fire", "conditions": [ { "parameter": "Burn" } ] } ]
+    })");
+    ASSERT_TRUE(AnimatorController::Read(*c, doc, "inline"));
+    Animator* a = GameObject::Create("Unit")->AddComponent<Animator>();
+    a->SetController(c);
+    app->Step(0.1f);
+    a->SetBool("Go", true);
+    a->SetTrigger("Burn");
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Fire"), a->currentStateHash());
+    // Not again into itself.
+    a->SetTrigger("Burn");
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Fire"), a->currentStateHash());
+    EXPECT_TRUE(a->GetBool("Burn"));
+}
+
+TEST(SimAnimatorContent, LoopingStateDeliversItsEventsEveryCycle)
+{
+    simtest::SimApp app;
+    auto c = std::make_shared<AnimatorController>();
+    nlohmann::json doc = nlohmann::json::parse(R"({
+        "states": [ { "name": "Flicker", "length": 1, "loop": true,
+                      "events": [ { "time": 0, "function": "OnCreak", "string": "start" },
+                                  { "time": 0.5, "function": "OnCreak", "string": "mid" } ] } ]
+    })");
+    ASSERT_TRUE(AnimatorController::Read(*c, doc, "inline"));
+    GameObject* go = GameObject::Create("Lamp");
+    DoorSounds* sounds = go->AddComponent<DoorSounds>();
+    Animator* a = go->AddComponent<Animator>();
+    a->SetController(c);
+    for (int i = 0; i < 8; ++i)
+        app->Step(0.25f); // two cycles; the third begins at exactly 2 s
+    EXPECT_EQ((std::vector<std::string>{"creak start", "creak mid", "creak start", "creak mid", "creak start"}),
+              sounds->heard);
+    EXPECT_FLOAT_EQ(2.0f, a->normalizedTime());
+    sounds->heard.clear();
+    app->Step(3.0f);
+    EXPECT_EQ(6u, sounds->heard.size());
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ParticleSystemRenderer.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Rigidbody.h"
+#include "platform/engine/SceneManager.h"
+#include "sim_TestApp.h"
+
+using namespace platform::engine;
+
+namespace {
+
+// One scene with every simulation component, read through the scene format.
+TEST(SimContent, SceneFieldsReachTheComponents)
+{
+    simtest::SimApp app;
+    ASSERT_TRUE(app->Scenes().LoadScene("SimYard").IsValid());
+
+    Camera* cam = Camera::main();
+    ASSERT_NE(nullptr, cam);
+    EXPECT_TRUE(cam->orthographic());
+    EXPECT_FLOAT_EQ(7.5f, cam->orthographicSize());
+    EXPECT_FLOAT_EQ(0.5f, cam->nearClipPlane());
+
+    GameObject* station = GameObject::Find("Station");
+    ASSERT_NE(nullptr, station);
+    auto* box = station->GetComponent<BoxCollider>();
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(glm::vec3(2, 2, 2), box->size());
+    EXPECT_FLOAT_EQ(1.0f, box->bounds().center.y);
+
+    auto* animator = station->GetComponent<Animator>();
+    ASSERT_NE(nullptr, animator);
+    ASSERT_NE(nullptr, animator->runtimeAnimatorController());
+    EXPECT_FLOAT_EQ(2.0f, animator->speed());
+
+    auto* audio = station->GetComponent<AudioSource>();
+    ASSERT_NE(nullptr, audio);
+    ASSERT_NE(nullptr, audio->clip());
+    EXPECT_EQ("siren_short", audio->clip()->name());
+    ASSERT_NE(nullptr, audio->outputAudioMixerGroup());
+    EXPECT_EQ("Effects", audio->outputAudioMixerGroup()->name());
+    EXPECT_TRUE(audio->loop());
+    EXPECT_FLOAT_EQ(0.5f, audio->volume());
+    EXPECT_TRUE(audio->isPlaying()); // plays on wake by default
+
+    auto* fx = station->GetComponent<ParticleSystem>();
+    ASSERT_NE(nullptr, fx);
+    EXPECT_FLOAT_EQ(1.5f, fx->duration());
+    EXPECT_FALSE(fx->loop());
+    EXPECT_FALSE(fx->isPlaying());
+    auto* renderer = station->GetComponent<ParticleSystemRenderer>();
+    ASSERT_NE(nullptr, renderer);
+    EXPECT_EQ("coin_money", renderer->meshName());
+    EXPECT_EQ(4, renderer->sortingOrder());
+
+    // A tap through the middle of the screen hits the station on its layer.
+    const Ray ray = cam->ViewportPointToRay(glm::vec2(0.5f, 0.5f));
+    const int buildings = 1 << app->NameToLayer("Buildings");
+    const auto hits = app->GetPhysics().RaycastAll(ray, Physics::Infinity, buildings);
+    ASSERT_EQ(1u, hits.size());
+    EXPECT_EQ(box, hits[0].collider);
+
+    auto* ball = GameObject::Find("Ball")->GetComponent<Rigidbody>();
+    ASSERT_NE(nullptr, ball);
+    EXPECT_FALSE(ball->useGravity());
+    app->RunFrames(50, 0.02f);
+    EXPECT_NEAR(1.0f, ball->position().x, 1e-4f);
+    EXPECT_TRUE(GameObject::Find("Ball")->GetComponent<SphereCollider>()->isTrigger());
+}
+
+TEST(SimContent, AnimationClipAsset)
+{
+    simtest::SimApp app;
+    auto clip = app->GetResources().Load<AnimationClip>("sim/ShowMenu");
+    ASSERT_NE(nullptr, clip);
+    EXPECT_EQ("ShowMenu", clip->name());
+    EXPECT_FLOAT_EQ(0.75f, clip->length());
+    // Another kind at the same path counts as missing.
+    EXPECT_EQ(nullptr, app->GetResources().Load<AnimatorController>("sim/ShowMenu"));
+}
+
+TEST(SimContent, CopiesGetTheirOwnSimulationState)
+{
+    simtest::SimApp app;
+    GameObject* original = GameObject::Create("Truck");
+    original->GetTransform().SetPosition({0, 0, 5});
+    original->AddComponent<BoxCollider>();
+    auto* animator = original->AddComponent<Animator>();
+    animator->SetController(app->GetResources().Load<AnimatorController>("sim/Door"));
+    auto* body = original->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 1});
+    app->Step(0.1f);
+    animator->SetBool("IsOpen", true);
+
+    GameObject* copy = Instantiate(*original);
+    ASSERT_NE(nullptr, copy);
+    copy->GetTransform().SetPosition({0, 0, 20});
+    // The copy starts from the controller's defaults, not from the original's values.
+    auto* copiedAnimator = copy->GetComponent<Animator>();
+    EXPECT_FALSE(copiedAnimator->GetBool("IsOpen"));
+    EXPECT_FALSE(copiedAnimator->hasEnteredState());
+    EXPECT_EQ(glm::vec3(0, 0, 1), copy->GetComponent<Rigidbody>()->velocity());
+
+    app->Step(0.1f);
+    EXPECT_EQ(Animator::NameToHash("Opening"), animator->currentStateHash());
+    EXPECT_EQ(Animator::NameToHash("Closed"), copiedAnimator->currentStateHash());
+    const auto hits = app->GetPhysics().RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
+    ASSERT_EQ(2u, hits.size());
+    EXPECT_EQ(copy->GetComponent<BoxCollider>(), hits[1].collider);
+}
+
+} // namespace
