@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <coroutine>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -141,6 +142,59 @@ void BM_FramePlainLoopOfStdFunctions(benchmark::State& state)
     benchmark::DoNotOptimize(counters.data());
 }
 BENCHMARK(BM_FramePlainLoopOfStdFunctions)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// For reference: bare coroutines resumed from a plain list, with none of the scheduler's
+// bookkeeping (no stop, no order across wait kinds, no frame boundary). What the language costs.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() { return {}; }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+};
+std::vector<std::coroutine_handle<>>* g_bareNext = nullptr;
+struct BareYield {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { g_bareNext->push_back(h); }
+    void await_resume() const noexcept {}
+};
+BareCoroutine BareLoop(Counter* c, const Time* time)
+{
+    for (;;) {
+        Body(*c, *time);
+        co_await BareYield{};
+    }
+}
+
+void BM_FrameResumingBareCoroutines(benchmark::State& state)
+{
+    auto app = MakeApp();
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Counter> counters(static_cast<std::size_t>(n));
+    std::vector<std::coroutine_handle<>> next, current;
+    g_bareNext = &next;
+    for (int i = 0; i < n; ++i) {
+        BareLoop(&counters[static_cast<std::size_t>(i)], &app->GetTime());
+    }
+    app->AddHook(FramePhase::Routines, [&] {
+        current.swap(next);
+        next.clear();
+        for (auto h : current) {
+            h.resume();
+        }
+    });
+    for (auto _ : state) {
+        app->Step(0.016f);
+    }
+    for (auto h : next) {
+        h.destroy();
+    }
+    g_bareNext = nullptr;
+    benchmark::DoNotOptimize(counters.data());
+}
+BENCHMARK(BM_FrameResumingBareCoroutines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 Routine WaitLong(double seconds)
 {

@@ -2,12 +2,14 @@
 
 #include "coresystems/clans/ClanJsonTypes.h"
 #include "coresystems/clans/DiClanSystemInstaller.h"
+#include "coresystems/inventory/DIInventoryServiceInstaller.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace coresystems {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     registry.RegisterComponent<DiClanSystemInstaller>("DiClanSystemInstaller");
+    registry.RegisterComponent<DIInventoryServiceInstaller>("DIInventoryServiceInstaller");
     RegisterClanJsonTypes();
 }
 }

@@ -1,4 +1,6 @@
 #include "localserver/LocalServer.h"
+#include "localserver/SaveRoutes.h"
+#include "localserver/TokenRoutes.h"
 
 #include "platform/engine/Log.h"
 #include "server/calls/RequestSignature.h"
@@ -43,6 +45,8 @@ const std::vector<Database::Migration>& SchemaMigrations()
             db.Exec("CREATE INDEX sessions_user ON sessions (user_id)");
         },
         [](Database& db) { db.Exec("CREATE TABLE storage (path TEXT PRIMARY KEY, bytes BLOB NOT NULL)"); },
+        [](Database& db) { MigrateSaveTables(db); },
+        [](Database& db) { MigrateTokenTables(db); },
     };
     return migrations;
 }
@@ -331,6 +335,8 @@ void RegisterCoreRoutes(LocalServer& server)
 void RegisterAllRoutes(LocalServer& server)
 {
     RegisterCoreRoutes(server);
+    RegisterSaveRoutes(server);
+    RegisterTokenRoutes(server);
 }
 
 } // namespace localserver

@@ -26,6 +26,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "server/calls/BuiltinServer.h"
 
 namespace {
 
@@ -161,6 +162,10 @@ int main(int argc, char** argv)
     options.dataFolder = args.data;
     platform::engine::Application app(options);
     fire::RegisterAllTypes(app.Types());
+    // The built-in game server starts before the boot, so the first calls find it listening.
+    auto builtinServer = server::StartBuiltinServerIfConfigured(content, app.Facts().persistentDataPath,
+                                                                app.Facts().developmentBuild);
+    if (!builtinServer.ok) return 1;
     platform::di::Contexts::Current().EnsureProjectContext();
 
     platform::engine::Scene scene = app.Scenes().LoadScene(initialScene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coresystems/gacha/GachaPrizesModel.h"
+#include "kernel/messaging/IMessageBusEvent.h"
 
 #include <utility>
 #include <vector>
@@ -8,7 +9,7 @@
 namespace coresystems {
 
 // Bus event: the prizes of a successful chest-opening or spin call, published also when the list is empty.
-struct EventGachaCallSuccessful {
+struct EventGachaCallSuccessful : kernel::IMessageBusEvent {
     std::vector<GachaPrizesModel> prizes;
 
     EventGachaCallSuccessful() = default;

@@ -8,11 +8,14 @@ namespace kernel {
 
 platform::di::NeedList TaskStopWebCallEngine::Needs()
 {
-    return {platform::di::Need::Of<server::IWebCallEngine>()};
+    platform::di::NeedList needs = Task::Needs();
+    needs.push_back(platform::di::Need::Of<server::IWebCallEngine>());
+    return needs;
 }
 
 void TaskStopWebCallEngine::Inject(platform::di::Container& container)
 {
+    Task::Inject(container);
     _webEngine = container.Resolve<server::IWebCallEngine>();
 }
 

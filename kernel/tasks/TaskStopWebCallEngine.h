@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/di/IInjectable.h"
+#include "kernel/tasks/Task.h"
 
 #include <memory>
 
@@ -10,23 +10,17 @@ class IWebCallEngine;
 
 namespace kernel {
 
-// Start-up step that drops all pending server work: stops the call engine and completes at once.
-// Only the part of a task that this step needs is here; it joins the task graph's base when that lands.
-class TaskStopWebCallEngine : public platform::di::IInjectable {
+// Drops all pending server work: stops the call engine and completes at once.
+class TaskStopWebCallEngine : public Task {
 public:
     static platform::di::NeedList Needs();
     platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;
-
-    void DoStart();
-    bool IsCompleted() const { return _completed; }
-    float Progress() const { return _completed ? 1.0f : 0.0f; }
+    void DoStart() override;
 
     std::shared_ptr<server::IWebCallEngine> _webEngine;
 
-private:
-    void Complete() { _completed = true; }
-    bool _completed = false;
+    static void JsonFields(platform::json::FieldList<TaskStopWebCallEngine>& f) { f.Base<Task>(); }
 };
 
 } // namespace kernel

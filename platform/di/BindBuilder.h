@@ -158,7 +158,7 @@ public:
         return WithConstructor<>(std::move(given)...);
     }
 
-    // An existing object: answered as it is and never injected by the container. Shared ownership ...
+    // An existing object, answered as it is and never injected by the container: shared ownership ...
     template <class D>
     BindBuilder<D, Contracts...> FromInstance(std::shared_ptr<D> object)
     {

@@ -454,7 +454,6 @@ bool Container::Build(const BuildOptions& options)
         Log::Error("DI: " + scope + " was not built (" + std::to_string(problems.size()) + " problems)");
         return false;
     }
-    _building = true;
     _started = true;
     for (const SceneInjectable& s : options.sceneObjects) {
         if (s.object) {
@@ -499,13 +498,11 @@ bool Container::Build(const BuildOptions& options)
             init->Initialize();
         }
     } catch (const std::exception& e) {
-        _building = false;
         _pendingScene.clear();
         Log::Error("DI: " + scope + " failed while building: " + e.what());
         return false; // what was made is torn down as usual
 
     }
-    _building = false;
     _built = true;
     return true;
 }

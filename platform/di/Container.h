@@ -231,7 +231,6 @@ private:
     std::unordered_set<IInjectable*> _pendingScene;
     std::vector<std::pair<ITickable*, std::shared_ptr<void>>> _tickables;
     std::unordered_set<void*> _initialised;
-    bool _building = false;
     bool _started = false;
     bool _built = false;
     bool _disposed = false;

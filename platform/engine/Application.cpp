@@ -479,6 +479,7 @@ void Application::Shutdown()
     quit_ = true;
     // Templates belong to the resource cache; drop them before the scenes go.
     if (resources_) resources_->Clear();
+    scenes_->CancelPending();
     world_->DestroyEverything();
     // Only changes are written, so a quit never creates a data folder for nothing.
     if (prefs_) prefs_->FlushIfChanged();

@@ -97,7 +97,12 @@ public:
     static Application& Current();
     static Application* TryCurrent();
 
-    // One frame of `dt` seconds (negative or NaN: 0 with a warning). Never clamped.
+    // One frame of `dt` seconds (negative or NaN: 0 with a warning). Never clamped. A frame runs:
+    //  1 clocks; 2 input latch, queued focus/pause, Input hooks; 3 per fixed step: FixedUpdate then
+    //  FixedStep hooks; 4 pending starts, PreUpdate hooks, Update, Update hooks; 5 scene/resource
+    //  operations, posted worker results, Async hooks; 6 routines, Routines hooks; 7 Tween hooks;
+    //  8 Animation hooks; 9 LateUpdate, LateUpdate hooks; 10 Gui hooks; 11 end-of-frame waiters,
+    //  EndOfFrame hooks; 12 deferred destruction, Destroy hooks; 13 changed preferences written.
     void Step(float dt);
     void RunFrames(int n, float dt);
     void RunFor(float seconds, float dt);

@@ -43,6 +43,11 @@ struct ChainPromise {
     void* rootFrame = nullptr;
     void (*abandon)(void* frame) = nullptr;
 
+    // Engine coroutine frames come from a pool of a few size classes: frames of routines started
+    // one after another sit next to each other, and starting one costs no trip to malloc.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     // The chain, joining the current scheduler first if needed. Throws when there is none.
     uint32_t EnsureChain() { return chain != kNoChain ? chain : JoinScheduler(); }
     uint32_t JoinScheduler();
@@ -133,7 +138,7 @@ public:
         if (!inRoutinePhase_) {
             NoteFrameOutsidePhase();
         }
-        nextFrame_.push_back(Entry{chain, token});
+        nextFrame_.push_back(FrameEntry{h.address(), chain, token});
     }
     void WaitScaled(uint32_t chain, std::coroutine_handle<> h, double seconds);
     void WaitUnscaled(uint32_t chain, std::coroutine_handle<> h, double seconds);
@@ -181,6 +186,12 @@ private:
         uint32_t chain;
         uint32_t token;
     };
+    // Carries the frame itself, so resuming does not wait on the table lookup that checks it.
+    struct FrameEntry {
+        void* frame;
+        uint32_t chain;
+        uint32_t token;
+    };
     struct TimedEntry {
         double due;
         uint64_t order;
@@ -219,12 +230,13 @@ private:
         const Chain& c = chains_[chain];
         return c.token == token && (c.flags & kWaiting) != 0;
     }
-    void ResumeChain(uint32_t index)
+    void ResumeChain(uint32_t index) { ResumeChain(index, chains_[index].resume); }
+    void ResumeChain(uint32_t index, std::coroutine_handle<> h)
     {
         Chain& c = chains_[index];
         const uint32_t gen = c.gen;
         c.flags &= static_cast<uint8_t>(~kWaiting);
-        c.resume.resume();
+        h.resume();
         // The chain table may have grown meanwhile; look the chain up again. A chain that ended
         // or was stopped while running is retired here, once control is back in the scheduler.
         if (pendingRetire_ != 0) {
@@ -271,7 +283,7 @@ private:
     uint64_t seq_ = 0;
     uint32_t pendingRetire_ = 0;
 
-    std::vector<Entry> nextFrame_, nextFrameBatch_;
+    std::vector<FrameEntry> nextFrame_, nextFrameBatch_;
     int64_t nextFrameMarkFrame_ = -1;     // the frame of the entries from nextFrameMarkIndex_ on
     std::size_t nextFrameMarkIndex_ = 0;
     std::vector<TimedEntry> scaled_, unscaled_;

@@ -23,9 +23,13 @@ SceneManager::SceneManager(World& world) : world_(world)
     }
 }
 
-SceneManager::~SceneManager()
+SceneManager::~SceneManager() = default;
+
+void SceneManager::CancelPending()
 {
     for (auto& l : loads_) world_.DiscardScene(l.record);
+    loads_.clear();
+    unloads_.clear();
 }
 
 SceneManager& SceneManager::Current() { return Application::Current().Scenes(); }

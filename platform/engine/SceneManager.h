@@ -85,6 +85,8 @@ public:
 
     // Called by the application in the asynchronous phase.
     void ProcessAsync();
+    // Drops loads in progress (their objects never went live) and forgets pending unloads (quit).
+    void CancelPending();
 
 private:
     struct PendingLoad {

@@ -36,7 +36,10 @@ World::~World()
 {
     DestroyEverything();
     for (auto& s : scenes_) {
-        for (GameObject* r : s->roots) delete r;
+        for (GameObject* r : s->roots) {
+            r->scene_ = nullptr;
+            delete r;
+        }
         s->roots.clear();
     }
     if (g_world == this) g_world = nullptr;
@@ -397,7 +400,7 @@ void World::DestroyObjectNow(GameObject* go)
     destroyedCount_ += static_cast<int>(tree.size());
     delete go;
     // A scene that was unloaded goes away with its last root.
-    if (s && !s->loaded && s->roots.empty() && s != templates_) DiscardScene(s);
+    if (s && !s->loaded && s->roots.empty() && s != templates_ && !shuttingDown_) DiscardScene(s);
 }
 
 void World::DestroyComponentNow(Component* c)
@@ -423,27 +426,25 @@ void World::DestroyComponentNow(Component* c)
 void World::DestroyEverything()
 {
     FlushDestroy();
-    // Unload every scene (live ones get their callbacks), then drop templates.
+    shuttingDown_ = true;
+    // Live scenes (loaded ones in load order, then unloaded ones still dying) get their callbacks.
     std::vector<SceneRecord*> order = loadedOrder_;
-    for (SceneRecord* s : order) {
-        std::vector<GameObject*> roots = s->roots;
-        for (GameObject* r : roots) {
-            if (Object::Resolve(r->slotIndex(), r->slotGeneration()) == r) DestroyObjectNow(r);
-        }
-    }
-    FlushDestroy();
+    for (auto& s : scenes_)
+        if (s->live && !s->loaded && !s->isTemplates) order.push_back(s.get());
     loadedOrder_.clear();
     active_ = nullptr;
-    std::vector<SceneRecord*> all;
-    for (auto& s : scenes_) all.push_back(s.get());
-    for (SceneRecord* s : all) {
-        std::vector<GameObject*> roots = s->roots;
-        for (GameObject* r : roots) {
-            if (s->live && !s->isTemplates) DestroyObjectNow(r);
-            else {
-                r->scene_ = nullptr;
-                delete r;
-            }
+    for (SceneRecord* s : order) {
+        s->loaded = false;
+        while (!s->roots.empty()) DestroyObjectNow(s->roots.front());
+    }
+    FlushDestroy();
+    // Scenes that never went live (staged loads) go without callbacks; templates stay with the
+    // resource cache that owns them.
+    for (auto& s : scenes_) {
+        if (s.get() == templates_) continue;
+        for (GameObject* r : s->roots) {
+            r->scene_ = nullptr;
+            delete r;
         }
         s->roots.clear();
     }
@@ -452,6 +453,7 @@ void World::DestroyEverything()
                   scenes_.end());
     pendingStarts_.clear();
     listsDirty_ = true;
+    shuttingDown_ = false;
 }
 
 // ---------------------------------------------------------------- frame phases

@@ -157,6 +157,7 @@ private:
     std::vector<Handle<GameObject>> destroyBatch_;
     std::vector<Handle<Component>> destroyCompBatch_;
     bool flushing_ = false;
+    bool shuttingDown_ = false;
     int placing_ = 0;
     int destroyedCount_ = 0;
 };

@@ -35,6 +35,7 @@
 #include "platform/json/TypeInfo.h"
 #include "platform/json/Value.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -448,6 +449,46 @@ const TypeInfo& TypeOf()
     return info;
 }
 
+// A polymorphic base may let its objects name their own type, so that writing and
+// populating through a base reference reaches every field without registration:
+//     const platform::json::TypeInfo& JsonType() const override { return platform::json::TypeOf<Self>(); }
+// (declared virtual in the base; each concrete class overrides it).
+template<class T>
+concept HasJsonType = requires(const T& t) {
+    { t.JsonType() } -> std::convertible_to<const TypeInfo&>;
+};
+
+namespace detail {
+
+struct DynamicType {
+    const TypeInfo* info = nullptr;             // null: the static type is the one to use
+    const RegisteredType* registered = nullptr; // its registration, for "$type"
+};
+
+// The type an object of declared type T really has, when it differs and is known.
+template<class T>
+DynamicType DynamicTypeOf(const T& object, const Registry& registry)
+{
+    if constexpr (std::is_polymorphic_v<T>) {
+        std::type_index dynamic(typeid(object));
+        if (dynamic != std::type_index(typeid(T))) {
+            if (const RegisteredType* t = registry.FindByType(dynamic))
+                return {t->info, t};
+            if constexpr (HasJsonType<T>) {
+                const TypeInfo& own = object.JsonType();
+                // Only the most derived type matches the address dynamic_cast<void*> gives.
+                if (own.type == dynamic)
+                    return {&own, nullptr};
+            }
+        }
+    } else {
+        (void)object, (void)registry;
+    }
+    return {};
+}
+
+} // namespace detail
+
 template<class T>
 ObjectRef detail::Resolve(void* object, const Registry& registry)
 {
@@ -460,10 +501,8 @@ ObjectRef detail::Resolve(void* object, const Registry& registry)
     } else {
         if constexpr (std::is_polymorphic_v<T>) {
             T& o = *static_cast<T*>(object);
-            std::type_index dynamic(typeid(o));
-            if (dynamic != std::type_index(typeid(T)))
-                if (const RegisteredType* t = registry.FindByType(dynamic))
-                    return {t->info, dynamic_cast<void*>(&o)};
+            if (DynamicType d = DynamicTypeOf(o, registry); d.info)
+                return {d.info, dynamic_cast<void*>(&o)};
         }
         return {&TypeOf<T>(), object};
     }

@@ -392,12 +392,9 @@ template<class T>
 void ReadInPlace(T& object, const Value& json, ReadContext& ctx)
 {
     if constexpr (std::is_polymorphic_v<T>) {
-        std::type_index dynamic(typeid(object));
-        if (dynamic != std::type_index(typeid(T))) {
-            if (const RegisteredType* t = ctx.registry().FindByType(dynamic)) {
-                ctx.Read(*t->info, dynamic_cast<void*>(&object), json);
-                return;
-            }
+        if (DynamicType d = DynamicTypeOf(object, ctx.registry()); d.info) {
+            ctx.Read(*d.info, dynamic_cast<void*>(&object), json);
+            return;
         }
     }
     ReadValue(object, json, ctx);
@@ -409,15 +406,12 @@ template<class T>
 void WriteDynamic(const T& object, WriteContext& ctx, bool withTypeName)
 {
     if constexpr (std::is_polymorphic_v<T>) {
-        std::type_index dynamic(typeid(object));
-        if (dynamic != std::type_index(typeid(T))) {
-            if (const RegisteredType* t = ctx.registry().FindByType(dynamic)) {
-                if (withTypeName && ctx.typeNames())
-                    ctx.SetPendingTypeName(&t->name);
-                ctx.Write(*t->info, dynamic_cast<const void*>(&object));
-                ctx.SetPendingTypeName(nullptr);
-                return;
-            }
+        if (DynamicType d = DynamicTypeOf(object, ctx.registry()); d.info) {
+            if (withTypeName && ctx.typeNames() && d.registered)
+                ctx.SetPendingTypeName(&d.registered->name);
+            ctx.Write(*d.info, dynamic_cast<const void*>(&object));
+            ctx.SetPendingTypeName(nullptr);
+            return;
         }
     }
     WriteValue(object, ctx);

@@ -29,4 +29,7 @@ public:
     std::string Message;
 };
 
+// "Info" ... "Debug"; any other value as its decimal digits.
+std::string ToString(ErrorEvent::ESeverity severity);
+
 } // namespace server::analytics

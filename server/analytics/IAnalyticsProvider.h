@@ -16,6 +16,16 @@ public:
     virtual void Resume() = 0;
     // True when sent (also true while analytics are off).
     virtual bool SendEvent(const IEvent& analyticsEvent) = 0;
+
+    // A record that may be missing (null). A missing one goes to SendMissingEvent.
+    bool SendEvent(const IEvent* analyticsEvent)
+    {
+        return analyticsEvent != nullptr ? SendEvent(*analyticsEvent) : SendMissingEvent();
+    }
+
+protected:
+    // The answer to a missing record; providers that look at nothing answer true.
+    virtual bool SendMissingEvent() { return true; }
 };
 
 } // namespace server::analytics

@@ -30,8 +30,16 @@ struct ProjectModel {
     ProjectModel() { g_events.push_back("made project model"); }
     int data = 0;
 };
+template <int N>
+struct Ticker : platform::di::ITickable {
+    void Tick(float) override { g_events.push_back("tick " + std::to_string(N)); }
+};
 struct DiFixtureProjectInstaller : platform::di::MonoInstaller {
-    void InstallBindings(Container& c) override { c.Bind<ProjectModel>().AsSingle().NonLazy(); }
+    void InstallBindings(Container& c) override
+    {
+        c.Bind<ProjectModel>().AsSingle().NonLazy();
+        c.Bind<platform::di::ITickable>().To<Ticker<0>>().AsSingle();
+    }
 };
 
 struct SceneService {
@@ -47,6 +55,7 @@ struct Counter : platform::di::IInitializable, platform::di::ITickable, platform
     void Initialize() override { g_events.push_back("initialize counter"); }
     void Tick(float dt) override
     {
+        g_events.push_back("tick counter");
         ++ticks;
         lastDelta = dt;
     }
@@ -99,7 +108,11 @@ struct DiFixtureGameInstaller : platform::di::MonoInstaller {
 };
 
 struct DiFixtureExtraInstaller : platform::di::MonoInstaller {
-    void InstallBindings(Container&) override {}
+    void InstallBindings(Container& c) override
+    {
+        c.Bind<platform::di::ITickable>().To<Ticker<2>>().AsSingle();
+        c.Bind<platform::di::ITickable>().To<Ticker<1>>().AsSingle();
+    }
 };
 
 struct DiScene : ::testing::Test {
@@ -135,8 +148,9 @@ TEST_F(DiScene, LoadBuildsTheSceneContainerInOrderBeforeAnythingStarts)
     EXPECT_EQ(g_events, (std::vector<std::string>{"made project model", "install game", "made module service",
                                                   "made scene service", "inject Root", "early user sees injected",
                                                   "inject Root/Inactive", "initialize counter", "awake Root"}));
+    g_events.clear();
     app->Step(0.1f);
-    EXPECT_EQ(g_events.back(), "start Root");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"start Root", "tick 0", "tick counter"}));
 
     auto container = sceneContainer("DiFixture");
     ASSERT_TRUE(container);
@@ -175,6 +189,16 @@ TEST_F(DiScene, ReloadBuildsANewContainerAndSinglesDisposesTheOldAndKeepsProject
     app->Step(0.1f);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "dispose counter"), 2);
     EXPECT_EQ(contexts().FirstSceneContainer(), nullptr);
+}
+
+TEST_F(DiScene, TicksRunProjectFirstThenScenesInLoadOrderEachInBindingOrder)
+{
+    app->Scenes().LoadScene("DiFixture");
+    app->Scenes().LoadScene("DiFixtureExtra", platform::engine::LoadSceneMode::Additive);
+    app->Step(0.1f);
+    g_events.clear();
+    app->Step(0.1f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"tick 0", "tick counter", "tick 2", "tick 1"}));
 }
 
 TEST_F(DiScene, SceneBuiltBesideAPersistentSceneTakesItsContainerAsParent)

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine_core_Support.h"
@@ -321,6 +322,69 @@ TEST_F(FrameTest, AnIdleFrameCallsOnlyComponentsThatHaveTheCallback)
     EXPECT_EQ(GameObject::Create("Plain")->AddComponent<Plain>()->callbackMask(), 0u);
     app().RunFrames(3, 0.01f);
     EXPECT_EQ(c->late, 3);
+}
+
+} // namespace
+} // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+class FactsTest : public EngineTest {
+protected:
+    ApplicationOptions Options() override
+    {
+        ApplicationOptions o = EngineTest::Options();
+        o.developmentBuild = true;
+        return o;
+    }
+};
+
+TEST_F(FactsTest, FactsComeFromTheOptionsTheSettingsAndTheBuild)
+{
+    const AppFacts& f = app().Facts();
+    EXPECT_TRUE(f.developmentBuild);
+    EXPECT_FALSE(f.isEditor);
+    EXPECT_EQ(f.dataPath, FixtureRoot());
+    EXPECT_EQ(f.systemLanguage, "English");
+    EXPECT_EQ(f.screenWidth, 1080);
+    EXPECT_EQ(f.screenHeight, 1920);
+    EXPECT_FLOAT_EQ(f.dpi, 420.0f);
+    EXPECT_EQ(f.version, FIRE_VERSION_STRING);
+    EXPECT_EQ(f.persistentDataPath, dataDir_.string());
+    EXPECT_EQ(app().GetTime().targetFrameRate(), 60);
+    EXPECT_FLOAT_EQ(app().GetTime().fixedDeltaTime(), 0.02f);
+}
+
+TEST(ApplicationSettings, AMalformedSettingsFileIsNamedInAnErrorAndDefaultsApply)
+{
+    LogCapture log;
+    const auto dir = std::filesystem::temp_directory_path() / ("engine_core_settings_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "application.json") << "{ \"fixedDeltaTime\": ";
+    {
+        ApplicationOptions o;
+        o.contentRoot = dir.string();
+        o.dataFolder = (dir / "data").string();
+        o.consoleLog = false;
+        Application app(o);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "application.json"));
+        EXPECT_FLOAT_EQ(app.GetTime().fixedDeltaTime(), 0.02f);
+        EXPECT_EQ(app.Scenes().GetActiveScene().name(), "Untitled");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ApplicationSettings, OnlyOneApplicationAtATime)
+{
+    LogCapture log;
+    ApplicationOptions o;
+    o.contentRoot = FixtureRoot();
+    o.dataFolder = (std::filesystem::temp_directory_path() / "engine_core_one_app").string();
+    o.consoleLog = false;
+    Application app(o);
+    EXPECT_THROW(Application second(o), std::logic_error);
+    EXPECT_EQ(&Application::Current(), &app);
 }
 
 } // namespace

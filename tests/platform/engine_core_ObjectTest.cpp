@@ -319,5 +319,29 @@ TEST_F(ObjectTest, DeactivatingAnAncestorDisablesAndReactivatingEnablesWithoutWa
                                                    "Kid.OnDisable", "Kid.OnEnable"}));
 }
 
+TEST_F(ObjectTest, AnInactiveCopyDoesNotWakeUntilActivated)
+{
+    GameObject* original = GameObject::Create("Sleeper");
+    original->SetActive(false);
+    original->AddComponent<Recorder>();
+    GameObject* copy = Instantiate(*original);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_TRUE(Journal().empty());
+    copy->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Sleeper(Clone).Awake", "Sleeper(Clone).OnEnable"}));
+}
+
+TEST_F(ObjectTest, AHookMayRemoveItselfWhileItRuns)
+{
+    int calls = 0;
+    HookId id = 0;
+    id = app().AddHook(FramePhase::Update, [&] {
+        ++calls;
+        app().RemoveHook(id);
+    });
+    app().RunFrames(3, 0.01f);
+    EXPECT_EQ(calls, 1);
+}
+
 } // namespace
 } // namespace enginetest

@@ -250,6 +250,9 @@ TEST_F(SceneTest, ReferencesResolveByPathAndAnUnresolvedOneStaysEmpty)
     EXPECT_EQ(link->marker.get(), child->GetComponent<Marker>());
     EXPECT_EQ(link->missing.get(), nullptr);
     EXPECT_TRUE(log_.Contains(LogLevel::Error, "missing: the reference \"Root/Nowhere\" does not resolve"));
+    EXPECT_EQ(link->spawn.root, app().GetResources().LoadTemplate("templates/Truck")) << "template by resource path";
+    ASSERT_NE(link->tuning, nullptr) << "asset by resource path";
+    EXPECT_EQ(link->tuning, app().GetResources().Load<TestTuning>("Tuning"));
     Transform* t = child->transform();
     EXPECT_TRUE(glm::all(glm::epsilonEqual(t->localPosition(), glm::vec3(1, 2, 3), 1e-5f)));
     EXPECT_TRUE(glm::all(glm::epsilonEqual(t->forward(), glm::vec3(1, 0, 0), 1e-5f)));
@@ -293,6 +296,29 @@ TEST_F(SceneTest, AnAsyncResourceRequestCompletesInTheNextFramesAsyncPhase)
     app().Step(0.01f);
     EXPECT_TRUE(missing->isDone());
     EXPECT_EQ(missing->resource(), nullptr);
+}
+
+TEST_F(SceneTest, QuitWithLoadsAndUnloadsInFlightLosesNothingAndCallsOnlyLiveObjects)
+{
+    scenes().LoadScene("Other");
+    scenes().SetAsyncLoadObjectsPerFrame(1);
+    auto load = scenes().LoadSceneAsync("Three", LoadSceneMode::Additive);
+    app().Step(0.01f);  // one object made, not live
+    struct UnloadThenQuit : Component {
+        void Update() override
+        {
+            SceneManager::Current().UnloadSceneAsync("Other");
+            Application::Current().Quit();
+        }
+    };
+    GameObject::Create("Q")->AddComponent<UnloadThenQuit>();
+    Journal().clear();
+    app().Step(0.01f);
+    EXPECT_TRUE(app().HasQuit());
+    EXPECT_FALSE(load->isDone());
+    const auto& j = Journal();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "OtherRoot.OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Three.Awake"), 0) << "objects of an unfinished load never wake";
 }
 
 TEST_F(SceneTest, UnloadUnusedAssetsAndCollectGarbageOnlyCount)

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TemplateRef.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace enginetest {
@@ -43,6 +44,10 @@ public:
 
 class Plain : public Component {};
 
+struct TestTuning : Asset {
+    float speed = 0;
+};
+
 class Linker : public Component {
 public:
     std::string label;
@@ -51,6 +56,8 @@ public:
     Handle<Marker> marker;
     Handle<GameObject> missing;
     GameObject* rawTarget = nullptr;  // not in the field list: remapped by RemapReferences
+    TemplateRef spawn;
+    std::shared_ptr<TestTuning> tuning;
     static void JsonFields(platform::json::FieldList<Linker>& f)
     {
         f.Field("label", &Linker::label);
@@ -58,6 +65,8 @@ public:
         f.Field("target", &Linker::target);
         f.Field("marker", &Linker::marker);
         f.Field("missing", &Linker::missing);
+        f.Field("spawn", &Linker::spawn);
+        f.Field("tuning", &Linker::tuning);
     }
     void RemapReferences(const ObjectRemap& map) override { rawTarget = map.Map(rawTarget); }
 };
@@ -86,10 +95,6 @@ public:
         Destroy(gameObject());
     }
     void Start() override { Note(name() + ".Start"); }
-};
-
-struct TestTuning : Asset {
-    float speed = 0;
 };
 
 inline std::string FixtureRoot() { return std::string(FIRE_TEST_DIR) + "/platform/fixtures/engine"; }

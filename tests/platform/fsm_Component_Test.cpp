@@ -128,6 +128,17 @@ TEST_F(FsmComponent, SceneObjectPathsResolveFromTheOwner) {
     EXPECT_EQ(m->FindGameObject("Cube")->value.get(), nullptr) << "reads empty once the object is gone";
 }
 
+TEST_F(FsmComponent, SetVariableWritesASceneObject) {
+    Write("pick", R"({"startState": "S", "variables": [{"name": "Target", "type": "object", "value": null}],
+      "states": [{"name": "S", "actions": [{"type": "SetVariable", "params": {"variable": {"var": "Target"}, "value": "Child"}}]}]})");
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", &root->GetTransform());
+    auto* c = root->AddComponent<StateMachineComponent>();
+    c->SetGraph("pick");
+    ASSERT_NE(c->Machine(), nullptr);
+    EXPECT_EQ(c->Machine()->FindGameObject("Target")->value.get(), child);
+}
+
 TEST_F(FsmComponent, SendEventReachesTheTargetsMachine) {
     Write("two", kTwoStates);
     Write("sender", R"({"startState": "S", "states": [{"name": "S", "actions": [

@@ -192,3 +192,39 @@ TEST(JsonFieldList, AContextCanBeReusedAfterAFailure)
         EXPECT_EQ(e.path(), "inner.count");
     }
 }
+
+namespace {
+
+// A hierarchy whose objects name their own type, with nothing registered.
+struct Call {
+    int32_t code = 0;
+    virtual ~Call() = default;
+    virtual const pj::TypeInfo& JsonType() const { return pj::TypeOf<Call>(); }
+    static void JsonFields(pj::FieldList<Call>& f) { f.Field("code", &Call::code); }
+};
+
+struct CallGetPlayer : Call {
+    std::string player;
+    const pj::TypeInfo& JsonType() const override { return pj::TypeOf<CallGetPlayer>(); }
+    static void JsonFields(pj::FieldList<CallGetPlayer>& f)
+    {
+        f.Base<Call>();
+        f.Field("player", &CallGetPlayer::player);
+    }
+};
+
+} // namespace
+
+TEST(JsonFieldList, ObjectsThatNameTheirTypeAreReachedThroughABaseReference)
+{
+    CallGetPlayer concrete;
+    Call& call = concrete;
+    pj::JsonSettings unregistered;
+    pj::Registry empty;
+    unregistered.registry = &empty;
+    pj::JsonSerializer json(unregistered);
+    json.Populate(R"({"code":1,"player":"p"})", call);
+    EXPECT_EQ(concrete.code, 1);
+    EXPECT_EQ(concrete.player, "p");
+    EXPECT_EQ(json.Serialize(call), R"({"code":1,"player":"p"})");
+}

@@ -14,6 +14,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 
@@ -414,6 +415,64 @@ TEST_F(RoutineHostTest, AStoppedRoutineAwaitingATaskIsNotResumedByIt)
     app->RunFrames(3, 0.1f);
     EXPECT_TRUE(t.IsDone());
     EXPECT_FALSE(resumed);
+}
+
+TEST_F(RoutineHostTest, AnAsynchronousSceneLoadResumesItsWaiterInTheFrameItIsDone)
+{
+    // A persistent host, so the single load does not take it away.
+    DontDestroyOnLoad(object);
+    std::shared_ptr<AsyncOperation> op;
+    int resumedAt = 0;
+    bool doneThen = false;
+    StartRoutine(*host, [&]() -> Routine {
+        op = app->Scenes().LoadSceneAsync("Boot", LoadSceneMode::Single);
+        co_await op;
+        resumedAt = FrameNo();
+        doneThen = op->isDone();
+    });
+    int doneAt = 0;
+    for (int i = 0; i < 10 && doneAt == 0; ++i) {
+        app->Step(0.1f);
+        if (op && op->isDone()) {
+            doneAt = FrameNo();
+        }
+    }
+    ASSERT_NE(doneAt, 0);
+    EXPECT_EQ(resumedAt, doneAt);
+    EXPECT_TRUE(doneThen);
+}
+
+TEST_F(RoutineHostTest, ARoutineStoppedEarlierInThePhaseDoesNotResumeInIt)
+{
+    auto* other = GameObject::Create("Pump")->AddComponent<Host>();
+    int victimTicks = 0;
+    RoutineHandle victim;
+    // Began waiting first, so it resumes first, and stops the other one before its turn.
+    StartRoutine(*host, [&victim]() -> Routine {
+        co_await NextFrame{};
+        victim.Stop();
+    });
+    victim = StartRoutine(*other, [&victimTicks]() -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            ++victimTicks;
+        }
+    });
+    // A routine started after the stop may take the freed place; the old wait must not wake it.
+    bool lateRan = false;
+    StartRoutine(*host, [&]() -> Routine {
+        co_await NextFrame{};
+        StartRoutine(*other, [&lateRan]() -> Routine {
+            co_await NextFrame{};
+            lateRan = true;
+        });
+    });
+    app->Step(0.1f);
+    EXPECT_EQ(victimTicks, 0);
+    EXPECT_TRUE(victim.IsStopped());
+    EXPECT_FALSE(lateRan);
+    app->Step(0.1f);
+    EXPECT_TRUE(lateRan);
 }
 
 TEST_F(RoutineHostTest, ARoutineMayDeactivateItsOwnObject)

@@ -182,6 +182,22 @@ TEST_P(TransformJobTest, DestroyedTransformsAreSkipped)
     EXPECT_EQ(kept->GetTransform().localScale(), glm::vec3(2, 2, 2));
 }
 
+TEST_P(TransformJobTest, DestroyingATransformInFlightCompletesTheJobFirst)
+{
+    auto* go = GameObject::Create("Doomed");
+    TransformAccessArray list({&go->GetTransform()});
+    auto ran = std::make_shared<std::atomic<int>>(0);
+    list.Schedule(app.Jobs(), 1, [ran](int, TransformAccess& a) {
+        a.SetLocalPosition({1, 1, 1});
+        ++*ran;
+    });
+    Destroy(go);
+    app.Step(0.016f);
+    EXPECT_EQ(ran->load(), 1);
+    EXPECT_FALSE(list.HasJobInFlight());
+    EXPECT_EQ(list[0], nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TransformJobTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Sequential" : "ThreadPool"; });
 

@@ -1,0 +1,86 @@
+// Ticking 100 state-machine hosts, each with an enabled child that has an enabled child, the
+// deepest in a long Wait, against a plain loop doing the same descent over flags and the same
+// add-and-compare.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "kernel/fsm/Fsm.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/fsm/FsmRuntime.h"
+#include "platform/fsm/StateMachineComponent.h"
+
+namespace {
+
+constexpr int kHosts = 100;
+constexpr float kDelta = 1.0f / 60.0f;
+
+void BM_FsmHost_Tick100ThreeDeep(benchmark::State& state) {
+    platform::engine::ApplicationOptions options;
+    options.consoleLog = false;
+    options.seed = 1;
+    platform::engine::Application app(options);
+    const auto folder = std::filesystem::temp_directory_path() / "fsm_bench_graphs";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "wait.json") << R"({"startState": "W", "states": [
+        {"name": "W", "actions": [{"type": "Wait", "params": {"time": 1.0e9}}], "transitions": {"FINISHED": "Done"}},
+        {"name": "Done"}]})";
+    platform::fsm::FsmRuntime::Current().SetGraphFolder(folder.string());
+    std::vector<kernel::Fsm*> tops;
+    for (int i = 0; i < kHosts; ++i) {
+        platform::engine::Transform* parent = nullptr;
+        std::vector<kernel::Fsm*> chain;
+        for (int depth = 0; depth < 3; ++depth) {
+            auto* go = platform::engine::GameObject::Create("Host", parent);
+            go->AddComponent<platform::fsm::StateMachineComponent>()->SetGraph("wait");
+            chain.push_back(go->AddComponent<kernel::Fsm>());
+            parent = &go->GetTransform();
+        }
+        chain[0]->Initialize();
+        for (auto* host : chain) host->Enable();
+        tops.push_back(chain[0]);
+    }
+    app.Step(kDelta); // the frame's delta is what the machines add
+    for (auto _ : state) {
+        for (auto* host : tops) host->Tick(kDelta);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kHosts);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FsmHost_Tick100ThreeDeep);
+
+void BM_Baseline_PlainLoop_Tick100ThreeDeep(benchmark::State& state) {
+    struct Level {
+        bool enabled = true;
+        float elapsed = 0.0f;
+        float time = 1.0e9f;
+        bool finished = false;
+    };
+    std::vector<std::vector<Level>> chains(kHosts, std::vector<Level>(3));
+    for (auto _ : state) {
+        for (auto& chain : chains) {
+            if (!chain[0].enabled) continue;
+            size_t depth = 0;
+            while (depth + 1 < chain.size() && chain[depth + 1].enabled) ++depth;
+            Level& l = chain[depth];
+            if (!l.finished) {
+                l.elapsed += kDelta;
+                if (l.elapsed >= l.time) l.finished = true;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kHosts);
+}
+BENCHMARK(BM_Baseline_PlainLoop_Tick100ThreeDeep);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kernel/tasks/Task.h"
+
+#include <memory>
+
+namespace kernel {
+
+class Kernel;
+
+// Starts the kernel's boot graph again and completes at once.
+class TaskStartKernel : public Task {
+public:
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+    void DoStart() override;
+
+    std::shared_ptr<Kernel> _kernel;
+
+    static void JsonFields(platform::json::FieldList<TaskStartKernel>& f) { f.Base<Task>(); }
+};
+
+} // namespace kernel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::sdk {
+
+// The ordered record of what one outside-service client was asked. Tests read Calls(); a person reads
+// the same lines in <data folder>/sdk/<client>.log (written while an application runs, or into the
+// folder given with SetFolder). Secrets never reach a line: callers pass them through Mask().
+class SdkCallLog {
+public:
+    explicit SdkCallLog(std::string clientName);
+
+    void Add(std::string line);
+    std::vector<std::string> Calls() const;
+    // True when some recorded line starts with `prefix`.
+    bool Has(std::string_view prefix) const;
+    void Clear();
+    const std::string& ClientName() const { return _clientName; }
+    // The file the lines go to; empty when no folder is known.
+    std::string FilePath() const;
+
+    // Overrides the folder the logs are written under (the "sdk" folder is added); empty restores the default.
+    static void SetFolder(std::string folder);
+    // The first two characters and the length, never the rest: "ab***(12)". Empty stays "(empty)".
+    static std::string Mask(std::string_view secret);
+
+private:
+    std::string _clientName;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _calls;
+};
+
+} // namespace platform::sdk

@@ -1,0 +1,117 @@
+#include "server/assets/AssetManager.h"
+
+#include "platform/engine/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace server::assets {
+
+using platform::engine::Log;
+using platform::sdk::Sprite;
+using platform::sdk::SpriteAtlas;
+
+std::shared_ptr<CustomAtlasSettings> CustomAtlasSettings::Load(const std::string& contentRoot)
+{
+    auto settings = std::make_shared<CustomAtlasSettings>();
+    const auto path = std::filesystem::path(contentRoot) / "resources" / "settings" / "CustomAtlasSettings.json";
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error("Atlas settings not found at " + path.string());
+        return settings;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!parsed.is_object()) {
+        Log::Error("Atlas settings " + path.string() + " are not a JSON object");
+        return settings;
+    }
+    for (const auto& name : parsed.value("BuildAtlases", nlohmann::json::array())) {
+        if (!name.is_string()) continue;
+        if (auto list = platform::sdk::LoadSpriteList(contentRoot, name.get<std::string>()))
+            settings->BuildAtlases.push_back(std::make_shared<SpriteAtlas>(name.get<std::string>(), *list));
+    }
+    for (const auto& name : parsed.value("BundleAtlasesNames", nlohmann::json::array()))
+        if (name.is_string()) settings->BundleAtlasesNames.push_back(name.get<std::string>());
+    return settings;
+}
+
+FromResourcesFolderProvider::Loader AssetManager::ContentLoader(const std::string& contentRoot)
+{
+    return [contentRoot](std::type_index type, const std::string& name) -> std::shared_ptr<void> {
+        if (type == typeid(Atlas)) return Atlas::Load(contentRoot, name);
+        return nullptr;
+    };
+}
+
+AssetManager::AssetManager(std::shared_ptr<CustomAtlasSettings> settings,
+                           FromResourcesFolderProvider::Loader resourcesLoader, platform::engine::Preferences* prefs,
+                           FromBundleProvider::BundleLookup bundles,
+                           std::shared_ptr<platform::sdk::AssetBundleCache> cache)
+{
+    if (!settings) settings = std::make_shared<CustomAtlasSettings>();
+    resourcesProvider = std::make_shared<FromResourcesFolderProvider>(std::move(resourcesLoader));
+    auto atlas = std::static_pointer_cast<Atlas>(
+        resourcesProvider->ProvideResource(typeid(Atlas), "SpriteAtlas", false, CleanType::MANUAL));
+    bundleProvider = std::make_shared<FromBundleProvider>(prefs, std::move(bundles),
+                                                          cache ? std::move(cache) : platform::sdk::AssetBundleCache::Shared());
+    if (atlas) {
+        atlas->Setup();
+        atlasProvider = std::make_shared<FromAtlasProvider>(atlas);
+        atlasProvider->NextProvider(resourcesProvider);
+        newSystemAtlasProvider = std::make_shared<FromNewAtlasSystemProvider>(CreateAtlases(*settings));
+        newSystemAtlasProvider->NextProvider(atlasProvider);
+    } else {
+        newSystemAtlasProvider = std::make_shared<FromNewAtlasSystemProvider>(CreateAtlases(*settings));
+        newSystemAtlasProvider->NextProvider(resourcesProvider);
+        Log::Error("#AssetManager# Atlas is not created!");
+    }
+    bundleProvider->NextProvider(newSystemAtlasProvider);
+    nextProvider = bundleProvider;
+}
+
+AssetManager::~AssetManager() { Dispose(); }
+
+std::vector<std::shared_ptr<SpriteAtlas>> AssetManager::CreateAtlases(const CustomAtlasSettings& settings)
+{
+    std::vector<std::shared_ptr<SpriteAtlas>> list = settings.BuildAtlases;
+    // Only opens their bundles: the bundle source has no next source yet.
+    for (const auto& name : settings.BundleAtlasesNames)
+        bundleProvider->ProvideResource(typeid(SpriteAtlas), name, false, CleanType::ON_EXIT_SCENE);
+    return list;
+}
+
+std::shared_ptr<void> AssetManager::ProvideResource(std::type_index type, const std::string& name, bool closeBundle,
+                                                    CleanType cleanType)
+{
+    if (!nextProvider) return nullptr;
+    auto found = nextProvider->ProvideResource(type, name, closeBundle, cleanType);
+    if (!found) Log::Warning("#AssetManager# No asset named " + name);
+    return found;
+}
+
+bool AssetManager::UnloadResource(const std::string& name) { return nextProvider ? nextProvider->UnloadResource(name) : false; }
+
+void AssetManager::Dispose()
+{
+    if (resourcesProvider) resourcesProvider->Dispose();
+    if (bundleProvider) bundleProvider->Dispose();
+    nextProvider.reset();
+    resourcesProvider.reset();
+    bundleProvider.reset();
+}
+
+std::shared_ptr<Sprite> AssetManager::ProvideSpriteFromAtlasByName(const std::string& name)
+{
+    if (!atlasProvider) {
+        Log::Error("#AssetManager# Atlas is not created!");
+        return nullptr;
+    }
+    return std::static_pointer_cast<Sprite>(atlasProvider->ProvideResource(typeid(Sprite), name, false, CleanType::MANUAL));
+}
+
+} // namespace server::assets

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/di/IInjectable.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+#include "server/calls/IWebCallEngine.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kernel {
+class IJsonSystem;
+class IMessageBusGlobalSubscriber;
+} // namespace kernel
+namespace platform::net {
+class IHttpClient;
+}
+namespace server::analytics {
+class IAnalyticsProvider;
+}
+
+namespace server {
+
+class CallBase;
+class CoreServerSettings;
+class ISecuritySigner;
+class IWebCallScheduler;
+struct WebCallJsonEngineSettings;
+
+// The server-call engine: queues calls by priority, posts them signed, retries network failures,
+// reads replies onto the calls and ends each call exactly once, publishing its outcome on the bus.
+// A scene component; its send loop and send routines are routines of the component. Main thread only.
+class WebCallJsonEngine : public platform::engine::Component,
+                          public IWebCallEngine,
+                          public platform::di::IInjectable {
+public:
+    using Interfaces = platform::di::TypeList<IWebCallEngine>;
+
+    WebCallJsonEngine() = default;
+    ~WebCallJsonEngine() override;
+
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+    // For hosts without a container (tools, benchmarks).
+    void SetServices(std::shared_ptr<IWebCallScheduler> scheduler, std::shared_ptr<ISecuritySigner> signer,
+                     std::shared_ptr<CoreServerSettings> settings, std::shared_ptr<kernel::IJsonSystem> json,
+                     std::shared_ptr<kernel::IMessageBusGlobalSubscriber> messageBus,
+                     std::shared_ptr<analytics::IAnalyticsProvider> analyticsProvider,
+                     std::shared_ptr<platform::net::IHttpClient> http);
+
+    void Start() override { InitEngine(); }
+    void OnDestroy() override;
+
+    // IWebCallEngine
+    void AddNewCall(std::shared_ptr<CallBase> call) override;
+    void InitEngine() override;
+    void Stop() override;
+
+    static bool IsServerReplyError(const CallBase& call);
+    static bool IsValidReply(std::string_view reply);
+    static bool IsProxyError(std::string_view reply);
+
+    std::shared_ptr<IWebCallScheduler> _scheduler;
+    std::shared_ptr<ISecuritySigner> signer;
+    std::shared_ptr<CoreServerSettings> settings;
+    std::shared_ptr<kernel::IJsonSystem> json;
+    std::shared_ptr<kernel::IMessageBusGlobalSubscriber> _messageBus;
+    std::shared_ptr<analytics::IAnalyticsProvider> _analyticsProvider;
+    std::shared_ptr<WebCallJsonEngineSettings> _settings;
+    std::shared_ptr<platform::net::IHttpClient> _http;
+
+private:
+    void Dispatch(const std::shared_ptr<CallBase>& call);
+    platform::engine::Routine SendCalls();
+    platform::engine::Routine ProcessCall(std::shared_ptr<CallBase> call);
+
+    void EndAfterNetworkFailure(const std::shared_ptr<CallBase>& call, const std::string& reply);
+    void EndWithReply(const std::shared_ptr<CallBase>& call, const std::string& reply);
+    void EndUnreadable(const std::shared_ptr<CallBase>& call, const std::string& reply, std::exception_ptr error);
+    void EndInClientFailure(const std::shared_ptr<CallBase>& call, const std::string& reply, std::exception_ptr error);
+    // Runs ProcessResult where a throwing callback must not escape: logs it and reports it once.
+    bool ProcessResultGuarded(const std::shared_ptr<CallBase>& call, const std::string& reply, bool& clientErrorPublished);
+    void PublishClientError(const std::shared_ptr<CallBase>& call, const std::string& reply, std::exception_ptr error);
+    void EnsureDrainHook();
+
+    platform::engine::RoutineHandle _sendLoop;
+    // Shared with the calls the engine holds; Stop turns it false so those calls stay silent.
+    std::shared_ptr<bool> _live = std::make_shared<bool>(true);
+    platform::engine::HookId _drainHook = 0;
+    platform::engine::Application* _hookOwner = nullptr;
+};
+
+} // namespace server

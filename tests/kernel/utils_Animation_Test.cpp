@@ -1,0 +1,171 @@
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "kernel/utils/AnimationChildManagement.h"
+#include "kernel/utils/AnimationNodesNames.h"
+#include "kernel/utils/AnimationStateInformer.h"
+#include "kernel/utils/IAnimationStateListener.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/engine/AnimatorStateBehaviour.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+
+using kernel::AnimationChildManagement;
+using kernel::AnimationNodesNames;
+using platform::engine::Animator;
+using platform::engine::GameObject;
+using platform::engine::LogLevel;
+
+namespace {
+
+using Action = AnimationChildManagement::eAction;
+
+// Notes every entry and exit it is told about, as "<name> enter <hash>".
+class StateJournal : public platform::engine::Component, public kernel::IAnimationStateListener {
+public:
+    std::vector<std::string>* lines = nullptr;
+    void OnAnimatorStateEntered(Animator&, int hash) override { lines->push_back(fmt::format("{} enter {}", name(), hash)); }
+    void OnAnimatorStateExited(Animator&, int hash) override { lines->push_back(fmt::format("{} exit {}", name(), hash)); }
+};
+
+int Hash(const char* state) { return Animator::NameToHash(state); }
+
+// A building whose animator goes Idle -> Burning while "Burn" is set, under a parent and a
+// grandparent that both listen.
+class AnimationUtils : public ::testing::Test {
+protected:
+    platform::engine::LogCapture log;
+    std::filesystem::path root;
+    std::unique_ptr<platform::engine::Application> app;
+    std::vector<std::string> lines;
+    GameObject* building = nullptr;
+    GameObject* flames = nullptr;
+    GameObject* smoke = nullptr;
+    GameObject* sign = nullptr;
+    Animator* animator = nullptr;
+    AnimationChildManagement* children = nullptr;
+
+    void SetUp() override
+    {
+        root = std::filesystem::temp_directory_path() /
+               (std::string("kernel_anim_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root / "resources/anim");
+        std::ofstream(root / "resources/anim/Fire.json") << R"({
+          "type": "AnimatorController",
+          "parameters": [{"name": "Burn", "type": "Bool", "default": false}],
+          "defaultState": "Idle",
+          "states": [
+            {"name": "Idle", "length": 1.0, "loop": true, "behaviours": ["AnimationStateInformer"],
+             "transitions": [{"to": "Burning", "conditions": [{"parameter": "Burn", "mode": "If"}]}]},
+            {"name": "Burning", "length": 1.0, "loop": true, "behaviours": ["AnimationStateInformer"],
+             "transitions": [{"to": "Idle", "conditions": [{"parameter": "Burn", "mode": "IfNot"}]}]}
+          ]})";
+        platform::engine::AnimatorStateBehaviour::Register<kernel::AnimationStateInformer>("AnimationStateInformer");
+        platform::engine::ApplicationOptions options;
+        options.contentRoot = root.string();
+        options.consoleLog = false;
+        options.seed = 1;
+        app = std::make_unique<platform::engine::Application>(options);
+
+        GameObject* grand = GameObject::Create("Grand");
+        GameObject* parent = GameObject::Create("Parent", &grand->GetTransform());
+        building = GameObject::Create("Building", &parent->GetTransform());
+        for (GameObject* g : {grand, parent}) g->AddComponent<StateJournal>()->lines = &lines;
+        flames = GameObject::Create("Flames", &building->GetTransform());
+        flames->SetActive(false);
+        smoke = GameObject::Create("Smoke", &building->GetTransform());
+        sign = GameObject::Create("Sign", &building->GetTransform());
+
+        auto* names = building->AddComponent<AnimationNodesNames>();
+        names->nodesData = {{Hash("Idle"), "Idle"}, {Hash("Burning"), "Burning"}};
+        animator = building->AddComponent<Animator>();
+        animator->SetController(app->GetResources().Load<platform::engine::AnimatorController>("anim/Fire"));
+        AnimationChildManagement::NodeSetup burning;
+        burning.nodeName = "Burning";
+        burning.children = {{flames->handle(), Action::Enable, Action::Disable},
+                            {sign->handle(), Action::Nothing, Action::Nothing}};
+        AnimationChildManagement::NodeSetup shadow;
+        shadow.nodeName = "Burning";
+        shadow.children = {{smoke->handle(), Action::Disable, Action::Disable}};
+        // Added inactive so its setups are in place when it wakes.
+        building->SetActive(false);
+        children = building->AddComponent<AnimationChildManagement>();
+        children->nodesSetup = {burning, shadow};
+        building->SetActive(true);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        std::filesystem::remove_all(root);
+    }
+};
+
+} // namespace
+
+TEST_F(AnimationUtils, WakingTakesTheAnimatorAndTableFromItsObject)
+{
+    EXPECT_EQ(animator, children->animator.get());
+    EXPECT_EQ(building->GetComponent<AnimationNodesNames>(), children->nodesNames.get());
+    for (const auto& setup : children->nodesSetup) EXPECT_EQ(animator, setup.animator.get());
+}
+
+TEST_F(AnimationUtils, StatesSwitchTheirChildrenAndReachEveryListenerAbove)
+{
+    app->Step(0.1f); // enters Idle, which has no setup
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, fmt::format("No setup for node {} found.", Hash("Idle"))));
+    EXPECT_TRUE(log.Contains(fmt::format("Node {} entered", Hash("Idle"))));
+
+    animator->SetBool("Burn", true);
+    app->Step(0.1f);
+    EXPECT_TRUE(flames->activeSelf());
+    EXPECT_TRUE(smoke->activeSelf()) << "only the first setup of a name acts";
+    EXPECT_TRUE(sign->activeSelf());
+
+    animator->SetBool("Burn", false);
+    app->Step(0.1f);
+    EXPECT_FALSE(flames->activeSelf());
+    EXPECT_TRUE(smoke->activeSelf());
+    EXPECT_TRUE(sign->activeSelf()) << "Nothing leaves it as it is";
+    EXPECT_TRUE(log.Contains(fmt::format("Node {} exited", Hash("Burning"))));
+
+    std::vector<std::string> expected;
+    for (auto [what, state] : {std::pair{"enter", "Idle"}, {"exit", "Idle"}, {"enter", "Burning"},
+                               {"exit", "Burning"}, {"enter", "Idle"}})
+        for (const char* who : {"Parent", "Grand"}) expected.push_back(fmt::format("{} {} {}", who, what, Hash(state)));
+    EXPECT_EQ(expected, lines);
+}
+
+TEST_F(AnimationUtils, InformerReachesInactiveListenersToo)
+{
+    GameObject* grand = building->GetTransform().parent()->parent()->gameObject();
+    grand->SetActive(false);
+    kernel::AnimationStateInformer informer;
+    platform::engine::AnimatorStateInfo info;
+    info.shortNameHash = 42;
+    informer.OnStateEnter(*animator, info);
+    EXPECT_EQ((std::vector<std::string>{"Parent enter 42", "Grand enter 42"}), lines);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No setup for node 42 found.")) << "an unknown hash reads as \"\"";
+}
+
+TEST(AnimationNodes, LookupsTakeTheFirstMatchAndHaveDefaults)
+{
+    AnimationNodesNames names;
+    names.nodesData = {{1, "Idle"}, {2, "Burn"}, {2, "Other"}, {3, "Burn"}};
+    struct Case {
+        int hash;
+        const char* name;
+    };
+    for (const Case c : {Case{1, "Idle"}, Case{2, "Burn"}, Case{4, ""}}) EXPECT_EQ(c.name, names.FindNodeNameByHash(c.hash));
+    for (const Case c : {Case{2, "Burn"}, Case{1, "Idle"}, Case{0, "Missing"}, Case{0, "idle"}})
+        EXPECT_EQ(c.hash, names.FindNodeHashByName(c.name)) << c.name;
+}

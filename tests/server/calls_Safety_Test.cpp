@@ -1,0 +1,159 @@
+// The engine stays sound when calls are dropped, callbacks fail or the server hangs.
+#include "calls_Support.h"
+
+using namespace callstest;
+
+namespace {
+
+const char* kOk = R"({"result":1,"errorCode":99})";
+
+platform::net::HttpResponse OkReply() { return {false, {}, 200, kOk}; }
+
+std::shared_ptr<CallRoute> Start(CallsWorld& world, const std::string& route, server::CallBase::Callback ok = {},
+                                 server::CallBase::Callback fail = {})
+{
+    auto call = world.Make<CallRoute>();
+    call->Set(route);
+    call->Call(ok ? ok : world.Ok(), fail ? fail : world.Fail());
+    return call;
+}
+
+} // namespace
+
+TEST(CallsSafety, StopDropsTheCallInFlightAndTheQueuedOneForGood)
+{
+    CallsWorld world;
+    world.fake->SetHold(true);
+    world.fake->SetResponder([](const auto&) { return OkReply(); });
+    Start(world, "A");
+    Start(world, "B");
+    world.Frames(2);
+    ASSERT_EQ(world.fake->requests().size(), 1u);
+
+    world.engine->Stop();
+    world.fake->SetHold(false);
+    world.Frames(6);
+    EXPECT_TRUE(world.trace.empty());
+    EXPECT_EQ(world.fake->requests().size(), 1u);
+
+    Start(world, "C");
+    world.Frames(4);
+    EXPECT_EQ(world.trace, (Trace{"OnCallBaseOk", "success 1/99", "CallSuccessEvent"}));
+}
+
+TEST(CallsSafety, StopFromInsideASuccessCallbackEndsThatCallSilently)
+{
+    CallsWorld world;
+    world.fake->SetResponder([](const auto&) { return OkReply(); });
+    Start(world, "A", world.Ok([&](server::CallBase&) { world.engine->Stop(); }));
+    Start(world, "B");
+    world.Frames(6);
+    EXPECT_EQ(world.trace, (Trace{"OnCallBaseOk", "success 1/99"}));
+    EXPECT_EQ(world.fake->requests().size(), 1u);
+
+    Start(world, "C");
+    world.Frames(4);
+    EXPECT_EQ(world.trace, (Trace{"OnCallBaseOk", "success 1/99", "OnCallBaseOk", "success 1/99", "CallSuccessEvent"}));
+}
+
+TEST(CallsSafety, ThrowingSuccessAndFailureCallbacksAreReportedOnceAndTheLoopGoesOn)
+{
+    CallsWorld world;
+    world.fake->SetResponder([](const auto&) { return OkReply(); });
+    Start(world, "A", world.Ok([](server::CallBase&) { throw std::runtime_error("success failed"); }),
+          world.Fail([](server::CallBase&) { throw std::runtime_error("failure failed"); }));
+    Start(world, "B");
+    world.Frames(6);
+    EXPECT_EQ(world.trace, (Trace{"OnCallBaseOk", "success 1/99", "CallClientErrorEvent", "analytics:RESULT 2 ON CALL A",
+                                  "failure 0/99", "OnCallBaseOk", "success 1/99", "CallSuccessEvent"}));
+    EXPECT_TRUE(world.log.Contains(platform::engine::LogLevel::Error, "failure failed"));
+}
+
+TEST(CallsSafety, AThrowingFailureCallbackAfterTheLastTryIsCaughtAndTheLoopGoesOn)
+{
+    CallsWorld world;
+    world.fake->SetResponder([](const platform::net::FakeHttpClient::Recorded& r) {
+        if (r.url.ends_with("/A")) return platform::net::HttpResponse{true, "refused", 0, {}};
+        return OkReply();
+    });
+    Start(world, "A", {}, world.Fail([](server::CallBase&) { throw std::runtime_error("failure failed"); }));
+    Start(world, "B");
+    world.Frames(10);
+    // A's retries go to the back of the queue, so B is served before A's last try.
+    EXPECT_EQ(world.trace, (Trace{"OnCallBaseOk", "success 1/99", "CallSuccessEvent", "analytics:RESULT 2 ON CALL A",
+                                  "failure 0/4", "CallClientErrorEvent"}));
+    EXPECT_EQ(world.log.Count(platform::engine::LogLevel::Error), 1u);
+}
+
+TEST(CallsSafety, AHungRequestTimesOutAndTheNextQueuedCallIsServed)
+{
+    LoopbackServer loop(/*stallSeconds*/ 3.0f);
+    auto transport = std::make_shared<CountingClient>(0.3f);
+    CallsWorld world(transport);
+    world.settings->SetBaseAddress(server::eSelectedServer::local, loop.server->BaseUrl());
+    loop.server->InjectFault("Test/Hang", localserver::Fault::Of(localserver::FaultKind::Stall, 3));
+    auto hung = world.Make<CallRoute>();
+    hung->Set("Test/Hang");
+    hung->Call(world.Ok(), world.Fail());
+    auto next = world.Make<server::CallEcho>();
+    next->SetVoice("next");
+    next->Call(world.Ok(), world.Fail());
+    ASSERT_TRUE(world.StepUntil([&] { return world.Has("CallServerErrorEvent"); }));
+    // The first time-out sends the hung call to the back of the queue: the next call is served.
+    EXPECT_EQ(world.trace, (Trace{"OnCallBaseOk", "success 1/99", "CallSuccessEvent", "analytics:RESULT 2 ON CALL Test/Hang",
+                                  "failure 0/4", "CallServerErrorEvent 4"}));
+    EXPECT_EQ(next->message, "next");
+    EXPECT_EQ(transport->posts.size(), 4u);
+}
+
+TEST(CallsSafety, NoLogLineOrAnalyticsRecordHoldsTheSessionTheSecretOrTheSignature)
+{
+    LoopbackServer loop;
+    const std::string session = loop.server->Sessions().Issue("u1");
+    // A reply that carries a session too, as login replies do.
+    std::mutex issuedMutex;
+    std::vector<std::string> issued;
+    loop.server->AddRoute({"Test/Relogin", false, {}, [&](localserver::RouteContext& ctx) {
+                               localserver::RouteReply r;
+                               std::string fresh = ctx.server.Sessions().Issue("u2");
+                               {
+                                   std::lock_guard lock(issuedMutex);
+                                   issued.push_back(fresh);
+                               }
+                               r.fields["session"] = fresh;
+                               return r;
+                           }});
+    auto transport = std::make_shared<CountingClient>();
+    CallsWorld world(transport, true, /*withEventsHandler*/ true);
+    world.settings->SetBaseAddress(server::eSelectedServer::local, loop.server->BaseUrl());
+    world.settings->setSession(session);
+
+    auto bound = world.Make<CallSessionAtStart>();
+    bound->SetUser("u1");
+    bound->Call(world.Ok(), world.Fail());
+    auto relogin = world.Make<CallRoute>();
+    relogin->Set("Test/Relogin");
+    relogin->Param("session", session);
+    relogin->Call(world.Ok(), world.Fail());
+    auto failing = world.Make<CallRoute>();   // a client failure report carries the reply too
+    failing->Set("Test/Relogin");
+    failing->Param("session", session);
+    failing->Call(world.Ok([](server::CallBase&) { throw std::runtime_error("cannot use the reply"); }), world.Fail());
+    ASSERT_TRUE(world.StepUntil([&] { return std::count(world.trace.begin(), world.trace.end(), "CallSuccessEvent") == 2 &&
+                                             world.Has("failure"); }));
+    ASSERT_EQ(transport->posts.size(), 3u);
+
+    std::vector<std::string> secrets{session, kSecret};
+    for (const auto& post : transport->posts) secrets.push_back(post.fields[1].value);   // every data2
+    {
+        std::lock_guard lock(issuedMutex);
+        ASSERT_EQ(issued.size(), 2u);
+        secrets.insert(secrets.end(), issued.begin(), issued.end());
+    }
+    for (const auto& line : world.log.Texts())
+        for (const auto& s : secrets) EXPECT_EQ(line.find(s), std::string::npos) << line;
+    ASSERT_FALSE(world.analytics->texts.empty());
+    for (const auto& text : world.analytics->texts)
+        for (const auto& s : secrets) EXPECT_EQ(text.find(s), std::string::npos) << text;
+    EXPECT_TRUE(world.log.Contains("Pre send!"));
+}
