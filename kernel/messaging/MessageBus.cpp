@@ -22,7 +22,11 @@ void MessageBus::Dispose()
 void MessageBus::SubscribeKey(std::type_index type, const MessageHandler& handler)
 {
     if (!CheckAlive("Subscribe") || !handler) return;
-    _handlers[type].push_back(handler);
+    Handlers& current = _handlers[type];
+    auto next = current ? std::make_shared<std::vector<MessageHandler>>(*current)
+                        : std::make_shared<std::vector<MessageHandler>>();
+    next->push_back(handler);
+    current = std::move(next);
 }
 
 void MessageBus::UnSubscribeKey(std::type_index type, const MessageHandler& handler)
@@ -30,11 +34,17 @@ void MessageBus::UnSubscribeKey(std::type_index type, const MessageHandler& hand
     if (!CheckAlive("UnSubscribe") || !handler) return;
     auto it = _handlers.find(type);
     if (it == _handlers.end()) return;
-    auto& list = it->second;
+    const auto& list = *it->second;
     // The last equal occurrence goes, so a handler subscribed twice keeps its first subscription.
     auto last = std::find(list.rbegin(), list.rend(), handler);
-    if (last != list.rend()) list.erase(std::next(last).base());
-    if (list.empty()) _handlers.erase(it);
+    if (last == list.rend()) return;
+    if (list.size() == 1) {
+        _handlers.erase(it);
+        return;
+    }
+    auto next = std::make_shared<std::vector<MessageHandler>>(list);
+    next->erase(next->begin() + (std::next(last).base() - list.begin()));
+    it->second = std::move(next);
 }
 
 void MessageBus::NotifyKey(std::type_index type, IMessageBusEvent& data)
@@ -43,8 +53,8 @@ void MessageBus::NotifyKey(std::type_index type, IMessageBusEvent& data)
     auto it = _handlers.find(type);
     if (it == _handlers.end()) return;
     // Changes made during the delivery take effect from the next notify on.
-    std::vector<MessageHandler> snapshot = it->second;
-    for (const auto& handler : snapshot) {
+    Handlers snapshot = it->second;
+    for (const auto& handler : *snapshot) {
         try {
             handler(data);
         } catch (...) {

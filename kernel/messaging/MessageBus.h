@@ -2,6 +2,7 @@
 
 #include "kernel/messaging/IMessageBus.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,10 @@ public:
 private:
     bool CheckAlive(const char* operation) const;
 
-    std::unordered_map<std::type_index, std::vector<MessageHandler>> _handlers;
+    // Each type's handlers are an immutable sequence that subscribe and unsubscribe replace, so the
+    // snapshot a delivery takes is one reference-count increment.
+    using Handlers = std::shared_ptr<const std::vector<MessageHandler>>;
+    std::unordered_map<std::type_index, Handlers> _handlers;
     bool _disposed = false;
 };
 
