@@ -27,10 +27,13 @@ void FirebaseMessagingController::Start()
     _started = true;
     if (!client) client = platform::sdk::AppAnalyticsClient::Shared();
     auto flag = _availableFlag;
-    auto c = client;
+    // The client keeps its continuation, so the continuation holds the client weakly.
+    std::weak_ptr<platform::sdk::AppAnalyticsClient> weak = client;
     // The continuation runs on the worker: it only logs or keeps the app object.
-    _firebaseInitTask = client->CheckAndFixDependenciesAsync([flag, c](platform::sdk::AppAnalyticsClient::DependencyStatus s) {
+    _firebaseInitTask = client->CheckAndFixDependenciesAsync([flag, weak](platform::sdk::AppAnalyticsClient::DependencyStatus s) {
         if (s == platform::sdk::AppAnalyticsClient::DependencyStatus::Available) {
+            auto c = weak.lock();
+            if (!c) return;
             std::lock_guard lock(ReferenceMutex());
             firebaseReference() = c->DefaultInstance();
             flag->store(true);

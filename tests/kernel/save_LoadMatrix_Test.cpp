@@ -177,7 +177,7 @@ TEST(SaveLoad, TieWithTheStorageCopyHandsTheDownloadedModelToTheListener)
     auto held = dev.service->GetPersistentModel<TestSaveModel>();
     ASSERT_NE(dev.listener->loaded, nullptr);
     EXPECT_NE(dev.listener->loaded, held.get());
-    EXPECT_EQ(static_cast<TestSaveModel*>(dev.listener->loaded)->coins, kStorageCoins);
+    EXPECT_EQ(dev.listener->loadedCoins, kStorageCoins);
     EXPECT_EQ(held->coins, kLocalCoins);
 }
 

@@ -89,6 +89,8 @@ public:
         events.push_back("LoadFinished");
         loaded = &m;
         loadedTimestamp = m.timestamp;
+        // The handed model may be a download the service does not keep, so read it now.
+        if (auto* model = dynamic_cast<TestSaveModel*>(&m)) loadedCoins = model->coins;
     }
     void OnSaveDataLoadFailed() override { events.push_back("LoadFailed"); }
     void OnSaveDataSaveFinished() override { events.push_back("SaveFinished"); }
@@ -97,6 +99,7 @@ public:
     std::vector<std::string> events;
     kernel::GamePersistentModelBase* loaded = nullptr;
     std::int32_t loadedTimestamp = -1;
+    std::int32_t loadedCoins = -1;
 };
 
 class FixedHours final : public server::IHoursDifferenceSource {
