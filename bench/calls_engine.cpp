@@ -69,10 +69,13 @@ public:
     }
     void DrainCompletions() override
     {
+        // As the engine's own client: a frame with nothing to drain does not take the lock.
+        if (_doneCount.load(std::memory_order_acquire) == 0) return;
         std::vector<std::pair<std::shared_ptr<platform::net::HttpRequest>, platform::net::HttpResponse>> done;
         {
             std::lock_guard lock(_mutex);
             done.swap(_done);
+            _doneCount.store(0, std::memory_order_release);
         }
         for (auto& [request, response] : done) request->Complete(std::move(response));
     }
@@ -119,6 +122,7 @@ private:
                        : platform::net::HttpResponse{true, httplib::to_string(result.error()), 0, {}};
             std::lock_guard lock(_mutex);
             _done.emplace_back(std::move(job.request), std::move(response));
+            _doneCount.store(_done.size(), std::memory_order_release);
         }
     }
 
@@ -133,6 +137,7 @@ private:
     std::condition_variable _wake;
     std::deque<Job> _jobs;
     std::vector<std::pair<std::shared_ptr<platform::net::HttpRequest>, platform::net::HttpResponse>> _done;
+    std::atomic<std::size_t> _doneCount{0};
     bool _stopping = false;
 };
 

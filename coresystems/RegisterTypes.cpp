@@ -1,4 +1,5 @@
 #include "coresystems/RegisterTypes.h"
+#include "coresystems/installers/RegisterCoreInstallers.h"
 
 #include "coresystems/clans/ClanJsonTypes.h"
 #include "coresystems/clans/DiClanSystemInstaller.h"
@@ -11,5 +12,6 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DiClanSystemInstaller>("DiClanSystemInstaller");
     registry.RegisterComponent<DIInventoryServiceInstaller>("DIInventoryServiceInstaller");
     RegisterClanJsonTypes();
+    RegisterCoreInstallers(registry);
 }
 }

@@ -3,6 +3,7 @@
 #include "kernel/SettingsAsset.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
+#include "server/notifications/LocalNotificationProvider.h"
 
 namespace kernel {
 
@@ -21,6 +22,9 @@ void DIKernelInstaller::InstallBindings(platform::di::Container& container)
     else
         platform::engine::Log::Error("DIKernelInstaller.restartManager is not set.");
     container.Bind<GameSettings>().FromInstance(SettingsOrDefaults(gameSettings, "DIKernelInstaller.gameSettings"));
+    container.Bind<server::notifications::IPushNotificationProvider>()
+        .To<server::notifications::LocalNotificationProvider>()
+        .AsSingle();
 }
 
 } // namespace kernel

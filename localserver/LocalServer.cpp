@@ -1,6 +1,10 @@
 #include "localserver/LocalServer.h"
+#include "localserver/LoginRoutes.h"
+#include "localserver/GameRoutes.h"
+#include "localserver/PremiumRoutes.h"
 #include "localserver/SaveRoutes.h"
 #include "localserver/TokenRoutes.h"
+#include "localserver/UserStore.h"
 
 #include "platform/engine/Log.h"
 #include "server/calls/RequestSignature.h"
@@ -47,6 +51,7 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { db.Exec("CREATE TABLE storage (path TEXT PRIMARY KEY, bytes BLOB NOT NULL)"); },
         [](Database& db) { MigrateSaveTables(db); },
         [](Database& db) { MigrateTokenTables(db); },
+        [](Database& db) { MigrateUserTables(db); },
     };
     return migrations;
 }
@@ -58,6 +63,7 @@ LocalServer::~LocalServer() { Stop(); }
 void LocalServer::AddRoute(RouteEntry entry)
 {
     std::string key = entry.route;
+    if (auto it = _routes.find(key); it != _routes.end() && entry.placeholder && !it->second.placeholder) return;
     _routes[key] = std::move(entry);
 }
 
@@ -109,6 +115,7 @@ bool LocalServer::Start(std::string& error)
     _thread = std::thread([this] { _http->listen_after_bind(); });
     while (!_http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     _running = true;
+    for (const auto& hook : _startHooks) hook(*this);
     Log::Info("#LocalServer# listening on " + BaseUrl());
     return true;
 }
@@ -147,11 +154,11 @@ void LocalServer::SetRequestObserver(std::function<void(const ObservedRequest&)>
     _observer = std::move(observer);
 }
 
-std::optional<Fault> LocalServer::TakeFault(const std::string& route)
+std::optional<Fault> LocalServer::TakeFault(const std::string& route, bool anyRouteToo)
 {
     std::lock_guard lock(_faultMutex);
     for (auto it = _faults.begin(); it != _faults.end(); ++it) {
-        if (!it->first.empty() && it->first != route) continue;
+        if (it->first.empty() ? !anyRouteToo : it->first != route) continue;
         Fault fault = it->second;
         if (--it->second.count <= 0) _faults.erase(it);
         return fault;
@@ -281,11 +288,31 @@ void LocalServer::HandlePost(const httplib::Request& req, httplib::Response& res
 
 void LocalServer::HandleStorage(const httplib::Request& req, httplib::Response& res)
 {
+    if (auto fault = TakeFault(kStorageFaultRoute, false)) {
+        if (ApplyFault(*fault, res)) return;
+    }
     std::string path = req.path.substr(std::string("/storage/").size());
-    auto bytes = GetStorage(path);
+    std::optional<std::string> bytes;
+    if (SafeStoragePath(path)) {
+        std::vector<std::string> segments;
+        for (std::size_t start = 0; start <= path.size();) {
+            std::size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            segments.push_back(path.substr(start, end - start));
+            start = end + 1;
+        }
+        bytes = GetStorage(path);
+        try {
+            for (std::size_t i = 0; !bytes && i < _storageResolvers.size(); ++i) bytes = _storageResolvers[i](segments);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("#LocalServer# storage lookup failed: ") + e.what());
+            bytes.reset();
+        }
+    }
     if (!bytes) {
+        // Nothing tells a caller which part of the path was wrong.
         res.status = 404;
-        res.set_content("not found", "text/plain");
+        res.set_content("", "text/plain");
         return;
     }
     res.status = 200;
@@ -337,6 +364,9 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterCoreRoutes(server);
     RegisterSaveRoutes(server);
     RegisterTokenRoutes(server);
+    RegisterLoginRoutes(server);
+    RegisterGameRoutes(server);
+    RegisterPremiumRoutes(server);
 }
 
 } // namespace localserver

@@ -45,6 +45,9 @@ struct RouteEntry {
     bool sessionBound = false;
     std::string userParameter;    // a "data" key naming a user; it must be the session's user
     RouteHandler handler;
+    // Stands in for a route another module answers: a real route of the same name replaces it, in
+    // whichever order the two are added.
+    bool placeholder = false;
 };
 
 enum class FaultKind {
@@ -99,8 +102,12 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    // Registers a route; routes are added before Start by the registration functions.
+    // Registers a route; routes are added before Start by the registration functions. A later route
+    // replaces an earlier one of the same name, except that a placeholder never replaces a real route.
     void AddRoute(RouteEntry entry);
+    // Runs at the end of every Start, with the database open (publishing static items, for example).
+    void AddStartHook(std::function<void(LocalServer&)> hook) { _startHooks.push_back(std::move(hook)); }
+    bool HasRoute(const std::string& route) const { return _routes.count(route) != 0; }
 
     bool Start(std::string& error);
     void Stop();
@@ -110,13 +117,20 @@ public:
     std::string BaseUrl() const;      // "http://127.0.0.1:<port>/"
     std::string StorageUrl() const;   // BaseUrl() + "storage/"
 
-    void InjectFault(const std::string& route, Fault fault);   // route "" means any route
+    // route "" means any signed route; kStorageFaultRoute aims at the storage GETs alone.
+    void InjectFault(const std::string& route, Fault fault);
+    static constexpr const char* kStorageFaultRoute = "GET /storage";
     void ClearFaults();
     void SetRequestObserver(std::function<void(const ObservedRequest&)> observer);
 
     // Static storage: bytes served by GET "/storage/<path>".
     void PutStorage(const std::string& path, const std::string& bytes);
     std::optional<std::string> GetStorage(const std::string& path);
+    // Answers storage GETs from a module's own records: the request's path segments (decoded) in, the
+    // bytes or none out. The stored items come first, then the resolvers in the order added; a path
+    // nothing answers is a 404 with an empty body. They run on the server's threads.
+    using StorageResolver = std::function<std::optional<std::string>(const std::vector<std::string>& segments)>;
+    void AddStorageResolver(StorageResolver resolver) { _storageResolvers.push_back(std::move(resolver)); }
 
     SessionService& Sessions() { return *_sessions; }
     Database& Db() { return *_db; }
@@ -125,7 +139,8 @@ public:
 private:
     void HandlePost(const httplib::Request& req, httplib::Response& res);
     void HandleStorage(const httplib::Request& req, httplib::Response& res);
-    std::optional<Fault> TakeFault(const std::string& route);
+    // A fault for `route`; `anyRouteToo` also takes the faults aimed at every route.
+    std::optional<Fault> TakeFault(const std::string& route, bool anyRouteToo = true);
     bool ApplyFault(const Fault& fault, httplib::Response& res);
     static void Reply(httplib::Response& res, int result, int errorCode,
                       const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
@@ -135,6 +150,8 @@ private:
     std::unique_ptr<Database> _db;
     std::unique_ptr<SessionService> _sessions;
     std::map<std::string, RouteEntry> _routes;
+    std::vector<std::function<void(LocalServer&)>> _startHooks;
+    std::vector<StorageResolver> _storageResolvers;
     std::thread _thread;
     std::atomic<bool> _running{false};
     int _port = 0;

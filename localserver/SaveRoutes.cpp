@@ -69,8 +69,28 @@ std::optional<std::string> StoredSaveBody(Database& db, const std::string& userI
     return stmt.Text(0);
 }
 
+std::optional<std::string> ResolveSaveCopy(Database& db, const std::string& entryPoint, bool developmentBuild,
+                                           const std::vector<std::string>& segments)
+{
+    // <entry point>/<user_data|test_user_data>/<1>/<2>/<3>/<4 leading id characters>/<user id>/<data name>
+    if (segments.size() != 8 || segments[0] != entryPoint) return std::nullopt;
+    if (segments[1] != (developmentBuild ? "test_user_data" : "user_data")) return std::nullopt;
+    const std::string& userId = segments[6];
+    if (userId.size() < entryPoint.size() + 4 || userId.compare(0, entryPoint.size(), entryPoint) != 0) return std::nullopt;
+    const std::string digits = userId.substr(entryPoint.size(), 4);
+    for (std::size_t n = 1; n <= 4; ++n)
+        if (segments[1 + n] != digits.substr(0, n)) return std::nullopt;
+    return StoredSaveBody(db, userId, segments[7]);
+}
+
 void RegisterSaveRoutes(LocalServer& server)
 {
+    // The static storage serves each save copy at the address the client builds, from the copies'
+    // table itself: the path is only compared, never used to reach a file.
+    server.AddStorageResolver([&server, entryPoint = EntryPointOf(server)](const std::vector<std::string>& segments) {
+        return ResolveSaveCopy(server.Db(), entryPoint, FIRE_DEVELOPMENT_BUILD, segments);
+    });
+
     // Both act for the session's user only; no user named in the parameters is read.
     server.AddRoute({"Save/SaveData", true, {}, [](RouteContext& ctx) {
                          const std::string* name = TextParam(ctx.data, "data_name");
@@ -92,11 +112,6 @@ void RegisterSaveRoutes(LocalServer& server)
                              .Bind(1, ctx.userId)
                              .Bind(2, seconds)
                              .Run();
-
-                         // The static storage serves the same body at the address the client builds.
-                         auto relative = kernel::SaveRemoteServiceCore::GetLoadUrl(
-                             "", EntryPointOf(ctx.server), ctx.userId, *name, FIRE_DEVELOPMENT_BUILD);
-                         if (relative) ctx.server.PutStorage(*relative, *body);
                          return RouteReply{};
                      }});
 

@@ -1,8 +1,13 @@
 #include "meta/RegisterTypes.h"
+#include "meta/statistics/RegisterStatisticsJsonTypes.h"
+#include "meta/TutorialsSceneInstaller.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace meta {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     (void)registry;
+    registry.RegisterComponent<TutorialsSceneInstaller>("TutorialsSceneInstaller");
+    statistics::RegisterStatisticsJsonTypes();
 }
 }

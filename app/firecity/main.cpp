@@ -1,8 +1,11 @@
-// firecity [--frames N | --seconds S] [--realtime] [--content DIR] [--data DIR]
+// firecity [--frames N | --seconds S | --hours H] [--realtime] [--content DIR] [--data DIR]
 //
 // Loads the initial scene named in <content>/application.json and runs frames headless: in real
 // time at the target frame rate until SIGINT or SIGTERM, or for N frames / S seconds of frames of
-// 1/target rate (as fast as possible, or paced with --realtime). Configuration errors exit 2.
+// 1/target rate / H game hours (as fast as possible, or paced with --realtime). Configuration errors
+// exit 2. Once the game plays, every game hour prints one report line to standard output (the game
+// switches the engine logger off, so the report does not go through it). The end of the run, or
+// Ctrl-C, quits the application, which saves the game while it plays.
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +21,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "game/GameReport.h"
 #include "game/FireTypes.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
@@ -39,6 +43,7 @@ void OnSignal(int) { g_stop.store(true); }
 struct Args {
     std::optional<long> frames;
     std::optional<double> seconds;
+    std::optional<long> hours;
     bool realtime = false;
     std::string content;
     std::string data;
@@ -81,6 +86,16 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
                 return false;
             }
             args.seconds = s;
+        } else if (a == "--hours") {
+            const char* v = value("a number of game hours");
+            if (!v) return false;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || n < 0) {
+                error = fmt::format("--hours needs a whole number of game hours, not \"{}\"", v);
+                return false;
+            }
+            args.hours = n;
         } else if (a == "--realtime") {
             args.realtime = true;
         } else if (a == "--content") {
@@ -92,14 +107,14 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
             if (!v) return false;
             args.data = v;
         } else {
-            error = fmt::format("unknown option \"{}\" (usage: firecity [--frames N | --seconds S] [--realtime] "
+            error = fmt::format("unknown option \"{}\" (usage: firecity [--frames N | --seconds S | --hours H] [--realtime] "
                                 "[--content DIR] [--data DIR])",
                                 a);
             return false;
         }
     }
-    if (args.frames && args.seconds) {
-        error = "give either --frames or --seconds, not both";
+    if ((args.frames ? 1 : 0) + (args.seconds ? 1 : 0) + (args.hours ? 1 : 0) > 1) {
+        error = "give only one of --frames, --seconds and --hours";
         return false;
     }
     return true;
@@ -176,20 +191,34 @@ int main(int argc, char** argv)
     const int fps = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
     const float dt = 1.0f / static_cast<float>(fps);
 
-    if (args.frames || args.seconds) {
-        const long frames = args.frames ? *args.frames : std::lround(*args.seconds * fps);
+    game::GameReport report;
+    auto afterFrame = [&report]() {
+        if (auto line = report.Poll()) {
+            std::fputs((*line + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        }
+    };
+    if (args.frames || args.seconds || args.hours) {
+        const long frames = args.frames ? *args.frames : args.seconds ? std::lround(*args.seconds * fps) : -1;
         auto next = std::chrono::steady_clock::now();
-        for (long i = 0; i < frames && !g_stop.load() && !app.HasQuit(); ++i) {
+        for (long i = 0; (frames < 0 || i < frames) && !g_stop.load() && !app.HasQuit(); ++i) {
             app.Step(dt);
+            afterFrame();
+            if (args.hours && report.HoursReported() >= *args.hours) break;
             if (args.realtime) {
                 next += std::chrono::nanoseconds(static_cast<long long>(1e9 / fps));
                 std::this_thread::sleep_until(next);
             }
         }
     } else {
-        app.RunRealtime([] { return !g_stop.load(); });
+        app.RunRealtime([&] {
+            afterFrame();
+            return !g_stop.load();
+        });
     }
 
+    // The game switched the engine logger off while it played; the run's end is reported again.
+    Log::SetEnabled(true);
     Log::Info(fmt::format("#App# Quit after {} frames", time.frameCount()));
     app.Quit();
     return 0;

@@ -29,8 +29,26 @@ StateMachine* Fsm::Machine() const {
     return c ? c->Machine() : nullptr;
 }
 
+const Fsm::Resolved& Fsm::Current() const {
+    const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (resolved_.epoch != epoch) {
+        resolved_.component = fsm_.get();
+        resolved_.children.resize(children_.size());
+        for (std::size_t i = 0; i < children_.size(); ++i) resolved_.children[i] = children_[i].get();
+        resolved_.epoch = epoch;
+    }
+    return resolved_;
+}
+
+bool Fsm::EnabledNow() const {
+    const auto* component = Current().component;
+    return component && component->enabled();
+}
+
 void Fsm::DiscoverReferences() {
     discovered_ = true;
+    resolved_.epoch = ~std::uint64_t{0};
+    ++layoutEpoch_;
     platform::engine::GameObject* go = gameObject();
     if (!go) return;
     fsm_ = platform::engine::Handle<StateMachineComponent>::From(go->GetComponent<StateMachineComponent>());
@@ -66,31 +84,41 @@ void Fsm::Dispose() {
 }
 
 Fsm* Fsm::FirstEnabledChild() const {
-    for (const auto& child : children_) {
-        Fsm* c = child.get();
-        if (c && c->IsEnabled()) return c;
-    }
+    for (Fsm* c : Current().children)
+        if (c && c->EnabledNow()) return c;
     return nullptr;
 }
 
-void Fsm::Tick(float /*deltaTime*/) {
+StateMachine* Fsm::Descend() const {
     const Fsm* current = this;
     for (;;) {
-        auto* component = current->fsm_.get();
-        if (!component || !component->enabled() || !component->Machine()) return;
+        auto* component = current->Current().component;
+        if (!component || !component->enabled() || !component->Machine()) return nullptr;
         const Fsm* next = current->FirstEnabledChild();
-        if (!next) {
-            component->Machine()->Update();
-            return;
-        }
+        if (!next) return component->Machine();
         current = next;
     }
+}
+
+void Fsm::Tick(float /*deltaTime*/) {
+    const std::uint64_t deletions = platform::engine::Object::DeletionEpoch();
+    const std::uint64_t enables = platform::engine::Component::EnabledEpoch();
+    const std::uint64_t machines = StateMachineComponent::MachineEpoch();
+    if (tickPath_.deletions != deletions || tickPath_.enables != enables || tickPath_.machines != machines ||
+        tickPath_.layouts != layoutEpoch_) {
+        tickPath_.machine = Descend();
+        tickPath_.deletions = deletions;
+        tickPath_.enables = enables;
+        tickPath_.machines = machines;
+        tickPath_.layouts = layoutEpoch_;
+    }
+    if (tickPath_.machine) tickPath_.machine->Update();
 }
 
 void Fsm::SendEvent(const std::string& eventName) {
     const Fsm* current = this;
     while (const Fsm* next = current->FirstEnabledChild()) current = next;
-    if (auto* component = current->fsm_.get()) component->SendEvent(eventName);
+    if (auto* component = current->Current().component) component->SendEvent(eventName);
 }
 
 void Fsm::Enable() {
@@ -116,10 +144,7 @@ std::string Fsm::FsmEnabled() const {
 
 IFsm* Fsm::Parent() const { return parent_.get(); }
 
-bool Fsm::IsEnabled() const {
-    auto* component = fsm_.get();
-    return component && component->enabled();
-}
+bool Fsm::IsEnabled() const { return EnabledNow(); }
 
 void Fsm::MissingVariable(const std::string& parameterName) const {
     Log::Error("Fsm " + Name() + " has no variable named " + parameterName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,31 @@ private:
     template <class T>
     T* Find(const std::string& parameterName) const;
     Fsm* FirstEnabledChild() const;
+
+    // Raw pointers behind fsm_ and children_. Ticks and events walk these instead of resolving
+    // a handle at every step; they are refreshed whenever any object was deleted since.
+    struct Resolved {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        platform::fsm::StateMachineComponent* component = nullptr;
+        std::vector<Fsm*> children;
+    };
+    const Resolved& Current() const;
+    bool EnabledNow() const;
+    mutable Resolved resolved_;
+
+    // Where the last tick's descent ended (the machine it updated, or none). It depends only on
+    // objects, enabled flags, machines and child lists, so it holds while none of them changed.
+    struct TickPath {
+        std::uint64_t deletions = ~std::uint64_t{0};
+        std::uint64_t enables = 0;
+        std::uint64_t machines = 0;
+        std::uint64_t layouts = 0;
+        platform::fsm::StateMachine* machine = nullptr;
+    };
+    platform::fsm::StateMachine* Descend() const;
+    TickPath tickPath_;
+    // Moves on whenever any host rediscovers its references.
+    inline static std::uint64_t layoutEpoch_ = 0;
 
     std::weak_ptr<platform::di::Container> container_;
     bool hasContainer_ = false;

@@ -103,7 +103,10 @@ Binding& Container::AddBinding()
 
 void Container::Install(IInstaller& installer)
 {
+    _installTrace.push_back(InstallRecord{TypeOf(typeid(installer)), _installDepth});
+    ++_installDepth;
     installer.InstallBindings(*this);
+    --_installDepth;
 }
 
 void Container::Install(std::shared_ptr<IInstaller> installer)
@@ -112,7 +115,7 @@ void Container::Install(std::shared_ptr<IInstaller> installer)
         return;
     }
     _installers.push_back(installer);
-    installer->InstallBindings(*this);
+    Install(*installer);
 }
 
 void Container::Reindex() const

@@ -81,6 +81,13 @@ public:
 
     void Install(IInstaller& installer);
     void Install(std::shared_ptr<IInstaller> installer);
+    // Every installer run on this container, in the order it started; `depth` 0 for those installed from
+    // outside, 1 for those an installer installed, and so on.
+    struct InstallRecord {
+        const TypeInfo* type = nullptr;
+        int depth = 0;
+    };
+    const std::vector<InstallRecord>& InstalledInstallers() const { return _installTrace; }
     template <class T, class... A>
     void Install(A&&... args)
     {
@@ -228,6 +235,8 @@ private:
     mutable Index _index;
     mutable bool _indexDirty = false;
     std::vector<std::shared_ptr<IInstaller>> _installers;
+    std::vector<InstallRecord> _installTrace;
+    int _installDepth = 0;
     std::unordered_set<IInjectable*> _pendingScene;
     std::vector<std::pair<ITickable*, std::shared_ptr<void>>> _tickables;
     std::unordered_set<void*> _initialised;

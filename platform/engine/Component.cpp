@@ -4,6 +4,7 @@
 
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SizeClassPool.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -15,6 +16,30 @@ Component::Component(const Component& other)
 }
 
 Component::~Component() = default;
+
+namespace {
+
+detail::SizeClassPool& ComponentPool()
+{
+    static auto* pool = new detail::SizeClassPool();  // never destroyed: components may outlive statics
+    return *pool;
+}
+
+} // namespace
+
+void* Component::operator new(std::size_t size)
+{
+    return detail::kPoolAllocations ? ComponentPool().Allocate(size) : ::operator new(size);
+}
+
+void Component::operator delete(void* p, std::size_t /*size*/) noexcept
+{
+    if (detail::kPoolAllocations) {
+        detail::SizeClassPool::Free(p);
+    } else {
+        ::operator delete(p);
+    }
+}
 
 Transform* Component::transform() const
 {
@@ -36,6 +61,7 @@ const std::string& Component::typeName() const
 void Component::SetEnabled(bool enabled)
 {
     if (enabled == enabled_) return;
+    ++enabledEpoch_;
     if (gameObject_ && gameObject_->isLive()) {
         if (World* w = World::TryCurrent()) {
             w->SetComponentEnabled(this, enabled);

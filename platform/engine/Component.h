@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -51,6 +52,18 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
+    // Components come from size-classed pools: the components of one type made one after another
+    // sit next to each other, so the update phase walks them in memory order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* p, std::size_t, std::align_val_t alignment) noexcept
+    {
+        ::operator delete(p, alignment);
+    }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -73,6 +86,9 @@ public:
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
+    // Moves on whenever any component's enabled flag changes; lets hot paths keep decisions
+    // derived from enabled flags for as long as it stays the same.
+    static uint64_t EnabledEpoch() { return enabledEpoch_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -124,6 +140,7 @@ private:
     const ComponentType* type_ = nullptr;
     uint32_t mask_ = kCbAll;
     bool enabled_ = true;
+    inline static uint64_t enabledEpoch_ = 0;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;

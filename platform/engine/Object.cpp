@@ -54,6 +54,7 @@ Object::~Object()
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;  // generation 0 means "never set"
     t.free.push_back(slot_);
+    ++deletionEpoch_;
 }
 
 Object* Object::Resolve(uint32_t slot, uint32_t generation)

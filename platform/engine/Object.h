@@ -38,8 +38,12 @@ public:
 
     // Main thread only. Answers the object in a slot if its generation still matches.
     static Object* Resolve(uint32_t slot, uint32_t generation);
+    // Moves on whenever any object is deleted. Hot paths that keep raw pointers to objects found
+    // through handles may use them as long as this has not moved since they resolved them.
+    static uint64_t DeletionEpoch() { return deletionEpoch_; }
 
 private:
+    inline static uint64_t deletionEpoch_ = 0;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SizeClassPool.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Await.h"
 
@@ -49,73 +50,13 @@ struct TimedLater {
     }
 };
 
-// Size-classed free lists for coroutine frames. Chunks are never given back; they stay reachable
-// from the pool, which lives for the whole process (frames may be released during static
-// destruction). Sanitizer builds use the global heap so that frame misuse is still caught.
-class FramePool {
-public:
-    static FramePool& Instance()
-    {
-        static FramePool* pool = new FramePool();
-        return *pool;
-    }
-
-    void* Allocate(std::size_t size)
-    {
-        const std::size_t cls = ClassOf(size);
-        if (cls >= kClasses) {
-            return ::operator new(size);
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (FreeBlock* b = free_[cls]) {
-            free_[cls] = b->next;
-            return b;
-        }
-        const std::size_t bytes = (cls + 1) * kGranule;
-        if (left_ < bytes) {
-            chunks_.push_back(std::make_unique<std::byte[]>(kChunk));
-            bump_ = chunks_.back().get();
-            left_ = kChunk;
-        }
-        void* p = bump_;
-        bump_ += bytes;
-        left_ -= bytes;
-        return p;
-    }
-
-    void Free(void* p, std::size_t size) noexcept
-    {
-        const std::size_t cls = ClassOf(size);
-        if (cls >= kClasses) {
-            ::operator delete(p);
-            return;
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto* b = static_cast<FreeBlock*>(p);
-        b->next = free_[cls];
-        free_[cls] = b;
-    }
-
-private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-    static constexpr std::size_t kGranule = 32;
-    static constexpr std::size_t kClasses = 16;  // frames up to 512 bytes
-    static constexpr std::size_t kChunk = 64 * 1024;
-    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
-
-    std::mutex mutex_;
-    FreeBlock* free_[kClasses] = {};
-    std::byte* bump_ = nullptr;
-    std::size_t left_ = 0;
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
-};
-
-// Off: g++ 12 does not always hand the sized delete of a coroutine frame the size it allocated
-// (seen with routines started from capturing lambdas), which sends pooled frames to the heap and
-// corrupts it. The pool stays for a compiler that gets this right.
-constexpr bool kPoolFrames = false;
+// Coroutine frames come from their own pool: frames of routines started one after another sit
+// next to each other, so a frame phase resuming them walks memory in order.
+detail::SizeClassPool& FramePool()
+{
+    static auto* pool = new detail::SizeClassPool();  // never destroyed: frames may outlive statics
+    return *pool;
+}
 
 } // namespace
 
@@ -123,13 +64,13 @@ constexpr bool kPoolFrames = false;
 
 void* detail::ChainPromise::operator new(std::size_t size)
 {
-    return kPoolFrames ? FramePool::Instance().Allocate(size) : ::operator new(size);
+    return detail::kPoolAllocations ? FramePool().Allocate(size) : ::operator new(size);
 }
 
-void detail::ChainPromise::operator delete(void* frame, std::size_t size) noexcept
+void detail::ChainPromise::operator delete(void* frame, std::size_t /*size*/) noexcept
 {
-    if (kPoolFrames) {
-        FramePool::Instance().Free(frame, size);
+    if (detail::kPoolAllocations) {
+        detail::SizeClassPool::Free(frame);
     } else {
         ::operator delete(frame);
     }

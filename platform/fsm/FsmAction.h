@@ -57,13 +57,14 @@ private:
     friend class StateMachine;
     friend class FsmRuntime;
 
+    // Updates read the first four; they share the object's first cache line with its vtable.
     StateMachine* machine_ = nullptr;
-    FsmState* state_ = nullptr;
-    std::string typeName_;
-    std::vector<ParamBase*> params_;
     bool entered_ = false;
     bool finished_ = false;
     std::uint64_t entry_ = 0;
+    FsmState* state_ = nullptr;
+    std::string typeName_;
+    std::vector<ParamBase*> params_;
 };
 
 } // namespace platform::fsm

@@ -217,6 +217,21 @@ float FsmRuntime::UnscaledDelta() const {
     return 0.0f;
 }
 
+void FsmRuntime::Deltas(float& scaled, float& unscaled) const {
+    if (scaledDelta_ || unscaledDelta_) {
+        scaled = ScaledDelta();
+        unscaled = UnscaledDelta();
+        return;
+    }
+    if (auto* app = platform::engine::Application::TryCurrent()) {
+        const auto& time = app->GetTime();
+        scaled = time.deltaTime();
+        unscaled = time.unscaledDeltaTime();
+        return;
+    }
+    scaled = unscaled = 0.0f;
+}
+
 void FsmRuntime::SetDeltaSource(std::function<float()> scaled, std::function<float()> unscaled) {
     scaledDelta_ = std::move(scaled);
     unscaledDelta_ = std::move(unscaled);

@@ -54,6 +54,8 @@ public:
     // The frame deltas machines update with (the application's clock unless set).
     float ScaledDelta() const;
     float UnscaledDelta() const;
+    // Both at once, for machine updates.
+    void Deltas(float& scaled, float& unscaled) const;
     void SetDeltaSource(std::function<float()> scaled, std::function<float()> unscaled);
 
     static bool IsSafeGraphPath(std::string_view path);

@@ -86,7 +86,12 @@ void StateMachine::ActionFinished(FsmAction& action) {
     Enqueue(OpKind::FinishedCheck, {}, entry_);
 }
 
-void StateMachine::Update() { Update(runtime_->ScaledDelta(), runtime_->UnscaledDelta()); }
+void StateMachine::Update() {
+    if (!running_ || !active_ || inStep_) return;
+    float scaled = 0.0f, unscaled = 0.0f;
+    runtime_->Deltas(scaled, unscaled);
+    Update(scaled, unscaled);
+}
 
 void StateMachine::Update(float deltaTime, float unscaledDeltaTime) {
     if (!running_ || !active_ || inStep_) return;
@@ -94,12 +99,19 @@ void StateMachine::Update(float deltaTime, float unscaledDeltaTime) {
     unscaledDelta_ = unscaledDeltaTime;
     inStep_ = true;
     const std::uint64_t entry = entry_;
-    for (const auto& action : active_->actions_) {
+    for (auto it = activeBegin_; it != activeEnd_; ++it) {
+        FsmAction* action = it->get();
         if (!action->entered_ || action->finished_ || action->entry_ != entry) continue;
-        Hook(*action, "OnUpdate", [&] { action->OnUpdate(); });
+        Hook(*action, "OnUpdate", [action] { action->OnUpdate(); });
     }
     inStep_ = false;
-    Drain();
+    if (!queue_.empty()) Drain();
+}
+
+void StateMachine::SetActive(FsmState* state) {
+    active_ = state;
+    activeBegin_ = state ? state->actions_.data() : nullptr;
+    activeEnd_ = state ? state->actions_.data() + state->actions_.size() : nullptr;
 }
 
 void StateMachine::DoStart(FsmState* at) {
@@ -116,13 +128,13 @@ void StateMachine::DoStop() {
     if (!running_) return;
     inStep_ = true;
     Exit();
-    active_ = nullptr;
+    SetActive(nullptr);
     running_ = false;
     inStep_ = false;
 }
 
 void StateMachine::Enter(FsmState& state) {
-    active_ = &state;
+    SetActive(&state);
     const std::uint64_t entry = ++entry_;
     for (const auto& action : state.actions_) {
         action->entered_ = true;

@@ -94,22 +94,28 @@ private:
     template <class F>
     void Hook(FsmAction& action, const char* hook, F&& call);
 
-    FsmRuntime* runtime_;
-    std::string graphName_;
-    platform::engine::Handle<platform::engine::GameObject> owner_;
-    bool hasOwner_ = false;
-    std::vector<std::unique_ptr<FsmState>> states_;
-    FsmState* start_ = nullptr;
-    FsmState* active_ = nullptr;
-    VariableTable variables_;
+    void SetActive(FsmState* state);
+
+    // What every update touches comes first, so an update reads as few cache lines as it can.
     bool running_ = false;
     bool manualUpdate_ = false;
     bool inStep_ = false;
     bool draining_ = false;
-    std::uint64_t entry_ = 0;
-    std::deque<Op> queue_;
     float delta_ = 0.0f;
     float unscaledDelta_ = 0.0f;
+    FsmRuntime* runtime_;
+    // The active state's actions (a state's actions are fixed once the machine is built).
+    const std::unique_ptr<FsmAction>* activeBegin_ = nullptr;
+    const std::unique_ptr<FsmAction>* activeEnd_ = nullptr;
+    std::uint64_t entry_ = 0;
+    std::deque<Op> queue_;
+    FsmState* active_ = nullptr;
+    FsmState* start_ = nullptr;
+    std::string graphName_;
+    platform::engine::Handle<platform::engine::GameObject> owner_;
+    bool hasOwner_ = false;
+    std::vector<std::unique_ptr<FsmState>> states_;
+    VariableTable variables_;
 };
 
 } // namespace platform::fsm

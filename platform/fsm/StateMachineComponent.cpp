@@ -18,9 +18,11 @@ void StateMachineComponent::JsonFields(platform::json::FieldList<StateMachineCom
 
 void StateMachineComponent::Build() {
     built_ = true;
+    ++machineEpoch_;
     machine_.reset();
     if (graph.empty()) return;
     machine_ = FsmRuntime::Current().Build(graph, gameObject());
+    ++machineEpoch_;
     if (machine_) machine_->SetManualUpdate(manualUpdate);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
 
     // Null when there is no graph or it failed.
     StateMachine* Machine() const { return machine_.get(); }
+    // Moves on whenever any component replaces its machine, for code that keeps Machine().
+    static std::uint64_t MachineEpoch() { return machineEpoch_; }
     // Builds the machine of another graph (the old one stops); starts it when enabled.
     bool SetGraph(std::string path);
     void SetManualUpdate(bool manual);
@@ -44,6 +47,7 @@ private:
     void Build();
     std::unique_ptr<StateMachine> machine_;
     bool built_ = false;
+    inline static std::uint64_t machineEpoch_ = 0;
 };
 
 // Registers the component type.

@@ -45,6 +45,7 @@ std::shared_ptr<HttpRequest> HttpClient::Enqueue(std::function<HttpResponse()> w
     std::lock_guard lock(_mutex);
     if (_stopping) {
         _done.emplace_back(request, HttpResponse{true, "HTTP client is shut down", 0, {}});
+        _doneCount.store(_done.size(), std::memory_order_release);
         return request;
     }
     if (_threads.empty()) StartWorkers();
@@ -73,6 +74,7 @@ void HttpClient::WorkerLoop()
         HttpResponse response = job.work();
         std::lock_guard lock(_mutex);
         _done.emplace_back(std::move(job.request), std::move(response));
+        _doneCount.store(_done.size(), std::memory_order_release);
     }
 }
 
@@ -106,10 +108,12 @@ HttpResponse HttpClient::DoRequest(const std::string& url, const std::string* fo
 
 void HttpClient::DrainCompletions()
 {
+    if (_doneCount.load(std::memory_order_acquire) == 0) return;
     std::vector<std::pair<std::shared_ptr<HttpRequest>, HttpResponse>> done;
     {
         std::lock_guard lock(_mutex);
         done.swap(_done);
+        _doneCount.store(0, std::memory_order_release);
     }
     for (auto& [request, response] : done) request->Complete(std::move(response));
 }
@@ -130,6 +134,7 @@ void HttpClient::Shutdown()
     for (auto& t : threads) t.join();
     std::lock_guard lock(_mutex);
     for (auto& job : dropped) _done.emplace_back(job.request, HttpResponse{true, "HTTP client is shut down", 0, {}});
+    _doneCount.store(_done.size(), std::memory_order_release);
 }
 
 } // namespace platform::net

@@ -45,6 +45,9 @@ private:
     std::condition_variable _wake;
     std::deque<Job> _jobs;
     std::vector<std::pair<std::shared_ptr<HttpRequest>, HttpResponse>> _done;
+    // The size of _done, written under the lock: a frame with nothing to drain skips the lock, so
+    // the main thread polling every frame never holds up a worker handing back its reply.
+    std::atomic<std::size_t> _doneCount{0};
     std::vector<std::thread> _threads;
     bool _stopping = false;
 };

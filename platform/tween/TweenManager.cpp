@@ -133,6 +133,7 @@ void TweenManager::AdvanceRoot(Node& r, float delta) {
             detail::Drive(r, r.delayElapsed - r.delay, false, false);
             return;
         case Life::Playing:
+            if (r.steadyStep && r.steadyStep(r, r.localTime + delta)) return;
             detail::Drive(r, r.localTime + delta, false, false);
             return;
         case Life::Ended:

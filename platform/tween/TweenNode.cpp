@@ -21,6 +21,7 @@ void Finish(Node& n) {
 
 void Drive(Node& n, double local, bool finish, bool overshoot) {
     if (n.life == Life::Ended) return;
+    if (!finish && n.life == Life::Playing && n.steadyStep && n.steadyStep(n, local)) return;
     n.began = true;
     n.life = Life::Playing;
     const double cd = n.CycleDuration();
@@ -97,7 +98,7 @@ void SequenceNode::Render(double t, bool final) {
         if (life == Life::Ended) return;
     }
     const double d = totalDuration;
-    const double et = final ? d : (d > 0.0 ? EvaluateEase(ease, t / d) * d : 0.0);
+    const double et = final ? d : (d > 0.0 ? EvaluateEaseInline(ease, t / d) * d : 0.0);
     if (et > lastTime) {
         // Everything that starts, ends or fires between the last update and this one runs at
         // its own time, so a long step (or Complete) keeps the timeline's order.

@@ -25,12 +25,21 @@ enum class Life { Created, Delaying, Playing, Ended };
 
 class Node {
 public:
-    explicit Node(TweenManager* manager, bool sequence) : isSequence(sequence), manager(manager) {}
+    explicit Node(TweenManager* manager, bool sequence) : manager(manager), isSequence(sequence) {}
     virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // Hot state first: every update reads these.
+    // Cold state first, so that the hot state below sits next to the value tween's own hot
+    // fields (setter, start, end) and a steady update touches as few cache lines as it can.
+    TweenManager* manager;
+    std::string id;
+    const void* target = nullptr;
+    std::vector<std::function<void()>> onComplete;
+    std::function<void()> onStart;
+    std::function<void(int)> onWaypoint;
+
+    // Hot state: every update reads these.
     Life life = Life::Created;
     const bool isSequence;
     bool paused = false;
@@ -43,6 +52,10 @@ public:
     bool startFired = false;
     int loops = 1; // -1: infinite
     int cycle = 0;
+    // Value tweens set this: it shows a step that stays inside the current cycle, the case of
+    // nearly every update, without the virtual render chain. It answers false, having changed
+    // nothing, when the step needs the general path.
+    bool (*steadyStep)(Node& self, double local) = nullptr;
     Node* parent = nullptr;
     double duration = 0.0; // one cycle
     double localTime = 0.0; // across loops, delay excluded
@@ -52,13 +65,6 @@ public:
     EaseSettings ease;
     std::function<bool()> alive; // false: the animated object is gone
     std::function<void()> onUpdate;
-
-    TweenManager* manager;
-    std::string id;
-    const void* target = nullptr;
-    std::vector<std::function<void()>> onComplete;
-    std::function<void()> onStart;
-    std::function<void(int)> onWaypoint;
 
     double CycleDuration() const { return isSequence ? SequenceDuration() : duration; }
     double FullDuration() const {
@@ -135,11 +141,23 @@ inline T Interpolate(const T& a, const T& b, double e) {
     }
 }
 
+// The eases tweens use most, evaluated in line; the same formulas as EvaluateEase.
+inline double EvaluateEaseInline(const EaseSettings& ease, double t) {
+    switch (ease.ease) {
+    case Ease::Linear: return t;
+    case Ease::OutQuad: return 1.0 - (1.0 - t) * (1.0 - t);
+    case Ease::InQuad: return t * t;
+    default: return EvaluateEase(ease, t);
+    }
+}
+
 template <class T>
 class ValueNode final : public ValueNodeBase {
 public:
     ValueNode(TweenManager* m, std::function<T()> getter, std::function<void(T)> setter, T end)
-        : ValueNodeBase(m, false), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+        : ValueNodeBase(m, false), setter_(std::move(setter)), end_(end), getter_(std::move(getter)) {
+        steadyStep = &ValueNode::SteadyStep;
+    }
 
     T StartValue() const { return start_; }
     T EndValue() const { return end_; }
@@ -151,10 +169,25 @@ protected:
     }
 
 private:
-    std::function<T()> getter_;
+    // What Drive and Render do for a step inside the current cycle of a started tween.
+    static bool SteadyStep(Node& self, double local) {
+        auto& n = static_cast<ValueNode&>(self);
+        const double cd = n.duration;
+        if (!n.startRead || n.alive || !(cd > 0.0)) return false;
+        const double cycleStart = static_cast<double>(n.cycle) * cd;
+        if (!(local >= cycleStart && local < cycleStart + cd)) return false;
+        n.localTime = local;
+        n.cycleTime = local - cycleStart;
+        const double e = EvaluateEaseInline(n.ease, n.cycleTime / cd);
+        if (n.setter_) n.setter_(Interpolate(n.start_, n.end_, e));
+        if (n.onUpdate && n.life != Life::Ended) n.onUpdate();
+        return true;
+    }
+
     std::function<void(T)> setter_;
     T start_{};
     T end_;
+    std::function<T()> getter_; // read once, at the start
 };
 
 // A tween whose start and per-step work are supplied as functions (transform shortcuts,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "server/UserModel.h"
 #include "server/calls/CatalogueCall.h"
+#include "server/gamedata/IGameDynamicModel.h"
+#include "server/gamedata/IGameStaticModel.h"
 
 #include <cstdint>
 #include <string>
@@ -8,7 +11,7 @@
 namespace server {
 
 // Base of the building service calls: the building instance and the rule time they act at. The
-// reply's "player" and "dynamicData" are kept as delivered for the models to read.
+// reply's "player" and "dynamicData" fill the shared user and dynamic models in place.
 class CallBuildingsBase : public CatalogueCall {
 public:
     void Id(std::string id) { AddParameter("Id", std::move(id)); }
@@ -24,10 +27,17 @@ public:
         f.Field("message", &CallBuildingsBase::message);
     }
 
-    platform::json::Value player;
-    platform::json::Value dynamicData;
+    ReplyModel<UserModel> player;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
     std::string buildingId;
     std::string message;
+
+protected:
+    void TakeModels(platform::di::Container& container) override
+    {
+        player.model = SharedUserModel(container);
+        dynamicData.model = SharedDynamicModel(container);
+    }
 };
 
 #define FIRE_BUILDING_CALL(Name, Route, Extra)                                                          \
@@ -90,8 +100,11 @@ public:
     }
 
     std::string message;
-    platform::json::Value dynamicData;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
     std::string id;
+
+protected:
+    void TakeModels(platform::di::Container& container) override { dynamicData.model = SharedDynamicModel(container); }
 };
 
 } // namespace server

@@ -4,6 +4,7 @@
 #include "platform/json/Value.h"
 #include "server/calls/CallBase.h"
 #include "server/calls/CallCreator.h"
+#include "server/calls/ReplyModel.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +12,12 @@
 namespace server {
 
 class CoreServerSettings;
+class UserModel;
+namespace gamedata {
+class IGameDynamicModel;
+class IGameStaticModel;
+class IRankingController;
+} // namespace gamedata
 
 // Shared ground of the game's service calls: the server settings they read the session from, and
 // the two ways a parameter can be set (replacing, or only once).
@@ -25,9 +32,17 @@ public:
     std::shared_ptr<CoreServerSettings> serverSettings;
 
 protected:
+    // Points the call's reply models at the container's shared instances; each call class that holds
+    // models overrides it. Runs at the end of injection.
+    virtual void TakeModels(platform::di::Container& container) { (void)container; }
+    static std::shared_ptr<UserModel> SharedUserModel(platform::di::Container& container);
+    static std::shared_ptr<gamedata::IGameDynamicModel> SharedDynamicModel(platform::di::Container& container);
+    static std::shared_ptr<gamedata::IGameStaticModel> SharedStaticModel(platform::di::Container& container);
+    static std::shared_ptr<gamedata::IRankingController> SharedRanking(platform::di::Container& container);
+
     // Adds "session" with the current session text (empty when no settings are bound).
     void TakeSession();
-    // Sets `name` unless it is already there: such a parameter can be given once per call.
+    // Sets `name` unless it is already there (a repeat is logged): such a parameter can be given once per call.
     void AddOnce(const std::string& name, CallParameter value);
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "coresystems/gacha/GachaPrizesModel.h"
+#include "server/UserModel.h"
 #include "server/calls/CatalogueCall.h"
+#include "server/gamedata/IGameDynamicModel.h"
+#include "server/gamedata/IGameStaticModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +15,7 @@ namespace server {
 
 using PrizeList = std::optional<std::vector<coresystems::GachaPrizesModel>>;
 
-// Base of the chest calls: one chest at the rule time. The reply's models are kept as delivered.
+// Base of the chest calls: one chest at the rule time. The reply's models fill the shared ones in place.
 class CallChestsBase : public CatalogueCall {
 public:
     void Id(std::string id) { AddParameter("id", std::move(id)); }
@@ -26,9 +29,17 @@ public:
         f.Field("player", &CallChestsBase::player);
     }
 
-    platform::json::Value dynamicData;
-    platform::json::Value gameData;
-    platform::json::Value player;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
+    ReplyModel<gamedata::IGameStaticModel> gameData;
+    ReplyModel<UserModel> player;
+
+protected:
+    void TakeModels(platform::di::Container& container) override
+    {
+        dynamicData.model = SharedDynamicModel(container);
+        gameData.model = SharedStaticModel(container);
+        player.model = SharedUserModel(container);
+    }
 };
 
 // Announces a successful prize call's prizes (none when the reply had none) on the bus, before the
@@ -96,12 +107,18 @@ public:
         f.Field("prizes", &CallSpinLaunch::prizes);
     }
 
-    platform::json::Value dynamicData;
-    platform::json::Value gameData;
-    platform::json::Value player;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
+    ReplyModel<gamedata::IGameStaticModel> gameData;
+    ReplyModel<UserModel> player;
     PrizeList prizes;
 
 protected:
+    void TakeModels(platform::di::Container& container) override
+    {
+        dynamicData.model = SharedDynamicModel(container);
+        gameData.model = SharedStaticModel(container);
+        player.model = SharedUserModel(container);
+    }
     void OnTerminatedOk() override
     {
         PublishGachaPrizes(*this, prizes);

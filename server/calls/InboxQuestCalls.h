@@ -1,7 +1,10 @@
 #pragma once
 
 #include "server/calls/ChestCalls.h"
+#include "server/UserModel.h"
 #include "server/calls/CatalogueCall.h"
+#include "server/gamedata/IGameDynamicModel.h"
+#include "server/gamedata/IGameStaticModel.h"
 
 #include <cstdint>
 #include <string>
@@ -9,7 +12,7 @@
 
 namespace server {
 
-// Reply models shared by the progress calls, kept as delivered.
+// The progress calls' reply fills the shared user and dynamic models in place.
 class PlayerProgressCall : public CatalogueCall {
 public:
     static void JsonFields(platform::json::FieldList<PlayerProgressCall>& f)
@@ -18,8 +21,15 @@ public:
         f.Field("player", &PlayerProgressCall::player);
         f.Field("dynamicData", &PlayerProgressCall::dynamicData);
     }
-    platform::json::Value player;
-    platform::json::Value dynamicData;
+    ReplyModel<UserModel> player;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
+
+protected:
+    void TakeModels(platform::di::Container& container) override
+    {
+        player.model = SharedUserModel(container);
+        dynamicData.model = SharedDynamicModel(container);
+    }
 };
 
 class CallInBoxRefresh : public RoutedCall<CallInBoxRefresh, PlayerProgressCall> {
@@ -102,7 +112,10 @@ public:
         f.Base<CatalogueCall>();
         f.Field("dynamicData", &CallProgressSet::dynamicData);
     }
-    platform::json::Value dynamicData;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
+
+protected:
+    void TakeModels(platform::di::Container& container) override { dynamicData.model = SharedDynamicModel(container); }
 };
 
 // Buys an in-game offer with the player's resources.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "server/UserModel.h"
 #include "server/calls/CatalogueCall.h"
+#include "server/gamedata/IGameDynamicModel.h"
+#include "server/gamedata/IGameStaticModel.h"
 
 #include <cstdint>
 #include <string>
@@ -21,9 +24,12 @@ public:
         f.Field("inventoryId", &InventoryCall::inventoryId);
     }
 
-    platform::json::Value dynamicData;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
     std::string message;
     std::string inventoryId;
+
+protected:
+    void TakeModels(platform::di::Container& container) override { dynamicData.model = SharedDynamicModel(container); }
 };
 
 // Moves an item from a slot to a slot of another inventory. Slots go as decimal texts.
@@ -72,8 +78,15 @@ public:
     }
 
     std::string message;
-    platform::json::Value model;
-    platform::json::Value dynamicData;
+    ReplyModel<UserModel> model;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
+
+protected:
+    void TakeModels(platform::di::Container& container) override
+    {
+        model.model = SharedUserModel(container);
+        dynamicData.model = SharedDynamicModel(container);
+    }
 };
 
 class CallImproveItem : public RoutedCall<CallImproveItem, ItemCallBase> {

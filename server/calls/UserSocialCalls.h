@@ -1,6 +1,10 @@
 #pragma once
 
+#include "server/UserModel.h"
 #include "server/calls/CatalogueCall.h"
+#include "server/gamedata/IGameDynamicModel.h"
+#include "server/gamedata/IGameStaticModel.h"
+#include "server/gamedata/ranking/IRankingController.h"
 
 #include <cstdint>
 #include <string>
@@ -8,7 +12,7 @@
 
 namespace server {
 
-// The reply's user record, kept as delivered.
+// The reply's user record fills the shared user model in place.
 class UserRecordCall : public CatalogueCall {
 public:
     static void JsonFields(platform::json::FieldList<UserRecordCall>& f)
@@ -16,7 +20,10 @@ public:
         f.Base<CatalogueCall>();
         f.Field("player", &UserRecordCall::player);
     }
-    platform::json::Value player;
+    ReplyModel<UserModel> player;
+
+protected:
+    void TakeModels(platform::di::Container& container) override { player.model = SharedUserModel(container); }
 };
 
 class CallChangeAvatar : public RoutedCall<CallChangeAvatar, UserRecordCall> {
@@ -58,7 +65,11 @@ public:
         f.Base<CatalogueCall>();
         f.Field("rankingData", &CallRefreshRanking::rankingData);
     }
-    platform::json::Value rankingData;
+    // The ranking cache: the reply's "rankingData" refreshes the rankings it delivers.
+    ReplyModel<gamedata::IRankingController> rankingData;
+
+protected:
+    void TakeModels(platform::di::Container& container) override { rankingData.model = SharedRanking(container); }
 };
 
 class CallGameDataRefresh : public RoutedCall<CallGameDataRefresh, CatalogueCall> {
@@ -72,6 +83,7 @@ public:
         f.Base<CatalogueCall>();
         f.Field("gameData", &CallGameDataRefresh::gameData);
     }
+    // Kept as delivered for now: the login flow reads it onto the shared static model itself.
     platform::json::Value gameData;
 };
 
@@ -108,7 +120,7 @@ public:
     static void JsonFields(platform::json::FieldList<CallInvite>& f) { f.Base<CatalogueCall>(); }
 };
 
-// The friends calls' reply models, kept as delivered.
+// The friends calls' reply fills the shared user and dynamic models in place.
 class FriendsCall : public CatalogueCall {
 public:
     static void JsonFields(platform::json::FieldList<FriendsCall>& f)
@@ -117,8 +129,15 @@ public:
         f.Field("player", &FriendsCall::player);
         f.Field("dynamicData", &FriendsCall::dynamicData);
     }
-    platform::json::Value player;
-    platform::json::Value dynamicData;
+    ReplyModel<UserModel> player;
+    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
+
+protected:
+    void TakeModels(platform::di::Container& container) override
+    {
+        player.model = SharedUserModel(container);
+        dynamicData.model = SharedDynamicModel(container);
+    }
 };
 
 class CallAccept : public RoutedCall<CallAccept, FriendsCall> {

@@ -1,5 +1,14 @@
 #include "server/notifications/LocalPushNotificationApi.h"
 
+#include "kernel/GameSettings.h"
+#include "kernel/messaging/IMessageBus.h"
+#include "platform/di/Container.h"
+#include "server/analytics/IAnalyticsProvider.h"
+#include "server/calls/CallFactory.h"
+#include "server/login/CallUserUpdateToken.h"
+#include "server/login/EventRequestToken.h"
+#include "server/login/LoginOkEvent.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
@@ -74,11 +83,64 @@ std::string LocalPushNotificationApi::Text(const std::string& key) const
     return key;
 }
 
+platform::di::NeedList LocalPushNotificationApi::Needs()
+{
+    using platform::di::Need;
+    return {Need::Optional<server::CallFactory>(), Need::Optional<kernel::IMessageBusGlobalSubscriber>(),
+            Need::Optional<kernel::GameSettings>(), Need::Optional<analytics::IAnalyticsProvider>()};
+}
+
+void LocalPushNotificationApi::Inject(platform::di::Container& container)
+{
+    _calls = container.TryResolve<server::CallFactory>();
+    _messageBus = container.TryResolve<kernel::IMessageBusGlobalSubscriber>();
+    if (auto settings = container.TryResolve<kernel::GameSettings>()) appVersion = settings->APP_VERSION;
+    if (!_analyticsProvider) _analyticsProvider = container.TryResolve<analytics::IAnalyticsProvider>();
+    if (!tokenSender && _calls)
+        tokenSender = [this](const std::string& token, const std::string& language, std::function<void(bool)> done) {
+            SendTokenToServer(token, language, std::move(done));
+        };
+}
+
+void LocalPushNotificationApi::SendTokenToServer(const std::string& token, const std::string& language,
+                                                 std::function<void(bool)> done)
+{
+    std::shared_ptr<server::CallUserUpdateToken> call = _calls ? _calls->Create<server::CallUserUpdateToken>() : nullptr;
+    if (!call) {
+        if (done) done(false);
+        return;
+    }
+    call->language(language);
+    call->token(token);
+    call->Call([done](server::CallBase&) { if (done) done(true); },
+               [done](server::CallBase&) { if (done) done(false); });
+}
+
+void LocalPushNotificationApi::SubscribeTokenEvents()
+{
+    if (!_messageBus || !_tokenEventHandlers.empty()) return;
+    auto onLogin = kernel::MessageHandler::Lambda<server::LoginOkEvent>([this](server::LoginOkEvent&) { InitializePushManager(); });
+    auto onRequest =
+        kernel::MessageHandler::Lambda<server::EventRequestToken>([this](server::EventRequestToken&) { InitializePushManager(); });
+    _messageBus->SubscribeToGlobalBus<server::LoginOkEvent>(onLogin);
+    _messageBus->SubscribeToGlobalBus<server::EventRequestToken>(onRequest);
+    _tokenEventHandlers = {onLogin, onRequest};
+}
+
+void LocalPushNotificationApi::UnsubscribeTokenEvents()
+{
+    if (!_messageBus || _tokenEventHandlers.size() != 2) return;
+    _messageBus->UnSubscribeFromGlobalBus<server::LoginOkEvent>(_tokenEventHandlers[0]);
+    _messageBus->UnSubscribeFromGlobalBus<server::EventRequestToken>(_tokenEventHandlers[1]);
+    _tokenEventHandlers.clear();
+}
+
 void LocalPushNotificationApi::Start()
 {
     if (_initialized) return;
     _firebaseInitialized = false;
     _initialized = true;
+    SubscribeTokenEvents();
     if (!package) package = platform::sdk::LocalNotificationPackage::Shared();
     if (!messaging) messaging = platform::sdk::AppAnalyticsClient::Shared();
     _notificationAnalytics = std::make_unique<LocalPushNotificationAnalytics>(_analyticsProvider);
@@ -121,6 +183,7 @@ void LocalPushNotificationApi::OnApplicationQuit()
 
 void LocalPushNotificationApi::OnDestroy()
 {
+    UnsubscribeTokenEvents();
     if (package) {
         package->SetOnInitialized(nullptr);
         package->SetOnClicked(nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kernel/messaging/MessageHandler.h"
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
 #include "platform/sdk/LocalNotificationPackage.h"
@@ -21,6 +23,12 @@ class AppAnalyticsClient;
 }
 namespace server::analytics {
 class IAnalyticsProvider;
+}
+namespace server {
+class CallFactory;
+}
+namespace kernel {
+class IMessageBusGlobalSubscriber;
 }
 
 namespace server::notifications {
@@ -62,7 +70,7 @@ struct WakeUpNotification {
 // every notification due later (stored ones, comeback and wake-up reminders, the generators' ones) is
 // moved out of the night and scheduled; at the return everything is cancelled again. It also hands
 // the push token to the server once per app version.
-class LocalPushNotificationApi : public platform::engine::Component {
+class LocalPushNotificationApi : public platform::engine::Component, public platform::di::IInjectable {
 public:
     static constexpr const char* PENDING_KEY = "PendingNotifications";
     static constexpr const char* PLAY_IDS_KEY = "PlayNotificationIds";
@@ -74,6 +82,13 @@ public:
     LocalPushNotificationApi();
     ~LocalPushNotificationApi() override;
 
+    // The call factory and the bus, for the push token: once started, the first login (or token request)
+    // attaches the token handler, and a token to send goes out as "User/UpdateToken". The game settings
+    // give the app version the token rule compares.
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+
     // Collaborators (set before the first Start; tests give their own, the game its installed ones).
     std::shared_ptr<platform::sdk::LocalNotificationPackage> package;
     std::shared_ptr<platform::sdk::AppAnalyticsClient> messaging;
@@ -83,7 +98,7 @@ public:
     TextSource texts;                                 // default: the shared localisation
     std::function<std::int64_t()> firstSession;       // Unix seconds of the first session; 0: none
     std::optional<std::chrono::seconds> utcOffset;    // the zone's offset; default: the machine's
-    PushTokenRule::Sender tokenSender;                // "User/UpdateToken"
+    PushTokenRule::Sender tokenSender;                // default once injected: "User/UpdateToken" through _calls
     float appVersion = 0.1f;
     bool debugMinutes = false;                        // debug builds count reminder days as minutes
 
@@ -130,6 +145,13 @@ private:
     int GetNextNotificationId() const;
     void InitializeManager();
 
+    void SendTokenToServer(const std::string& token, const std::string& language, std::function<void(bool)> done);
+    void SubscribeTokenEvents();
+    void UnsubscribeTokenEvents();
+
+    std::shared_ptr<server::CallFactory> _calls;
+    std::shared_ptr<kernel::IMessageBusGlobalSubscriber> _messageBus;
+    std::vector<kernel::MessageHandler> _tokenEventHandlers;
     bool _initialized = false;
     bool _firebaseInitialized = false;
     int _tokenHandler = 0;

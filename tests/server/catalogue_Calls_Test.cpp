@@ -332,7 +332,8 @@ TEST(CatalogueReplies, CollectKeepsProductionValueAndPlayerAndIgnoresUnknownKeys
     collect->Call([&](server::CallBase& c) { seen = static_cast<server::CallCollect&>(c).productionValue; });
     world.Frames(3);
     EXPECT_EQ(seen, 40);
-    EXPECT_EQ(collect->player.Dump(), R"({"nick":"ana"})");
+    ASSERT_TRUE(collect->player);
+    EXPECT_EQ(collect->player->GetNick(), "ana");
 }
 
 TEST(CatalogueReplies, ChestPrizesArriveOnTheCallAndOnTheBusBeforeTheCallback)

@@ -3,6 +3,9 @@
 #include "kernel/Kernel.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Await.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
 
 namespace ui {
 
@@ -16,34 +19,67 @@ void LoadingScreen::Inject(platform::di::Container& container)
     kernel = container.TryResolve<kernel::Kernel>();
 }
 
-void LoadingScreen::Show()
+void LoadingScreen::SetProgress(float value)
 {
-    if (_isVisible || _inTransition) return;
-    _inTransition = true;
-    StartRoutine(FinishShow());
+    _progress = value;
+    if (auto* bar = _progressBar.get()) bar->SetValue(value);
 }
 
-void LoadingScreen::Hide()
+void LoadingScreen::EnsureInitialized()
 {
-    if (!_isVisible || _inTransition) return;
-    _inTransition = true;
-    StartRoutine(FinishHide());
+    // Whoever shows it first finds it hidden, whatever its object's state in the scene file.
+    if (IsInitialized()) return;
+    Initialize();
+    HideInstantly();
 }
 
-platform::engine::Routine LoadingScreen::FinishShow()
+platform::tween::Sequence LoadingScreen::Show()
+{
+    EnsureInitialized();
+    return Settle(Menu::Show());
+}
+
+platform::tween::Sequence LoadingScreen::Hide()
+{
+    EnsureInitialized();
+    return Settle(Menu::Hide());
+}
+
+bool LoadingScreen::InTransition() const
+{
+    return IsTransitioning() || (_pending.IsActive() && !_pending.IsComplete());
+}
+
+platform::tween::Sequence LoadingScreen::Settle(platform::tween::Sequence sequence)
+{
+    _pending = sequence;
+    if (sequence.Duration() <= 0.0f && gameObject() && gameObject()->activeInHierarchy())
+        StartRoutine(SettleNextFrame(sequence));
+    return sequence;
+}
+
+platform::engine::Routine LoadingScreen::SettleNextFrame(platform::tween::Sequence sequence)
 {
     co_await platform::engine::NextFrame{};
-    _progress = 0.0f;
-    _isVisible = true;
-    _inTransition = false;
+    if (sequence.IsActive() && !sequence.IsComplete()) sequence.Complete();
+}
+
+platform::tween::Sequence LoadingScreen::ShowInternal() { return NewSequence(); }
+platform::tween::Sequence LoadingScreen::HideInternal() { return NewSequence(); }
+
+void LoadingScreen::ShowInstantlyInternal()
+{
+    if (auto* group = canvasGroup()) group->alpha = 1.0f;
+}
+
+void LoadingScreen::HideInstantlyInternal()
+{
+    if (auto* group = canvasGroup()) group->alpha = 0.0f;
+}
+
+void LoadingScreen::PostShow()
+{
     if (kernel) kernel->MarksLoadingScreenAsShown();
-}
-
-platform::engine::Routine LoadingScreen::FinishHide()
-{
-    co_await platform::engine::NextFrame{};
-    _isVisible = false;
-    _inTransition = false;
 }
 
 } // namespace ui

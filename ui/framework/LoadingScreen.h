@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/di/IInjectable.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/ui/Slider.h"
+#include "ui/framework/Menu.h"
 
 #include <memory>
 
@@ -11,33 +13,53 @@ class Kernel;
 
 namespace ui {
 
-// A loading screen with a progress bar. Showing and hiding each finish on the next frame; a finished
-// show reports to the kernel. While showing it does not yet count as visible; while hiding it still does.
-class LoadingScreen : public platform::engine::Component, public platform::di::IInjectable {
+// The screen the kernel shows during a change of scene: a menu with a progress bar that reports to the
+// kernel once it is shown. Its own show and hide add no animation. A show or hide without animation
+// settles at the start of the next frame, before the routines waiting for it resume, so a change of
+// scene behind it loses no frame.
+class LoadingScreen : public Menu, public platform::di::IInjectable {
 public:
     static platform::di::NeedList Needs();
     platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;
 
-    // Nothing when visible or in transition.
-    void Show();
-    // Nothing when hidden or in transition.
-    void Hide();
-    bool IsVisible() const { return _isVisible; }
-    bool InTransition() const { return _inTransition; }
+    platform::tween::Sequence Show();
+    platform::tween::Sequence Hide();
+    // A show or hide has been asked for and has not finished.
+    bool InTransition() const;
 
     float Progress() const { return _progress; }
-    void SetProgress(float value) { _progress = value; }
+    void SetProgress(float value);
+    void AddProgress(float progressDelta) { SetProgress(_progress + progressDelta); }
 
     std::shared_ptr<kernel::Kernel> kernel;
+    platform::engine::Handle<platform::ui::Slider> _progressBar;
+
+    static void JsonFields(platform::json::FieldList<LoadingScreen>& f)
+    {
+        f.Base<Menu>();
+        f.Field("_progressBar", &LoadingScreen::_progressBar);
+    }
+
+protected:
+    void InitializeInternal() override {}
+    void DisposeInternal() override {}
+    void SubscribeToEventsInternal() override {}
+    void UnSubscribeToEventsInternal() override {}
+    platform::tween::Sequence ShowInternal() override;
+    platform::tween::Sequence HideInternal() override;
+    void ShowInstantlyInternal() override;
+    void HideInstantlyInternal() override;
+    void PreShow() override { SetProgress(0.0f); }
+    void PostShow() override;
 
 private:
-    platform::engine::Routine FinishShow();
-    platform::engine::Routine FinishHide();
+    void EnsureInitialized();
+    platform::tween::Sequence Settle(platform::tween::Sequence sequence);
+    platform::engine::Routine SettleNextFrame(platform::tween::Sequence sequence);
 
-    bool _isVisible = false;
-    bool _inTransition = false;
     float _progress = 0.0f;
+    platform::tween::Sequence _pending;
 };
 
 } // namespace ui

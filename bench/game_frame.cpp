@@ -1,0 +1,107 @@
+// One frame of the playing game (the real boot against the built-in local server, the full balance
+// and every game system) beside one empty headless frame. The difference is what the game adds per
+// frame. The heap allocations counter is the number of operator-new calls per frame after warm-up.
+
+// The counting operator new below pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "game/FireTypes.h"
+#include "game/GameSystem.h"
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeRegistry.h"
+#include "server/calls/BuiltinServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+#include <unistd.h>
+
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void CountAllocations(benchmark::State& state, platform::engine::Application& app)
+{
+    g_allocations = 0;
+    g_counting = true;
+    for (auto _ : state) app.Step(kFrame);
+    g_counting = false;
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load()) / static_cast<double>(state.iterations()));
+}
+
+void BM_EmptyHeadlessFrame(benchmark::State& state)
+{
+    platform::engine::ApplicationOptions options;
+    options.consoleLog = false;
+    platform::engine::Application app(options);
+    app.RunFrames(120, kFrame);
+    CountAllocations(state, app);
+}
+BENCHMARK(BM_EmptyHeadlessFrame);
+
+void BM_PlayingGameFrame(benchmark::State& state)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("bench_game_frame_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        platform::engine::ApplicationOptions options;
+        options.contentRoot = FIRE_CONTENT_DIR;
+        options.dataFolder = folder.string();
+        options.consoleLog = false;
+        platform::engine::Application app(options);
+        fire::RegisterAllTypes(app.Types());
+        auto server = server::StartBuiltinServerIfConfigured(FIRE_CONTENT_DIR, app.Facts().persistentDataPath,
+                                                             app.Facts().developmentBuild);
+        platform::di::Contexts::Current().EnsureProjectContext();
+        app.Scenes().LoadScene("Boot");
+        auto playing = [&] {
+            platform::engine::Scene scene = app.Scenes().GetSceneByName("Ravi - Vezo");
+            if (!scene.IsValid()) return false;
+            auto c = platform::di::Contexts::Current().SceneContainer(scene);
+            auto system = c && c->IsBuilt() ? c->TryResolve<game::GameSystem>() : nullptr;
+            return system && system->IsPlaying();
+        };
+        for (int i = 0; i < 60 * 60 && !playing(); ++i) app.Step(kFrame);
+        if (!playing()) {
+            state.SkipWithError("the game scene never started playing");
+        } else {
+            // Warm-up: the first game minutes fill every cache and buffer the frame uses.
+            app.RunFrames(60 * 20, kFrame);
+            CountAllocations(state, app);
+        }
+        app.Quit();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PlayingGameFrame)->Iterations(20000);
+
+} // namespace
+
+BENCHMARK_MAIN();

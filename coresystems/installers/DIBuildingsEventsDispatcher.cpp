@@ -1,0 +1,15 @@
+#include "coresystems/installers/DIBuildingsEventsDispatcher.h"
+
+#include "coresystems/systems/BuildingsEventsDispatcher.h"
+#include "platform/di/Container.h"
+
+namespace coresystems {
+
+void DIBuildingsEventsDispatcher::InstallBindings(platform::di::Container& container)
+{
+    container.Bind<BuildingsEventsDispatcher, platform::di::IInitializable, platform::di::ITickable>()
+        .To<BuildingsEventsDispatcher>()
+        .AsSingle();
+}
+
+} // namespace coresystems

@@ -1,0 +1,113 @@
+#include "game/GameReport.h"
+
+#include "game/GameSystem.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/ICurrencyController.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/currencies/PartsCurrencyController.h"
+#include "game/currencies/TechCurrencyController.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/GeneratorModel.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "game/globals/IGlobalsService.h"
+#include "kernel/time/TimeService.h"
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "server/UserModel.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+constexpr const char* kGameSceneName = "Ravi - Vezo";
+
+double Amount(const std::shared_ptr<currencies::ICurrencyController>& currency)
+{
+    return currency ? currency->GetAmount() : 0.0;
+}
+} // namespace
+
+std::shared_ptr<platform::di::Container> GameReport::Container()
+{
+    if (_container && !_ownContainer) return _container;
+    // The scene's container is rebuilt at each load of the game scene; look it up again when it went.
+    if (_container && !_container->IsDisposed()) return _container;
+    _container.reset();
+    auto* app = platform::engine::Application::TryCurrent();
+    auto* contexts = platform::di::Contexts::TryCurrent();
+    if (!app || !contexts) return nullptr;
+    platform::engine::Scene scene = app->Scenes().GetSceneByName(kGameSceneName);
+    if (!scene.IsValid()) return nullptr;
+    _container = contexts->SceneContainer(scene);
+    _ownContainer = true;
+    return _container;
+}
+
+std::optional<std::string> GameReport::Poll()
+{
+    auto c = Container();
+    if (!c || !c->IsBuilt()) return std::nullopt;
+    auto system = c->TryResolve<GameSystem>();
+    auto time = std::dynamic_pointer_cast<kernel::TimeService>(c->TryResolve<kernel::ITimeService>());
+    if (!system || !time || !system->IsPlaying()) return std::nullopt;
+    const long hour = static_cast<long>(time->Day()) * 24 + time->Hour();
+    if (_lastHour < 0) {
+        // The first hour seen while playing is the start, not an hour that has passed.
+        _lastHour = hour;
+        return std::nullopt;
+    }
+    if (hour == _lastHour) return std::nullopt;
+    _lastHour = hour;
+    ++_reported;
+    return Line();
+}
+
+double GameReport::MoneyPerSecond() const
+{
+    auto c = _container;
+    if (!c) return 0.0;
+    double perSecond = 0.0;
+    if (auto globals = c->TryResolve<IGlobalsService>()) perSecond += globals->GetFloat("BASE_INCOME");
+    if (auto generators = c->TryResolve<generators::IGeneratorsSystem>()) {
+        for (const auto& g : generators->All()) {
+            auto model = g->GeneratorBaseModel();
+            if (!model || model->type != generators::eGeneratorType::Square || g->Level() < 1) continue;
+            perSecond += g->GeneratorCalculator()->GetProduction(g->Level());
+        }
+    }
+    return perSecond;
+}
+
+std::string GameReport::Line() const
+{
+    auto c = _container;
+    if (!c) return {};
+    std::string clock = "day ? --:--";
+    if (auto time = std::dynamic_pointer_cast<kernel::TimeService>(c->TryResolve<kernel::ITimeService>()))
+        clock = fmt::format("day {} {:02}:{:02}", time->Day(), time->Hour(), time->Minutes());
+    double money = 0, parts = 0, tech = 0;
+    if (auto currencies = c->TryResolve<currencies::ICurrenciesService>()) {
+        money = Amount(currencies->Money());
+        parts = Amount(currencies->Parts());
+        tech = Amount(currencies->Tech());
+    }
+    int gems = 0;
+    if (auto user = c->TryResolve<server::UserModel>())
+        if (auto observable = user->Resource("gems")) gems = observable->Value();
+    std::string levels;
+    if (auto generators = c->TryResolve<generators::IGeneratorsSystem>()) {
+        for (const auto& g : generators->All()) {
+            auto model = g->GeneratorBaseModel();
+            if (!model || g->Level() <= 0) continue;
+            levels += fmt::format(" {}={}", model->id, g->Level());
+        }
+    }
+    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} |{}", clock, money,
+                       parts, tech, gems, MoneyPerSecond(), levels);
+}
+
+} // namespace game

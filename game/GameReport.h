@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::di {
+class Container;
+}
+
+namespace game {
+
+// The one-line summary of the running city printed once per game hour: the day and time, the three
+// balances, the gems, the money per second and the level of every generator above level 0.
+class GameReport {
+public:
+    // Finds the game scene's container in the running application by itself.
+    GameReport() = default;
+    // Reports on the given container (tests).
+    explicit GameReport(std::shared_ptr<platform::di::Container> container) : _container(std::move(container)) {}
+
+    // After a frame: the line when a new game hour has begun since the last call while the game plays.
+    std::optional<std::string> Poll();
+    // The line for the current state.
+    std::string Line() const;
+    // Money per second as paid with no fire: "BASE_INCOME" plus every square at level 1 or more.
+    double MoneyPerSecond() const;
+    long HoursReported() const { return _reported; }
+
+private:
+    std::shared_ptr<platform::di::Container> Container();
+
+    std::shared_ptr<platform::di::Container> _container;
+    bool _ownContainer = false;
+    long _lastHour = -1;
+    long _reported = 0;
+};
+
+} // namespace game

@@ -1,0 +1,49 @@
+#include "game/TaskInitializeGame.h"
+
+#include "game/EmptyGameSystems.h"
+#include "game/GameSystem.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/save/GamePersistentModel.h"
+#include "game/save/SaveExtensions.h"
+#include "kernel/save/ISaveService.h"
+#include "platform/di/Container.h"
+
+namespace game {
+
+platform::di::NeedList TaskInitializeGame::Needs()
+{
+    auto needs = kernel::Task::Needs();
+    needs.push_back(platform::di::Need::Of<GameSystem>());
+    needs.push_back(platform::di::Need::Of<kernel::ISaveService>());
+    needs.push_back(platform::di::Need::Of<currencies::ICurrenciesService>());
+    needs.push_back(platform::di::Need::Of<IFireStationsSystem>());
+    needs.push_back(platform::di::Need::Of<IResearchesSystem>());
+    return needs;
+}
+
+void TaskInitializeGame::Inject(platform::di::Container& container)
+{
+    kernel::Task::Inject(container);
+    _gameSystem = container.Resolve<GameSystem>();
+    _saveService = container.Resolve<kernel::ISaveService>();
+    _currenciesService = container.Resolve<currencies::ICurrenciesService>();
+    _fireStationsSystem = container.Resolve<IFireStationsSystem>();
+    _researchesSystem = container.Resolve<IResearchesSystem>();
+}
+
+void TaskInitializeGame::DoStart()
+{
+    _gameSystem->Initialize();
+
+    // This build's save model carries no fire-station records, so every game without a converted
+    // old save starts new: the currencies are reset to the initial money.
+    auto model = _saveService->GetPersistentModel<GamePersistentModel>();
+    const bool converted = model && model->gameVersion && *model->gameVersion == SaveExtensions::MPV_VERSION;
+    if (!converted) _currenciesService->ResetCurrencies();
+
+    _researchesSystem->SetInitialLevels();
+    for (IFireStationController* station : _fireStationsSystem->Controllers()) station->SetInitialLevels();
+    Complete();
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/currencies/ICurrencyCollectView.h"
+
+#include <memory>
+
+namespace game::currencies {
+
+class ICurrencyCollectPool {
+public:
+    virtual ~ICurrencyCollectPool() = default;
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+    virtual std::shared_ptr<ICurrencyCollectView> Spawn() = 0;
+    virtual void Despawn(const std::shared_ptr<ICurrencyCollectView>& view) = 0;
+};
+
+} // namespace game::currencies

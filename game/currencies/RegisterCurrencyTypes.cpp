@@ -1,0 +1,31 @@
+#include "game/currencies/RegisterCurrencyTypes.h"
+
+#include "game/currencies/CurrenciesPersistentModel.h"
+#include "game/currencies/CurrencyModel.h"
+#include "game/currencies/CurrencySaveModel.h"
+#include "game/currencies/core/CurrencyCoreInstaller.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/json/Registry.h"
+
+namespace game::currencies {
+
+namespace {
+template <class T>
+void RegisterJson(const char* name)
+{
+    auto& json = platform::json::Registry::Default();
+    if (json.Find<T>() == nullptr) {
+        json.Register<T>(name);
+    }
+}
+} // namespace
+
+void RegisterCurrencyTypes(platform::engine::TypeRegistry& registry)
+{
+    RegisterJson<CurrencyModel>("CurrencyModel");
+    RegisterJson<CurrencySaveModel>("CurrencySaveModel");
+    RegisterJson<CurrenciesPersistentModel>("CurrenciesPersistentModel");
+    registry.RegisterComponent<core::CurrencyCoreInstaller>("CurrencyCoreInstaller");
+}
+
+} // namespace game::currencies

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/generators/IGeneratorController.h"
+#include "platform/di/Container.h"
+#include "platform/di/PlaceholderFactory.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace game::generators {
+
+class IGeneratorsSystem;
+
+// The generators a generator needs levelled first, and what to tell the player when one is missing.
+class GeneratorRequirementsSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<GeneratorRequirementsSubController, IGeneratorController*>;
+
+    static constexpr const char* LOCALIZATION_SHEET = "GENERATORS";
+
+    // The owner outlives its requirements part.
+    explicit GeneratorRequirementsSubController(IGeneratorController* owner) : generator(owner) {}
+
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize();
+    void Dispose() { RequirementsCount = 0; }
+
+    std::string GetRequiredGeneratorId(int32_t index) const;
+    std::shared_ptr<IGeneratorController> GetRequiredController(int32_t index) const;
+    int32_t GetRequiredLevel(int32_t index) const;
+    bool IsRequirementMet(int32_t index) const;
+    bool AreAllRequirementsMet() const;
+    bool Requires(const std::string& generatorId) const;
+    std::string GetFirstRequirementNotMetMessage() const;
+    std::string GetRequirementNotMetMessage(int32_t index) const;
+    // The generator of the first required id containing "RESEARCH".
+    std::shared_ptr<IGeneratorController> GetResearchRequirement() const;
+    // The first required research that exists and caps levels (bonus type "MaxLevel").
+    std::shared_ptr<IGeneratorController> GetLevelCappingResearch() const;
+
+    IGeneratorController* generator = nullptr;
+    int32_t RequirementsCount = 0;
+
+private:
+    const GeneratorStaticModel* Record() const;
+    std::shared_ptr<IGeneratorController> FindGenerator(const std::string& id) const;
+
+    // Weak: the system owns the generators that own this part.
+    std::weak_ptr<IGeneratorsSystem> _generatorsSystem;
+};
+
+} // namespace game::generators

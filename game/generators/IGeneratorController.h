@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/generators/GeneratorModel.h"
+#include "game/generators/IGeneratorView.h"
+#include "game/idle/IdleGeneratorPersistentData.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace game::generators {
+
+class GeneratorCalculator;
+class GeneratorRequirementsSubController;
+
+// A levelled thing of the game: a vehicle type, research, workshop upgrade, station part or square.
+class IGeneratorController {
+public:
+    virtual ~IGeneratorController() = default;
+
+    virtual bool IsInitialized() const = 0;
+    virtual int32_t Level() const = 0;
+    // Level at the cap: for a vehicle the cap its capping research allows, otherwise maxLevel.
+    virtual bool IsAtMaxLevel() const = 0;
+    virtual std::shared_ptr<GeneratorModel> GeneratorBaseModel() const = 0;
+    virtual IGeneratorView* GeneratorBaseView() const = 0;
+    virtual std::shared_ptr<generators::GeneratorCalculator> GeneratorCalculator() const = 0;
+    // Present exactly while the generator is initialised.
+    virtual std::shared_ptr<GeneratorRequirementsSubController> Requirements() const = 0;
+
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+    virtual void LoadPersistentData(const idle::IdleGeneratorPersistentData& persistentData) = 0;
+    // A GeneratorPersistentData.
+    virtual std::shared_ptr<idle::IdleGeneratorPersistentData> GeneratePersistentData() const = 0;
+
+    virtual void BindGeneratorView(IGeneratorView* view) = 0;
+    virtual void UnbindGeneratorView() = 0;
+
+    // The paid level-ups: maxLevel and the price are checked, the research cap is not.
+    virtual bool LevelUp() = 0;
+    virtual bool LevelUpMultiple(int32_t levels) = 0;
+    virtual bool CanLevelUp(int32_t levels) const = 0;
+    // One level without payment and without any check.
+    virtual void LevelUpFree() = 0;
+};
+
+} // namespace game::generators

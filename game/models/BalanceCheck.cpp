@@ -1,0 +1,92 @@
+#include "game/models/BalanceCheck.h"
+
+#include "game/globals/GlobalKeys.h"
+#include "game/models/FireStaticModel.h"
+#include "platform/engine/Log.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+template <class R>
+void CheckIds(const server::gamedata::RecordMap<R>& map, const char* mapName, std::vector<std::string>& out)
+{
+    for (const auto& [key, record] : map) {
+        if (!record)
+            out.push_back(fmt::format("The {} entry {} holds no record.", mapName, key));
+        else if (record->id != key)
+            out.push_back(fmt::format("The {} entry {} has the id \"{}\".", mapName, key, record->id));
+    }
+}
+
+void CheckDangerList(const DangerStaticModel& table, const char* name, std::size_t length, std::size_t expected,
+                     std::vector<std::string>& out)
+{
+    if (length != expected)
+        out.push_back(fmt::format("The danger table {} has {} entries in {} but {} thresholds in buildingsCount.",
+                                  table.id, length, name, expected));
+}
+
+} // namespace
+
+std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
+{
+    std::vector<std::string> out;
+
+    for (std::string_view key : GlobalKeys::All)
+        if (!model.globals.Contains(std::string(key))) out.push_back(fmt::format("The balance value {} is missing.", key));
+    if (auto ratio = model.globals.Get(std::string(GlobalKeys::WaterToFireRatio)); ratio && !(ratio->floatValue < 0))
+        out.push_back(fmt::format("The balance value {} must be negative, it is {}.", GlobalKeys::WaterToFireRatio,
+                                  ratio->floatValue));
+
+    CheckIds(model.generators, "generators", out);
+    CheckIds(model.districts, "districts", out);
+    CheckIds(model.dangers, "dangers", out);
+    CheckIds(model.fireStations, "fireStations", out);
+    CheckIds(model.cards, "cards", out);
+    CheckIds(model.bonuses, "bonuses", out);
+    CheckIds(model.managers, "managers", out);
+    CheckIds(model.vips, "vips", out);
+    CheckIds(model.prestiges, "prestiges", out);
+
+    for (const auto& [id, bonus] : model.bonuses)
+        if (bonus && bonus->bonus.empty())
+            out.push_back(fmt::format("The bonus {} has no values; it reads -1 at every level.", id));
+
+    for (const auto& [id, generator] : model.generators) {
+        if (!generator) continue;
+        for (const auto& required : generator->requiredGeneratorsIds)
+            if (!model.generators.Contains(required))
+                out.push_back(fmt::format("The generator {} requires the unknown generator {}.", id, required));
+    }
+
+    for (const auto& [id, table] : model.dangers) {
+        if (!table) continue;
+        const std::size_t n = table->buildingsCount.size();
+        CheckDangerList(*table, "minFireAmount", table->minFireAmount.size(), n, out);
+        CheckDangerList(*table, "maxFireAmount", table->maxFireAmount.size(), n, out);
+        CheckDangerList(*table, "minDisasterFireMultiplier", table->minDisasterFireMultiplier.size(), n, out);
+        CheckDangerList(*table, "maxDisasterFireMultiplier", table->maxDisasterFireMultiplier.size(), n, out);
+        CheckDangerList(*table, "minPartsPerDisaster", table->minPartsPerDisaster.size(), n, out);
+        CheckDangerList(*table, "maxPartsPerDisaster", table->maxPartsPerDisaster.size(), n, out);
+        CheckDangerList(*table, "minTimeBetweenFires", table->minTimeBetweenFires.size(), n, out);
+        CheckDangerList(*table, "maxTimeBetweenFires", table->maxTimeBetweenFires.size(), n, out);
+        CheckDangerList(*table, "minTimeBetweenDisasters", table->minTimeBetweenDisasters.size(), n, out);
+        CheckDangerList(*table, "maxTimeBetweenDisasters", table->maxTimeBetweenDisasters.size(), n, out);
+        CheckDangerList(*table, "maxFiresOnDistrict", table->maxFiresOnDistrict.size(), n, out);
+        CheckDangerList(*table, "decoPeople", table->decoPeople.size(), n, out);
+        CheckDangerList(*table, "decoCars", table->decoCars.size(), n, out);
+    }
+    return out;
+}
+
+std::size_t BalanceCheck::Run(const FireStaticModel& model)
+{
+    const auto problems = Problems(model);
+    for (const auto& problem : problems) platform::engine::Log::Error("#Balance# " + problem);
+    return problems.size();
+}
+
+} // namespace game

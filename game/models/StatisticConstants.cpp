@@ -1,0 +1,42 @@
+#include "game/models/StatisticConstants.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+std::string StatisticConstants::DistrictFiresDown(int32_t districtNumber)
+{
+    return fmt::format("{}_DISTRICT_{:02}", GlobalFiresDown, districtNumber);
+}
+
+std::string StatisticConstants::SquareLevel(int32_t districtNumber, int32_t squareNumber)
+{
+    return fmt::format("DISTRICT_{}_SQUARE_{}_LEVEL", districtNumber, squareNumber);
+}
+
+std::string StatisticConstants::SquareUnlockedCount(int32_t districtNumber)
+{
+    return fmt::format("DISTRICT_{}_SQUARE_COUNT", districtNumber);
+}
+
+std::string StatisticConstants::WorkshopUpgradeLvlKey(const std::string& upgradeId)
+{
+    return fmt::format("WORKSHOP_{}_LVL", upgradeId);
+}
+
+std::string StatisticConstants::LaboratoryUpgradeLvlKey(const std::string& researchId)
+{
+    return fmt::format("LABORATORY_{}_LVL", researchId);
+}
+
+std::string StatisticConstants::StationTankCapacityKey(int32_t districtNumber)
+{
+    return fmt::format("STATION_TANK_CAPACITY_AT_DISTRICT_{:02}", districtNumber);
+}
+
+std::string StatisticConstants::StationTankGenerationKey(int32_t districtNumber)
+{
+    return fmt::format("STATION_TANK_GENERATION_AT_DISTRICT_{:02}", districtNumber);
+}
+
+} // namespace game

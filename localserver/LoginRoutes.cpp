@@ -1,0 +1,233 @@
+#include "localserver/LoginRoutes.h"
+
+#include "localserver/LocalServer.h"
+#include "localserver/UserStore.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/engine/Log.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace localserver {
+
+using platform::engine::Log;
+
+namespace {
+
+std::int64_t NowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string EntryPoint(const std::string& contentRoot)
+{
+    std::ifstream in(contentRoot + "/config/CoreServerSettings.json");
+    if (in) {
+        auto json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_object())
+            if (auto it = json.find("_entryPoint"); it != json.end() && it->is_string() && !it->get<std::string>().empty())
+                return it->get<std::string>();
+    }
+    return "index";
+}
+
+const std::string* Text(const nlohmann::json& data, const char* key)
+{
+    auto it = data.find(key);
+    return it != data.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+// The client's "version", sent as a number or as decimal text; none when it is neither.
+std::optional<double> Version(const nlohmann::json& data)
+{
+    auto it = data.find("version");
+    if (it == data.end()) return std::nullopt;
+    if (it->is_number()) return it->get<double>();
+    if (it->is_string()) {
+        const std::string& text = it->get_ref<const std::string&>();
+        char* end = nullptr;
+        double value = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end == text.c_str() + text.size()) return value;
+    }
+    return std::nullopt;
+}
+
+// The state the start hook publishes and the routes read (routes run on the server's threads).
+struct LoginState {
+    std::mutex mutex;
+    PublishedBundle bundle;
+    std::string entryPoint = "index";
+
+    PublishedBundle Bundle()
+    {
+        std::lock_guard lock(mutex);
+        return bundle;
+    }
+};
+
+std::optional<RouteReply> CheckVersion(const nlohmann::json& data, float required)
+{
+    auto version = Version(data);
+    if (!version) return RouteReply::Error(11);
+    // Compared as the client's float, so 0.1 sent for 0.1 required is not "older".
+    if (static_cast<float>(*version) < required) return RouteReply::Error(12);
+    return std::nullopt;
+}
+
+RouteReply LoginReply(RouteContext& ctx, const PublishedBundle& bundle, const std::string& userId)
+{
+    RouteReply reply;
+    reply.fields["player"] = UserStore::PlayerJson(ctx.db, userId);
+    reply.fields["session"] = ctx.server.Sessions().Issue(userId);
+    reply.fields["time_reference"] = NowSeconds();
+    if (bundle.loaded) reply.fields["gameDataBundle"] = {{"bundleName", bundle.name}, {"crc", bundle.crc}};
+    reply.fields["dynamicData"] = {{"progress", UserStore::Progress(ctx.db, userId)}};
+    return reply;
+}
+
+} // namespace
+
+PublishedBundle LoadPublishedBundle(const std::string& contentRoot)
+{
+    PublishedBundle bundle;
+    const std::string path = contentRoot + "/gamedata/gamedata.json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("#LocalServer# no game-data bundle at " + path);
+        return bundle;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    bundle.bytes = bytes.str();
+    auto parsed = nlohmann::ordered_json::parse(bundle.bytes, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("gameData") || !parsed["gameData"].is_object()) {
+        Log::Error("#LocalServer# the game-data bundle " + path + " is not a {\"gameData\": {...}} object");
+        return bundle;
+    }
+    bundle.gameData = parsed["gameData"];
+    bundle.crc = platform::crypto::Md5Hex(bundle.bytes);
+    try {
+        if (auto config = bundle.gameData.find("config"); config != bundle.gameData.end() && config->is_object())
+            if (auto c = config->find("config"); c != config->end() && c->is_object())
+                if (auto v = c->find("required_version"); v != c->end() && v->is_number())
+                    bundle.requiredVersion = v->get<float>();
+        if (auto resources = bundle.gameData.find("resources");
+            resources != bundle.gameData.end() && resources->is_object())
+            for (auto it = resources->begin(); it != resources->end(); ++it) {
+                if (!it->is_object()) continue;
+                auto initial = it->find("initial");
+                if (initial != it->end() && initial->is_number() && initial->get<double>() > 0)
+                    bundle.initialResources.emplace_back(it.key(), initial->get<long long>());
+            }
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(std::string("#LocalServer# the game-data bundle has a bad value: ") + e.what());
+    }
+    bundle.loaded = true;
+    return bundle;
+}
+
+std::string GeoIpReply(const std::string& country)
+{
+    nlohmann::ordered_json reply = {
+        {"geoplugin_request", "127.0.0.1"},
+        {"geoplugin_status", 200},
+        {"geoplugin_credit", "Local server geolocation"},
+        {"geoplugin_city", ""},
+        {"geoplugin_region", ""},
+        {"geoplugin_areaCode", ""},
+        {"geoplugin_dmaCode", ""},
+        {"geoplugin_countryCode", country},
+        {"geoplugin_countryName", country},
+        {"geoplugin_continentCode", ""},
+        {"geoplugin_latitude", ""},
+        {"geoplugin_longitude", ""},
+        {"geoplugin_regionCode", ""},
+        {"geoplugin_regionName", ""},
+        {"geoplugin_currencyCode", ""},
+        {"geoplugin_currencySymbol", ""},
+        {"geoplugin_currencySymbol_UTF8", ""},
+        {"geoplugin_currencyConverter", 0},
+    };
+    // The client reads texts: every value goes as text.
+    for (auto& [key, value] : reply.items())
+        if (!value.is_string()) value = value.dump();
+    return reply.dump();
+}
+
+std::string ConfiguredCountry(const std::string& contentRoot)
+{
+    std::ifstream in(contentRoot + "/config/LocalServerSettings.json");
+    if (in) {
+        auto json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_object())
+            if (auto it = json.find("country"); it != json.end() && it->is_string() && !it->get<std::string>().empty())
+                return it->get<std::string>();
+    }
+    if (const char* env = std::getenv("FIRE_GEOIP_COUNTRY"); env && *env) return env;
+    return "US";
+}
+
+void RegisterLoginRoutes(LocalServer& server)
+{
+    auto state = std::make_shared<LoginState>();
+
+    server.AddStartHook([state](LocalServer& s) {
+        const std::string& root = s.Options().contentRoot;
+        PublishedBundle bundle = root.empty() ? PublishedBundle{} : LoadPublishedBundle(root);
+        if (bundle.loaded) s.PutStorage(bundle.name, bundle.bytes);
+        s.PutStorage("json.gp", GeoIpReply(root.empty() ? ConfiguredCountry(".") : ConfiguredCountry(root)));
+        std::lock_guard lock(state->mutex);
+        state->bundle = std::move(bundle);
+        state->entryPoint = root.empty() ? "index" : EntryPoint(root);
+    });
+
+    server.AddRoute({"User/Register", false, {}, [state](RouteContext& ctx) {
+                         const std::string* device = Text(ctx.data, "device");
+                         if (!device) return RouteReply::Error(11);
+                         const PublishedBundle bundle = state->Bundle();
+                         if (auto refused = CheckVersion(ctx.data, bundle.requiredVersion)) return *refused;
+
+                         std::string entryPoint;
+                         {
+                             std::lock_guard lock(state->mutex);
+                             entryPoint = state->entryPoint;
+                         }
+                         const std::int64_t now = NowSeconds();
+                         const std::string userId = UserStore::CreateUser(ctx.db, entryPoint, *device, now);
+                         for (const auto& [resource, amount] : bundle.initialResources)
+                             UserStore::SetResource(ctx.db, userId, resource, amount);
+                         // A platform id proves nothing: one linked elsewhere leaves the new user unlinked.
+                         if (const std::string* socialId = Text(ctx.data, "socialNetworkId"); socialId && !socialId->empty()) {
+                             const std::string* network = Text(ctx.data, "socialNetwork");
+                             SocialLink link{network && !network->empty() ? *network : "GooglePlay", *socialId, {}, {}, {}};
+                             UserStore::Link(ctx.db, userId, link);
+                         }
+                         return LoginReply(ctx, bundle, userId);
+                     }});
+
+    server.AddRoute({"User/Login", false, {}, [state](RouteContext& ctx) {
+                         const std::string* userId = Text(ctx.data, "id_user");
+                         if (!userId || userId->empty()) return RouteReply::Error(11);
+                         const PublishedBundle bundle = state->Bundle();
+                         if (!UserStore::Exists(ctx.db, *userId)) return RouteReply::Error(400);
+                         if (auto refused = CheckVersion(ctx.data, bundle.requiredVersion)) return *refused;
+                         const bool firstOfDay = UserStore::RecordLogin(ctx.db, *userId, NowSeconds());
+                         RouteReply reply = LoginReply(ctx, bundle, *userId);
+                         reply.fields["first_session_of_day"] = firstOfDay;
+                         return reply;
+                     }});
+
+    server.AddRoute({"GameData/Refresh", true, "id_user", [state](RouteContext&) {
+                         const PublishedBundle bundle = state->Bundle();
+                         if (!bundle.loaded) return RouteReply::Error(5);
+                         RouteReply reply;
+                         reply.fields["gameData"] = bundle.gameData;
+                         return reply;
+                     }});
+}
+
+} // namespace localserver

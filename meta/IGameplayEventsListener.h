@@ -1,0 +1,28 @@
+#pragma once
+
+namespace game {
+class SquareController;
+}
+
+namespace meta {
+
+// Gameplay moments that tutorials listen for.
+class IGameplayEventsListener {
+public:
+    virtual ~IGameplayEventsListener() = default;
+    virtual void OnMoneyCollected() = 0;
+    virtual void OnFireStationTapped() = 0;
+    virtual void OnFireExtinguised(int fireId) = 0;
+    virtual void OnSquareLevelUp(game::SquareController* square, int level) = 0;
+};
+
+// No tutorial runs, so nothing listens.
+class NoGameplayEventsListener final : public IGameplayEventsListener {
+public:
+    void OnMoneyCollected() override {}
+    void OnFireStationTapped() override {}
+    void OnFireExtinguised(int) override {}
+    void OnSquareLevelUp(game::SquareController*, int) override {}
+};
+
+} // namespace meta

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace meta {
+
+// The VIP visitors of the city.
+class IVipService {
+public:
+    virtual ~IVipService() = default;
+    virtual void Initialize() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void Dispose() = 0;
+};
+
+class NoVipService final : public IVipService {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
+} // namespace meta

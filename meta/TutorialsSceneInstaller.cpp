@@ -1,0 +1,15 @@
+#include "meta/TutorialsSceneInstaller.h"
+
+#include "meta/FireTutorialsHelper.h"
+#include "meta/ITutorialsService.h"
+#include "platform/di/Container.h"
+
+namespace meta {
+
+void TutorialsSceneInstaller::InstallBindings(platform::di::Container& container)
+{
+    container.Bind<ITutorialsService>().To<NoTutorialsService>().AsSingle();
+    container.Bind<FireTutorialsHelper>().AsSingle();
+}
+
+} // namespace meta

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "meta/IVideoProfitsService.h"
+#include "meta/IVideoService.h"
+#include "platform/di/Container.h"
+#include "platform/di/IInstaller.h"
+
+namespace meta {
+
+// Rewarded videos and the income-doubling timer (no ad network is reached here).
+class VideoGameInstaller final : public platform::di::IInstaller {
+public:
+    void InstallBindings(platform::di::Container& container) override
+    {
+        container.Bind<IVideoService>().To<NoVideoService>().AsSingle();
+        container.Bind<IVideoProfitsService>().To<NoVideoProfitsService>().AsSingle();
+    }
+};
+
+} // namespace meta

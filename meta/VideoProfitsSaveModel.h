@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/json/FieldList.h"
+
+namespace meta {
+
+// The time left on the video income timer, as saved.
+struct VideoProfitsSaveModel {
+    float remainingTime = 0.0f;
+    static void JsonFields(platform::json::FieldList<VideoProfitsSaveModel>& f)
+    {
+        f.Field("remainingTime", &VideoProfitsSaveModel::remainingTime);
+    }
+};
+
+} // namespace meta

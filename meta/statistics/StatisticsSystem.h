@@ -1,0 +1,45 @@
+#pragma once
+
+#include "meta/statistics/IStatisticsEventsListener.h"
+#include "meta/statistics/IStatisticsPersistentDataService.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "platform/di/IInjectable.h"
+#include "platform/json/OrderedMap.h"
+
+#include <memory>
+
+namespace meta::statistics::Primary {
+
+class StatisticsSystem : public IStatisticsSystem, public platform::di::IInjectable {
+public:
+    using Interfaces = platform::di::TypeList<IStatisticsSystem>;
+
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+    // The same as the container's injection, for compositions made by hand.
+    void InjectDependencies(std::shared_ptr<Secundary::IStatisticsPersistentDataService> persistentDataService,
+                            std::shared_ptr<Secundary::IStatisticsEventsListener> eventsListener);
+
+    void Initialize() override;
+    void Dispose() override;
+    std::int32_t GetInt(const std::string& id) const override;
+    double GetDouble(const std::string& id) const override;
+    float GetFloat(const std::string& id) const override;
+    void SetInt(const std::string& id, std::int32_t value) override;
+    void SetDouble(const std::string& id, double value) override;
+    void SetFloat(const std::string& id, float value) override;
+    void AddInt(const std::string& id, std::int32_t value) override;
+    void AddDouble(const std::string& id, double value) override;
+    void AddFloat(const std::string& id, float value) override;
+    void Save() override;
+
+private:
+    platform::json::OrderedMap<std::string, std::int32_t> _intValues;
+    platform::json::OrderedMap<std::string, double> _doubleValues;
+    platform::json::OrderedMap<std::string, float> _floatValues;
+    std::shared_ptr<Secundary::IStatisticsPersistentDataService> _persistentDataService;
+    std::shared_ptr<Secundary::IStatisticsEventsListener> _eventsListener;
+};
+
+} // namespace meta::statistics::Primary

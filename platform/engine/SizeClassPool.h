@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform::engine::detail {
+
+// Size-classed free lists over bump-allocated chunks. Blocks allocated one after another sit
+// next to each other, so objects made together (the frames of routines started in a loop, the
+// components of a populated scene) are walked in memory order later. Chunks are never given
+// back; a pool lives for the whole process, since blocks may be released during static
+// destruction.
+//
+// Each block starts with a small header naming its size class, so releasing a block never relies
+// on the size a caller passes (g++ 12 does not always pass a coroutine frame's sized delete the
+// size it allocated). Thread-safe.
+class SizeClassPool {
+public:
+    void* Allocate(std::size_t size);
+    static void Free(void* p) noexcept;
+
+    // Keeps blocks at the alignment operator new gives.
+    static constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    struct Header {
+        SizeClassPool* pool;  // null: the block came from the global heap
+        std::size_t sizeClass;
+    };
+    static_assert(sizeof(Header) <= kHeader);
+    static constexpr std::size_t kGranule = 32;
+    static constexpr std::size_t kClasses = 16;  // blocks up to 512 bytes
+    static constexpr std::size_t kChunk = 64 * 1024;
+    static std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
+    void Release(std::byte* block, std::size_t sizeClass) noexcept;
+
+    std::mutex mutex_;
+    FreeBlock* free_[kClasses] = {};
+    std::byte* bump_ = nullptr;
+    std::size_t left_ = 0;
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+};
+
+// Sanitizer builds use the global heap, so that misuse of pooled objects is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPoolAllocations = false;
+#else
+inline constexpr bool kPoolAllocations = true;
+#endif
+
+} // namespace platform::engine::detail

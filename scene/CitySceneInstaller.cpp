@@ -1,0 +1,17 @@
+#include "scene/CitySceneInstaller.h"
+
+#include "platform/di/Container.h"
+#include "scene/EmptyCityServices.h"
+
+namespace scene {
+
+void CitySceneInstaller::InstallBindings(platform::di::Container& container)
+{
+    container.Bind<ICameraService>().To<EmptyCameraService>().AsSingle();
+    container.Bind<IUnitSystem>().To<EmptyUnitSystem>().AsSingle();
+    container.Bind<IVehiclesSystem>().To<EmptyVehiclesSystem>().AsSingle();
+    container.Bind<IDecorationService>().To<EmptyDecorationService>().AsSingle();
+    container.Bind<IWorkersSystem>().To<EmptyWorkersSystem>().AsSingle();
+}
+
+} // namespace scene

@@ -1,0 +1,80 @@
+#pragma once
+
+// The city's scene services while the city has no scene objects to drive: each answers its calls
+// and does nothing, so the game loop and the start-up tasks run unchanged around them.
+
+#include "scene/ICameraService.h"
+#include "scene/IDecorationService.h"
+#include "scene/IFogOfWarService.h"
+#include "scene/IPeopleSystem.h"
+#include "scene/IPointsSystem.h"
+#include "scene/ISelectService.h"
+#include "scene/IUnitSystem.h"
+#include "scene/IVehiclesSystem.h"
+#include "scene/IWorkersSystem.h"
+
+namespace scene {
+
+class EmptyVehiclesSystem final : public IVehiclesSystem {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
+class EmptyPeopleSystem final : public IPeopleSystem {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
+class EmptyUnitSystem final : public IUnitSystem {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
+class EmptyDecorationService final : public IDecorationService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+};
+
+class EmptyPointsSystem final : public IPointsSystem {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+};
+
+class EmptyWorkersSystem final : public IWorkersSystem {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+};
+
+class EmptyFogOfWarService final : public IFogOfWarService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+};
+
+class EmptySelectService final : public ISelectService {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
+class EmptyCameraService final : public ICameraService {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void TickPhysics(float) override {}
+    void Dispose() override {}
+    void RefreshLimits(int lastUnlockedDistrictNumber) override { limitsDistrict = lastUnlockedDistrictNumber; }
+    int limitsDistrict = 0;
+};
+
+} // namespace scene

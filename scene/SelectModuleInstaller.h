@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/di/Container.h"
+#include "platform/di/IInstaller.h"
+#include "scene/EmptyCityServices.h"
+
+namespace scene {
+
+// The tap selection module.
+class SelectModuleInstaller final : public platform::di::IInstaller {
+public:
+    void InstallBindings(platform::di::Container& container) override
+    {
+        container.Bind<ISelectService>().To<EmptySelectService>().AsSingle();
+    }
+};
+
+} // namespace scene

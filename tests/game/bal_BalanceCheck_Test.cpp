@@ -1,0 +1,120 @@
+#include "game/globals/GlobalKeys.h"
+#include "game/models/BalanceCheck.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/engine/LogCapture.h"
+#include "tests/game/bal_Support.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using bal_test::LoadedModel;
+using nlohmann::ordered_json;
+using platform::engine::LogCapture;
+using platform::engine::LogLevel;
+
+namespace {
+
+// A small balance that passes every check.
+ordered_json SoundBundle()
+{
+    ordered_json gd;
+    gd["generators"]["G1"] = {{"id", "G1"}, {"maxLevel", 5}, {"buildCost", 10}};
+    gd["generators"]["G2"] = {{"id", "G2"}, {"requiredGeneratorsIds", {"G1"}}, {"requiredGeneratorsLevels", {1}}};
+    gd["districts"]["DISTRICT_01"] = {{"id", "DISTRICT_01"}, {"number", 1}};
+    gd["dangers"]["DANGERS_D01"] = {{"id", "DANGERS_D01"}, {"buildingsCount", {0, 5}}};
+    for (const char* list : {"minFireAmount", "maxFireAmount", "minDisasterFireMultiplier", "maxDisasterFireMultiplier",
+                             "minPartsPerDisaster", "maxPartsPerDisaster", "minTimeBetweenFires", "maxTimeBetweenFires",
+                             "minTimeBetweenDisasters", "maxTimeBetweenDisasters", "maxFiresOnDistrict", "decoPeople",
+                             "decoCars"})
+        gd["dangers"]["DANGERS_D01"][list] = {1, 2};
+    gd["fireStations"]["D01_STATION"] = {{"id", "D01_STATION"}, {"districtNumber", 1}};
+    gd["cards"]["MONEY_PRINTER"] = {{"id", "MONEY_PRINTER"}, {"bonusId", "B1"}};
+    gd["bonuses"]["B1"] = {{"id", "B1"}, {"maxLevel", 2}, {"bonus", {0, 0.1}}};
+    gd["managers"]["M1"] = {{"id", "M1"}, {"type", "Profits"}, {"value", 0.1}};
+    gd["vips"]["MONEY_VIP"] = {{"id", "MONEY_VIP"}};
+    for (std::string_view key : game::GlobalKeys::All) gd["globals"][std::string(key)] = {{"floatValue", 1}};
+    gd["globals"]["WATER_TO_FIRE_RATIO"]["floatValue"] = -1;
+    gd["prestiges"]["P01"] = {{"id", "P01"}, {"moneyCost", 1000}};
+    return ordered_json{{"gameData", gd}};
+}
+
+TEST(BalanceCheckPass, ASoundBalanceIsSilent)
+{
+    LogCapture log;
+    LoadedModel loaded;
+    ASSERT_TRUE(loaded.Apply(SoundBundle().dump()));
+    EXPECT_TRUE(game::BalanceCheck::Problems(*loaded.model).empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST(BalanceCheckPass, EachFaultIsLoggedOnceAfterTheBundleIsAppliedAndNothingChanges)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ordered_json&)> spoil;
+        const char* line;
+        std::function<bool(const game::FireStaticModel&)> kept; // the faulty data is still there as read
+    };
+    const std::vector<Case> cases = {
+        {"missing global", [](ordered_json& gd) { gd["globals"].erase("TAP_BASE_FILL"); },
+         "#Balance# The balance value TAP_BASE_FILL is missing.",
+         [](const game::FireStaticModel& m) { return !m.globals.Contains("TAP_BASE_FILL"); }},
+        {"empty bonus list", [](ordered_json& gd) { gd["bonuses"]["B1"]["bonus"] = ordered_json::array(); },
+         "#Balance# The bonus B1 has no values; it reads -1 at every level.",
+         [](const game::FireStaticModel& m) { return m.FindBonusStaticModel("B1")->bonus.empty(); }},
+        {"id is not its key", [](ordered_json& gd) { gd["districts"]["DISTRICT_01"]["id"] = "DISTRICT_1"; },
+         "#Balance# The districts entry DISTRICT_01 has the id \"DISTRICT_1\".",
+         [](const game::FireStaticModel& m) { return m.FindDistrictStaticModel("DISTRICT_01")->id == "DISTRICT_1"; }},
+        {"unknown requirement", [](ordered_json& gd) { gd["generators"]["G2"]["requiredGeneratorsIds"] = {"GHOST"}; },
+         "#Balance# The generator G2 requires the unknown generator GHOST.",
+         [](const game::FireStaticModel& m) { return m.FindGeneratorStaticModel("G2")->requiredGeneratorsIds[0] == "GHOST"; }},
+        {"short danger list", [](ordered_json& gd) { gd["dangers"]["DANGERS_D01"]["decoCars"] = {3}; },
+         "#Balance# The danger table DANGERS_D01 has 1 entries in decoCars but 2 thresholds in buildingsCount.",
+         [](const game::FireStaticModel& m) { return m.FindDangerDataStaticModel("DANGERS_D01")->decoCars.size() == 1; }},
+        {"water ratio not negative", [](ordered_json& gd) { gd["globals"]["WATER_TO_FIRE_RATIO"]["floatValue"] = 0; },
+         "#Balance# The balance value WATER_TO_FIRE_RATIO must be negative, it is 0.",
+         [](const game::FireStaticModel& m) { return m.FindGlobalBalanceEntry("WATER_TO_FIRE_RATIO")->floatValue == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ordered_json bundle = SoundBundle();
+        c.spoil(bundle["gameData"]);
+        LogCapture log;
+        LoadedModel loaded;
+        ASSERT_TRUE(loaded.Apply(bundle.dump()));
+        EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{c.line});
+        EXPECT_TRUE(c.kept(*loaded.model));
+    }
+}
+
+TEST(BalanceCheckPass, ABundleTakenFromTheCacheIsCheckedToo)
+{
+    ordered_json bundle = SoundBundle();
+    bundle["gameData"]["globals"].erase("BASE_INCOME");
+    const std::string text = bundle.dump();
+    LoadedModel first;
+    auto prefs = std::make_shared<platform::engine::Preferences>(first.folder.path.string());
+    first.model->SetPreferences(prefs);
+    ASSERT_TRUE(first.Apply(text));
+    // The next start finds the bundle in the same preferences.
+    auto model = std::make_shared<game::FireStaticModel>();
+    model->SetServices(std::make_shared<kernel::JsonSystem>(nullptr), nullptr, nullptr);
+    model->SetPreferences(prefs);
+    bal_test::BundleReply reply{model};
+    LogCapture log;
+    ASSERT_TRUE(model->UseBundleInCache(server::gamedata::JsonTarget::Of(reply), "bundle", platform::crypto::Md5Hex(text)));
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"#Balance# The balance value BASE_INCOME is missing."});
+}
+
+TEST(BalanceCheckPass, ABundleThatCannotBeReadIsNotChecked)
+{
+    LogCapture log;
+    LoadedModel loaded;
+    EXPECT_FALSE(loaded.Apply(R"({"gameData":{"globals":[1,2]}})"));
+    for (const auto& line : log.Texts(LogLevel::Error)) EXPECT_EQ(line.find("#Balance#"), std::string::npos) << line;
+}
+
+} // namespace

@@ -1,0 +1,382 @@
+// The game's three currencies composed by their installers: lookup, save, reset, bonuses and collecting.
+#include "tests/game/cur_Fakes.h"
+
+#include "game/bonus/BonusController.h"
+#include "game/currencies/CurrenciesCollectService.h"
+#include "game/currencies/CurrenciesService.h"
+#include "game/currencies/CurrencyGameInstaller.h"
+#include "game/currencies/ICurrenciesCollectService.h"
+#include "game/currencies/ICurrencyCollectPool.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/currencies/MoneyCurrencyPersistentService.h"
+#include "game/currencies/PartsCurrencyController.h"
+#include "game/currencies/PartsCurrencyPersistentService.h"
+#include "game/currencies/TechCurrencyController.h"
+#include "game/currencies/TechCurrencyPersistentService.h"
+#include "game/globals/IGlobalsService.h"
+#include "game/managers/IManagerService.h"
+#include "game/prestige/IPrestigeService.h"
+#include "meta/IVideoProfitsService.h"
+#include "meta/cards/ICardsService.h"
+#include "meta/statistics/StatisticsSystem.h"
+#include "platform/di/Container.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/json/JsonSerializer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+using namespace game::currencies;
+
+class FakePrestige final : public game::IPrestigeService {
+public:
+    std::int32_t Level() const override { return 0; }
+    float CurrenciesMultiplier() const override { return multiplier; }
+    bool CanPrestige() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    float multiplier = 1.0f;
+};
+
+class FakeVideoProfits final : public meta::IVideoProfitsService {
+public:
+    float GetProfitsRemainingTime() const override { return 0.0f; }
+    float GetProfitsBonus() const override { return bonus; }
+    void Load(const meta::VideoProfitsSaveModel&) override {}
+    meta::VideoProfitsSaveModel Save() const override { return {}; }
+    float bonus = 0.0f;
+};
+
+class FakeManagers final : public game::managers::IManagerService {
+public:
+    void Initialize() override {}
+    void InitializeScene(game::managers::IManagersView&) override {}
+    void Dispose() override {}
+    void Load(const game::managers::ManagerServicePersistentModel&) override {}
+    game::managers::ManagerServicePersistentModel Save() const override { return {}; }
+    void HireManager(const std::string&) override {}
+    float GetUnlockedManagerBonusByType(const std::string& type) const override
+    {
+        auto it = bonusByType.find(type);
+        return it == bonusByType.end() ? 0.0f : it->second;
+    }
+    int32_t GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
+    float GetManagerMaxBonusByType(const std::string&) const override { return 0.0f; }
+    bool HasManager(const std::string&) const override { return false; }
+    std::map<std::string, float> bonusByType;
+};
+
+// Cards whose bonus is fixed at level 0.
+class FakeCards final : public meta::ICardsService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<meta::CardController> Find(const std::string& id) const override
+    {
+        auto it = cards.find(id);
+        return it == cards.end() ? nullptr : it->second;
+    }
+    void Give(const std::string& id, float value)
+    {
+        auto record = std::make_shared<game::bonus::BonusStaticModel>();
+        record->id = id;
+        record->bonus = {value};
+        auto card = std::make_shared<meta::CardModel>();
+        auto bonus = std::make_shared<game::bonus::BonusController>(
+            std::make_shared<game::bonus::BonusModel>(record, card), nullptr, nullptr);
+        cards[id] = std::make_shared<meta::CardController>(card, bonus);
+    }
+    std::map<std::string, std::shared_ptr<meta::CardController>> cards;
+};
+
+class FakeGlobals final : public game::IGlobalsService {
+public:
+    double GetFloat(const std::string& key) const override { return key == "INITIAL_MONEY" ? initialMoney : 0.0; }
+    std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
+    double initialMoney = 100.0;
+};
+
+// A pool of views the test controls: each view credits the money service or throws.
+class ScriptedView final : public ICurrencyCollectView {
+public:
+    platform::engine::Task<void> ShowCollect(glm::vec2, const std::string& currencyType, double amount,
+                                             const std::string& itemType, const std::string& itemId,
+                                             const std::string& tag) override
+    {
+        if (fail) throw std::runtime_error("effect failed");
+        currencies->GetCurrencyController(currencyType)->AddAmount(amount, itemType, itemId, tag);
+        co_return;
+    }
+    std::shared_ptr<ICurrenciesService> currencies;
+    bool fail = false;
+};
+
+class ScriptedPool final : public ICurrencyCollectPool {
+public:
+    void Initialize() override { trace.push_back("Initialize"); }
+    void Dispose() override { trace.push_back("Dispose"); }
+    std::shared_ptr<ICurrencyCollectView> Spawn() override
+    {
+        trace.push_back("Spawn");
+        return view;
+    }
+    void Despawn(const std::shared_ptr<ICurrencyCollectView>& v) override
+    {
+        trace.push_back(v == view ? "Despawn" : "Despawn other");
+    }
+    std::shared_ptr<ScriptedView> view = std::make_shared<ScriptedView>();
+    std::vector<std::string> trace;
+};
+
+struct Game {
+    Game()
+    {
+        statistics->InjectDependencies(nullptr, nullptr);
+        container = platform::di::Container::Create(nullptr, "currencies");
+        auto& c = *container;
+        c.Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(
+            std::static_pointer_cast<meta::statistics::Primary::IStatisticsSystem>(statistics));
+        c.Bind<server::analytics::IAnalyticsProvider>().FromInstance(
+            std::static_pointer_cast<server::analytics::IAnalyticsProvider>(analytics));
+        c.Bind<game::IPrestigeService>().FromInstance(std::static_pointer_cast<game::IPrestigeService>(prestige));
+        c.Bind<meta::IVideoProfitsService>().FromInstance(std::static_pointer_cast<meta::IVideoProfitsService>(video));
+        c.Bind<game::managers::IManagerService>().FromInstance(
+            std::static_pointer_cast<game::managers::IManagerService>(managers));
+        c.Bind<meta::ICardsService>().FromInstance(std::static_pointer_cast<meta::ICardsService>(cards));
+        c.Bind<game::IGlobalsService>().FromInstance(std::static_pointer_cast<game::IGlobalsService>(globals));
+        c.Install<CurrencyGameInstaller>();
+        problems = c.Validate();
+        built = c.Build();
+        service = c.Resolve<ICurrenciesService>();
+    }
+    ~Game() { container->Dispose(); }
+
+    std::shared_ptr<meta::statistics::Primary::StatisticsSystem> statistics =
+        std::make_shared<meta::statistics::Primary::StatisticsSystem>();
+    std::shared_ptr<curtest::RecordingAnalytics> analytics = std::make_shared<curtest::RecordingAnalytics>();
+    std::shared_ptr<FakePrestige> prestige = std::make_shared<FakePrestige>();
+    std::shared_ptr<FakeVideoProfits> video = std::make_shared<FakeVideoProfits>();
+    std::shared_ptr<FakeManagers> managers = std::make_shared<FakeManagers>();
+    std::shared_ptr<FakeCards> cards = std::make_shared<FakeCards>();
+    std::shared_ptr<FakeGlobals> globals = std::make_shared<FakeGlobals>();
+    std::shared_ptr<platform::di::Container> container;
+    std::vector<std::string> problems;
+    bool built = false;
+    std::shared_ptr<ICurrenciesService> service;
+};
+
+CurrencySaveModel Saved(const char* type, double amount, double pending, double accumulated, double lifetime)
+{
+    CurrencySaveModel m;
+    m.currencyType = type;
+    m.amount = amount;
+    m.amountPending = pending;
+    m.accumulatedAmount = accumulated;
+    m.lifetimeAmount = lifetime;
+    return m;
+}
+
+TEST(CurCurrenciesService, TheCompositionValidatesAndBuilds)
+{
+    Game g;
+    EXPECT_TRUE(g.problems.empty()) << (g.problems.empty() ? "" : g.problems.front());
+    EXPECT_TRUE(g.built);
+    ASSERT_NE(g.service, nullptr);
+    EXPECT_EQ(g.service->Gems(), nullptr); // no premium module in this composition
+}
+
+struct LookupCase {
+    const char* name;
+    const char* id;
+    const char* found; // "" for none
+};
+
+class CurCurrencyLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(CurCurrencyLookup, IdsAreComparedExactly)
+{
+    Game g;
+    auto currency = g.service->GetCurrencyController(GetParam().id);
+    if (std::string(GetParam().found).empty()) {
+        EXPECT_EQ(currency, nullptr);
+    } else {
+        ASSERT_NE(currency, nullptr);
+        EXPECT_EQ(currency->CurrencyType(), GetParam().found);
+        EXPECT_EQ(currency, g.container->Resolve<ICurrencyController>(GetParam().id));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, CurCurrencyLookup,
+                         ::testing::Values(LookupCase{"Money", "Money", "Money"}, LookupCase{"Parts", "Parts", "Parts"},
+                                           LookupCase{"Tech", "Tech", "Tech"}, LookupCase{"LowerCase", "money", ""},
+                                           LookupCase{"Empty", "", ""}, LookupCase{"Gems", "gems", ""}),
+                         [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+
+TEST(CurCurrenciesService, ResetSpendsMoneyAndPartsGrantsTheInitialMoneyAndLeavesTech)
+{
+    Game g;
+    CurrenciesPersistentModel stored;
+    stored.money = Saved("Money", 500, 0, 2000, 2000);
+    stored.parts = Saved("Parts", 30, 0, 30, 30);
+    stored.tech = Saved("Tech", 7, 0, 9, 9);
+    g.service->LoadPersistentData(stored);
+    g.analytics->sent.clear();
+
+    g.service->ResetCurrencies();
+    EXPECT_EQ(g.service->Money()->GetAmount(), 100.0);
+    EXPECT_EQ(g.service->Money()->GetLifeTimeAmount(), 2100.0);
+    EXPECT_EQ(g.service->Money()->GetAccumulatedAmount(), 2100.0);
+    EXPECT_EQ(g.service->Parts()->GetAmount(), 0.0);
+    EXPECT_EQ(g.service->Parts()->GetLifeTimeAmount(), 30.0);
+    EXPECT_EQ(g.service->Tech()->GetAmount(), 7.0);
+    // Money sends no analytics; parts reports its spend.
+    EXPECT_EQ(g.analytics->sent, (std::vector<std::string>{"Substraction Parts RESET/RESET_PRESTIGE 30"}));
+
+    // A new game at 0 still spends (and reports) nothing-at-all.
+    Game fresh;
+    fresh.service->ResetCurrencies();
+    EXPECT_EQ(fresh.service->Money()->GetAmount(), 100.0);
+    EXPECT_EQ(fresh.analytics->sent, (std::vector<std::string>{"Substraction Parts RESET/RESET_PRESTIGE 0"}));
+}
+
+TEST(CurCurrenciesService, SaveThenLoadRoundTripsAllThreeCurrencies)
+{
+    Game g;
+    g.service->Money()->AddAmount(250.5, "A", "A", "");
+    g.service->Money()->SpendAmount(50, "B", "B", "");
+    g.service->Money()->SetAmountPending(12);
+    g.service->Parts()->AddAmount(40, "A", "A", "");
+    g.service->Tech()->AddAmount(3, "A", "A", "");
+    g.service->Tech()->ResetCurrency();
+    g.service->Tech()->AddAmount(1, "A", "A", "");
+    CurrenciesPersistentModel saved = g.service->GeneratePersistentData();
+    EXPECT_EQ(saved.money, Saved("Money", 200.5, 12, 250.5, 250.5));
+    EXPECT_EQ(saved.parts, Saved("Parts", 40, 0, 40, 40));
+    EXPECT_EQ(saved.tech, Saved("Tech", 1, 0, 1, 4));
+
+    // Through the save text and into a new game.
+    platform::json::JsonSerializer json;
+    const std::string text = json.Serialize(saved);
+    CurrenciesPersistentModel read;
+    json.Populate(text, read);
+    Game next;
+    next.service->LoadPersistentData(read);
+    EXPECT_EQ(next.service->Money()->GetAmount(), 200.5);
+    EXPECT_EQ(next.service->Money()->GetAmountPending(), 12.0);
+    EXPECT_EQ(next.service->Tech()->GetLifeTimeAmount(), 4.0);
+    CurrenciesPersistentModel again = next.service->GeneratePersistentData();
+    EXPECT_EQ(again.money, saved.money);
+    EXPECT_EQ(again.parts, saved.parts);
+    EXPECT_EQ(again.tech, saved.tech);
+}
+
+TEST(CurCurrenciesService, ANewPersistentModelNamesTheThreeCurrencies)
+{
+    CurrenciesPersistentModel model;
+    EXPECT_EQ(model.money.currencyType, "Money");
+    EXPECT_EQ(model.parts.currencyType, "Parts");
+    EXPECT_EQ(model.tech.currencyType, "Tech");
+    EXPECT_EQ(model.money.amount, 0.0);
+}
+
+TEST(CurCurrenciesService, EachControllerWritesItsOwnSlotWhichIsTheOneTheServiceHolds)
+{
+    Game g;
+    auto* service = dynamic_cast<CurrenciesService*>(g.service.get());
+    ASSERT_NE(service, nullptr);
+    auto money = g.container->Resolve<MoneyCurrencyPersistentService>();
+    auto parts = g.container->Resolve<PartsCurrencyPersistentService>();
+    auto tech = g.container->Resolve<TechCurrencyPersistentService>();
+    EXPECT_EQ(service->moneyPersistentService, money);
+    EXPECT_EQ(service->partsPersistentService, parts);
+    EXPECT_EQ(service->techPersistentService, tech);
+
+    g.service->Money()->AddAmount(1, "A", "A", "");
+    g.service->Parts()->AddAmount(2, "A", "A", "");
+    g.service->Tech()->AddAmount(3, "A", "A", "");
+    g.service->Money()->Save();
+    g.service->Parts()->Save();
+    g.service->Tech()->Save();
+    EXPECT_EQ(money->saveModel.currencyType, "Money");
+    EXPECT_EQ(money->saveModel.amount, 1.0);
+    EXPECT_EQ(parts->saveModel.amount, 2.0);
+    EXPECT_EQ(tech->saveModel.amount, 3.0);
+}
+
+TEST(CurCurrenciesService, MoneyIsSilentToAnalyticsWhilePartsAndTechReport)
+{
+    Game g;
+    g.service->Money()->AddAmount(10, "BUILDING", "REGULAR_BUILDING", "");
+    g.service->Parts()->AddAmount(10, "BUILDING", "SPECIAL_BUILDING", "");
+    g.service->Tech()->AddAmount(2, "CHEAT", "CHEAT", "");
+    EXPECT_EQ(g.analytics->sent, (std::vector<std::string>{"Addition Parts BUILDING/SPECIAL_BUILDING 10",
+                                                           "Addition Tech CHEAT/CHEAT 2"}));
+    EXPECT_EQ(g.statistics->GetDouble("CURRENT_MONEY"), 10.0);
+}
+
+TEST(CurCurrenciesService, BonusesAddThePrestigeMultiplierTheVideoAndTheCard)
+{
+    Game g;
+    g.prestige->multiplier = 3.0f;
+    g.video->bonus = 1.0f;
+    g.cards->Give("MONEY_PRINTER", 0.25f);
+    g.cards->Give("PARTS_PRINTER", 0.5f);
+    g.managers->bonusByType = {{"Profits", 0.5f}, {"Parts", 1.0f}};
+    EXPECT_FLOAT_EQ(g.service->Money()->GetBonus(), 3.25f);
+    EXPECT_FLOAT_EQ(g.service->Money()->GetManagerMultiplier(), 4.25f * 1.5f);
+    EXPECT_FLOAT_EQ(g.service->Parts()->GetBonus(), 2.5f);
+    EXPECT_FLOAT_EQ(g.service->Parts()->GetManagerMultiplier(), 3.5f * 2.0f);
+    EXPECT_EQ(g.service->Tech()->GetBonus(), 0.0f);
+    EXPECT_EQ(g.service->Tech()->GetMultiplier(), 1.0f);
+
+    Game plain; // no card owned, no prestige, no video
+    EXPECT_EQ(plain.service->Money()->GetBonus(), 0.0f);
+    EXPECT_EQ(plain.service->Money()->GetManagerMultiplier(), 1.0f);
+}
+
+TEST(CurCurrenciesService, CollectingCreditsOnceAndCountsTheTap)
+{
+    Game g;
+    g.service->Initialize();
+    auto collect = g.container->Resolve<ICurrenciesCollectService>();
+    collect->CollectMoney({10, 20}, 75, "BUILDING", "REGULAR_BUILDING", "");
+    EXPECT_EQ(g.service->Money()->GetAmount(), 75.0);
+    EXPECT_EQ(g.statistics->GetInt("MONEY_TAPPED"), 1);
+    collect->CollectParts({0, 0}, 5, "BUILDING", "SPECIAL_BUILDING", "");
+    EXPECT_EQ(g.service->Parts()->GetAmount(), 5.0);
+    EXPECT_EQ(g.statistics->GetInt("PARTS_TAPPED"), 1);
+    EXPECT_EQ(g.statistics->GetInt("MONEY_TAPPED"), 1);
+    g.service->Dispose();
+}
+
+TEST(CurCurrenciesService, AFailingEffectKeepsItsViewAndCountsNoTap)
+{
+    platform::engine::LogCapture log;
+    auto pool = std::make_shared<ScriptedPool>();
+    auto statistics = std::make_shared<meta::statistics::Primary::StatisticsSystem>();
+    statistics->InjectDependencies(nullptr, nullptr);
+    Game g;
+    pool->view->currencies = g.service;
+    auto container = platform::di::Container::Create(nullptr, "collect");
+    container->Bind<ICurrencyCollectPool>().FromInstance(std::static_pointer_cast<ICurrencyCollectPool>(pool));
+    container->Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(
+        std::static_pointer_cast<meta::statistics::Primary::IStatisticsSystem>(statistics));
+    container->Bind<ICurrenciesCollectService>().To<CurrenciesCollectService>().AsSingle();
+    ASSERT_TRUE(container->Build());
+    auto collect = container->Resolve<ICurrenciesCollectService>();
+    collect->Initialize();
+    collect->CollectMoney({0, 0}, 5, "BUILDING", "REGULAR_BUILDING", "");
+    pool->view->fail = true;
+    collect->CollectMoney({0, 0}, 5, "BUILDING", "REGULAR_BUILDING", "");
+    collect->Dispose();
+    EXPECT_EQ(pool->trace, (std::vector<std::string>{"Initialize", "Spawn", "Despawn", "Spawn", "Dispose"}));
+    EXPECT_EQ(statistics->GetInt("MONEY_TAPPED"), 1);
+    EXPECT_EQ(g.service->Money()->GetAmount(), 5.0);
+    container->Dispose();
+}
+
+} // namespace

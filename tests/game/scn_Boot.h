@@ -1,0 +1,69 @@
+#pragma once
+
+// The real game, booted in this process against the built-in local server with the real content,
+// on a data folder of the test's own.
+
+#include "game/FireTypes.h"
+#include "game/GameSystem.h"
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeRegistry.h"
+#include "server/calls/BuiltinServer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace scntest {
+
+class BootedGame {
+public:
+    explicit BootedGame(const std::filesystem::path& dataFolder)
+    {
+        platform::engine::ApplicationOptions options;
+        options.contentRoot = FIRE_CONTENT_DIR;
+        options.dataFolder = dataFolder.string();
+        options.consoleLog = false;
+        options.seed = 7;
+        app = std::make_unique<platform::engine::Application>(options);
+        fire::RegisterAllTypes(app->Types());
+        server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
+            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
+        platform::di::Contexts::Current().EnsureProjectContext();
+        app->Scenes().LoadScene("Boot");
+    }
+    ~BootedGame()
+    {
+        if (app && !app->HasQuit()) app->Quit();
+        app.reset();
+        server.reset();
+    }
+
+    // The game scene's container once it is built, else none.
+    std::shared_ptr<platform::di::Container> GameContainer() const
+    {
+        platform::engine::Scene scene = app->Scenes().GetSceneByName("Ravi - Vezo");
+        if (!scene.IsValid()) return nullptr;
+        auto c = platform::di::Contexts::Current().SceneContainer(scene);
+        return c && c->IsBuilt() ? c : nullptr;
+    }
+    bool IsPlaying() const
+    {
+        auto c = GameContainer();
+        auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
+        return system && system->IsPlaying();
+    }
+    // Steps frames of 1/60 s until the game plays or `maxSeconds` of game time have passed.
+    bool StepUntilPlaying(float maxSeconds = 60.0f)
+    {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !IsPlaying(); ++i) app->Step(1.0f / 60.0f);
+        return IsPlaying();
+    }
+
+    std::unique_ptr<platform::engine::Application> app;
+    std::unique_ptr<server::BuiltinServer> server;
+};
+
+} // namespace scntest

@@ -1,0 +1,156 @@
+// What the game scene's installers bind and in which order.
+
+#include "game/FireGameInstaller.h"
+#include "game/FireGeneralSettingsInstaller.h"
+#include "game/FireProjectInstaller.h"
+#include "game/GameSystem.h"
+#include "game/away/AwaySettings.h"
+#include "game/generators/IGeneratorStaticModelService.h"
+#include "game/globals/IGlobalsStaticModelsService.h"
+#include "game/models/FireDynamicModel.h"
+#include "game/models/FireStaticModel.h"
+#include "kernel/utils/PrefabCollectionLoader.h"
+#include "meta/DebugInput.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "scene/UnitWalkSystem.h"
+#include "server/gamedata/IGameDynamicModel.h"
+#include "server/gamedata/IGameStaticModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string SimpleName(const std::string& qualified)
+{
+    const auto at = qualified.rfind("::");
+    return at == std::string::npos ? qualified : qualified.substr(at + 2);
+}
+
+class Composition : public ::testing::Test {
+protected:
+    platform::engine::LogCapture log;
+    std::unique_ptr<platform::engine::Application> app;
+
+    void SetUp() override
+    {
+        platform::engine::ApplicationOptions options;
+        options.consoleLog = false;
+        app = std::make_unique<platform::engine::Application>(options);
+    }
+    void TearDown() override { app.reset(); }
+};
+
+// The game installer's entries that are installers, with their place in the list; entries 1, 2, 3 and 6
+// are plain bindings (checked below).
+struct Entry {
+    int number;
+    const char* installer;
+};
+const std::vector<Entry> kInstallerEntries{
+    {4, "StatisticsGameInstaller"},      {5, "CurrencyGameInstaller"},        {7, "GeneratorsGameInstaller"},
+    {8, "PeopleModuleInstaller"},        {9, "PremiumCurrencyGameInstaller"}, {10, "DistrictsGameInstaller"},
+    {11, "FireStationGameInstaller"},    {12, "ResourcesGameInstaller"},      {13, "TimeGameInstaller"},
+    {14, "BuildingsGameInstaller"},      {15, "PointsGameInstaller"},         {16, "DangersGameInstaller"},
+    {17, "HelpshiftCoreInstaller"},      {18, "ResearchesModuleInstaller"},   {19, "UpgradesModuleInstaller"},
+    {20, "FogOfWarModuleInstaller"},     {21, "SaveGameInstaller"},           {22, "QuestsGameInstaller"},
+    {23, "VideoGameInstaller"},          {24, "AwayGameInstaller"},           {25, "CardsGameInstaller"},
+    {26, "BonusGameInstaller"},          {27, "ManagerGameInstaller"},        {28, "PurchasesGameInstaller"},
+    {29, "VipGameInstaller"},            {30, "TimedBonusGameInstaller"},     {31, "GlobalsGameInstaller"},
+    {32, "PrestigeGameInstaller"},       {33, "GoalsGameInstaller"},          {34, "ReviewGameInstaller"},
+    {35, "SquaresGameInstaller"},        {36, "TravelModuleInstaller"},       {37, "TravelGameInstaller"},
+    {38, "GameplayEventsInstaller"},
+};
+
+TEST_F(Composition, TheGameInstallerRunsItsEntriesInTheListedOrder)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Game");
+    auto* installer = go->AddComponent<game::FireGameInstaller>();
+    installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
+    container->Install(*installer);
+
+    std::vector<std::string> ran;
+    for (const auto& record : container->InstalledInstallers())
+        if (record.depth == 1) ran.push_back(SimpleName(record.type->name));
+    std::vector<std::string> expected;
+    for (const auto& e : kInstallerEntries) expected.emplace_back(e.installer);
+    EXPECT_EQ(ran, expected);
+
+    EXPECT_TRUE(container->HasBinding<game::GameSystem>());
+    EXPECT_TRUE(container->HasBinding<meta::DebugInput>());
+    EXPECT_TRUE(container->HasBinding<scene::UnitWalkSystem>());
+    EXPECT_TRUE(container->HasBinding<kernel::PrefabCollectionLoader::Factory>());
+    EXPECT_EQ(container->Resolve<game::GameSystem>().get(), installer->gameSystem.get());
+}
+
+TEST_F(Composition, ModuleInstallersRunInsideTheirGameInstaller)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Game");
+    auto* installer = go->AddComponent<game::FireGameInstaller>();
+    installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
+    container->Install(*installer);
+
+    const auto& trace = container->InstalledInstallers();
+    auto after = [&](const std::string& outer) {
+        for (size_t i = 0; i + 1 < trace.size(); ++i)
+            if (SimpleName(trace[i].type->name) == outer)
+                return std::make_pair(SimpleName(trace[i + 1].type->name), trace[i + 1].depth - trace[i].depth);
+        return std::make_pair(std::string("(none)"), 0);
+    };
+    for (const auto& [outer, inner] : std::vector<std::pair<std::string, std::string>>{
+             {"DistrictsGameInstaller", "DistrictsModuleInstaller"},
+             {"FireStationGameInstaller", "FireStationsModuleInstaller"},
+             {"BuildingsGameInstaller", "BuildingsModuleInstaller"},
+             {"SquaresGameInstaller", "SquaresModuleInstaller"},
+             {"GlobalsGameInstaller", "GlobalsModuleInstaller"}}) {
+        EXPECT_EQ(after(outer), std::make_pair(inner, 1)) << outer;
+    }
+}
+
+TEST_F(Composition, BothAwaySettingsContractsAnswerTheSameObject)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Settings");
+    auto* installer = go->AddComponent<game::FireGeneralSettingsInstaller>();
+    installer->awaySettings->minimunSecondsToSimulate = 60;
+    container->Install(*installer);
+    ASSERT_TRUE(container->Build());
+
+    auto module = container->Resolve<game::AwayService::Settings>();
+    auto gameSide = container->Resolve<game::AwaySettings>();
+    ASSERT_NE(gameSide, nullptr);
+    EXPECT_EQ(static_cast<const void*>(module.get()), static_cast<const void*>(gameSide.get()));
+    EXPECT_EQ(gameSide->minimunSecondsToSimulate, 60);
+    EXPECT_EQ(container->Resolve<kernel::SaveSettings>().get(), installer->saveSettings.get());
+    EXPECT_EQ(container->Resolve<kernel::TimeService::Settings>().get(), installer->timeSettings.get());
+}
+
+TEST_F(Composition, TheProjectInstallerMakesBothModelsAtOnceUnderEveryPort)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Project");
+    container->Install(*go->AddComponent<game::FireProjectInstaller>());
+    ASSERT_TRUE(container->Build());
+
+    auto staticModel = container->Resolve<game::FireStaticModel>();
+    ASSERT_NE(staticModel, nullptr);
+    EXPECT_EQ(dynamic_cast<game::FireStaticModel*>(container->Resolve<server::gamedata::IGameStaticModel>().get()),
+              staticModel.get());
+    EXPECT_EQ(dynamic_cast<game::FireStaticModel*>(
+                  container->Resolve<game::generators::IGeneratorStaticModelService>().get()),
+              staticModel.get());
+    EXPECT_EQ(dynamic_cast<game::FireStaticModel*>(container->Resolve<game::IGlobalsStaticModelsService>().get()),
+              staticModel.get());
+    auto dynamicModel = container->Resolve<game::FireDynamicModel>();
+    EXPECT_EQ(dynamic_cast<game::FireDynamicModel*>(container->Resolve<server::gamedata::IGameDynamicModel>().get()),
+              dynamicModel.get());
+}
+
+} // namespace

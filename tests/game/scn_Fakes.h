@@ -1,0 +1,307 @@
+#pragma once
+
+// Recording stand-ins for every service the game loop drives; each call is written to one journal
+// so the order across services can be compared with the loop's documented order.
+
+#include "game/EmptyGameSystems.h"
+#include "game/currencies/CurrenciesPersistentModel.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "game/managers/ManagersService.h"
+#include "game/prestige/IPrestigeService.h"
+#include "kernel/fsm/IFsm.h"
+#include "kernel/save/ISaveService.h"
+#include "kernel/time/ITimeService.h"
+#include "meta/CommonGoals.h"
+#include "meta/DebugInput.h"
+#include "meta/FireQuestSystem.h"
+#include "meta/FireTutorialsHelper.h"
+#include "meta/ITimedBonusService.h"
+#include "meta/ITutorialsService.h"
+#include "meta/IVideoService.h"
+#include "meta/IVipService.h"
+#include "meta/cards/ICardsService.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Log.h"
+#include "scene/EmptyCityServices.h"
+#include "scene/UnitWalkSystem.h"
+#include "ui/FireUISystem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scntest {
+
+inline std::vector<std::string>& Journal()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+inline void Note(const std::string& what) { Journal().push_back(what); }
+
+#define SCN_LIFE(name)                                                                                                 \
+    void Initialize() override { Note(name ".Initialize"); }                                                          \
+    void Dispose() override { Note(name ".Dispose"); }
+#define SCN_TICK(name)                                                                                                 \
+    void Tick(float) override { Note(name ".Tick"); }
+
+struct Statistics final : meta::statistics::Primary::IStatisticsSystem {
+    bool logsOnAtInitialize = true;
+    void Initialize() override
+    {
+        logsOnAtInitialize = platform::engine::Log::IsEnabled();
+        Note("statistics.Initialize");
+    }
+    void Dispose() override { Note("statistics.Dispose"); }
+    std::int32_t GetInt(const std::string&) const override { return 0; }
+    double GetDouble(const std::string&) const override { return 0; }
+    float GetFloat(const std::string&) const override { return 0; }
+    void SetInt(const std::string&, std::int32_t) override {}
+    void SetDouble(const std::string&, double) override {}
+    void SetFloat(const std::string&, float) override {}
+    void AddInt(const std::string&, std::int32_t) override {}
+    void AddDouble(const std::string&, double) override {}
+    void AddFloat(const std::string&, float) override {}
+    void Save() override { Note("statistics.Save"); }
+};
+
+struct Currencies final : game::currencies::ICurrenciesService {
+    std::shared_ptr<game::currencies::MoneyCurrencyController> Money() const override { return nullptr; }
+    std::shared_ptr<game::currencies::PartsCurrencyController> Parts() const override { return nullptr; }
+    std::shared_ptr<game::currencies::TechCurrencyController> Tech() const override { return nullptr; }
+    std::shared_ptr<game::premium::GemsController> Gems() const override { return nullptr; }
+    SCN_LIFE("currencies")
+    std::shared_ptr<game::currencies::ICurrencyController> GetCurrencyController(const std::string&) const override
+    {
+        return nullptr;
+    }
+    game::currencies::CurrenciesPersistentModel GeneratePersistentData() override { return {}; }
+    void LoadPersistentData(const game::currencies::CurrenciesPersistentModel&) override {}
+    void ResetCurrencies() override { Note("currencies.ResetCurrencies"); }
+};
+
+struct Generators final : game::generators::IGeneratorsSystem {
+    SCN_LIFE("generators")
+    std::shared_ptr<game::generators::IGeneratorController> Create(const std::string&) override { return nullptr; }
+    bool Remove(const std::string&) override { return false; }
+    std::shared_ptr<game::generators::IGeneratorController> Find(const std::string&) const override { return nullptr; }
+    std::vector<std::shared_ptr<game::generators::IGeneratorController>> FindAll(const Filter&) const override
+    {
+        return {};
+    }
+    void UnlockAvailableGenerators() override {}
+    std::vector<std::shared_ptr<game::generators::IGeneratorController>> All() const override { return {}; }
+};
+
+struct Managers final : game::managers::ManagersService {
+    void Initialize() override { Note("managers.Initialize"); }
+    void Dispose() override { Note("managers.Dispose"); }
+};
+
+struct Vehicles final : scene::IVehiclesSystem { SCN_LIFE("vehicles") SCN_TICK("vehicles") };
+struct People final : scene::IPeopleSystem { SCN_LIFE("people") SCN_TICK("people") };
+struct Units final : scene::IUnitSystem { SCN_LIFE("units") SCN_TICK("units") };
+struct Decoration final : scene::IDecorationService { SCN_LIFE("decoration") };
+struct Points final : scene::IPointsSystem { SCN_LIFE("points") };
+struct Workers final : scene::IWorkersSystem { SCN_LIFE("workers") };
+struct Fog final : scene::IFogOfWarService { SCN_LIFE("fog") };
+struct Select final : scene::ISelectService { SCN_LIFE("select") SCN_TICK("select") };
+struct Camera final : scene::ICameraService {
+    SCN_LIFE("camera") SCN_TICK("camera")
+    void TickPhysics(float) override { Note("camera.TickPhysics"); }
+    void RefreshLimits(int) override {}
+};
+struct Resources final : game::IResourcesSystem { SCN_LIFE("resources") };
+struct Dangers final : game::IDangersService { SCN_LIFE("dangers") SCN_TICK("dangers") };
+struct Buildings final : game::IBuildingsSystem { SCN_LIFE("buildings") SCN_TICK("buildings") };
+struct Squares final : game::ISquaresSystem { SCN_LIFE("squares") };
+struct Districts final : game::IDistrictsSystem { SCN_LIFE("districts") SCN_TICK("districts") };
+struct Upgrades final : game::IUpgradesSystem { SCN_LIFE("upgrades") SCN_TICK("upgrades") };
+struct Researches final : game::IResearchesSystem {
+    SCN_LIFE("researches") SCN_TICK("researches")
+    void SetInitialLevels() override { Note("researches.SetInitialLevels"); }
+};
+struct Station final : game::IFireStationController {
+    std::string name;
+    explicit Station(std::string n) : name(std::move(n)) {}
+    void SetInitialLevels() override { Note(name + ".SetInitialLevels"); }
+};
+struct Stations final : game::IFireStationsSystem {
+    SCN_LIFE("stations") SCN_TICK("stations")
+    std::vector<std::shared_ptr<Station>> stations;
+    std::vector<game::IFireStationController*> Controllers() override
+    {
+        std::vector<game::IFireStationController*> out;
+        for (auto& s : stations) out.push_back(s.get());
+        return out;
+    }
+};
+struct Prestige final : game::IPrestigeService {
+    SCN_LIFE("prestige")
+    std::int32_t Level() const override { return 0; }
+    float CurrenciesMultiplier() const override { return 1; }
+    bool CanPrestige() const override { return false; }
+};
+struct Video final : meta::IVideoService { SCN_LIFE("video") SCN_TICK("video") };
+struct Vip final : meta::IVipService { SCN_LIFE("vip") SCN_TICK("vip") };
+struct TimedBonus final : meta::ITimedBonusService {
+    SCN_LIFE("timedBonus") SCN_TICK("timedBonus")
+    bool IsTimedBonusActive(meta::eTimedBonus) const override { return false; }
+    meta::TimedBonusController* GetTimedBonus(meta::eTimedBonus) override { return nullptr; }
+};
+struct Cards final : meta::ICardsService {
+    SCN_LIFE("cards")
+    std::shared_ptr<meta::CardController> Find(const std::string&) const override { return nullptr; }
+};
+struct Tutorials final : meta::ITutorialsService { SCN_LIFE("tutorials") };
+struct TutorialsHelper final : meta::FireTutorialsHelper {
+    void Initialize() override { Note("tutorialsHelper.Initialize"); }
+    void Dispose() override { Note("tutorialsHelper.Dispose"); }
+};
+struct Quests final : meta::FireQuestSystem {
+    void Initialize(const std::vector<std::string>* groups) override
+    {
+        Note(groups ? "quests.Initialize(groups)" : "quests.Initialize");
+    }
+    void Dispose() override { Note("quests.Dispose"); }
+    void RefreshActiveQuestGroup() override
+    {
+        ActiveQuestGroup = "GROUP";
+        Note("quests.RefreshActiveQuestGroup");
+    }
+};
+struct Goals final : meta::CommonGoals {
+    void RefreshRetentionAnalytics() override { Note("goals.RefreshRetentionAnalytics"); }
+    void CheckNotificationClicked() override { Note("goals.CheckNotificationClicked"); }
+};
+struct Debug final : meta::DebugInput {
+    void Tick(float) override { Note("debug.Tick"); }
+};
+struct Walk final : scene::UnitWalkSystem {
+    void Initialize(float startTime) override { Note("walk.Initialize " + std::to_string(static_cast<int>(startTime))); }
+    void EndJob() override { Note("walk.EndJob"); }
+    void ProcessEvents() override { Note("walk.ProcessEvents"); }
+    void StartJob(float) override { Note("walk.StartJob"); }
+    void Reset() override { Note("walk.Reset"); }
+};
+struct HeaderRecorder final : ui::FireHeader {
+    std::function<bool()> playing;
+    void Refresh() override { Note(std::string("header.Refresh playing=") + (playing && playing() ? "1" : "0")); }
+};
+struct UI final : ui::FireUISystem {
+    UI() { header = std::make_shared<HeaderRecorder>(); }
+    void Initialize() override { Note("ui.Initialize"); }
+    void Tick(float) override { Note("ui.Tick"); }
+    void Dispose() override { Note("ui.Dispose"); }
+};
+struct Clock final : kernel::ITimeService {
+    int32_t RealTime() const override { return 1000; }
+    int GameTime() const override { return 0; }
+    void Tick(float) override { Note("time.Tick"); }
+    void SetGameTime(int) override {}
+    void AdvanceGameTime(int) override {}
+    std::string ToReadableGameTime(int) const override { return {}; }
+    void Register(kernel::ITimeScheduled*) override {}
+    void Unregister(kernel::ITimeScheduled*) override {}
+    int ConvertFromRealDurationToUnifiedDuration(float) const override { return 0; }
+    float ConvertUnifiedDurationToRealSeconds(int) const override { return 0; }
+};
+struct SaveRecorder final : kernel::ISaveService {
+    int saves = 0;
+    std::shared_ptr<kernel::GamePersistentModelBase> model;
+    void Initialize() override { Note("save.Initialize"); }
+    void Dispose() override {}
+    void Load(std::shared_ptr<kernel::ISaveDataEventListener>) override { Note("save.Load"); }
+    void Save(std::shared_ptr<kernel::ISaveDataEventListener>) override
+    {
+        ++saves;
+        Note("save.Save");
+    }
+    void ForceSaveInRemote(std::shared_ptr<kernel::ISaveDataEventListener>) override {}
+    std::shared_ptr<kernel::GamePersistentModelBase> PersistentModelBase() const override { return model; }
+};
+struct Flow final : kernel::IFsm {
+    std::string name;
+    explicit Flow(std::string n) : name(std::move(n)) {}
+    std::string Name() const override { return name; }
+    std::string FsmEnabled() const override { return {}; }
+    kernel::IFsm* Parent() const override { return nullptr; }
+    bool IsEnabled() const override { return true; }
+    void Initialize() override { Note(name + ".Initialize"); }
+    void Dispose() override {}
+    void Tick(float) override { Note(name + ".Tick"); }
+    void Enable() override { Note(name + ".Enable"); }
+    void Disable() override { Note(name + ".Disable"); }
+    void SetReferences(void*) override {}
+    void SendEvent(const std::string&) override {}
+    void SetGlobalFloat(const std::string&, float) override {}
+    void SetGlobalInt(const std::string&, int) override {}
+    void SetGlobalString(const std::string&, const std::string&) override {}
+    void SetGlobalBool(const std::string&, bool) override {}
+    void SetFloat(const std::string&, float) override {}
+    void SetInt(const std::string&, int) override {}
+    void SetString(const std::string&, const std::string&) override {}
+    void SetBool(const std::string&, bool) override {}
+    void SetVector3(const std::string&, const glm::vec3&) override {}
+    void SetQuaternion(const std::string&, const glm::quat&) override {}
+    void SetGameObject(const std::string&, platform::engine::GameObject*) override {}
+    float GetFloat(const std::string&) override { return 0; }
+    int GetInt(const std::string&) override { return 0; }
+    std::string GetString(const std::string&) override { return {}; }
+    bool GetBool(const std::string&) override { return false; }
+};
+
+#undef SCN_LIFE
+#undef SCN_TICK
+
+// Every recording service, bound in one container.
+struct LoopServices {
+    std::shared_ptr<Statistics> statistics = std::make_shared<Statistics>();
+    std::shared_ptr<SaveRecorder> save = std::make_shared<SaveRecorder>();
+    std::shared_ptr<UI> ui = std::make_shared<UI>();
+    std::shared_ptr<Stations> stations = std::make_shared<Stations>();
+    std::shared_ptr<Currencies> currencies = std::make_shared<Currencies>();
+
+    void Bind(platform::di::Container& c)
+    {
+        c.Bind<meta::DebugInput>().FromInstance(std::make_shared<Debug>());
+        c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
+        c.Bind<scene::UnitWalkSystem>().FromInstance(std::make_shared<Walk>());
+        c.Bind<game::generators::IGeneratorsSystem>().FromInstance(std::make_shared<Generators>());
+        c.Bind<scene::IVehiclesSystem>().FromInstance(std::make_shared<Vehicles>());
+        c.Bind<scene::IPeopleSystem>().FromInstance(std::make_shared<People>());
+        c.Bind<scene::IDecorationService>().FromInstance(std::make_shared<Decoration>());
+        c.Bind<game::IFireStationsSystem>().FromInstance(stations);
+        c.Bind<game::IDistrictsSystem>().FromInstance(std::make_shared<Districts>());
+        c.Bind<game::IDangersService>().FromInstance(std::make_shared<Dangers>());
+        c.Bind<game::IResourcesSystem>().FromInstance(std::make_shared<Resources>());
+        c.Bind<ui::FireUISystem>().FromInstance(ui);
+        c.Bind<scene::IUnitSystem>().FromInstance(std::make_shared<Units>());
+        c.Bind<kernel::ITimeService>().FromInstance(std::make_shared<Clock>());
+        c.Bind<scene::IPointsSystem>().FromInstance(std::make_shared<Points>());
+        c.Bind<scene::IWorkersSystem>().FromInstance(std::make_shared<Workers>());
+        c.Bind<game::IResearchesSystem>().FromInstance(std::make_shared<Researches>());
+        c.Bind<game::IUpgradesSystem>().FromInstance(std::make_shared<Upgrades>());
+        c.Bind<game::IPrestigeService>().FromInstance(std::make_shared<Prestige>());
+        c.Bind<scene::IFogOfWarService>().FromInstance(std::make_shared<Fog>());
+        c.Bind<scene::ICameraService>().FromInstance(std::make_shared<Camera>());
+        c.Bind<kernel::ISaveService>().FromInstance(save);
+        c.Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(statistics);
+        c.Bind<game::IBuildingsSystem>().FromInstance(std::make_shared<Buildings>());
+        c.Bind<meta::FireQuestSystem>().FromInstance(std::make_shared<Quests>());
+        c.Bind<scene::ISelectService>().FromInstance(std::make_shared<Select>());
+        c.Bind<meta::IVideoService>().FromInstance(std::make_shared<Video>());
+        c.Bind<meta::ICardsService>().FromInstance(std::make_shared<Cards>());
+        c.Bind<game::managers::ManagersService>().FromInstance(std::make_shared<Managers>());
+        c.Bind<meta::IVipService>().FromInstance(std::make_shared<Vip>());
+        c.Bind<meta::ITimedBonusService>().FromInstance(std::make_shared<TimedBonus>());
+        c.Bind<game::ISquaresSystem>().FromInstance(std::make_shared<Squares>());
+        c.Bind<meta::ITutorialsService>().FromInstance(std::make_shared<Tutorials>());
+        c.Bind<meta::FireTutorialsHelper>().FromInstance(std::make_shared<TutorialsHelper>());
+        c.Bind<meta::CommonGoals>().FromInstance(std::make_shared<Goals>());
+    }
+};
+
+} // namespace scntest

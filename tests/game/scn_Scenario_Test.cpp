@@ -1,0 +1,141 @@
+// The real boot against the built-in local server with the real content: log in, enter the game
+// scene, play, spend, quit, and start again on the same data folder.
+
+#include "scn_Boot.h"
+
+#include "game/GameReport.h"
+#include "game/models/FireStaticModel.h"
+#include "kernel/SceneController.h"
+#include "kernel/tasks/TaskManager.h"
+#include "platform/engine/GameObject.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "game/globals/IGlobalsService.h"
+#include "game/premium/GemsController.h"
+#include "kernel/time/TimeService.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "platform/engine/LogCapture.h"
+#include "server/UserModel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+using meta::statistics::Primary::IStatisticsSystem;
+
+class GameScenario : public ::testing::Test {
+protected:
+    platform::engine::LogCapture log;
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("scn_scenario_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // The scenario needs the boot to log in (the balance arrives with the login reply).
+    static bool BootLogsIn()
+    {
+        std::ifstream in(std::filesystem::path(FIRE_CONTENT_DIR) / "scenes" / "Boot.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str().find("\"TaskLoginOrRegister\"") != std::string::npos;
+    }
+};
+
+TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheStatisticsOnly)
+{
+    if (!BootLogsIn()) GTEST_SKIP() << "the boot scene has no TaskLoginOrRegister yet, so no balance reaches the game";
+    double initialMoney = 0;
+    {
+        scntest::BootedGame game(folder);
+        ASSERT_TRUE(game.StepUntilPlaying()) << "the game scene never started playing";
+        auto c = game.GameContainer();
+        auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
+        auto generators = c->Resolve<game::generators::IGeneratorsSystem>();
+        auto statistics = c->Resolve<IStatisticsSystem>();
+        initialMoney = c->Resolve<game::IGlobalsService>()->GetFloat("INITIAL_MONEY");
+        ASSERT_GT(initialMoney, 0);
+
+        // A new game: the initial money, and the free generators at level 1 (the rest at 0).
+        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney);
+        for (const char* id : {"RESEARCH_TRUCK", "UPGRADE_TRUCK_HOSE", "UPGRADE_TRUCK_TANK", "UPGRADE_TRUCK_PUMP",
+                               "UPGRADE_TRUCK_SPEED", "D01_TRUCK_01"}) {
+            auto g = generators->Find(id);
+            ASSERT_NE(g, nullptr) << id;
+            EXPECT_EQ(g->Level(), 1) << id;
+        }
+        EXPECT_EQ(generators->Find("D01_S01")->Level(), 0);
+
+        // One report line per game hour (15 s of play each).
+        game::GameReport report(c);
+        int lines = 0;
+        for (int i = 0; i < 60 * 31; ++i) {
+            game.app->Step(1.0f / 60.0f);
+            if (report.Poll()) ++lines;
+        }
+        EXPECT_EQ(lines, 2);
+
+        // Buying a square level spends money and the statistics follow the balance.
+        auto square = generators->Find("D01_S01");
+        const double before = currencies->Money()->GetAmount();
+        ASSERT_TRUE(square->LevelUp());
+        EXPECT_EQ(square->Level(), 1);
+        EXPECT_LT(currencies->Money()->GetAmount(), before);
+        EXPECT_DOUBLE_EQ(statistics->GetDouble("CURRENT_MONEY"), currencies->Money()->GetAmount());
+        statistics->SetInt("SCENARIO_MARK", 7);
+
+        // Gems are spent through the server.
+        auto user = c->Resolve<server::UserModel>();
+        auto gems = user->Resource("gems");
+        ASSERT_NE(gems, nullptr);
+        const int gemsBefore = gems->Value();
+        ASSERT_GT(gemsBefore, 0);
+        currencies->Gems()->SpendPremiumCurrency(1);
+        for (int i = 0; i < 600 && gems->Value() == gemsBefore; ++i) game.app->Step(1.0f / 60.0f);
+        EXPECT_EQ(gems->Value(), gemsBefore - 1);
+
+        // Leaving and entering again on the same services (a journey's re-entry): the generators
+        // system stays, its generators start again at their new-game levels, the balance stays.
+        auto* controller = platform::engine::FindObjectOfType<kernel::SceneController>();
+        ASSERT_NE(controller, nullptr);
+        auto staticModel = c->Resolve<game::FireStaticModel>();
+        const auto recordCount = staticModel->GeneratorIds().size();
+        controller->Exit();
+        for (int i = 0; i < 120 && game.IsPlaying(); ++i) game.app->Step(1.0f / 60.0f);
+        EXPECT_FALSE(game.IsPlaying());
+        controller->Enter();
+        EXPECT_TRUE(game.StepUntilPlaying(10.0f));
+        EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>(), generators);
+        EXPECT_EQ(generators->Find("D01_S01")->Level(), 0);
+        EXPECT_EQ(generators->Find("D01_TRUCK_01")->Level(), 1);
+        EXPECT_EQ(staticModel->GeneratorIds().size(), recordCount);
+        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney);
+
+        // Quitting while playing saves.
+        game.app->Quit();
+    }
+    {
+        scntest::BootedGame game(folder);
+        ASSERT_TRUE(game.StepUntilPlaying());
+        auto c = game.GameContainer();
+        EXPECT_EQ(c->Resolve<IStatisticsSystem>()->GetInt("SCENARIO_MARK"), 7) << "statistics are kept";
+        auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
+        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney) << "every start is a new game";
+        EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level(), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "ui/FireUISystem.h"
+
+namespace ui {
+
+FireUISystem::FireUISystem()
+    : header(std::make_shared<FireHeader>()),
+      mainMenu(std::make_shared<FireMainMenu>()),
+      loadingPopupController(std::make_shared<LoadingPopupController>()),
+      binaryChoicePopupController(std::make_shared<BinaryChoicePopupController>()),
+      districtsMenuController(std::make_shared<DistrictsMenuController>()),
+      prestigeMenuController(std::make_shared<PrestigeMenuController>())
+{
+}
+
+void FireUISystem::Initialize() { initialized = true; }
+
+void FireUISystem::Tick(float deltaTime)
+{
+    (void)deltaTime;
+    ++ticks;
+}
+
+void FireUISystem::Dispose()
+{
+    initialized = false;
+    menusStack.clear();
+}
+
+FireMenu* FireUISystem::TopGameScreen() const
+{
+    if (menusStack.empty() || !menusStack.front() || !menusStack.front()->IsGameScreen()) return nullptr;
+    return menusStack.front().get();
+}
+
+void FireUISystem::OnGameMinuteElapsed(int unifiedTime)
+{
+    if (FireMenu* top = TopGameScreen()) top->OnGameMinuteElapsed(unifiedTime);
+}
+
+void FireUISystem::OnGameHourElapsed(int unifiedTime)
+{
+    if (FireMenu* top = TopGameScreen()) top->OnGameHourElapsed(unifiedTime);
+}
+
+void FireUISystem::OnGameDayElapsed(int unifiedTime)
+{
+    mainMenu->OnGameDayElapsed(unifiedTime);
+    if (FireMenu* top = TopGameScreen()) top->OnGameDayElapsed(unifiedTime);
+}
+
+} // namespace ui

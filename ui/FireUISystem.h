@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/BinaryChoicePopupController.h"
+#include "ui/DistrictsMenuController.h"
+#include "ui/FireHeader.h"
+#include "ui/FireMainMenu.h"
+#include "ui/FireMenu.h"
+#include "ui/LoadingPopupController.h"
+#include "ui/PrestigeMenuController.h"
+
+#include <memory>
+#include <vector>
+
+namespace kernel {
+class IFsm;
+}
+
+namespace ui {
+
+// The game's interface root. Headless it holds the parts the game reaches; no menu is stacked
+// unless a caller pushes one.
+class FireUISystem {
+public:
+    FireUISystem();
+    virtual ~FireUISystem() = default;
+
+    virtual void Initialize();
+    virtual void Tick(float deltaTime);
+    virtual void Dispose();
+
+    FireHeader& Header() { return *header; }
+    FireMainMenu& MainMenu() { return *mainMenu; }
+    // Shown menus, top first.
+    std::vector<std::shared_ptr<FireMenu>>& MenusStack() { return menusStack; }
+
+    // Passed to the game screen on top of the stack.
+    void OnGameMinuteElapsed(int unifiedTime);
+    void OnGameHourElapsed(int unifiedTime);
+    // Passed to the main screen and to the game screen on top of the stack.
+    void OnGameDayElapsed(int unifiedTime);
+
+    std::shared_ptr<FireHeader> header;
+    std::shared_ptr<FireMainMenu> mainMenu;
+    std::vector<std::shared_ptr<FireMenu>> menusStack;
+    std::shared_ptr<LoadingPopupController> loadingPopupController;
+    std::shared_ptr<BinaryChoicePopupController> binaryChoicePopupController;
+    std::shared_ptr<DistrictsMenuController> districtsMenuController;
+    std::shared_ptr<PrestigeMenuController> prestigeMenuController;
+    kernel::IFsm* uiFlow = nullptr;
+
+    bool initialized = false;
+    int ticks = 0;
+
+private:
+    FireMenu* TopGameScreen() const;
+};
+
+} // namespace ui
