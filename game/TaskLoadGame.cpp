@@ -2,9 +2,11 @@
 
 #include "game/globals/IGlobalsService.h"
 #include "game/save/GamePersistentModel.h"
+#include "kernel/Kernel.h"
 #include "kernel/assertions/Debug.h"
 #include "kernel/save/ISaveService.h"
 #include "platform/di/Container.h"
+#include "server/login/TaskLoginOrRegister.h"
 
 namespace game {
 
@@ -13,6 +15,7 @@ platform::di::NeedList TaskLoadGame::Needs()
     auto needs = kernel::Task::Needs();
     needs.push_back(platform::di::Need::Of<kernel::ISaveService>());
     needs.push_back(platform::di::Need::Optional<IGlobalsService>());
+    needs.push_back(platform::di::Need::Optional<kernel::Kernel>());
     return needs;
 }
 
@@ -21,9 +24,36 @@ void TaskLoadGame::Inject(platform::di::Container& container)
     kernel::Task::Inject(container);
     saveService = container.Resolve<kernel::ISaveService>();
     _globals = container.TryResolve<IGlobalsService>();
+    _kernel = container.TryResolve<kernel::Kernel>();
 }
 
+// The game scene is entered while the boot graph still logs in; the save and the new game read the
+// game data and the player, so the load waits for the login to complete.
 void TaskLoadGame::DoStart()
+{
+    _waitingForLogin = LoginPending();
+    if (!_waitingForLogin) StartLoad();
+}
+
+void TaskLoadGame::Update()
+{
+    if (_waitingForLogin && !LoginPending()) {
+        _waitingForLogin = false;
+        StartLoad();
+    }
+}
+
+bool TaskLoadGame::LoginPending() const
+{
+    kernel::TaskManager* boot = _kernel ? _kernel->tasks.get() : nullptr;
+    if (!boot) return false;
+    for (const auto& handle : boot->tasks)
+        if (auto* login = dynamic_cast<server::TaskLoginOrRegister*>(handle.get()); login && !login->IsCompleted())
+            return true;
+    return false;
+}
+
+void TaskLoadGame::StartLoad()
 {
     _listenerHandle = std::shared_ptr<kernel::ISaveDataEventListener>(this, [](kernel::ISaveDataEventListener*) {});
     saveService->Initialize();

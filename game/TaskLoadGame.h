@@ -7,6 +7,7 @@
 
 namespace kernel {
 class ISaveService;
+class Kernel;
 }
 namespace game {
 class IGlobalsService;
@@ -24,6 +25,7 @@ public:
     platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;
     void DoStart() override;
+    void Update() override;
 
     void OnSaveDataLoadFinished(kernel::GamePersistentModelBase& saveModel) override;
     void OnSaveDataLoadFailed() override;
@@ -34,9 +36,13 @@ public:
 
 private:
     void Finish();
+    void StartLoad();
+    bool LoginPending() const;
 
     std::shared_ptr<kernel::ISaveService> saveService;
     std::shared_ptr<IGlobalsService> _globals;
+    std::shared_ptr<kernel::Kernel> _kernel;
+    bool _waitingForLogin = false;
     // The save service holds its listener weakly; this keeps the task answering while it lives.
     std::shared_ptr<kernel::ISaveDataEventListener> _listenerHandle;
 };

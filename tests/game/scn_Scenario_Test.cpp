@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <fstream>
 #include <sstream>
 
@@ -95,7 +98,6 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         EXPECT_EQ(square->Level(), 1);
         EXPECT_LT(currencies->Money()->GetAmount(), before);
         EXPECT_DOUBLE_EQ(statistics->GetDouble("CURRENT_MONEY"), currencies->Money()->GetAmount());
-        statistics->SetInt("SCENARIO_MARK", 7);
 
         // Gems are spent through the server.
         auto user = c->Resolve<server::UserModel>();
@@ -104,12 +106,19 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         const int gemsBefore = gems->Value();
         ASSERT_GT(gemsBefore, 0);
         currencies->Gems()->SpendPremiumCurrency(1);
-        for (int i = 0; i < 600 && gems->Value() == gemsBefore; ++i) game.app->Step(1.0f / 60.0f);
+        // The reply comes over real loopback HTTP, so the frames wait for it in real time.
+        for (int i = 0; i < 3000 && gems->Value() == gemsBefore; ++i) {
+            game.app->Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_EQ(gems->Value(), gemsBefore - 1);
 
         // Leaving and entering again on the same services (a journey's re-entry): the generators
         // system stays, its generators start again at their new-game levels, the balance stays.
-        auto* controller = platform::engine::FindObjectOfType<kernel::SceneController>();
+        // The game scene's own controller, not the boot scene's.
+        kernel::SceneController* controller = nullptr;
+        for (auto* candidate : platform::engine::FindObjectsOfType<kernel::SceneController>())
+            if (candidate->gameObject()->scene().name() == "Ravi - Vezo") controller = candidate;
         ASSERT_NE(controller, nullptr);
         auto staticModel = c->Resolve<game::FireStaticModel>();
         const auto recordCount = staticModel->GeneratorIds().size();
@@ -124,7 +133,8 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         EXPECT_EQ(staticModel->GeneratorIds().size(), recordCount);
         EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney);
 
-        // Quitting while playing saves.
+        // Quitting while playing saves, statistics included.
+        c->Resolve<IStatisticsSystem>()->SetInt("SCENARIO_MARK", 7);
         game.app->Quit();
     }
     {

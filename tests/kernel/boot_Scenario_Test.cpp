@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "server/SyncErrorEvent.h"
+#include "server/calls/BuiltinServer.h"
 #include "server/UserModel.h"
 #include "server/login/ServerTimeController.h"
 #include "ui/framework/LoadingScreen.h"
@@ -22,9 +23,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace bootscenario {
 namespace {
@@ -43,8 +48,16 @@ protected:
         options.contentRoot = FIRE_CONTENT_DIR;
         options.consoleLog = false;
         options.seed = 7;
+        // The boot logs in, so it runs against the built-in server on a data folder of its own.
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("boot_scenario_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataFolder);
+        options.dataFolder = dataFolder.string();
         app = std::make_unique<platform::engine::Application>(options);
         fire::RegisterAllTypes(app->Types());
+        server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
+            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
         platform::di::Contexts::Current().EnsureProjectContext();
         ASSERT_TRUE(app->Scenes().LoadScene("Boot").IsValid());
         bootContainer = platform::di::Contexts::Current().SceneContainer(app->Scenes().GetSceneByName("Boot"));
@@ -56,16 +69,32 @@ protected:
         user = bootContainer->Resolve<server::UserModel>();
         local->Subscribe<kernel::LoadingEndEvent>(kernel::MessageHandler::Lambda<kernel::LoadingEndEvent>(
             [this](kernel::LoadingEndEvent&) { ++loadingEnds; }));
-        Settle();
+        // Until the boot graph and the game's enter graph have both ended; the game waits for the login,
+        // which takes real time over loopback.
+        for (int i = 0;
+             i < 3000 && (loadingEnds < 2 || Find("#Tasks# EnableInactivityCheck completed.") == std::string::npos);
+             ++i)
+            Settle(1.0f / 60.0f);
     }
     void TearDown() override
     {
         app->Quit();
         app.reset();
+        server.reset();
         log.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
     }
 
-    void Settle(float seconds = 2.0f) { app->RunFor(seconds, 1.0f / 60.0f); }
+    // Frames of 1/60 s; each also waits a little real time, since the login's replies come over
+    // loopback HTTP.
+    void Settle(float seconds = 2.0f)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            app->Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     std::string Active() { return app->Scenes().GetActiveScene().name(); }
     std::shared_ptr<platform::di::Container> GameContainer()
     {
@@ -106,7 +135,9 @@ protected:
     }
 
     std::unique_ptr<LogCapture> log;
+    std::filesystem::path dataFolder;
     std::unique_ptr<platform::engine::Application> app;
+    std::unique_ptr<server::BuiltinServer> server;
     std::shared_ptr<platform::di::Container> bootContainer;
     std::shared_ptr<kernel::Kernel> kernel;
     std::shared_ptr<kernel::RestartManager> restart;
@@ -178,7 +209,8 @@ TEST_F(BootScenario, AChangeBehindTheLoadingScreen)
 
 TEST_F(BootScenario, IdleTimeRestartsUnlessATutorialRuns)
 {
-    app->RunFor(59.0f, 0.5f);
+    // The idle timer started when the game's enter graph ended, a little before the set-up returned.
+    app->RunFor(55.0f, 0.5f);
     app->GetInput().QueueMouseButton(0, true);
     app->Step(0.5f);
     app->GetInput().QueueMouseButton(0, false);
