@@ -18,10 +18,12 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <thread>
 
 #include <unistd.h>
 
@@ -88,7 +90,11 @@ void BM_PlayingGameFrame(benchmark::State& state)
             auto system = c && c->IsBuilt() ? c->TryResolve<game::GameSystem>() : nullptr;
             return system && system->IsPlaying();
         };
-        for (int i = 0; i < 60 * 60 && !playing(); ++i) app.Step(kFrame);
+        // The login's replies come over real loopback HTTP, so the boot frames wait for them.
+        for (int i = 0; i < 60 * 60 && !playing(); ++i) {
+            app.Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         if (!playing()) {
             state.SkipWithError("the game scene never started playing");
         } else {
