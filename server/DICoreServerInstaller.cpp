@@ -28,6 +28,7 @@
 #include "server/login/CallUserLogin.h"
 #include "server/login/CallUserRegister.h"
 #include "server/login/CallUserUpdateToken.h"
+#include "server/geoip/CallGeoIp.h"
 #include "server/login/GenericDownloader.h"
 #include "server/login/ServerTimeControllerInstaller.h"
 
@@ -118,6 +119,11 @@ void DICoreServerInstaller::InstallBindings(platform::di::Container& container)
                  CallQuestsRefresh, CallInBoxRefresh, CallInBoxClaim, CallInBoxDelete, CallChangeAvatar,
                  CallPurchaseIncrementalSale, CallRefreshIncrementalSales, CallStartOpen, CallOpenInstantly,
                  CallFinishOpen, CallFinishOpenFree, CallFinishOpenInstantly>(container);
+    // 11. Geolocation lookup: the component of this object.
+    if (CallGeoIp* geoIp = gameObject() ? gameObject()->GetComponent<CallGeoIp>() : nullptr)
+        container.Bind<ICallGeoIp>().FromInstance(static_cast<ICallGeoIp*>(geoIp));
+    else
+        Log::Warning("DICoreServerInstaller: no CallGeoIp on this object; the country reads \"ND\"");
     // 12. User model.
     if (BindUserModel) container.Bind<UserModel>().AsSingle();
 }
