@@ -373,6 +373,39 @@ bool BuildingsController::CreateInstantlyInternal(const std::string& id, const s
     return false;
 }
 
+// The checks an ordinary and an instant construction share, in their order. Null when one fails, with its
+// error written; otherwise the template, and `data` is the building's record.
+const BuildingStaticModel* BuildingsController::CheckBuildable(const std::string& id, int32_t level,
+                                                             BuildingDynamicModel*& data)
+{
+    data = FindData(id);
+    if (!data) {
+        GenerateMissingDataError(id, time);
+        return nullptr;
+    }
+    const std::string templateId = data->templateId;
+    if (data->bIsBuilding) {
+        GenerateInvalidStateError(id, templateId);
+        return nullptr;
+    }
+    const BuildingStaticModel* t = FindTemplate(templateId);
+    if (!t) {
+        GenerateMissingTemplateError(templateId, time);
+        return nullptr;
+    }
+    if (!PassesMainChecks(id, templateId, level, false))
+        return nullptr;
+    if (level > static_cast<int32_t>(t->build_cost_1.size()) - 1) {
+        GenerateMaxLevelReachedError(id, templateId, time);
+        return nullptr;
+    }
+    if (!LevelDefined(*t, level) || t->build_duration[level] < 0) {
+        GenerateInvalidDefinitionError(id, templateId, time);
+        return nullptr;
+    }
+    return t;
+}
+
 bool BuildingsController::Build(const std::string& id, int32_t level, bool spendResources)
 {
     return BuildInternal(id, level, spendResources, true);
@@ -381,31 +414,11 @@ bool BuildingsController::Build(const std::string& id, int32_t level, bool spend
 bool BuildingsController::BuildInternal(const std::string& id, int32_t level, bool spendResources,
                                         bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
+    BuildingDynamicModel* data = nullptr;
+    const BuildingStaticModel* t = CheckBuildable(id, level, data);
+    if (!t)
         return false;
-    }
     const std::string templateId = data->templateId;
-    if (data->bIsBuilding) {
-        GenerateInvalidStateError(id, templateId);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(templateId);
-    if (!t) {
-        GenerateMissingTemplateError(templateId, time);
-        return false;
-    }
-    if (!PassesMainChecks(id, templateId, level, false))
-        return false;
-    if (level > static_cast<int32_t>(t->build_cost_1.size()) - 1) {
-        GenerateMaxLevelReachedError(id, templateId, time);
-        return false;
-    }
-    if (!LevelDefined(*t, level) || t->build_duration[level] < 0) {
-        GenerateInvalidDefinitionError(id, templateId, time);
-        return false;
-    }
     const bool needsWorker = RequiresWorker(templateId);
     if (needsWorker && resources->Get(t->worker_required) <= 0) {
         GenerateWorkerNotAvailableError(id, templateId, time);
@@ -456,31 +469,11 @@ bool BuildingsController::BuildInstantly(const std::string& id, int32_t level, b
 bool BuildingsController::BuildInstantlyInternal(const std::string& id, int32_t level, bool spendResources,
                                                  bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
+    BuildingDynamicModel* data = nullptr;
+    const BuildingStaticModel* t = CheckBuildable(id, level, data);
+    if (!t)
         return false;
-    }
     const std::string templateId = data->templateId;
-    if (data->bIsBuilding) {
-        GenerateInvalidStateError(id, templateId);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(templateId);
-    if (!t) {
-        GenerateMissingTemplateError(templateId, time);
-        return false;
-    }
-    if (!PassesMainChecks(id, templateId, level, false))
-        return false;
-    if (level > static_cast<int32_t>(t->build_cost_1.size()) - 1) {
-        GenerateMaxLevelReachedError(id, templateId, time);
-        return false;
-    }
-    if (!LevelDefined(*t, level) || t->build_duration[level] < 0) {
-        GenerateInvalidDefinitionError(id, templateId, time);
-        return false;
-    }
     int32_t price = CalculateBuildPremiumCostInternal(id, level, false);
     const std::string premiumId = resources->GetPremiumId();
     if (spendResources && !HasEnoughResources(premiumId, price)) {

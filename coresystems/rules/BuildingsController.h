@@ -164,6 +164,7 @@ private:
     void WriteError(int32_t errorCode, std::string message, const std::string& dataId, const std::string& templateId,
                     int32_t atTime);
     bool PassesMainChecks(const std::string& id, const std::string& templateId, int32_t level, bool creation);
+    const BuildingStaticModel* CheckBuildable(const std::string& id, int32_t level, BuildingDynamicModel*& data);
     int32_t MainBuildingLevel();
     bool CanPay(const std::string& r1, int32_t c1, const std::string& r2, int32_t c2);
     void CompleteConstruction(BuildingDynamicModel& data, const BuildingStaticModel& tpl);

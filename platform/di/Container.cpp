@@ -103,10 +103,17 @@ Binding& Container::AddBinding()
 
 void Container::Install(IInstaller& installer)
 {
-    _installTrace.push_back(InstallRecord{TypeOf(typeid(installer)), _installDepth});
+    const size_t record = _installTrace.size();
+    _installTrace.push_back(InstallRecord{TypeOf(typeid(installer)), _installDepth, _bindings.size(), 0});
     ++_installDepth;
     installer.InstallBindings(*this);
     --_installDepth;
+    _installTrace[record].endBinding = _bindings.size();
+}
+
+const TypeInfo* Container::BoundType(size_t order) const
+{
+    return order < _bindings.size() ? _bindings[order]->held : nullptr;
 }
 
 void Container::Install(std::shared_ptr<IInstaller> installer)

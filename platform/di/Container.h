@@ -83,11 +83,18 @@ public:
     void Install(std::shared_ptr<IInstaller> installer);
     // Every installer run on this container, in the order it started; `depth` 0 for those installed from
     // outside, 1 for those an installer installed, and so on.
+    // Bindings [firstBinding, endBinding) were made while the installer ran, its nested installers' included.
     struct InstallRecord {
         const TypeInfo* type = nullptr;
         int depth = 0;
+        size_t firstBinding = 0;
+        size_t endBinding = 0;
     };
     const std::vector<InstallRecord>& InstalledInstallers() const { return _installTrace; }
+    // The type the binding of the given order makes or holds; with InstalledInstallers it gives the
+    // whole composition in the order it was written.
+    size_t BindingCount() const { return _bindings.size(); }
+    const TypeInfo* BoundType(size_t order) const;
     template <class T, class... A>
     void Install(A&&... args)
     {

@@ -3,6 +3,7 @@
 #include "server/calls/ChestCalls.h"
 #include "server/UserModel.h"
 #include "server/calls/CatalogueCall.h"
+#include "server/calls/PlayerProgressCall.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
 
@@ -11,26 +12,6 @@
 #include <vector>
 
 namespace server {
-
-// The progress calls' reply fills the shared user and dynamic models in place.
-class PlayerProgressCall : public CatalogueCall {
-public:
-    static void JsonFields(platform::json::FieldList<PlayerProgressCall>& f)
-    {
-        f.Base<CatalogueCall>();
-        f.Field("player", &PlayerProgressCall::player);
-        f.Field("dynamicData", &PlayerProgressCall::dynamicData);
-    }
-    ReplyModel<UserModel> player;
-    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
-
-protected:
-    void TakeModels(platform::di::Container& container) override
-    {
-        player.model = SharedUserModel(container);
-        dynamicData.model = SharedDynamicModel(container);
-    }
-};
 
 class CallInBoxRefresh : public RoutedCall<CallInBoxRefresh, PlayerProgressCall> {
 public:

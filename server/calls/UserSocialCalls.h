@@ -2,6 +2,7 @@
 
 #include "server/UserModel.h"
 #include "server/calls/CatalogueCall.h"
+#include "server/calls/PlayerProgressCall.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
 #include "server/gamedata/ranking/IRankingController.h"
@@ -120,72 +121,52 @@ public:
     static void JsonFields(platform::json::FieldList<CallInvite>& f) { f.Base<CatalogueCall>(); }
 };
 
-// The friends calls' reply fills the shared user and dynamic models in place.
-class FriendsCall : public CatalogueCall {
-public:
-    static void JsonFields(platform::json::FieldList<FriendsCall>& f)
-    {
-        f.Base<CatalogueCall>();
-        f.Field("player", &FriendsCall::player);
-        f.Field("dynamicData", &FriendsCall::dynamicData);
-    }
-    ReplyModel<UserModel> player;
-    ReplyModel<gamedata::IGameDynamicModel> dynamicData;
-
-protected:
-    void TakeModels(platform::di::Container& container) override
-    {
-        player.model = SharedUserModel(container);
-        dynamicData.model = SharedDynamicModel(container);
-    }
-};
-
-class CallAccept : public RoutedCall<CallAccept, FriendsCall> {
+class CallAccept : public RoutedCall<CallAccept, PlayerProgressCall> {
 public:
     class Factory : public CallCreator<CallAccept> {};
     static constexpr const char* kRoute = "Friends/Accept";
     static constexpr eSessionTaken kSession = eSessionTaken::AtCreation;
     void MessageId(std::string id) { AddParameter("message_id", std::move(id)); }
     void FullNick(std::string nick) { AddOnce("nick", std::move(nick)); }
-    static void JsonFields(platform::json::FieldList<CallAccept>& f) { f.Base<FriendsCall>(); }
+    static void JsonFields(platform::json::FieldList<CallAccept>& f) { f.Base<PlayerProgressCall>(); }
 };
 
-class CallCancel : public RoutedCall<CallCancel, FriendsCall> {
+class CallCancel : public RoutedCall<CallCancel, PlayerProgressCall> {
 public:
     class Factory : public CallCreator<CallCancel> {};
     static constexpr const char* kRoute = "Friends/Cancel";
     static constexpr eSessionTaken kSession = eSessionTaken::AtCreation;
     void MessageId(std::string id) { AddParameter("message_id", std::move(id)); }
     void FullNick(std::string nick) { AddOnce("nick", std::move(nick)); }
-    static void JsonFields(platform::json::FieldList<CallCancel>& f) { f.Base<FriendsCall>(); }
+    static void JsonFields(platform::json::FieldList<CallCancel>& f) { f.Base<PlayerProgressCall>(); }
 };
 
-class CallSendGift : public RoutedCall<CallSendGift, FriendsCall> {
+class CallSendGift : public RoutedCall<CallSendGift, PlayerProgressCall> {
 public:
     class Factory : public CallCreator<CallSendGift> {};
     static constexpr const char* kRoute = "Friends/SendGift";
     static constexpr eSessionTaken kSession = eSessionTaken::AtCreation;
     void FullNick(std::string nick) { AddOnce("nick", std::move(nick)); }
-    static void JsonFields(platform::json::FieldList<CallSendGift>& f) { f.Base<FriendsCall>(); }
+    static void JsonFields(platform::json::FieldList<CallSendGift>& f) { f.Base<PlayerProgressCall>(); }
 };
 
 namespace friends {
 
-class CallRefresh : public RoutedCall<CallRefresh, FriendsCall> {
+class CallRefresh : public RoutedCall<CallRefresh, PlayerProgressCall> {
 public:
     class Factory : public CallCreator<CallRefresh> {};
     static constexpr const char* kRoute = "Friends/Refresh";
     static constexpr eSessionTaken kSession = eSessionTaken::AtCreation;
-    static void JsonFields(platform::json::FieldList<CallRefresh>& f) { f.Base<FriendsCall>(); }
+    static void JsonFields(platform::json::FieldList<CallRefresh>& f) { f.Base<PlayerProgressCall>(); }
 };
 
-class CallRemove : public RoutedCall<CallRemove, FriendsCall> {
+class CallRemove : public RoutedCall<CallRemove, PlayerProgressCall> {
 public:
     class Factory : public CallCreator<CallRemove> {};
     static constexpr const char* kRoute = "Friends/Delete";
     static constexpr eSessionTaken kSession = eSessionTaken::AtCreation;
     void FriendsNicks(std::vector<std::string> nicks) { AddParameter("nicks", CallParameter(std::move(nicks))); }
-    static void JsonFields(platform::json::FieldList<CallRemove>& f) { f.Base<FriendsCall>(); }
+    static void JsonFields(platform::json::FieldList<CallRemove>& f) { f.Base<PlayerProgressCall>(); }
 };
 
 } // namespace friends

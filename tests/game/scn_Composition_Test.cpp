@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -46,26 +47,52 @@ protected:
     void TearDown() override { app.reset(); }
 };
 
-// The game installer's entries that are installers, with their place in the list; entries 1, 2, 3 and 6
-// are plain bindings (checked below).
-struct Entry {
-    int number;
-    const char* installer;
+// The game installer's 38 entries in their order: installers by name, plain bindings by the type they bind.
+const std::vector<std::string> kEntries{
+    "GameSystem",                   "DebugInput",                 "UnitWalkSystem",
+    "StatisticsGameInstaller",      "CurrencyGameInstaller",      "PrefabCollectionLoader::Factory",
+    "GeneratorsGameInstaller",      "PeopleModuleInstaller",      "PremiumCurrencyGameInstaller",
+    "DistrictsGameInstaller",       "FireStationGameInstaller",   "ResourcesGameInstaller",
+    "TimeGameInstaller",            "BuildingsGameInstaller",     "PointsGameInstaller",
+    "DangersGameInstaller",         "HelpshiftCoreInstaller",     "ResearchesModuleInstaller",
+    "UpgradesModuleInstaller",      "FogOfWarModuleInstaller",    "SaveGameInstaller",
+    "QuestsGameInstaller",          "VideoGameInstaller",         "AwayGameInstaller",
+    "CardsGameInstaller",           "BonusGameInstaller",         "ManagerGameInstaller",
+    "PurchasesGameInstaller",       "VipGameInstaller",           "TimedBonusGameInstaller",
+    "GlobalsGameInstaller",         "PrestigeGameInstaller",      "GoalsGameInstaller",
+    "ReviewGameInstaller",          "SquaresGameInstaller",       "TravelModuleInstaller",
+    "TravelGameInstaller",          "GameplayEventsInstaller",
 };
-const std::vector<Entry> kInstallerEntries{
-    {4, "StatisticsGameInstaller"},      {5, "CurrencyGameInstaller"},        {7, "GeneratorsGameInstaller"},
-    {8, "PeopleModuleInstaller"},        {9, "PremiumCurrencyGameInstaller"}, {10, "DistrictsGameInstaller"},
-    {11, "FireStationGameInstaller"},    {12, "ResourcesGameInstaller"},      {13, "TimeGameInstaller"},
-    {14, "BuildingsGameInstaller"},      {15, "PointsGameInstaller"},         {16, "DangersGameInstaller"},
-    {17, "HelpshiftCoreInstaller"},      {18, "ResearchesModuleInstaller"},   {19, "UpgradesModuleInstaller"},
-    {20, "FogOfWarModuleInstaller"},     {21, "SaveGameInstaller"},           {22, "QuestsGameInstaller"},
-    {23, "VideoGameInstaller"},          {24, "AwayGameInstaller"},           {25, "CardsGameInstaller"},
-    {26, "BonusGameInstaller"},          {27, "ManagerGameInstaller"},        {28, "PurchasesGameInstaller"},
-    {29, "VipGameInstaller"},            {30, "TimedBonusGameInstaller"},     {31, "GlobalsGameInstaller"},
-    {32, "PrestigeGameInstaller"},       {33, "GoalsGameInstaller"},          {34, "ReviewGameInstaller"},
-    {35, "SquaresGameInstaller"},        {36, "TravelModuleInstaller"},       {37, "TravelGameInstaller"},
-    {38, "GameplayEventsInstaller"},
-};
+
+// The type name without its namespace, keeping nesting ("kernel::PrefabCollectionLoader::Factory" gives
+// "PrefabCollectionLoader::Factory").
+std::string WithoutNamespace(const std::string& qualified)
+{
+    const auto first = qualified.find("::");
+    if (first == std::string::npos) return qualified;
+    const auto rest = qualified.substr(first + 2);
+    return rest.find("::") == std::string::npos || std::isupper(static_cast<unsigned char>(rest[0]))
+               ? rest
+               : WithoutNamespace(rest);
+}
+
+// The root installer's own bindings and its direct installers, merged in the order they happened.
+std::vector<std::string> TopLevelTrace(const platform::di::Container& container)
+{
+    std::vector<std::string> rows;
+    size_t binding = 0;
+    auto bindingsUpTo = [&](size_t end) {
+        for (; binding < end; ++binding) rows.push_back(WithoutNamespace(container.BoundType(binding)->name));
+    };
+    for (const auto& record : container.InstalledInstallers()) {
+        if (record.depth != 1) continue;
+        bindingsUpTo(record.firstBinding);
+        rows.push_back(SimpleName(record.type->name));
+        binding = record.endBinding;
+    }
+    bindingsUpTo(container.BindingCount());
+    return rows;
+}
 
 TEST_F(Composition, TheGameInstallerRunsItsEntriesInTheListedOrder)
 {
@@ -75,14 +102,7 @@ TEST_F(Composition, TheGameInstallerRunsItsEntriesInTheListedOrder)
     installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
     container->Install(*installer);
 
-    std::vector<std::string> ran;
-    for (const auto& record : container->InstalledInstallers())
-        if (record.depth == 1) ran.push_back(SimpleName(record.type->name));
-    std::vector<std::string> expected;
-    for (const auto& e : kInstallerEntries) expected.emplace_back(e.installer);
-    EXPECT_EQ(ran, expected);
-
-    EXPECT_TRUE(container->HasBinding<game::GameSystem>());
+    EXPECT_EQ(TopLevelTrace(*container), kEntries);
     EXPECT_TRUE(container->HasBinding<meta::DebugInput>());
     EXPECT_TRUE(container->HasBinding<scene::UnitWalkSystem>());
     EXPECT_TRUE(container->HasBinding<kernel::PrefabCollectionLoader::Factory>());

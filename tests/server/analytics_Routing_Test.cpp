@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -260,7 +262,7 @@ protected:
     void SetUp() override
     {
         root = std::filesystem::temp_directory_path() /
-               ("analytics_settings_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+               ("analytics_settings_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(root / "config");
     }
     void TearDown() override { std::filesystem::remove_all(root); }

@@ -149,6 +149,26 @@ inline std::string TempDir(const std::string& tag)
 
 // An application with the call engine on a scene object, its services in a container, and a trace of
 // every outcome event. The transport is the scripted fake or a real client to the local server.
+// Steps frames until the predicate holds (real transports answer from other threads).
+inline bool StepAppUntil(platform::engine::Application& app, const std::function<bool()>& done, double seconds)
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        app.Step(0.1f);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// Whether the trace holds an entry starting with `prefix`.
+inline bool TraceHas(const std::vector<std::string>& trace, const std::string& prefix)
+{
+    for (const auto& t : trace)
+        if (t.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 class CallsWorld {
 public:
     explicit CallsWorld(std::shared_ptr<platform::net::IHttpClient> http = nullptr, bool developmentBuild = true,
@@ -251,24 +271,8 @@ public:
     {
         for (int i = 0; i < n; ++i) app->Step(0.1f);
     }
-    // Steps frames until the predicate holds (real transports answer from other threads).
-    bool StepUntil(const std::function<bool()>& done, double seconds = 20)
-    {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step(0.1f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
-    // Whether the trace holds an entry starting with `prefix`.
-    bool Has(const std::string& prefix) const
-    {
-        for (const auto& t : trace)
-            if (t.rfind(prefix, 0) == 0) return true;
-        return false;
-    }
+    bool StepUntil(const std::function<bool()>& done, double seconds = 20) { return StepAppUntil(*app, done, seconds); }
+    bool Has(const std::string& prefix) const { return TraceHas(trace, prefix); }
 
     platform::engine::LogCapture log;
     std::unique_ptr<platform::engine::Application> app;

@@ -278,20 +278,9 @@ public:
     void Start() { task->DoStart(); }
     bool StepUntil(const std::function<bool()>& done, double seconds = 20)
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step(0.1f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return callstest::StepAppUntil(*app, done, seconds);
     }
-    bool Has(const std::string& prefix) const
-    {
-        for (const auto& t : trace)
-            if (t.rfind(prefix, 0) == 0) return true;
-        return false;
-    }
+    bool Has(const std::string& prefix) const { return callstest::TraceHas(trace, prefix); }
     // Ends the run: finished when the login either completed or failed, then a few frames more.
     bool Run()
     {

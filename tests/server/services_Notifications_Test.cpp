@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <thread>
 #include <filesystem>
@@ -73,7 +75,7 @@ protected:
     {
         platform::engine::Log::SetConsoleEnabled(false);
         folder = std::filesystem::temp_directory_path() /
-                 ("services_push_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                 ("services_push_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(folder);
         prefs = std::make_unique<platform::engine::Preferences>(folder.string());
         LocalPushNotificationApi::notificationsSent() = false;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,7 +26,7 @@ struct SupportDesk : ::testing::Test {
     {
         platform::engine::Log::SetConsoleEnabled(false);
         folder = std::filesystem::temp_directory_path() /
-                 ("services_support_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                 ("services_support_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         prefs = std::make_unique<platform::engine::Preferences>(folder.string());
         user->id_user = "U-12345";
     }
