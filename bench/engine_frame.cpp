@@ -82,6 +82,10 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The baseline stands for a loop of real virtual calls. Left alone, the compiler sees that
+// PlainTicker is the only PlainBase there is, compares the vtable entry and inlines the body, so
+// the loop would make no call at all.
+[[gnu::optimize("no-devirtualize", "no-devirtualize-speculatively")]]
 void BM_PlainLoopOfVirtualCalls(benchmark::State& state)
 {
     std::vector<std::unique_ptr<PlainBase>> items;

@@ -7,6 +7,7 @@
 
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
+#include "kernel/KernelSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <new>
 #include <thread>
@@ -83,13 +85,18 @@ void BM_PlayingGameFrame(benchmark::State& state)
                                                              app.Facts().developmentBuild);
         platform::di::Contexts::Current().EnsureProjectContext();
         app.Scenes().LoadScene("Boot");
-        auto playing = [&] {
+        auto gameContainer = [&]() -> std::shared_ptr<platform::di::Container> {
             platform::engine::Scene scene = app.Scenes().GetSceneByName("Ravi - Vezo");
-            if (!scene.IsValid()) return false;
+            if (!scene.IsValid()) return nullptr;
             auto c = platform::di::Contexts::Current().SceneContainer(scene);
-            auto system = c && c->IsBuilt() ? c->TryResolve<game::GameSystem>() : nullptr;
-            return system && system->IsPlaying();
+            return c && c->IsBuilt() ? c : nullptr;
         };
+        auto playingSystem = [&]() -> std::shared_ptr<game::GameSystem> {
+            auto c = gameContainer();
+            auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
+            return system && system->IsPlaying() ? system : nullptr;
+        };
+        auto playing = [&] { return playingSystem() != nullptr; };
         // The login's replies come over real loopback HTTP, so the boot frames wait for them.
         for (int i = 0; i < 60 * 60 && !playing(); ++i) {
             app.Step(kFrame);
@@ -98,9 +105,17 @@ void BM_PlayingGameFrame(benchmark::State& state)
         if (!playing()) {
             state.SkipWithError("the game scene never started playing");
         } else {
+            // Nobody touches the screen here, and after a minute without a touch the game restarts
+            // into the login: the frames counted would be boot frames. This player never idles out.
+            if (auto settings = gameContainer()->TryResolve<kernel::KernelSettings>())
+                settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
             // Warm-up: the first game minutes fill every cache and buffer the frame uses.
             app.RunFrames(60 * 20, kFrame);
+            const std::shared_ptr<game::GameSystem> before = playingSystem();
             CountAllocations(state, app);
+            // The same game still playing: no restart or re-entry ran inside the counted frames.
+            if (!before || playingSystem() != before)
+                state.SkipWithError("the game left play during the measured frames");
         }
         app.Quit();
     }

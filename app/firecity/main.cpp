@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +24,8 @@
 
 #include "game/GameReport.h"
 #include "game/FireTypes.h"
+#include "kernel/KernelSettings.h"
+#include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ContentPath.h"
@@ -191,8 +194,21 @@ int main(int argc, char** argv)
     const int fps = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
     const float dt = 1.0f / static_cast<float>(fps);
 
+    // A headless run has no pointer, so a minute without a touch says nothing about the player; left on,
+    // the inactivity graph would restart the game into the login every minute of game time. A restart
+    // builds the first scene anew, so its settings are looked at again after every frame.
+    auto keepInactivityWatchOff = [&app, &initialScene]() {
+        platform::engine::Scene first = app.Scenes().GetSceneByName(initialScene);
+        if (!first.IsValid()) return;
+        auto container = platform::di::Contexts::Current().SceneContainer(first);
+        if (!container || !container->IsBuilt()) return;
+        if (auto settings = container->TryResolve<kernel::KernelSettings>())
+            settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
+    };
+
     game::GameReport report;
-    auto afterFrame = [&report]() {
+    auto afterFrame = [&report, &keepInactivityWatchOff]() {
+        keepInactivityWatchOff();
         if (auto line = report.Poll()) {
             std::fputs((*line + "\n").c_str(), stdout);
             std::fflush(stdout);

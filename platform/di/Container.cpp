@@ -522,7 +522,11 @@ void Container::Tick(float deltaTime)
     if (!_built || _disposed) {
         return;
     }
-    auto snapshot = _tickables;
+    // A tick may bind or dispose, so it walks a copy that keeps its tickables alive. The copy runs every
+    // frame, so its storage is kept between frames; a nested tick finds it taken and uses its own.
+    thread_local std::vector<std::pair<ITickable*, std::shared_ptr<void>>> spareSnapshot;
+    std::vector<std::pair<ITickable*, std::shared_ptr<void>>> snapshot = std::move(spareSnapshot);
+    snapshot.assign(_tickables.begin(), _tickables.end());
     for (auto& [tickable, keep] : snapshot) {
         try {
             tickable->Tick(deltaTime);
@@ -530,6 +534,8 @@ void Container::Tick(float deltaTime)
             Log::Exception(e);
         }
     }
+    snapshot.clear();
+    spareSnapshot = std::move(snapshot);
 }
 
 void Container::Dispose()

@@ -229,21 +229,30 @@ void Contexts::OnSceneUnloaded(Scene scene)
 
 void Contexts::TickAll()
 {
+    // Runs every frame, so the snapshot's storage is kept between frames. The snapshot holds the
+    // containers alive because a tick may load or unload scenes; a nested tick finds the spare
+    // storage taken and simply uses its own.
+    thread_local std::vector<std::shared_ptr<Container>> spareOrder;
+    std::vector<std::shared_ptr<Container>> order = std::move(spareOrder);
+    order.clear();
     const float dt = _app.GetTime().deltaTime();
-    std::vector<std::shared_ptr<Container>> order;
     if (_project) {
         order.push_back(_project);
     }
-    for (const Scene& loaded : LoadedInOrder()) {
-        for (const Record& r : _scenes) {
-            if (r.sceneId == loaded.id() && r.container) {
-                order.push_back(r.container);
+    if (platform::engine::World* world = platform::engine::World::TryCurrent()) {
+        for (const platform::engine::SceneRecord* loaded : world->LoadedScenes()) {
+            for (const Record& r : _scenes) {
+                if (r.sceneId == loaded->id && r.container) {
+                    order.push_back(r.container);
+                }
             }
         }
     }
     for (auto& container : order) {
         container->Tick(dt);
     }
+    order.clear();
+    spareOrder = std::move(order);
 }
 
 SceneContext* Contexts::FirstSceneContext() const

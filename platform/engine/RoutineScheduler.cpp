@@ -208,7 +208,6 @@ uint32_t RoutineScheduler::AllocChain(ChainKind kind)
     } else {
         index = static_cast<uint32_t>(chains_.size());
         chains_.emplace_back();
-        order_.push_back(0);
         info_.emplace_back();
     }
     chains_[index].kind = kind;
@@ -267,7 +266,7 @@ void RoutineScheduler::AddTimed(std::vector<TimedEntry>& heap, uint32_t chain, s
     if (token == 0) {
         return;
     }
-    heap.push_back(TimedEntry{due, order_[chain], FrameNow(), chain, token});
+    heap.push_back(TimedEntry{due, chains_[chain].order, FrameNow(), chain, token});
     std::push_heap(heap.begin(), heap.end(), TimedLater{});
 }
 
@@ -577,7 +576,7 @@ void RoutineScheduler::RunRoutinePhase()
     if (readyBatch_.size() > 1) {
         // Stale entries sort anywhere; they are skipped when reached.
         std::sort(readyBatch_.begin(), readyBatch_.end(),
-                  [this](const Entry& a, const Entry& b) { return order_[a.chain] < order_[b.chain]; });
+                  [this](const Entry& a, const Entry& b) { return chains_[a.chain].order < chains_[b.chain].order; });
     }
 
     conditionBatch_.clear();
@@ -602,7 +601,7 @@ void RoutineScheduler::RunRoutinePhase()
         while (i < batch.size() && !Live(batch[i].chain, batch[i].token)) {
             ++i;
         }
-        return i < batch.size() ? order_[batch[i].chain] : kNone;
+        return i < batch.size() ? chains_[batch[i].chain].order : kNone;
     };
     for (;;) {
         const uint64_t heads[4] = {head(nextFrameBatch_, in), head(timedBatch_, it), head(readyBatch_, ir),

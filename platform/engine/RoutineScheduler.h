@@ -166,10 +166,12 @@ private:
     // What a resumption touches, kept small and contiguous. The token moves on at every wait, so
     // an entry naming an older one is stale. A live chain that is not waiting is running (it is
     // never suspended without a registered wait unless it is already stopping).
+    // Tokens are odd and step by two, so they never reach 0 (no wait) even when they wrap.
     struct Chain {
-        uint32_t token = 0;
+        uint32_t token = 1;
         uint32_t gen = 0;  // moves on when the slot is freed
         std::coroutine_handle<> resume;
+        uint64_t order = 0;  // when the current wait began, across all kinds
         ChainKind kind = ChainKind::Free;
         WaitKind waitKind = WaitKind::None;
         uint8_t flags = 0;
@@ -219,10 +221,10 @@ private:
             return 0;
         }
         c.resume = h;
-        c.token = c.token + 1 == 0 ? 1 : c.token + 1;
+        c.token += 2;
         c.flags |= kWaiting;
         c.waitKind = kind;
-        order_[chain] = ++seq_;
+        c.order = ++seq_;
         return c.token;
     }
     bool Live(uint32_t chain, uint32_t token) const
@@ -275,7 +277,6 @@ private:
     RoutineScheduler* previous_ = nullptr;
 
     std::vector<Chain> chains_;
-    std::vector<uint64_t> order_;  // when each chain's current wait began, across all kinds
     std::vector<ChainInfo> info_;
     bool inRoutinePhase_ = false;
     int64_t phaseFrame_ = 0;

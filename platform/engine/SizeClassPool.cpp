@@ -1,5 +1,6 @@
 #include "platform/engine/SizeClassPool.h"
 
+#include <cstdint>
 #include <new>
 
 namespace platform::engine::detail {
@@ -20,14 +21,17 @@ void* SizeClassPool::Allocate(std::size_t size)
             block = reinterpret_cast<std::byte*>(b);
         } else {
             const std::size_t bytes = (cls + 1) * kGranule;
-            if (left_ < bytes) {
-                chunks_.push_back(std::make_unique<std::byte[]>(kChunk));
-                bump_ = chunks_.back().get();
-                left_ = kChunk;
+            Bump& bump = bump_[cls];
+            if (bump.left < bytes) {
+                chunks_.push_back(std::make_unique<std::byte[]>(kChunk + kLine));
+                std::byte* start = chunks_.back().get();
+                const auto misalign = reinterpret_cast<std::uintptr_t>(start) % kLine;
+                bump.next = misalign == 0 ? start : start + (kLine - misalign);
+                bump.left = kChunk;
             }
-            block = bump_;
-            bump_ += bytes;
-            left_ -= bytes;
+            block = bump.next;
+            bump.next += bytes;
+            bump.left -= bytes;
         }
     }
     ::new (block) Header{owner, cls};

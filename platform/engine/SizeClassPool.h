@@ -7,11 +7,13 @@
 
 namespace platform::engine::detail {
 
-// Size-classed free lists over bump-allocated chunks. Blocks allocated one after another sit
-// next to each other, so objects made together (the frames of routines started in a loop, the
-// components of a populated scene) are walked in memory order later. Chunks are never given
-// back; a pool lives for the whole process, since blocks may be released during static
-// destruction.
+// Size-classed free lists over bump-allocated chunks, one chunk in use per size class. Blocks of
+// one class allocated one after another sit next to each other even when other sizes are
+// allocated in between, so objects made together (the frames of routines started in a loop, the
+// components of one type in a populated scene, made alternately with their transforms) are
+// walked in memory order later. Chunks start on a cache line, so a 64-byte block is exactly one
+// line. Chunks are never given back; a pool lives for the whole process, since blocks may be
+// released during static destruction.
 //
 // Each block starts with a small header naming its size class, so releasing a block never relies
 // on the size a caller passes (g++ 12 does not always pass a coroutine frame's sized delete the
@@ -36,13 +38,17 @@ private:
     static constexpr std::size_t kGranule = 32;
     static constexpr std::size_t kClasses = 16;  // blocks up to 512 bytes
     static constexpr std::size_t kChunk = 64 * 1024;
+    static constexpr std::size_t kLine = 64;
     static std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
     void Release(std::byte* block, std::size_t sizeClass) noexcept;
 
     std::mutex mutex_;
     FreeBlock* free_[kClasses] = {};
-    std::byte* bump_ = nullptr;
-    std::size_t left_ = 0;
+    struct Bump {
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+    };
+    Bump bump_[kClasses];
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
 };
 

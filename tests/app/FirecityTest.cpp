@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -90,6 +92,21 @@ TEST_F(FirecityTest, AnUnknownOptionIsAConfigurationError)
     const RunResult r = Firecity("--bogus");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("unknown option \"--bogus\""), std::string::npos) << r.output;
+}
+
+// Nobody touches a headless run's screen: the game must go on playing rather than restart into the
+// login after a minute without a touch, which would start the clock (and the game) over.
+TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
+{
+    const RunResult r = Firecity("--hours 6 " + Data());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> clocks;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("day ", 0) == 0) clocks.push_back(line.substr(0, line.find(" |")));
+    const std::vector<std::string> expected{"day 0 01:00", "day 0 02:00", "day 0 03:00",
+                                            "day 0 04:00", "day 0 05:00", "day 0 06:00"};
+    EXPECT_EQ(clocks, expected) << r.output;
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include "platform/engine/TypeRegistry.h"
 #include "server/calls/BuiltinServer.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace scntest {
 
@@ -55,10 +57,15 @@ public:
         auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
         return system && system->IsPlaying();
     }
-    // Steps frames of 1/60 s until the game plays or `maxSeconds` of game time have passed.
+    // Steps frames of 1/60 s until the game plays or `maxSeconds` of game time have passed. The login's
+    // replies come over real loopback HTTP, so the frames also wait a little for them in real time: on a
+    // loaded machine bare frames would use up the game time before the server answers.
     bool StepUntilPlaying(float maxSeconds = 60.0f)
     {
-        for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !IsPlaying(); ++i) app->Step(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60) && !IsPlaying(); ++i) {
+            app->Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return IsPlaying();
     }
 

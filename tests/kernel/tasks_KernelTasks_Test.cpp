@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace kerneltest {
 namespace {
@@ -128,7 +131,9 @@ class InitLocale : public ::testing::TestWithParam<LocaleCase> {};
 TEST_P(InitLocale, ChoosesTheForcedOrTheDeviceLanguage)
 {
     const LocaleCase& c = GetParam();
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "kernelboot_locale";
+    // ctest runs each case in its own process, side by side: each writes its own sheet.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("kernelboot_locale_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "COMMON.json") << R"({"EN":{"K":"en"},"ES":{"K":"es"},"RU":{"K":"ru"}})";
     platform::localization::Localization texts(folder.string());
@@ -159,6 +164,8 @@ TEST_P(InitLocale, ChoosesTheForcedOrTheDeviceLanguage)
     platform::engine::Culture::SetSystemLanguage(previousLanguage);
     platform::localization::Localization::SetShared(nullptr);
     app.Quit();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 using LC = kernel::KernelSettings::LANGUAGE_CODE;
