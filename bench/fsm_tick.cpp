@@ -1,9 +1,18 @@
 // Ticking 100 state-machine hosts, each with an enabled child that has an enabled child, the
 // deepest in a long Wait, against a plain loop doing the same descent over flags and the same
-// add-and-compare.
+// add-and-compare. The hosts' steady frames must not allocate: a run that does is reported as an
+// error.
+
+// The counting operator new below pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +24,21 @@
 #include "platform/engine/Transform.h"
 #include "platform/fsm/FsmRuntime.h"
 #include "platform/fsm/StateMachineComponent.h"
+
+namespace {
+
+// Counts heap allocations, so a run shows whether a steady frame allocates.
+std::atomic<long long> g_allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -47,11 +71,17 @@ void BM_FsmHost_Tick100ThreeDeep(benchmark::State& state) {
         tops.push_back(chain[0]);
     }
     app.Step(kDelta); // the frame's delta is what the machines add
+    for (auto* host : tops) host->Tick(kDelta); // the first tick finds each host's path
+    const long long before = g_allocations.load();
     for (auto _ : state) {
         for (auto* host : tops) host->Tick(kDelta);
         benchmark::ClobberMemory();
     }
+    const long long allocations = g_allocations.load() - before;
     state.SetItemsProcessed(state.iterations() * kHosts);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (allocations != 0) state.SkipWithError("a steady tick allocated on the heap");
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FsmHost_Tick100ThreeDeep);

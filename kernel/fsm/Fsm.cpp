@@ -101,16 +101,12 @@ StateMachine* Fsm::Descend() const {
 }
 
 void Fsm::Tick(float /*deltaTime*/) {
-    const std::uint64_t deletions = platform::engine::Object::DeletionEpoch();
-    const std::uint64_t enables = platform::engine::Component::EnabledEpoch();
-    const std::uint64_t machines = StateMachineComponent::MachineEpoch();
-    if (tickPath_.deletions != deletions || tickPath_.enables != enables || tickPath_.machines != machines ||
-        tickPath_.layouts != layoutEpoch_) {
+    // The counters only ever grow, so their sum moves exactly when one of them does.
+    const std::uint64_t stamp = platform::engine::Object::DeletionEpoch() + platform::engine::Component::EnabledEpoch() +
+                                StateMachineComponent::MachineEpoch() + layoutEpoch_;
+    if (tickPath_.stamp != stamp) {
         tickPath_.machine = Descend();
-        tickPath_.deletions = deletions;
-        tickPath_.enables = enables;
-        tickPath_.machines = machines;
-        tickPath_.layouts = layoutEpoch_;
+        tickPath_.stamp = stamp;
     }
     if (tickPath_.machine) tickPath_.machine->Update();
 }

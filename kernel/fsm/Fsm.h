@@ -91,10 +91,8 @@ private:
     // Where the last tick's descent ended (the machine it updated, or none). It depends only on
     // objects, enabled flags, machines and child lists, so it holds while none of them changed.
     struct TickPath {
-        std::uint64_t deletions = ~std::uint64_t{0};
-        std::uint64_t enables = 0;
-        std::uint64_t machines = 0;
-        std::uint64_t layouts = 0;
+        // The sum of the deletion, enable, machine and layout counters when it was found.
+        std::uint64_t stamp = ~std::uint64_t{0};
         platform::fsm::StateMachine* machine = nullptr;
     };
     platform::fsm::StateMachine* Descend() const;

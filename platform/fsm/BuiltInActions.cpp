@@ -9,13 +9,18 @@
 namespace platform::fsm {
 
 void WaitAction::OnEnter() {
+    timeVariable_ = time.Bound();
+    timeLiteral_ = time.Get();
+    realTimeVariable_ = realTime.Bound();
+    realTimeLiteral_ = realTime.Get();
     elapsed_ = 0.0f;
     if (time.Get() <= 0.0f) Done();
 }
 
 void WaitAction::OnUpdate() {
-    elapsed_ += Machine().DeltaTime(realTime.Get());
-    if (elapsed_ >= time.Get()) Done();
+    const bool real = realTimeVariable_ ? realTimeVariable_->value : realTimeLiteral_;
+    elapsed_ += Machine().DeltaTime(real);
+    if (elapsed_ >= (timeVariable_ ? timeVariable_->value : timeLiteral_)) Done();
 }
 
 void WaitAction::Done() {

@@ -8,6 +8,15 @@ namespace platform::fsm {
 // "Wait": finishes once `time` seconds of its machine's updates have passed (unscaled with
 // `realTime`), then sends `finishEvent` when set. Time passes only while the machine is updated.
 class WaitAction : public FsmAction {
+    // What an update reads, kept ahead of the (large) parameters so a waiting machine's update
+    // touches one line of the action besides its header. Taken from the parameters on entry:
+    // bound ones keep reading their variable, literals do not change once built.
+    float elapsed_ = 0.0f;
+    float timeLiteral_ = 0.0f;
+    bool realTimeLiteral_ = false;
+    const FsmFloat* timeVariable_ = nullptr;
+    const FsmBool* realTimeVariable_ = nullptr;
+
 public:
     FloatParam time{this, "time"};
     EventParam finishEvent{this, "finishEvent", kOptional};
@@ -19,7 +28,6 @@ public:
 
 private:
     void Done();
-    float elapsed_ = 0.0f;
 };
 
 // "SendEvent": sends `eventName` to its own machine, or to the machine on `target`.

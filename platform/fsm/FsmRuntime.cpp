@@ -194,6 +194,7 @@ FsmRuntime& FsmRuntime::Current() {
     if (auto* existing = app->GetService<FsmRuntime>()) return *existing;
     auto runtime = std::make_shared<FsmRuntime>();
     FsmRuntime* raw = runtime.get();
+    raw->clock_.time = &app->GetTime();
     app->SetService<FsmRuntime>(std::move(runtime));
     return *raw;
 }
@@ -207,17 +208,19 @@ std::string FsmRuntime::GraphFolder() const {
 
 float FsmRuntime::ScaledDelta() const {
     if (scaledDelta_) return scaledDelta_();
+    if (clock_.time) return clock_.time->deltaTime();
     if (auto* app = platform::engine::Application::TryCurrent()) return app->GetTime().deltaTime();
     return 0.0f;
 }
 
 float FsmRuntime::UnscaledDelta() const {
     if (unscaledDelta_) return unscaledDelta_();
+    if (clock_.time) return clock_.time->unscaledDeltaTime();
     if (auto* app = platform::engine::Application::TryCurrent()) return app->GetTime().unscaledDeltaTime();
     return 0.0f;
 }
 
-void FsmRuntime::Deltas(float& scaled, float& unscaled) const {
+void FsmRuntime::DeltasFromSource(float& scaled, float& unscaled) const {
     if (scaledDelta_ || unscaledDelta_) {
         scaled = ScaledDelta();
         unscaled = UnscaledDelta();
@@ -235,6 +238,7 @@ void FsmRuntime::Deltas(float& scaled, float& unscaled) const {
 void FsmRuntime::SetDeltaSource(std::function<float()> scaled, std::function<float()> unscaled) {
     scaledDelta_ = std::move(scaled);
     unscaledDelta_ = std::move(unscaled);
+    clock_.custom = scaledDelta_ || unscaledDelta_;
 }
 
 bool FsmRuntime::IsSafeGraphPath(std::string_view path) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/fsm/ActionRegistry.h"
+#include "platform/fsm/FsmClock.h"
 #include "platform/fsm/FsmGraph.h"
 #include "platform/fsm/FsmVariables.h"
 #include "platform/fsm/StateMachine.h"
@@ -55,12 +56,24 @@ public:
     float ScaledDelta() const;
     float UnscaledDelta() const;
     // Both at once, for machine updates.
-    void Deltas(float& scaled, float& unscaled) const;
+    void Deltas(float& scaled, float& unscaled) const {
+        if (clock_.Direct()) {
+            scaled = clock_.time->deltaTime();
+            unscaled = clock_.time->unscaledDeltaTime();
+            return;
+        }
+        DeltasFromSource(scaled, unscaled);
+    }
+    const FsmClock& Clock() const { return clock_; }
     void SetDeltaSource(std::function<float()> scaled, std::function<float()> unscaled);
 
     static bool IsSafeGraphPath(std::string_view path);
 
 private:
+    void DeltasFromSource(float& scaled, float& unscaled) const;
+
+    // The clock of the application this runtime belongs to (none for the process-wide one).
+    FsmClock clock_;
     ActionRegistry actions_;
     VariableTable globals_;
     std::string graphFolder_;

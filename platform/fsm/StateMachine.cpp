@@ -13,7 +13,7 @@ namespace platform::fsm {
 using platform::engine::Log;
 
 StateMachine::StateMachine(FsmRuntime& runtime, std::string graphName, platform::engine::GameObject* owner)
-    : runtime_(&runtime), graphName_(std::move(graphName)), hasOwner_(owner != nullptr) {
+    : clock_(&runtime.Clock()), runtime_(&runtime), graphName_(std::move(graphName)), hasOwner_(owner != nullptr) {
     if (owner) owner_ = owner->handle();
 }
 
@@ -36,17 +36,28 @@ template <class F>
 void StateMachine::Hook(FsmAction& action, const char* hook, F&& call) {
     try {
         call();
+    } catch (...) {
+        HookThrew(action, hook);
+    }
+}
+
+// Called from a catch block: names the owner, hook, action and state of what was thrown.
+void StateMachine::HookThrew(FsmAction& action, const char* hook) {
+    const std::string state = action.state_ ? action.state_->Name() : std::string();
+    try {
+        throw;
     } catch (const std::exception& e) {
         Log::Error(fmt::format("State machine {}: {} of action {} in state \"{}\" threw: {}", OwnerName(), hook,
-                               action.TypeName(), action.state_ ? action.state_->Name() : std::string(), e.what()));
+                               action.TypeName(), state, e.what()));
     } catch (...) {
         Log::Error(fmt::format("State machine {}: {} of action {} in state \"{}\" threw.", OwnerName(), hook,
-                               action.TypeName(), action.state_ ? action.state_->Name() : std::string()));
+                               action.TypeName(), state));
     }
 }
 
 void StateMachine::Enqueue(OpKind kind, std::string_view name, std::uint64_t entry) {
     queue_.push_back(Op{kind, std::string(name), entry});
+    ++queued_;
     if (!inStep_) Drain();
 }
 
@@ -86,32 +97,17 @@ void StateMachine::ActionFinished(FsmAction& action) {
     Enqueue(OpKind::FinishedCheck, {}, entry_);
 }
 
-void StateMachine::Update() {
-    if (!running_ || !active_ || inStep_) return;
+void StateMachine::UpdateFromRuntime() {
     float scaled = 0.0f, unscaled = 0.0f;
     runtime_->Deltas(scaled, unscaled);
-    Update(scaled, unscaled);
-}
-
-void StateMachine::Update(float deltaTime, float unscaledDeltaTime) {
-    if (!running_ || !active_ || inStep_) return;
-    delta_ = deltaTime;
-    unscaledDelta_ = unscaledDeltaTime;
-    inStep_ = true;
-    const std::uint64_t entry = entry_;
-    for (auto it = activeBegin_; it != activeEnd_; ++it) {
-        FsmAction* action = it->get();
-        if (!action->entered_ || action->finished_ || action->entry_ != entry) continue;
-        Hook(*action, "OnUpdate", [action] { action->OnUpdate(); });
-    }
-    inStep_ = false;
-    if (!queue_.empty()) Drain();
+    UpdatePass(scaled, unscaled);
 }
 
 void StateMachine::SetActive(FsmState* state) {
     active_ = state;
     activeBegin_ = state ? state->actions_.data() : nullptr;
     activeEnd_ = state ? state->actions_.data() + state->actions_.size() : nullptr;
+    soleAction_ = state && state->actions_.size() == 1 ? state->actions_.front().get() : nullptr;
 }
 
 void StateMachine::DoStart(FsmState* at) {
@@ -147,6 +143,7 @@ void StateMachine::Enter(FsmState& state) {
     }
     // Covers a state without actions and one whose actions all finished on entry.
     queue_.push_back(Op{OpKind::FinishedCheck, {}, entry});
+    ++queued_;
 }
 
 void StateMachine::Exit() {
@@ -163,6 +160,7 @@ bool StateMachine::Transition(FsmState& target, int& transitions) {
         Log::Error(fmt::format("State machine {}: more than {} transitions in one handling; stopped in state \"{}\".",
                                OwnerName(), kMaxTransitionsPerHandling, ActiveStateName()));
         queue_.clear();
+        queued_ = 0;
         return false;
     }
     inStep_ = true;
@@ -179,6 +177,7 @@ void StateMachine::Drain() {
     while (!queue_.empty()) {
         Op op = std::move(queue_.front());
         queue_.pop_front();
+        --queued_;
         switch (op.kind) {
         case OpKind::Start:
             if (!running_) DoStart(start_);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fsm/FsmClock.h"
 #include "platform/fsm/FsmState.h"
 #include "platform/fsm/FsmVariables.h"
 
@@ -57,8 +58,16 @@ public:
     bool SwitchState(std::string_view stateName);
     void SendEvent(std::string_view eventName);
     // One pass of the active state's entered, unfinished actions, with the frame's deltas.
-    void Update();
-    void Update(float deltaTime, float unscaledDeltaTime);
+    // Hosts run this for every machine every frame, hence in line.
+    void Update() {
+        if (!running_ || !active_ || inStep_) return;
+        if (clock_->Direct()) UpdatePass(clock_->time->deltaTime(), clock_->time->unscaledDeltaTime());
+        else UpdateFromRuntime();
+    }
+    void Update(float deltaTime, float unscaledDeltaTime) {
+        if (!running_ || !active_ || inStep_) return;
+        UpdatePass(deltaTime, unscaledDeltaTime);
+    }
     // The delta of the update running now (scaled, or unscaled for `realTime`).
     float DeltaTime(bool realTime = false) const { return realTime ? unscaledDelta_ : delta_; }
 
@@ -93,6 +102,41 @@ private:
     void Exit();
     template <class F>
     void Hook(FsmAction& action, const char* hook, F&& call);
+    void HookThrew(FsmAction& action, const char* hook);
+    void UpdateFromRuntime();
+    // One handler around the whole pass rather than one per action; after a throw the pass goes
+    // on with the next action.
+    void UpdatePass(float deltaTime, float unscaledDeltaTime) {
+        delta_ = deltaTime;
+        unscaledDelta_ = unscaledDeltaTime;
+        inStep_ = true;
+        const std::uint64_t entry = entry_;
+        if (FsmAction* action = soleAction_) {
+            try {
+                if (action->entered_ && !action->finished_ && action->entry_ == entry) action->OnUpdate();
+            } catch (...) {
+                HookThrew(*action, "OnUpdate");
+            }
+            inStep_ = false;
+            if (queued_ != 0) Drain();
+            return;
+        }
+        const std::unique_ptr<FsmAction>* it = activeBegin_;
+        while (it != activeEnd_) {
+            try {
+                for (; it != activeEnd_; ++it) {
+                    FsmAction* action = it->get();
+                    if (!action->entered_ || action->finished_ || action->entry_ != entry) continue;
+                    action->OnUpdate();
+                }
+            } catch (...) {
+                HookThrew(**it, "OnUpdate");
+                ++it;
+            }
+        }
+        inStep_ = false;
+        if (queued_ != 0) Drain();
+    }
 
     void SetActive(FsmState* state);
 
@@ -103,13 +147,19 @@ private:
     bool draining_ = false;
     float delta_ = 0.0f;
     float unscaledDelta_ = 0.0f;
-    FsmRuntime* runtime_;
-    // The active state's actions (a state's actions are fixed once the machine is built).
+    // queue_.size(), kept here so an update that raised nothing does not read the queue.
+    std::uint32_t queued_ = 0;
+    const FsmClock* clock_;
+    FsmState* active_ = nullptr;
+    // The active state's actions (a state's actions are fixed once the machine is built), and
+    // the action itself when it is the only one, the common case, so an update need not read
+    // the list.
     const std::unique_ptr<FsmAction>* activeBegin_ = nullptr;
     const std::unique_ptr<FsmAction>* activeEnd_ = nullptr;
     std::uint64_t entry_ = 0;
+    FsmAction* soleAction_ = nullptr;
+    FsmRuntime* runtime_;
     std::deque<Op> queue_;
-    FsmState* active_ = nullptr;
     FsmState* start_ = nullptr;
     std::string graphName_;
     platform::engine::Handle<platform::engine::GameObject> owner_;

@@ -52,12 +52,18 @@ Tween& Tween::SetEase(const EaseSettings& settings) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (node_) node_->delay = SanitizeTime(seconds, "delay");
+    if (node_) {
+        node_->delay = SanitizeTime(seconds, "delay");
+        ++detail::Node::shapeEpoch;
+    }
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops) {
-    if (node_) node_->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    if (node_) {
+        node_->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        ++detail::Node::shapeEpoch;
+    }
     return *this;
 }
 

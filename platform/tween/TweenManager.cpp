@@ -30,6 +30,17 @@ double SanitizeDuration(float seconds) {
 
 void FinishRequested(Node& root);
 
+// Called from a catch block.
+void LogThrown() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("A tween step threw and its tween was ended: {}", e.what()));
+    } catch (...) {
+        Log::Error("A tween step threw and its tween was ended.");
+    }
+}
+
 // Runs `work` on `root`; a throwing setter or callback ends that root alone.
 template <class F>
 void Guard(Node& root, F&& work) {
@@ -37,11 +48,8 @@ void Guard(Node& root, F&& work) {
     root.busy = true;
     try {
         work();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("A tween step threw and its tween was ended: {}", e.what()));
-        root.EndTree();
     } catch (...) {
-        Log::Error("A tween step threw and its tween was ended.");
+        LogThrown();
         root.EndTree();
     }
     root.busy = wasBusy;
@@ -93,16 +101,45 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     for (auto& p : pending_) roots_.push_back(std::move(p));
     pending_.clear();
     const std::size_t count = roots_.size();
+    const float scaled = scaledDelta > 0.0f ? scaledDelta : 0.0f;
+    const float unscaled = unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
     bool compact = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Node& r = *roots_[i];
-        if (r.life == Life::Ended || r.parent) {
+    std::size_t i = 0;
+    // Most roots take a steady step inside their current cycle. They take it here, under one
+    // handler for the whole loop, instead of through AdvanceRoot's guard; a throw ends that root
+    // alone and the loop goes on with the next one.
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                Node& r = *roots_[i];
+                if (r.life == Life::Playing && r.steadyStep && !r.paused && !r.parent) {
+                    r.busy = true;
+                    const bool stepped = r.steadyStep(r, r.localTime + (r.unscaled ? unscaled : scaled));
+                    r.busy = false;
+                    if (stepped) {
+                        if (r.completeRequested) FinishRequested(r);
+                        compact = compact || r.life == Life::Ended;
+                        continue;
+                    }
+                }
+                if (r.life == Life::Ended || r.parent) {
+                    compact = true;
+                    continue;
+                }
+                if (r.paused) continue;
+                AdvanceRoot(r, r.unscaled ? unscaled : scaled);
+                compact = compact || r.life == Life::Ended;
+            }
+        } catch (...) {
+            // Only a steady step gets here; AdvanceRoot keeps its own guard.
+            Node& r = *roots_[i];
+            LogThrown();
+            r.EndTree();
+            r.busy = false;
+            if (r.completeRequested) FinishRequested(r);
             compact = true;
-            continue;
+            ++i;
         }
-        if (r.paused) continue;
-        AdvanceRoot(r, r.unscaled ? unscaledDelta : scaledDelta);
-        compact = compact || r.life == Life::Ended;
     }
     if (compact)
         roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
@@ -144,6 +181,7 @@ void TweenManager::AdvanceRoot(Node& r, float delta) {
 
 void TweenManager::CompleteNode(Node& node) {
     if (node.life == Life::Ended) return;
+    ++Node::shapeEpoch;
     Node& root = node.Root();
     if (&root == &node) {
         if (node.busy) {
@@ -159,6 +197,7 @@ void TweenManager::CompleteNode(Node& node) {
 
 void TweenManager::KillNode(Node& node, bool complete) {
     if (node.life == Life::Ended) return;
+    ++Node::shapeEpoch;
     if (complete) {
         CompleteNode(node);
         return;

@@ -125,7 +125,9 @@ void SequenceNode::Render(double t, bool final) {
     }
     lastTime = et;
     RenderAt(et, final);
-    if (life != Life::Ended && onUpdate) onUpdate();
+    if (life == Life::Ended) return;
+    FindSteadyUntil();
+    if (onUpdate) onUpdate();
 }
 
 void SequenceNode::RenderAt(double et, bool final) {
@@ -161,8 +163,60 @@ void SequenceNode::RenderAt(double et, bool final) {
     }
 }
 
+bool SequenceNode::SteadyStep(Node& self, double local) {
+    auto& s = static_cast<SequenceNode&>(self);
+    const double d = s.totalDuration;
+    if (!s.startFired || s.alive || s.steadyEpoch != shapeEpoch) return false;
+    // Also false for an empty sequence, which the general path handles.
+    const double cycleStart = static_cast<double>(s.cycle) * d;
+    if (!(local >= cycleStart && local < cycleStart + d)) return false;
+    const double t = local - cycleStart;
+    const double et = EvaluateEaseInline(s.ease, t / d) * d;
+    if (!(et >= s.lastTime && et < s.steadyUntil)) return false;
+    s.localTime = local;
+    s.cycleTime = t;
+    s.lastTime = et;
+    for (const SteadyChild& child : s.steadyChildren) {
+        Node& c = *child.node;
+        const double childLocal = et - child.position;
+        if (!(c.life == Life::Playing && c.steadyStep && c.steadyStep(c, childLocal))) {
+            const bool endsWithSequence = child.position + c.FullDuration() >= d - 1e-9;
+            Drive(c, childLocal, false, endsWithSequence);
+        }
+        if (s.life == Life::Ended) return true;
+    }
+    if (s.onUpdate && s.life != Life::Ended) s.onUpdate();
+    return true;
+}
+
+void SequenceNode::FindSteadyUntil() {
+    const double d = totalDuration;
+    double until = std::numeric_limits<double>::infinity();
+    steadyChildren.clear();
+    for (const Item& it : items) {
+        if (it.done) continue;
+        if (!it.node || !it.started) {
+            // A callback fires, or a child starts, once the time reaches its position.
+            until = std::min(until, it.position);
+            continue;
+        }
+        if (it.node->endedByHandle) continue; // skipped from now on
+        // A back ease can take the time below a started child's position; the way up passes it.
+        if (it.position > lastTime) until = std::min(until, it.position);
+        const double full = it.node->FullDuration();
+        const double end = it.position + full;
+        // A child that ends before the sequence is finished at its end; stopping a little short
+        // of it keeps the rounding of RenderAt's own test on the full render's side.
+        if (end < d - 1e-9) until = std::min(until, end - 1e-9 * (1.0 + std::abs(end)));
+        steadyChildren.push_back({it.node.get(), it.position});
+    }
+    steadyUntil = until;
+    steadyEpoch = shapeEpoch;
+}
+
 void SequenceNode::ResetCycle() {
     lastTime = 0.0;
+    steadyUntil = -std::numeric_limits<double>::infinity();
     for (auto& it : items) {
         it.done = false;
         it.started = false;
@@ -188,6 +242,7 @@ void SequenceNode::AddItem(Item item) {
     auto at = std::upper_bound(items.begin(), items.end(), item.position,
                                [](double pos, const Item& other) { return pos < other.position; });
     items.insert(at, std::move(item));
+    steadyUntil = -std::numeric_limits<double>::infinity();
     totalDuration = std::max(totalDuration, end);
 }
 

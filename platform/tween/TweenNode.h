@@ -4,6 +4,7 @@
 // handles in Tween.h and Sequence.h and the TweenManager.
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     std::vector<std::function<void()>> onComplete;
     std::function<void()> onStart;
     std::function<void(int)> onWaypoint;
+    double delay = 0.0;
+    double delayElapsed = 0.0;
 
     // Hot state: every update reads these.
     Life life = Life::Created;
@@ -60,11 +63,13 @@ public:
     double duration = 0.0; // one cycle
     double localTime = 0.0; // across loops, delay excluded
     double cycleTime = 0.0;
-    double delay = 0.0;
-    double delayElapsed = 0.0;
     EaseSettings ease;
     std::function<bool()> alive; // false: the animated object is gone
     std::function<void()> onUpdate;
+
+    // Moves on whenever a handle changes a tween's loops or delay or ends one, so sequences know
+    // when the timeline they last looked at may have changed.
+    inline static std::uint64_t shapeEpoch = 0;
 
     double CycleDuration() const { return isSequence ? SequenceDuration() : duration; }
     double FullDuration() const {
@@ -163,7 +168,10 @@ public:
     T EndValue() const { return end_; }
 
 protected:
-    void ReadStart() override { start_ = getter_ ? getter_() : T{}; }
+    void ReadStart() override {
+        start_ = getter_ ? getter_() : T{};
+        if constexpr (kMixes) span_ = end_ - start_;
+    }
     void Apply(double e) override {
         if (setter_) setter_(Interpolate(start_, end_, e));
     }
@@ -173,19 +181,37 @@ private:
     static bool SteadyStep(Node& self, double local) {
         auto& n = static_cast<ValueNode&>(self);
         const double cd = n.duration;
-        if (!n.startRead || n.alive || !(cd > 0.0)) return false;
+        if (!n.startRead || n.alive) return false;
+        // Also false for a zero or NaN duration, which the general path handles.
         const double cycleStart = static_cast<double>(n.cycle) * cd;
         if (!(local >= cycleStart && local < cycleStart + cd)) return false;
         n.localTime = local;
         n.cycleTime = local - cycleStart;
         const double e = EvaluateEaseInline(n.ease, n.cycleTime / cd);
-        if (n.setter_) n.setter_(Interpolate(n.start_, n.end_, e));
+        if (n.setter_) {
+            if constexpr (kMixes) n.setter_(n.Mix(e));
+            else n.setter_(Interpolate(n.start_, n.end_, e));
+        }
         if (n.onUpdate && n.life != Life::Ended) n.onUpdate();
         return true;
     }
 
+    // Interpolate for the kinds that mix linearly, with the difference of the ends kept from
+    // the start (the same arithmetic, one subtraction fewer per step).
+    static constexpr bool kMixes = std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                                   std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                                   std::is_same_v<T, glm::vec4>;
+    T Mix(double e) const {
+        if (e == 1.0) return end_;
+        if (e == 0.0) return start_;
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<T>(start_ + span_ * e);
+        else return start_ + span_ * static_cast<float>(e);
+    }
+
+    // In the order a step reads them.
     std::function<void(T)> setter_;
     T start_{};
+    T span_{};
     T end_;
     std::function<T()> getter_; // read once, at the start
 };
@@ -219,7 +245,10 @@ private:
 
 class SequenceNode final : public Node {
 public:
-    explicit SequenceNode(TweenManager* m) : Node(m, true) { ease.ease = Ease::Linear; }
+    explicit SequenceNode(TweenManager* m) : Node(m, true) {
+        ease.ease = Ease::Linear;
+        steadyStep = &SequenceNode::SteadyStep;
+    }
 
     struct Item {
         std::shared_ptr<Node> node; // empty for callbacks
@@ -234,6 +263,16 @@ public:
     double lastInsertPosition = 0.0;  // where the most recently added item starts (for Join)
     double lastTime = 0.0;            // sequence time last shown in this cycle
     std::vector<double> scratch;
+    // Until this sequence time nothing starts, ends or fires (as of the last full render and
+    // while shapeEpoch stays at steadyEpoch), so a step only drives the started children on.
+    double steadyUntil = -std::numeric_limits<double>::infinity();
+    std::uint64_t steadyEpoch = 0;
+    // The started children such a step drives, in item order.
+    struct SteadyChild {
+        Node* node;
+        double position;
+    };
+    std::vector<SteadyChild> steadyChildren;
 
     double SequenceDuration() const override { return totalDuration; }
     void Render(double t, bool final) override;
@@ -244,6 +283,10 @@ public:
 
 private:
     void RenderAt(double sequenceTime, bool final);
+    void FindSteadyUntil();
+    // A forward step inside the current cycle that stays before steadyUntil: the started
+    // children are driven on, nothing else. Answers false, having changed nothing, otherwise.
+    static bool SteadyStep(Node& self, double local);
 };
 
 // Advances `n` to `local` (time across its loops, delay excluded). `finish` sends it to its
