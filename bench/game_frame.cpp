@@ -2,9 +2,7 @@
 // and every game system) beside one empty headless frame. The difference is what the game adds per
 // frame. The heap allocations counter is the number of operator-new calls per frame after warm-up.
 
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
 #include "kernel/KernelSettings.h"
@@ -18,33 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <new>
 #include <thread>
 
 #include <unistd.h>
-
-namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,12 +30,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void CountAllocations(benchmark::State& state, platform::engine::Application& app)
 {
-    g_allocations = 0;
-    g_counting = true;
+    const long long before = bench::Allocations();
     for (auto _ : state) app.Step(kFrame);
-    g_counting = false;
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load()) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
+                                                        static_cast<double>(state.iterations()));
 }
 
 void BM_EmptyHeadlessFrame(benchmark::State& state)

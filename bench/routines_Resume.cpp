@@ -2,48 +2,19 @@
 // calls the same body through std::function, and frames where no time-waiting routine is due.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <coroutine>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/CountingAllocator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Await.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
-
-// Counts heap allocations so the benchmark can report them per frame. GCC cannot tell that the
-// replaced operator new hands out malloc memory, hence the pragma.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -107,12 +78,12 @@ void BM_FrameResumingNextFrameRoutines(benchmark::State& state)
     for (int i = 0; i < 10; ++i) {
         app->Step(0.016f);  // warm-up: every list at its steady size
     }
-    const long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         app->Step(0.016f);
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(counters.data());
 }
 BENCHMARK(BM_FrameResumingNextFrameRoutines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -212,12 +183,12 @@ void BM_FrameWithNoTimeWaitDue(benchmark::State& state)
         StartRoutine(*hosts[static_cast<std::size_t>(i / 100)], WaitLong(1.0e6 + i));
     }
     app->Step(0.016f);
-    const long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         app->Step(0.016f);
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWithNoTimeWaitDue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
