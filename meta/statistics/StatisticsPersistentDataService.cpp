@@ -24,10 +24,11 @@ void StatisticsPersistentDataService::InjectDependencies(std::shared_ptr<kernel:
 
 IStatisticsPersistentModelHolder* StatisticsPersistentDataService::HeldModel() const
 {
-    if (!_saveService) {
+    const auto saveService = _saveService.lock();
+    if (!saveService) {
         return nullptr;
     }
-    return dynamic_cast<IStatisticsPersistentModelHolder*>(_saveService->PersistentModelBase().get());
+    return dynamic_cast<IStatisticsPersistentModelHolder*>(saveService->PersistentModelBase().get());
 }
 
 Primary::StatisticsSaveModel StatisticsPersistentDataService::LoadStatisticsPersistenceData()

@@ -33,7 +33,9 @@ public:
 private:
     IStatisticsPersistentModelHolder* HeldModel() const;
 
-    std::shared_ptr<kernel::ISaveService> _saveService;
+    // Weak: the save service holds the model generator, which holds the statistics system, which holds
+    // this service; a strong reference back would keep all of them alive after their container is gone.
+    std::weak_ptr<kernel::ISaveService> _saveService;
 };
 
 } // namespace meta::statistics

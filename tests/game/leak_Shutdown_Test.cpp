@@ -1,0 +1,63 @@
+// Quitting the booted game frees the services of the boot and game scenes: once their containers are
+// gone, no service may keep another alive through a ring of shared references.
+
+#include "scn_Boot.h"
+
+#include "kernel/json/IJsonSystem.h"
+#include "kernel/messaging/IMessageBus.h"
+#include "kernel/save/ISaveService.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "server/UserModel.h"
+#include "server/calls/CallFactory.h"
+#include "server/login/ServerTimeController.h"
+#include "ui/FireUISystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+struct Watched {
+    std::string name;
+    std::weak_ptr<void> service;
+};
+
+TEST(LeakShutdown, QuittingTheBootedGameFreesTheServicesOfBothScenes)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("leak_shutdown_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::vector<Watched> watched;
+    {
+        scntest::BootedGame game(folder);
+        ASSERT_TRUE(game.StepUntilPlaying());
+        const auto scene = game.GameContainer();
+        ASSERT_TRUE(scene);
+        const auto boot = scene->parent();
+        ASSERT_TRUE(boot);
+        auto watch = [&](std::string name, std::shared_ptr<void> service) {
+            ASSERT_TRUE(service) << name << " is not bound";
+            watched.push_back({std::move(name), service});
+        };
+        watch("boot: CallFactory", boot->TryResolve<server::CallFactory>());
+        watch("boot: UserModel", boot->TryResolve<server::UserModel>());
+        watch("boot: ServerTimeController", boot->TryResolve<server::ServerTimeController>());
+        watch("boot: IJsonSystem", boot->TryResolve<kernel::IJsonSystem>());
+        watch("boot: IMessageBusGlobalSubscriber", boot->TryResolve<kernel::IMessageBusGlobalSubscriber>());
+        watch("game: ISaveService", scene->TryResolve<kernel::ISaveService>());
+        watch("game: IStatisticsSystem", scene->TryResolve<meta::statistics::Primary::IStatisticsSystem>());
+        watch("game: FireUISystem", scene->TryResolve<ui::FireUISystem>());
+    }
+    for (const Watched& w : watched) EXPECT_TRUE(w.service.expired()) << w.name << " outlived the application";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
