@@ -1,6 +1,9 @@
 // A burst of N echo calls through the call engine to the local server on loopback, against N raw
-// keep-alive posts of the same prebuilt bodies. Frames are stepped back to back; BM_EmptyFrame gives
-// the cost of one frame without work, for subtracting the engine's frame gaps.
+// posts of the same prebuilt bodies. The engine goes through the game's own HTTP client; the raw
+// posts use the connection its workers open (keep-alive, TCP_NODELAY). Frames are stepped back to
+// back; BM_EmptyFrame gives the cost of one frame without work, for subtracting the engine's frame
+// gaps. BM_EngineVsRaw runs one burst of each per iteration, so both sides see the same machine load
+// and the ratio stays meaningful on a busy machine.
 
 #include "kernel/GameSettings.h"
 #include "kernel/KernelSettings.h"
@@ -12,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/HttpTypes.h"
 #include "platform/net/IHttpClient.h"
 #include "server/analytics/IAnalyticsProvider.h"
@@ -27,119 +31,16 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <mutex>
-#include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
 const std::string kSecret = "bench-secret";
-
-// One worker with one persistent keep-alive, TCP_NODELAY connection: the same client for both sides.
-class KeepAliveClient final : public platform::net::IHttpClient {
-public:
-    KeepAliveClient(std::string host, int port) : _client(std::move(host), port)
-    {
-        _client.set_keep_alive(true);
-        _client.set_tcp_nodelay(true);
-        _client.set_read_timeout(30, 0);
-        _worker = std::thread([this] { Run(); });
-    }
-    ~KeepAliveClient() override { Shutdown(); }
-
-    std::shared_ptr<platform::net::HttpRequest> PostForm(const std::string& url,
-                                                         const std::vector<platform::net::FormField>& fields) override
-    {
-        auto request = std::make_shared<platform::net::HttpRequest>();
-        std::string path = url.substr(url.find('/', url.find("://") + 3));
-        std::lock_guard lock(_mutex);
-        _jobs.push_back({request, std::move(path), platform::net::EncodeForm(fields)});
-        _wake.notify_one();
-        return request;
-    }
-    std::shared_ptr<platform::net::HttpRequest> Get(const std::string&) override
-    {
-        auto request = std::make_shared<platform::net::HttpRequest>();
-        request->Complete({true, "not supported", 0, {}});
-        return request;
-    }
-    void DrainCompletions() override
-    {
-        // As the engine's own client: a frame with nothing to drain does not take the lock.
-        if (_doneCount.load(std::memory_order_acquire) == 0) return;
-        std::vector<std::pair<std::shared_ptr<platform::net::HttpRequest>, platform::net::HttpResponse>> done;
-        {
-            std::lock_guard lock(_mutex);
-            done.swap(_done);
-            _doneCount.store(0, std::memory_order_release);
-        }
-        for (auto& [request, response] : done) request->Complete(std::move(response));
-    }
-    void Shutdown() override
-    {
-        {
-            std::lock_guard lock(_mutex);
-            if (_stopping) return;
-            _stopping = true;
-        }
-        _wake.notify_all();
-        if (_worker.joinable()) _worker.join();
-    }
-
-    // A raw post on the same connection, from the calling thread.
-    bool PostRaw(const std::string& path, const std::string& body)
-    {
-        auto result = _client.Post(path, body, "application/x-www-form-urlencoded");
-        return result && result->status == 200;
-    }
-
-private:
-    struct Job {
-        std::shared_ptr<platform::net::HttpRequest> request;
-        std::string path;
-        std::string body;
-    };
-    void Run()
-    {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(_mutex);
-                _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-                if (_jobs.empty()) return;
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
-            }
-            auto t0 = std::chrono::steady_clock::now();
-            auto result = _client.Post(job.path, job.body, "application/x-www-form-urlencoded");
-            requestNs += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count();
-            platform::net::HttpResponse response =
-                result ? platform::net::HttpResponse{false, {}, result->status, result->body}
-                       : platform::net::HttpResponse{true, httplib::to_string(result.error()), 0, {}};
-            std::lock_guard lock(_mutex);
-            _done.emplace_back(std::move(job.request), std::move(response));
-            _doneCount.store(_done.size(), std::memory_order_release);
-        }
-    }
-
-public:
-    // Time spent inside the posts themselves, to tell transport time from engine time.
-    std::atomic<long long> requestNs{0};
-
-private:
-    httplib::Client _client;
-    std::thread _worker;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<Job> _jobs;
-    std::vector<std::pair<std::shared_ptr<platform::net::HttpRequest>, platform::net::HttpResponse>> _done;
-    std::atomic<std::size_t> _doneCount{0};
-    bool _stopping = false;
-};
 
 class NoAnalytics final : public server::analytics::IAnalyticsProvider {
 public:
@@ -192,7 +93,9 @@ struct EngineWorld {
         o.developmentBuild = true;
         o.dataFolder = Server().dir + "/prefs";
         app = std::make_unique<platform::engine::Application>(o);
-        http = std::make_shared<KeepAliveClient>("127.0.0.1", Server().server->Port());
+        platform::net::HttpClientSettings httpSettings;
+        httpSettings.timeoutSeconds = 30.0f;
+        http = std::make_shared<platform::net::HttpClient>(httpSettings);
         auto settings = std::make_shared<server::CoreServerSettings>();
         settings->setDevelopmentBuild(true);
         settings->SetBaseAddress(server::eSelectedServer::local, Server().server->BaseUrl());
@@ -230,46 +133,104 @@ struct EngineWorld {
         http->Shutdown();
     }
     std::unique_ptr<platform::engine::Application> app;
-    std::shared_ptr<KeepAliveClient> http;
+    std::shared_ptr<platform::net::HttpClient> http;
     std::shared_ptr<platform::di::Container> container;
     std::shared_ptr<server::CallFactory> factory;
     server::WebCallJsonEngine* engine = nullptr;
 };
+
+const std::string& EchoBody()
+{
+    static const std::string body = [] {
+        const std::string data = R"({"voice":"abc","version":0.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":0})";
+        return platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}});
+    }();
+    return body;
+}
+
+// The time from one call's ending to the next (the first from the burst's start), in microseconds.
+using Gaps = std::vector<double>;
+
+double MicrosSince(std::chrono::steady_clock::time_point& last)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const double us = std::chrono::duration<double, std::micro>(now - last).count();
+    last = now;
+    return us;
+}
+
+double Median(Gaps& gaps)
+{
+    if (gaps.empty()) return 0.0;
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2];
+}
+
+// N echo calls queued at once, frames stepped until every one has ended. Answers the frames stepped.
+long long EngineBurst(EngineWorld& world, int n, int& failures, Gaps* gaps = nullptr)
+{
+    int ended = 0;
+    auto last = std::chrono::steady_clock::now();
+    auto end = [&](bool ok) {
+        ++ended;
+        if (!ok) ++failures;
+        if (gaps) gaps->push_back(MicrosSince(last));
+    };
+    for (int i = 0; i < n; ++i) {
+        auto echo = world.factory->Create<server::CallEcho>();
+        echo->SetVoice("abc");
+        echo->Call([&](server::CallBase&) { end(true); }, [&](server::CallBase&) { end(false); });
+    }
+    long long frames = 0;
+    while (ended < n) {
+        world.app->Step(0.0f);
+        ++frames;
+    }
+    return frames;
+}
+
+void RawBurst(httplib::Client& client, int n, int& failures, Gaps* gaps = nullptr)
+{
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+        auto result = client.Post("/index.php/echo", EchoBody(), "application/x-www-form-urlencoded");
+        if (!result || result->status != 200) ++failures;
+        if (gaps) gaps->push_back(MicrosSince(last));
+    }
+}
+
+std::unique_ptr<httplib::Client> RawConnection()
+{
+    return platform::net::OpenConnection("http://127.0.0.1:" + std::to_string(Server().server->Port()), 30.0f);
+}
+
+benchmark::Counter PerCall(double seconds, double calls)
+{
+    return benchmark::Counter(seconds * 1e6 / calls);
+}
 
 void BM_EngineEchoBurst(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     EngineWorld world;
     int failures = 0;
-    for (auto _ : state) {
-        int ended = 0;
-        for (int i = 0; i < n; ++i) {
-            auto echo = world.factory->Create<server::CallEcho>();
-            echo->SetVoice("abc");
-            echo->Call([&](server::CallBase&) { ++ended; }, [&](server::CallBase&) { ++ended, ++failures; });
-        }
-        while (ended < n) world.app->Step(0.0f);
-    }
+    long long frames = 0;
+    for (auto _ : state) frames += EngineBurst(world, n, failures);
     if (failures) state.SkipWithError("some calls failed");
-    state.counters["post_us"] =
-        static_cast<double>(world.http->requestNs.load()) / 1000.0 / static_cast<double>(state.iterations() * n);
+    const double calls = static_cast<double>(state.iterations() * n);
+    state.counters["frames_per_call"] = static_cast<double>(frames) / calls;
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["us_per_call"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                           benchmark::Counter::kIs1000);
+        benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_EngineEchoBurst)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RawPostBurst(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    KeepAliveClient client("127.0.0.1", Server().server->Port());
-    const std::string data = R"({"voice":"abc","version":0.1,"protocol_version":2,"os":"ANDROID","time_zone_diff":0})";
-    const std::string body = platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}});
+    auto client = RawConnection();
     int failures = 0;
-    for (auto _ : state)
-        for (int i = 0; i < n; ++i)
-            if (!client.PostRaw("/index.php/echo", body)) ++failures;
+    for (auto _ : state) RawBurst(*client, n, failures);
     if (failures) state.SkipWithError("some posts failed");
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["us_per_call"] =
@@ -277,6 +238,43 @@ void BM_RawPostBurst(benchmark::State& state)
                            benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_RawPostBurst)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One engine burst and one raw burst per iteration, timed apart: the time reported is the pair's.
+// Besides the mean time per call, the median of single calls: on a shared machine a busy-looping
+// main thread is now and then preempted for a whole time slice, which the mean carries and the
+// median does not.
+void BM_EngineVsRaw(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    EngineWorld world;
+    auto client = RawConnection();
+    int failures = 0;
+    double engineSeconds = 0.0;
+    double rawSeconds = 0.0;
+    Gaps engineGaps;
+    Gaps rawGaps;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        EngineBurst(world, n, failures, &engineGaps);
+        const auto t1 = Clock::now();
+        RawBurst(*client, n, failures, &rawGaps);
+        const auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    if (failures) state.SkipWithError("some calls failed");
+    const double calls = static_cast<double>(state.iterations() * n);
+    state.counters["engine_us_per_call"] = PerCall(engineSeconds, calls);
+    state.counters["raw_us_per_call"] = PerCall(rawSeconds, calls);
+    state.counters["ratio"] = rawSeconds > 0.0 ? engineSeconds / rawSeconds : 0.0;
+    const double engineMedian = Median(engineGaps);
+    const double rawMedian = Median(rawGaps);
+    state.counters["engine_median_us"] = engineMedian;
+    state.counters["raw_median_us"] = rawMedian;
+    state.counters["median_ratio"] = rawMedian > 0.0 ? engineMedian / rawMedian : 0.0;
+}
+BENCHMARK(BM_EngineVsRaw)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_EmptyFrame(benchmark::State& state)
 {

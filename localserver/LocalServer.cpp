@@ -87,6 +87,9 @@ bool LocalServer::Start(std::string& error)
 
     _http = std::make_unique<httplib::Server>();
     _http->set_tcp_nodelay(true);
+    // The game keeps one connection per worker for its whole session; the library's default of five
+    // requests per connection would make it reconnect every fifth call.
+    _http->set_keep_alive_max_count(1000);
     _http->set_payload_max_length(kMaxBody);
     _http->Post(R"(/index\.php/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         HandlePost(req, res);

@@ -4,7 +4,27 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 namespace platform::net {
+
+namespace {
+
+void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#else
+    std::this_thread::yield();
+#endif
+}
+
+} // namespace
 
 bool SplitUrl(const std::string& url, std::string& schemeHostPort, std::string& path)
 {
@@ -24,33 +44,122 @@ bool SplitUrl(const std::string& url, std::string& schemeHostPort, std::string& 
     return schemeHostPort.size() > hostStart;
 }
 
-HttpClient::HttpClient(HttpClientSettings settings) : _settings(settings) {}
+std::unique_ptr<httplib::Client> OpenConnection(const std::string& schemeHostPort, float timeoutSeconds)
+{
+    auto client = std::make_unique<httplib::Client>(schemeHostPort);
+    if (!client->is_valid()) return nullptr;
+    auto seconds = static_cast<time_t>(timeoutSeconds);
+    auto micros = static_cast<time_t>((timeoutSeconds - static_cast<float>(seconds)) * 1e6f);
+    client->set_connection_timeout(seconds, micros);
+    client->set_read_timeout(seconds, micros);
+    client->set_write_timeout(seconds, micros);
+    client->set_tcp_nodelay(true);
+    client->set_keep_alive(true);
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+    client->enable_server_certificate_verification(true);
+#endif
+    return client;
+}
+
+// The open keep-alive connections no request is using. A request takes the one used last to its
+// server, so a burst of requests stays on one warm connection whichever worker runs it: a server
+// checks a connection that has been idle for a while less often, and the first request after such a
+// pause waits for that check. A connection in use belongs to one request only.
+class HttpClient::ConnectionPool {
+public:
+    struct Connection {
+        std::string base;
+        float timeoutSeconds = 0.0f;
+        std::unique_ptr<httplib::Client> client;
+    };
+
+    Connection Take(const std::string& base, float timeoutSeconds)
+    {
+        {
+            std::lock_guard lock(_mutex);
+            for (auto it = _idle.rbegin(); it != _idle.rend(); ++it)
+                if (it->base == base && it->timeoutSeconds == timeoutSeconds) {
+                    Connection connection = std::move(*it);
+                    _idle.erase(std::next(it).base());
+                    return connection;
+                }
+        }
+        return {base, timeoutSeconds, OpenConnection(base, timeoutSeconds)};
+    }
+    void Give(Connection connection)
+    {
+        std::lock_guard lock(_mutex);
+        // A game talks to very few servers; past this many idle connections the oldest is closed.
+        if (_idle.size() >= kMaxIdle) _idle.erase(_idle.begin());
+        _idle.push_back(std::move(connection));
+    }
+    void Clear()
+    {
+        std::vector<Connection> idle;
+        {
+            std::lock_guard lock(_mutex);
+            idle.swap(_idle);
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxIdle = 8;
+    std::mutex _mutex;
+    std::vector<Connection> _idle;
+};
+
+HttpResponse HttpClient::Send(const Job& job)
+{
+    std::string base;
+    std::string path;
+    if (!SplitUrl(job.url, base, path)) return {true, "bad address: not an http(s) URL", 0, {}};
+    try {
+        ConnectionPool::Connection connection = _pool->Take(base, _timeoutSeconds.load(std::memory_order_relaxed));
+        if (!connection.client) return {true, "bad address", 0, {}};
+        httplib::Result result = job.post ? connection.client->Post(path, job.body, "application/x-www-form-urlencoded")
+                                          : connection.client->Get(path);
+        // After a failure the connection's state is unknown: it is closed, and the next request opens a fresh one.
+        if (!result) return {true, httplib::to_string(result.error()), 0, {}};
+        HttpResponse reply{false, {}, result->status, std::move(result->body)};
+        _pool->Give(std::move(connection));
+        return reply;
+    } catch (const std::exception& e) {
+        return {true, e.what(), 0, {}};
+    }
+}
+
+HttpClient::HttpClient(HttpClientSettings settings)
+    : _settings(settings), _timeoutSeconds(settings.timeoutSeconds), _pool(std::make_unique<ConnectionPool>())
+{
+}
 
 HttpClient::~HttpClient() { Shutdown(); }
 
 std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const std::vector<FormField>& fields)
 {
-    std::string body = EncodeForm(fields);
-    return Enqueue([this, url, body = std::move(body)] { return DoRequest(url, &body); });
+    return Enqueue({nullptr, url, EncodeForm(fields), true});
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url)
 {
-    return Enqueue([this, url] { return DoRequest(url, nullptr); });
+    return Enqueue({nullptr, url, {}, false});
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Enqueue(std::function<HttpResponse()> work)
+std::shared_ptr<HttpRequest> HttpClient::Enqueue(Job job)
 {
     auto request = std::make_shared<HttpRequest>();
+    job.request = request;
     std::lock_guard lock(_mutex);
-    if (_stopping) {
+    if (_stopping.load(std::memory_order_relaxed)) {
         _done.emplace_back(request, HttpResponse{true, "HTTP client is shut down", 0, {}});
         _doneCount.store(_done.size(), std::memory_order_release);
         return request;
     }
     if (_threads.empty()) StartWorkers();
-    _jobs.push_back({request, std::move(work)});
-    _wake.notify_one();
+    _jobs.push_back(std::move(job));
+    _jobCount.store(_jobs.size(), std::memory_order_release);
+    // A spinning worker sees the job by itself; it re-checks under this lock before it parks.
+    if (!_spinnerActive) _wake.notify_one();
     return request;
 }
 
@@ -60,49 +169,54 @@ void HttpClient::StartWorkers()
     for (int i = 0; i < n; ++i) _threads.emplace_back([this] { WorkerLoop(); });
 }
 
-void HttpClient::WorkerLoop()
+bool HttpClient::SpinForJob() const
 {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_jobs.empty()) return;
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
-        }
-        HttpResponse response = job.work();
-        std::lock_guard lock(_mutex);
-        _done.emplace_back(std::move(job.request), std::move(response));
-        _doneCount.store(_done.size(), std::memory_order_release);
+    if (_settings.spinMicroseconds <= 0) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(_settings.spinMicroseconds);
+    for (unsigned i = 1;; ++i) {
+        if (_jobCount.load(std::memory_order_acquire) > 0 || _stopping.load(std::memory_order_acquire)) return true;
+        CpuRelax();
+        if ((i & 63u) == 0 && std::chrono::steady_clock::now() >= until) return false;
     }
 }
 
-HttpResponse HttpClient::DoRequest(const std::string& url, const std::string* formBody)
+bool HttpClient::TakeJob(Job& job)
 {
-    std::string base;
-    std::string path;
-    if (!SplitUrl(url, base, path)) return {true, "bad address: not an http(s) URL", 0, {}};
-    try {
-        httplib::Client client(base);
-        if (!client.is_valid()) return {true, "bad address", 0, {}};
-        auto seconds = static_cast<time_t>(_settings.timeoutSeconds);
-        auto micros = static_cast<time_t>((_settings.timeoutSeconds - static_cast<float>(seconds)) * 1e6f);
-        client.set_connection_timeout(seconds, micros);
-        client.set_read_timeout(seconds, micros);
-        client.set_write_timeout(seconds, micros);
-        client.set_tcp_nodelay(true);
-        client.set_keep_alive(true);
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-        client.enable_server_certificate_verification(true);
-#endif
-        httplib::Result result = formBody != nullptr
-                                     ? client.Post(path, *formBody, "application/x-www-form-urlencoded")
-                                     : client.Get(path);
-        if (!result) return {true, httplib::to_string(result.error()), 0, {}};
-        return {false, {}, result->status, result->body};
-    } catch (const std::exception& e) {
-        return {true, e.what(), 0, {}};
+    std::unique_lock lock(_mutex);
+    bool spun = false;
+    for (;;) {
+        if (!_jobs.empty()) {
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+            _jobCount.store(_jobs.size(), std::memory_order_release);
+            if (!_jobs.empty() && !_spinnerActive) _wake.notify_one();
+            return true;
+        }
+        if (_stopping.load(std::memory_order_relaxed)) return false;
+        // One idle worker at a time watches for the next job before parking; the others park at once.
+        if (!spun && !_spinnerActive) {
+            spun = true;
+            _spinnerActive = true;
+            lock.unlock();
+            SpinForJob();
+            lock.lock();
+            _spinnerActive = false;
+            continue;
+        }
+        spun = false;
+        _wake.wait(lock);
+    }
+}
+
+void HttpClient::WorkerLoop()
+{
+    Job job;
+    while (TakeJob(job)) {
+        HttpResponse response = Send(job);
+        std::lock_guard lock(_mutex);
+        _done.emplace_back(std::move(job.request), std::move(response));
+        _doneCount.store(_done.size(), std::memory_order_release);
+        job = Job{};
     }
 }
 
@@ -124,14 +238,16 @@ void HttpClient::Shutdown()
     std::vector<std::thread> threads;
     {
         std::lock_guard lock(_mutex);
-        if (_stopping && _threads.empty()) return;
-        _stopping = true;
+        if (_stopping.load(std::memory_order_relaxed) && _threads.empty()) return;
+        _stopping.store(true, std::memory_order_release);
         dropped.swap(_jobs);
+        _jobCount.store(0, std::memory_order_release);
         threads.swap(_threads);
     }
     _wake.notify_all();
     // Bounded by the request time-out: a worker finishes at most its current request.
     for (auto& t : threads) t.join();
+    _pool->Clear();
     std::lock_guard lock(_mutex);
     for (auto& job : dropped) _done.emplace_back(job.request, HttpResponse{true, "HTTP client is shut down", 0, {}});
     _doneCount.store(_done.size(), std::memory_order_release);

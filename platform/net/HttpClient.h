@@ -5,19 +5,26 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <thread>
+
+namespace httplib {
+class Client;
+}
 
 namespace platform::net {
 
 struct HttpClientSettings {
     float timeoutSeconds = 30.0f;   // connect, read and write; a time-out is a network failure
     int workers = 4;
+    // How long an idle worker keeps watching for the next request before it parks. Calls sent one
+    // after another (a queue being emptied) are then picked up without a thread wake-up.
+    int spinMicroseconds = 100;
 };
 
-// cpp-httplib on a small worker pool. Each request builds its own client object, so concurrent
-// requests never share a connection. Workers start on first use.
+// cpp-httplib on a small worker pool. Finished requests leave their keep-alive connection open for
+// the next request to the same server; concurrent requests never share a connection. Workers start
+// on first use.
 class HttpClient final : public IHttpClient {
 public:
     explicit HttpClient(HttpClientSettings settings = {});
@@ -28,32 +35,49 @@ public:
     void DrainCompletions() override;
     void Shutdown() override;
 
-    void SetTimeout(float seconds) { _settings.timeoutSeconds = seconds; }
+    // Applies to requests started from now on.
+    void SetTimeout(float seconds) { _timeoutSeconds.store(seconds, std::memory_order_relaxed); }
 
 private:
     struct Job {
         std::shared_ptr<HttpRequest> request;
-        std::function<HttpResponse()> work;
+        std::string url;
+        std::string body;
+        bool post = false;
     };
-    std::shared_ptr<HttpRequest> Enqueue(std::function<HttpResponse()> work);
+    class ConnectionPool;
+
+    std::shared_ptr<HttpRequest> Enqueue(Job job);
     void StartWorkers();
     void WorkerLoop();
-    HttpResponse DoRequest(const std::string& url, const std::string* formBody);
+    bool TakeJob(Job& job);
+    bool SpinForJob() const;
+    HttpResponse Send(const Job& job);
 
     HttpClientSettings _settings;
+    std::atomic<float> _timeoutSeconds;
+    std::unique_ptr<ConnectionPool> _pool;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<Job> _jobs;
+    // The size of _jobs, written under the lock, so a spinning worker can watch it without the lock.
+    std::atomic<std::size_t> _jobCount{0};
+    // Whether a worker is spinning for work: the thread queueing a request then skips the wake-up.
+    bool _spinnerActive = false;
     std::vector<std::pair<std::shared_ptr<HttpRequest>, HttpResponse>> _done;
     // The size of _done, written under the lock: a frame with nothing to drain skips the lock, so
     // the main thread polling every frame never holds up a worker handing back its reply.
     std::atomic<std::size_t> _doneCount{0};
     std::vector<std::thread> _threads;
-    bool _stopping = false;
+    std::atomic<bool> _stopping{false};
 };
 
 // Splits "http://host:port/a/b?c" into "http://host:port" and "/a/b?c". Answers false for anything
 // that is not an http or https URL.
 bool SplitUrl(const std::string& url, std::string& schemeHostPort, std::string& path);
+
+// The connection every worker uses: keep-alive, TCP_NODELAY, the time-out on connect, read and
+// write, and peer verification on https. Answers none for an address cpp-httplib cannot use.
+std::unique_ptr<httplib::Client> OpenConnection(const std::string& schemeHostPort, float timeoutSeconds);
 
 } // namespace platform::net

@@ -148,6 +148,8 @@ inline T Interpolate(const T& a, const T& b, double e) {
 
 // The eases tweens use most, evaluated in line; the same formulas as EvaluateEase.
 inline double EvaluateEaseInline(const EaseSettings& ease, double t) {
+    // The default ease is tested before the jump table: nearly every tween uses it.
+    if (ease.ease == Ease::OutQuad) return 1.0 - (1.0 - t) * (1.0 - t);
     switch (ease.ease) {
     case Ease::Linear: return t;
     case Ease::OutQuad: return 1.0 - (1.0 - t) * (1.0 - t);
@@ -202,6 +204,12 @@ private:
                                    std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                                    std::is_same_v<T, glm::vec4>;
     T Mix(double e) const {
+        // Inside the ends (the usual case) one range test decides; the ends themselves are
+        // returned exactly.
+        if (e > 0.0 && e < 1.0) {
+            if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<T>(start_ + span_ * e);
+            else return start_ + span_ * static_cast<float>(e);
+        }
         if (e == 1.0) return end_;
         if (e == 0.0) return start_;
         if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<T>(start_ + span_ * e);

@@ -36,6 +36,10 @@ struct LoopbackServer {
             res.status = 500;
             res.set_content("oops", "text/plain");
         });
+        // The client's own port tells one connection from another.
+        server.Get("/port", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::to_string(req.remote_port), "text/plain");
+        });
         server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             for (int i = 0; i < 400 && !releaseStall; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             res.set_content("late", "text/plain");
@@ -111,6 +115,30 @@ TEST(NetHttpClient, TimeOutIsANetworkFailureAndCancelledWaitsAreDropped)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_FALSE(called);
+    server.releaseStall = true;
+    client.Shutdown();
+}
+
+TEST(NetHttpClient, KeepsItsConnectionAndReopensAfterAFailure)
+{
+    LoopbackServer server;
+    HttpClient client({0.3f, 1});
+    auto portOfNext = [&] {
+        auto request = client.Get(server.Url("/port"));
+        WaitFor(client, request);
+        EXPECT_TRUE(request->isDone());
+        EXPECT_FALSE(request->response().networkError) << request->response().error;
+        return request->response().body;
+    };
+    const std::string first = portOfNext();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(portOfNext(), first);
+
+    auto stalled = client.Get(server.Url("/stall"));
+    WaitFor(client, stalled);
+    EXPECT_TRUE(stalled->response().networkError);
+    // The connection that timed out is not reused; the next request opens a fresh one.
+    EXPECT_FALSE(portOfNext().empty());
     server.releaseStall = true;
     client.Shutdown();
 }
