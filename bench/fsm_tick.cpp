@@ -3,20 +3,15 @@
 // add-and-compare. The hosts' steady frames must not allocate: a run that does is reported as an
 // error.
 
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/CountingAllocator.h"
 #include "kernel/fsm/Fsm.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -24,21 +19,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/fsm/FsmRuntime.h"
 #include "platform/fsm/StateMachineComponent.h"
-
-namespace {
-
-// Counts heap allocations, so a run shows whether a steady frame allocates.
-std::atomic<long long> g_allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,12 +52,12 @@ void BM_FsmHost_Tick100ThreeDeep(benchmark::State& state) {
     }
     app.Step(kDelta); // the frame's delta is what the machines add
     for (auto* host : tops) host->Tick(kDelta); // the first tick finds each host's path
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         for (auto* host : tops) host->Tick(kDelta);
         benchmark::ClobberMemory();
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::Allocations() - before;
     state.SetItemsProcessed(state.iterations() * kHosts);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));

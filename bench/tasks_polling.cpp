@@ -1,33 +1,15 @@
 // One frame of a 50-task graph (49 tasks waiting on one pending root, plus the boot watch), beside a
 // plain loop doing the same dependency checks. Heap allocations per frame are counted.
+#include "bench/support/CountingAllocator.h"
 #include "kernel/tasks/Task.h"
-
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include "kernel/tasks/TaskManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -58,14 +40,14 @@ void BM_TaskGraphFrame(benchmark::State& state)
     manager->StartTasks();
     for (int i = 0; i < 120; ++i) app.Step(1.0f / 60.0f); // warm-up
 
-    long before = g_allocations.load();
+    long long before = bench::Allocations();
     long frames = 0;
     for (auto _ : state) {
         app.Step(1.0f / 60.0f);
         ++frames;
     }
     state.counters["allocs/frame"] =
-        frames > 0 ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0.0;
     app.Quit();
 }
 

@@ -2,34 +2,14 @@
 // a sequence), against a plain loop computing the same eased interpolation into an array. A steady
 // update must not allocate: a run that does is reported as an error.
 
-// The counting operator new below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
 
+#include "bench/support/CountingAllocator.h"
 #include "platform/tween/TweenManager.h"
-
-namespace {
-
-// Counts heap allocations, so a run shows whether a steady frame allocates.
-std::atomic<long long> g_allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform::tween;
 
@@ -54,13 +34,13 @@ void BM_TweenManager_1000Vec3OutQuad(benchmark::State& state) {
         s.Join(make(i + 1));
     }
     m.Update(0.0f, 0.0f); // the start phase reads the start values
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         m.Update(kDelta, kDelta);
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::Allocations() - before;
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));

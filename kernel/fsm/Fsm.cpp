@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/fsm/BuiltInActions.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
 
@@ -100,15 +101,26 @@ StateMachine* Fsm::Descend() const {
     }
 }
 
-void Fsm::Tick(float /*deltaTime*/) {
+std::uint64_t Fsm::TickStamp() {
     // The counters only ever grow, so their sum moves exactly when one of them does.
-    const std::uint64_t stamp = platform::engine::Object::DeletionEpoch() + platform::engine::Component::EnabledEpoch() +
-                                StateMachineComponent::MachineEpoch() + layoutEpoch_;
-    if (tickPath_.stamp != stamp) {
-        tickPath_.machine = Descend();
-        tickPath_.stamp = stamp;
+    return platform::engine::Object::DeletionEpoch() + platform::engine::Component::EnabledEpoch() +
+           StateMachineComponent::MachineEpoch() + layoutEpoch_;
+}
+
+void Fsm::Tick(float /*deltaTime*/) {
+    if (tickPath_.stamp != TickStamp()) [[unlikely]] {
+        TickAfterChange();
+        return;
     }
-    if (tickPath_.machine) tickPath_.machine->Update();
+    // A host's leaf machine spends most of its ticks waiting, so a Wait's step runs in line.
+    if (StateMachine* machine = tickPath_.machine) machine->UpdateExpecting<platform::fsm::WaitAction>();
+}
+
+// Out of line so that the steady tick needs no frame of its own.
+void Fsm::TickAfterChange() {
+    tickPath_.machine = Descend();
+    tickPath_.stamp = TickStamp();
+    if (StateMachine* machine = tickPath_.machine) machine->Update();
 }
 
 void Fsm::SendEvent(const std::string& eventName) {

@@ -41,7 +41,8 @@ public:
     bool IsEnabled() const override;
     void Initialize() override;
     void Dispose() override;
-    void Tick(float deltaTime) override;
+    // Final so that code holding an Fsm ticks it without a virtual call.
+    void Tick(float deltaTime) final;
     void Enable() override;
     void Disable() override;
     void SetReferences(void* controller) override;
@@ -96,6 +97,8 @@ private:
         platform::fsm::StateMachine* machine = nullptr;
     };
     platform::fsm::StateMachine* Descend() const;
+    static std::uint64_t TickStamp();
+    [[gnu::noinline]] void TickAfterChange();
     TickPath tickPath_;
     // Moves on whenever any host rediscovers its references.
     inline static std::uint64_t layoutEpoch_ = 0;

@@ -8,20 +8,20 @@
 
 namespace platform::fsm {
 
+WaitAction::WaitAction() { SetDirectUpdate(&WaitAction::Step); }
+
 void WaitAction::OnEnter() {
-    timeVariable_ = time.Bound();
+    const FsmFloat* timeVariable = time.Bound();
+    const FsmBool* realTimeVariable = realTime.Bound();
     timeLiteral_ = time.Get();
-    realTimeVariable_ = realTime.Bound();
     realTimeLiteral_ = realTime.Get();
+    limit_ = timeVariable ? &timeVariable->value : &timeLiteral_;
+    real_ = realTimeVariable ? &realTimeVariable->value : &realTimeLiteral_;
     elapsed_ = 0.0f;
     if (time.Get() <= 0.0f) Done();
 }
 
-void WaitAction::OnUpdate() {
-    const bool real = realTimeVariable_ ? realTimeVariable_->value : realTimeLiteral_;
-    elapsed_ += Machine().DeltaTime(real);
-    if (elapsed_ >= (timeVariable_ ? timeVariable_->value : timeLiteral_)) Done();
-}
+void WaitAction::OnUpdate() { Step(*this); }
 
 void WaitAction::Done() {
     if (finishEvent.IsSet() && !finishEvent.Get().empty()) SendEvent(finishEvent.Get());

@@ -2,33 +2,48 @@
 
 #include "platform/fsm/ActionRegistry.h"
 #include "platform/fsm/FsmAction.h"
+#include "platform/fsm/StateMachine.h"
 
 namespace platform::fsm {
 
 // "Wait": finishes once `time` seconds of its machine's updates have passed (unscaled with
 // `realTime`), then sends `finishEvent` when set. Time passes only while the machine is updated.
 class WaitAction : public FsmAction {
-    // What an update reads, kept ahead of the (large) parameters so a waiting machine's update
-    // touches one line of the action besides its header. Taken from the parameters on entry:
-    // bound ones keep reading their variable, literals do not change once built.
+    // What an update reads, kept ahead of the (large) parameters so that, with the base's update
+    // fields, a waiting machine's update touches one line of the action. Taken from the
+    // parameters on entry: bound ones keep reading their variable, literals do not change once
+    // built.
     float elapsed_ = 0.0f;
     float timeLiteral_ = 0.0f;
     bool realTimeLiteral_ = false;
-    const FsmFloat* timeVariable_ = nullptr;
-    const FsmBool* realTimeVariable_ = nullptr;
+    // The bound variable's value, or the literal above.
+    const float* limit_ = &timeLiteral_;
+    const bool* real_ = &realTimeLiteral_;
 
 public:
     FloatParam time{this, "time"};
     EventParam finishEvent{this, "finishEvent", kOptional};
     BoolParam realTime{this, "realTime", kOptional, false};
 
+    WaitAction();
+
     void OnEnter() override;
-    void OnUpdate() override;
+    // Final: machines call Step directly.
+    void OnUpdate() final;
     float Elapsed() const { return elapsed_; }
+    // One update; in line so that hosts expecting waits (StateMachine::UpdateExpecting) run it
+    // without a call.
+    static void Step(FsmAction& self);
 
 private:
     void Done();
 };
+
+inline void WaitAction::Step(FsmAction& self) {
+    auto& wait = static_cast<WaitAction&>(self);
+    wait.elapsed_ += wait.Machine().DeltaTime(*wait.real_);
+    if (wait.elapsed_ >= *wait.limit_) wait.Done();
+}
 
 // "SendEvent": sends `eventName` to its own machine, or to the machine on `target`.
 class SendEventAction : public FsmAction {

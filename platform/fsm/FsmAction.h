@@ -24,7 +24,7 @@ class FsmState;
 // declared with `this` as owner. Hooks: OnReset when the machine starts, OnEnter when its state
 // is entered, OnUpdate on each update of the machine until it finishes, OnExit when the state
 // is left (or the machine stops).
-class FsmAction {
+class alignas(64) FsmAction {
 public:
     FsmAction() = default;
     virtual ~FsmAction() = default;
@@ -52,19 +52,34 @@ public:
     const std::vector<ParamBase*>& Params() const { return params_; }
     ParamBase* FindParam(std::string_view name) const;
 
+protected:
+    using UpdateFn = void (*)(FsmAction&);
+    // For a type whose OnUpdate is final: updates call `update` directly instead of going
+    // through the vtable, so they need not read the object's first cache line.
+    void SetDirectUpdate(UpdateFn update) { update_ = update; }
+
 private:
     friend class ParamBase;
     friend class StateMachine;
     friend class FsmRuntime;
 
-    // Updates read the first four; they share the object's first cache line with its vtable.
-    StateMachine* machine_ = nullptr;
-    bool entered_ = false;
-    bool finished_ = false;
-    std::uint64_t entry_ = 0;
-    FsmState* state_ = nullptr;
+    void RunUpdate() {
+        if (update_) update_(*this);
+        else OnUpdate();
+    }
+
+    // Read only when the action is built or reported on.
     std::string typeName_;
     std::vector<ParamBase*> params_;
+    // What an update reads sits together on the second cache line (the type is line-aligned),
+    // followed directly by the derived type's first members: a type that keeps what its own
+    // OnUpdate reads first has an update touch that one line.
+    FsmState* state_ = nullptr;
+    StateMachine* machine_ = nullptr;
+    UpdateFn update_ = nullptr;
+    std::uint64_t entry_ = 0;
+    bool entered_ = false;
+    bool finished_ = false;
 };
 
 } // namespace platform::fsm

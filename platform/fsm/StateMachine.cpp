@@ -103,6 +103,28 @@ void StateMachine::UpdateFromRuntime() {
     UpdatePass(scaled, unscaled);
 }
 
+void StateMachine::UpdateAll(float deltaTime, float unscaledDeltaTime) {
+    delta_ = deltaTime;
+    unscaledDelta_ = unscaledDeltaTime;
+    inStep_ = true;
+    const std::uint64_t entry = entry_;
+    const std::unique_ptr<FsmAction>* it = activeBegin_;
+    while (it != activeEnd_) {
+        try {
+            for (; it != activeEnd_; ++it) {
+                FsmAction* action = it->get();
+                if (!action->entered_ || action->finished_ || action->entry_ != entry) continue;
+                action->RunUpdate();
+            }
+        } catch (...) {
+            HookThrew(**it, "OnUpdate");
+            ++it;
+        }
+    }
+    inStep_ = false;
+    if (queued_ != 0) Drain();
+}
+
 void StateMachine::SetActive(FsmState* state) {
     active_ = state;
     activeBegin_ = state ? state->actions_.data() : nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/fsm/FsmClock.h"
@@ -24,7 +25,7 @@ class FsmRuntime;
 // passes, an update pass) wait in order until it ends; raised from outside a step they are
 // handled at once. One handling that would take more than 1,000 transitions is stopped with an
 // error and the machine stays where it is.
-class StateMachine {
+class alignas(64) StateMachine {
 public:
     static constexpr int kMaxTransitionsPerHandling = 1000;
 
@@ -59,9 +60,14 @@ public:
     void SendEvent(std::string_view eventName);
     // One pass of the active state's entered, unfinished actions, with the frame's deltas.
     // Hosts run this for every machine every frame, hence in line.
-    void Update() {
+    void Update() { UpdateExpecting<void>(); }
+    // Update() for a caller that knows the action type its machines mostly sit in, one with a
+    // public static Step that it gave SetDirectUpdate: when the active state's only action runs
+    // that Step, it runs in line rather than through a call.
+    template <class Likely>
+    void UpdateExpecting() {
         if (!running_ || !active_ || inStep_) return;
-        if (clock_->Direct()) UpdatePass(clock_->time->deltaTime(), clock_->time->unscaledDeltaTime());
+        if (clock_->Direct()) UpdatePass<Likely>(clock_->time->deltaTime(), clock_->time->unscaledDeltaTime());
         else UpdateFromRuntime();
     }
     void Update(float deltaTime, float unscaledDeltaTime) {
@@ -104,43 +110,38 @@ private:
     void Hook(FsmAction& action, const char* hook, F&& call);
     void HookThrew(FsmAction& action, const char* hook);
     void UpdateFromRuntime();
-    // One handler around the whole pass rather than one per action; after a throw the pass goes
-    // on with the next action.
+    // The common case, one action in the state, stays in line with the caller; a state with
+    // several goes through UpdateAll.
+    template <class Likely = void>
     void UpdatePass(float deltaTime, float unscaledDeltaTime) {
+        FsmAction* action = soleAction_;
+        if (!action) {
+            UpdateAll(deltaTime, unscaledDeltaTime);
+            return;
+        }
         delta_ = deltaTime;
         unscaledDelta_ = unscaledDeltaTime;
         inStep_ = true;
-        const std::uint64_t entry = entry_;
-        if (FsmAction* action = soleAction_) {
+        if (action->entered_ && !action->finished_ && action->entry_ == entry_) {
             try {
-                if (action->entered_ && !action->finished_ && action->entry_ == entry) action->OnUpdate();
+                if constexpr (std::is_void_v<Likely>) action->RunUpdate();
+                else if (action->update_ == &Likely::Step) Likely::Step(*action);
+                else action->RunUpdate();
             } catch (...) {
                 HookThrew(*action, "OnUpdate");
-            }
-            inStep_ = false;
-            if (queued_ != 0) Drain();
-            return;
-        }
-        const std::unique_ptr<FsmAction>* it = activeBegin_;
-        while (it != activeEnd_) {
-            try {
-                for (; it != activeEnd_; ++it) {
-                    FsmAction* action = it->get();
-                    if (!action->entered_ || action->finished_ || action->entry_ != entry) continue;
-                    action->OnUpdate();
-                }
-            } catch (...) {
-                HookThrew(**it, "OnUpdate");
-                ++it;
             }
         }
         inStep_ = false;
         if (queued_ != 0) Drain();
     }
+    // One handler around the whole pass rather than one per action; after a throw the pass goes
+    // on with the next action.
+    void UpdateAll(float deltaTime, float unscaledDeltaTime);
 
     void SetActive(FsmState* state);
 
-    // What every update touches comes first, so an update reads as few cache lines as it can.
+    // What every update touches comes first and fills the first cache line (the type is
+    // line-aligned), so an update reads one line of the machine.
     bool running_ = false;
     bool manualUpdate_ = false;
     bool inStep_ = false;

@@ -202,3 +202,23 @@ TEST_F(FsmHost, MissingMachineTicksNothing) {
     EXPECT_FALSE(host->GetBool("Anything"));
     host->SendEvent("GO");
 }
+
+// Hosts expect their leaf machines to be waiting; a leaf in any other action is still updated
+// through it, and a throwing update is reported on every tick without stopping later ones.
+TEST_F(FsmHost, LeafInAnotherActionIsUpdatedAndItsThrowsReported) {
+    std::ofstream(folder / "thrower.json") << R"({"startState": "S", "states": [{"name": "S",
+        "actions": [{"type": "Probe", "params": {"tag": "leaf", "throwIn": "update"}}]}]})";
+    ProbeGraph("top");
+    Fsm* top = Host("Top", "top");
+    Fsm* leaf = Host("Leaf", "thrower", top->gameObject());
+    top->Initialize();
+    top->Enable();
+    leaf->Enable();
+    ticked = top;
+    app->RunFrames(3, 0.25f);
+    EXPECT_EQ(Updates("leaf"), 3);
+    EXPECT_EQ(Updates("top"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "OnUpdate of action Probe in state \"S\" threw: probe failure"));
+    EXPECT_EQ(leaf->Machine()->ActiveStateName(), "S");
+}
