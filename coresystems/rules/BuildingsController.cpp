@@ -268,25 +268,9 @@ bool BuildingsController::Create(const std::string& id, const std::string& templ
 bool BuildingsController::CreateInternal(const std::string& id, const std::string& templateId, bool spendResources,
                                          bool recordOperation)
 {
-    if (!IsValidId(id)) {
-        GenerateInvalidIdError(id);
+    const BuildingStaticModel* t = CheckCreatable(id, templateId);
+    if (!t)
         return false;
-    }
-    if (!IsIdAvailable(id)) {
-        GenerateIdUsedError(id);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(templateId);
-    if (!t) {
-        GenerateMissingTemplateError(templateId, time);
-        return false;
-    }
-    if (!PassesMainChecks(id, templateId, 0, true))
-        return false;
-    if (!LevelDefined(*t, 0) || t->build_duration[0] < 0) {
-        GenerateInvalidDefinitionError(id, templateId, time);
-        return false;
-    }
     if (spendResources && !CanPay(t->build_resource_1[0], t->build_cost_1[0], t->build_resource_2[0],
                                   t->build_cost_2[0])) {
         GenerateNoResourcesError(id, templateId, time);
@@ -328,25 +312,9 @@ bool BuildingsController::CreateInstantly(const std::string& id, const std::stri
 bool BuildingsController::CreateInstantlyInternal(const std::string& id, const std::string& templateId,
                                                   bool spendResources, bool recordOperation)
 {
-    if (!IsValidId(id)) {
-        GenerateInvalidIdError(id);
+    const BuildingStaticModel* t = CheckCreatable(id, templateId);
+    if (!t)
         return false;
-    }
-    if (!IsIdAvailable(id)) {
-        GenerateIdUsedError(id);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(templateId);
-    if (!t) {
-        GenerateMissingTemplateError(templateId, time);
-        return false;
-    }
-    if (!PassesMainChecks(id, templateId, 0, true))
-        return false;
-    if (!LevelDefined(*t, 0) || t->build_duration[0] < 0) {
-        GenerateInvalidDefinitionError(id, templateId, time);
-        return false;
-    }
     const int32_t price = CalculateCreatePremiumCostInternal(templateId, false);
     const std::string premiumId = resources->GetPremiumId();
     if (spendResources && !HasEnoughResources(premiumId, price)) {
@@ -529,14 +497,8 @@ bool BuildingsController::CheckBuildCompletion(const std::string& id)
 
 bool BuildingsController::CheckBuildCompletionInternal(const std::string& id, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return false;
     }
     const int32_t next = data->level + 1;
@@ -559,14 +521,8 @@ int32_t BuildingsController::CalculateBuildRemainingTime(const std::string& id, 
 int32_t BuildingsController::CalculateBuildRemainingTimeInternal(const std::string& id, int32_t level,
                                                                  bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return -1;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return -1;
     }
     const int32_t index = ClampIndex(level, t->build_cost_1.size());
@@ -612,14 +568,8 @@ int32_t BuildingsController::CalculateBuildPremiumCost(const std::string& id, in
 int32_t BuildingsController::CalculateBuildPremiumCostInternal(const std::string& id, int32_t level,
                                                                bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return -1;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return -1;
     }
     const int32_t index = ClampIndex(level, t->build_cost_1.size());
@@ -673,14 +623,8 @@ bool BuildingsController::FinishBuild(const std::string& id)
 
 bool BuildingsController::FinishBuildInternal(const std::string& id, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return false;
     }
     if (!data->bIsBuilding) {
@@ -712,14 +656,8 @@ bool BuildingsController::FinishBuildInstantly(const std::string& id, bool spend
 bool BuildingsController::FinishBuildInstantlyInternal(const std::string& id, bool spendResources,
                                                        bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return false;
     }
     if (!data->bIsBuilding) {
@@ -759,14 +697,8 @@ bool BuildingsController::CancelBuild(const std::string& id)
 
 bool BuildingsController::CancelBuildInternal(const std::string& id, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return false;
     }
     if (!data->bIsBuilding) {
@@ -966,14 +898,8 @@ bool BuildingsController::UpdateLastProductionTime(const std::string& id)
 
 bool BuildingsController::UpdateLastProductionTimeInternal(const std::string& id, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return false;
     }
     const int32_t index = ClampIndex(data->level, t->resource_production.size());
@@ -1002,14 +928,8 @@ int32_t BuildingsController::CollectResources(const std::string& id)
 
 int32_t BuildingsController::CollectResourcesInternal(const std::string& id, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return 0;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return 0;
     }
     const int32_t index = ClampIndex(data->level, t->resource_production.size());
@@ -1043,14 +963,8 @@ int32_t BuildingsController::RemoveResources(const std::string& id, int32_t amou
 
 int32_t BuildingsController::RemoveResourcesInternal(const std::string& id, int32_t amount, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return 0;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return 0;
     }
     const int32_t index = ClampIndex(data->level, t->resource_production.size());
@@ -1076,14 +990,8 @@ bool BuildingsController::BoostProduction(const std::string& id)
 
 bool BuildingsController::BoostProductionInternal(const std::string& id, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return false;
     }
     if (data->bIsBoosted) {
@@ -1115,14 +1023,8 @@ bool BuildingsController::BoostProductionInternal(const std::string& id, bool re
 
 int32_t BuildingsController::CalculateRemainingBoostTime(const std::string& id)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return 0;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return 0;
     }
     const int64_t left = static_cast<int64_t>(data->boostStartTime) + t->boost_duration - time;
@@ -1136,14 +1038,8 @@ bool BuildingsController::UpdateBoostState(const std::string& id)
 
 bool BuildingsController::UpdateBoostStateInternal(const std::string& id, bool recordOperation)
 {
-    BuildingDynamicModel* data = FindData(id);
-    if (!data) {
-        GenerateMissingDataError(id, time);
-        return false;
-    }
-    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    const auto [data, t] = FindBuilding(id);
     if (!t) {
-        GenerateMissingTemplateError(data->templateId, time);
         return false;
     }
     if (data->bIsBoosted == 1) {
@@ -1310,6 +1206,45 @@ BuildingDynamicModel* BuildingsController::FindData(const std::string& id)
 {
     auto* d = buildings_data.Find(id);
     return d ? d->get() : nullptr;
+}
+
+const BuildingStaticModel* BuildingsController::CheckCreatable(const std::string& id, const std::string& templateId)
+{
+    if (!IsValidId(id)) {
+        GenerateInvalidIdError(id);
+        return nullptr;
+    }
+    if (!IsIdAvailable(id)) {
+        GenerateIdUsedError(id);
+        return nullptr;
+    }
+    const BuildingStaticModel* t = FindTemplate(templateId);
+    if (!t) {
+        GenerateMissingTemplateError(templateId, time);
+        return nullptr;
+    }
+    if (!PassesMainChecks(id, templateId, 0, true))
+        return nullptr;
+    if (!LevelDefined(*t, 0) || t->build_duration[0] < 0) {
+        GenerateInvalidDefinitionError(id, templateId, time);
+        return nullptr;
+    }
+    return t;
+}
+
+BuildingsController::BuildingRef BuildingsController::FindBuilding(const std::string& id)
+{
+    BuildingDynamicModel* data = FindData(id);
+    if (!data) {
+        GenerateMissingDataError(id, time);
+        return {};
+    }
+    const BuildingStaticModel* t = FindTemplate(data->templateId);
+    if (!t) {
+        GenerateMissingTemplateError(data->templateId, time);
+        return {};
+    }
+    return {data, t};
 }
 
 BuildingsController::Record& BuildingsController::BeginRecord(int32_t atTime, bool success, int32_t errorCode)

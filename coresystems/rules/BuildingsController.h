@@ -159,6 +159,14 @@ public:
 private:
     BuildingStaticModel* FindTemplate(const std::string& id);
     BuildingDynamicModel* FindData(const std::string& id);
+    // A building's data with its template. Both are null, with the error recorded, when either is missing.
+    struct BuildingRef {
+        BuildingDynamicModel* data = nullptr;
+        const BuildingStaticModel* t = nullptr;
+    };
+    BuildingRef FindBuilding(const std::string& id);
+    // The checks a new building passes before anything is spent; answers its template, or null with the error recorded.
+    const BuildingStaticModel* CheckCreatable(const std::string& id, const std::string& templateId);
     Record& BeginRecord(int32_t atTime, bool success, int32_t errorCode);
     Record& WriteSuccess(const std::string& dataId, const std::string& templateId);
     void WriteError(int32_t errorCode, std::string message, const std::string& dataId, const std::string& templateId,
