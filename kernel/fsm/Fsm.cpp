@@ -16,6 +16,8 @@ using platform::fsm::StateMachineComponent;
 
 Fsm::Fsm(const Fsm& other) : Component(other), IFsm(other), IInjectable(other), isManualUpdate(other.isManualUpdate) {}
 
+Fsm::~Fsm() { platform::fsm::FsmLayoutEpoch::Advance(); }
+
 void Fsm::JsonFields(platform::json::FieldList<Fsm>& f) { f.Field("isManualUpdate", &Fsm::isManualUpdate); }
 
 void Fsm::Inject(platform::di::Container& container) {
@@ -49,7 +51,7 @@ bool Fsm::EnabledNow() const {
 void Fsm::DiscoverReferences() {
     discovered_ = true;
     resolved_.epoch = ~std::uint64_t{0};
-    ++layoutEpoch_;
+    platform::fsm::FsmLayoutEpoch::Advance();
     platform::engine::GameObject* go = gameObject();
     if (!go) return;
     fsm_ = platform::engine::Handle<StateMachineComponent>::From(go->GetComponent<StateMachineComponent>());
@@ -101,26 +103,20 @@ StateMachine* Fsm::Descend() const {
     }
 }
 
-std::uint64_t Fsm::TickStamp() {
-    // The counters only ever grow, so their sum moves exactly when one of them does.
-    return platform::engine::Object::DeletionEpoch() + platform::engine::Component::EnabledEpoch() +
-           StateMachineComponent::MachineEpoch() + layoutEpoch_;
-}
-
-void Fsm::Tick(float /*deltaTime*/) {
-    if (tickPath_.stamp != TickStamp()) [[unlikely]] {
-        TickAfterChange();
-        return;
-    }
-    // A host's leaf machine spends most of its ticks waiting, so a Wait's step runs in line.
-    if (StateMachine* machine = tickPath_.machine) machine->UpdateExpecting<platform::fsm::WaitAction>();
-}
-
 // Out of line so that the steady tick needs no frame of its own.
 void Fsm::TickAfterChange() {
-    tickPath_.machine = Descend();
+    StateMachine* machine = Descend();
+    const platform::engine::Time* clock = machine ? machine->DirectClock() : nullptr;
+    tickPath_.direct = clock ? machine : nullptr;
+    tickPath_.clock = clock;
+    otherClockMachine_ = clock ? nullptr : machine;
     tickPath_.stamp = TickStamp();
-    if (StateMachine* machine = tickPath_.machine) machine->Update();
+    if (machine) machine->Update();
+}
+
+void Fsm::TickFullPass() {
+    if (StateMachine* machine = tickPath_.direct) machine->UpdateExpecting<platform::fsm::WaitAction>();
+    else if (StateMachine* other = otherClockMachine_) other->UpdateExpecting<platform::fsm::WaitAction>();
 }
 
 void Fsm::SendEvent(const std::string& eventName) {

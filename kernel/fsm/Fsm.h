@@ -9,6 +9,9 @@
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/fsm/BuiltInActions.h"
+#include "platform/fsm/FsmLayoutEpoch.h"
+#include "platform/fsm/StateMachine.h"
 #include "platform/json/FieldList.h"
 
 namespace platform::di {
@@ -16,7 +19,6 @@ class Container;
 }
 namespace platform::fsm {
 class StateMachineComponent;
-class StateMachine;
 } // namespace platform::fsm
 
 namespace kernel {
@@ -29,6 +31,7 @@ public:
 
     Fsm() = default;
     Fsm(const Fsm& other);
+    ~Fsm() override;
 
     static void JsonFields(platform::json::FieldList<Fsm>& f);
 
@@ -41,7 +44,8 @@ public:
     bool IsEnabled() const override;
     void Initialize() override;
     void Dispose() override;
-    // Final so that code holding an Fsm ticks it without a virtual call.
+    // Final and in line so that code holding an Fsm ticks it without a call: a steady tick is
+    // a check of two counters and a step of the leaf's wait.
     void Tick(float deltaTime) final;
     void Enable() override;
     void Disable() override;
@@ -90,18 +94,25 @@ private:
     mutable Resolved resolved_;
 
     // Where the last tick's descent ended (the machine it updated, or none). It depends only on
-    // objects, enabled flags, machines and child lists, so it holds while none of them changed.
+    // host and machine components, their enabled flags, machines, child lists and the machines'
+    // clock, so it holds while none of them changed.
     struct TickPath {
-        // The sum of the deletion, enable, machine and layout counters when it was found.
+        // The sum of the enabled-flag and layout counters when it was found.
         std::uint64_t stamp = ~std::uint64_t{0};
-        platform::fsm::StateMachine* machine = nullptr;
+        // The machine when it reads its deltas straight from `clock`.
+        platform::fsm::StateMachine* direct = nullptr;
+        const platform::engine::Time* clock = nullptr;
     };
     platform::fsm::StateMachine* Descend() const;
-    static std::uint64_t TickStamp();
+    static std::uint64_t TickStamp() {
+        // Both only ever grow, so their sum moves exactly when one of them does.
+        return platform::engine::Component::EnabledEpoch() + platform::fsm::FsmLayoutEpoch::Value();
+    }
     [[gnu::noinline]] void TickAfterChange();
+    [[gnu::noinline]] void TickFullPass();
     TickPath tickPath_;
-    // Moves on whenever any host rediscovers its references.
-    inline static std::uint64_t layoutEpoch_ = 0;
+    // The machine when it reads its deltas from a source of its runtime's.
+    platform::fsm::StateMachine* otherClockMachine_ = nullptr;
 
     std::weak_ptr<platform::di::Container> container_;
     bool hasContainer_ = false;
@@ -110,5 +121,17 @@ private:
     std::vector<platform::engine::Handle<Fsm>> children_;
     platform::engine::Handle<Fsm> parent_;
 };
+
+inline void Fsm::Tick(float /*deltaTime*/) {
+    if (tickPath_.stamp != TickStamp()) [[unlikely]] {
+        TickAfterChange();
+        return;
+    }
+    // A host's leaf machine spends most of its ticks waiting, so a Wait's step runs in line.
+    platform::fsm::StateMachine* machine = tickPath_.direct;
+    if (machine && machine->TryStepLive<platform::fsm::WaitAction>(*tickPath_.clock)) [[likely]]
+        return;
+    TickFullPass();
+}
 
 } // namespace kernel

@@ -34,6 +34,9 @@ public:
     // One update; in line so that hosts expecting waits (StateMachine::UpdateExpecting) run it
     // without a call.
     static void Step(FsmAction& self);
+    // Step with the given deltas when it leaves the wait running; false, with nothing changed,
+    // when it would finish it (the caller then runs the full update).
+    static bool StepUnlessDone(FsmAction& self, float deltaTime, float unscaledDeltaTime);
 
 private:
     void Done();
@@ -43,6 +46,15 @@ inline void WaitAction::Step(FsmAction& self) {
     auto& wait = static_cast<WaitAction&>(self);
     wait.elapsed_ += wait.Machine().DeltaTime(*wait.real_);
     if (wait.elapsed_ >= *wait.limit_) wait.Done();
+}
+
+inline bool WaitAction::StepUnlessDone(FsmAction& self, float deltaTime, float unscaledDeltaTime) {
+    auto& wait = static_cast<WaitAction&>(self);
+    const float elapsed = wait.elapsed_ + (*wait.real_ ? unscaledDeltaTime : deltaTime);
+    // Not `elapsed >= limit`: a NaN goes the full way too, which keeps it exactly as Step has it.
+    if (!(elapsed < *wait.limit_)) return false;
+    wait.elapsed_ = elapsed;
+    return true;
 }
 
 // "SendEvent": sends `eventName` to its own machine, or to the machine on `target`.

@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/fsm/BuiltInActions.h"
+#include "platform/fsm/FsmLayoutEpoch.h"
 #include "platform/fsm/FsmParam.h"
 
 namespace platform::fsm {
@@ -182,7 +183,7 @@ bool ApplyParams(FsmAction& action, const FsmGraph::Action& def, VariableTable& 
 
 FsmRuntime::FsmRuntime() { RegisterBuiltInActions(actions_); }
 
-FsmRuntime::~FsmRuntime() = default;
+FsmRuntime::~FsmRuntime() { FsmLayoutEpoch::Advance(); }
 
 FsmRuntime& FsmRuntime::Current() {
     using platform::engine::Application;
@@ -195,6 +196,7 @@ FsmRuntime& FsmRuntime::Current() {
     auto runtime = std::make_shared<FsmRuntime>();
     FsmRuntime* raw = runtime.get();
     raw->clock_.time = &app->GetTime();
+    FsmLayoutEpoch::Advance();
     app->SetService<FsmRuntime>(std::move(runtime));
     return *raw;
 }
@@ -239,6 +241,7 @@ void FsmRuntime::SetDeltaSource(std::function<float()> scaled, std::function<flo
     scaledDelta_ = std::move(scaled);
     unscaledDelta_ = std::move(unscaled);
     clock_.custom = scaledDelta_ || unscaledDelta_;
+    FsmLayoutEpoch::Advance();
 }
 
 bool FsmRuntime::IsSafeGraphPath(std::string_view path) {

@@ -94,6 +94,7 @@ void StateMachine::SendEvent(std::string_view eventName) {
 void StateMachine::ActionFinished(FsmAction& action) {
     if (!running_ || !action.entered_ || action.entry_ != entry_ || action.finished_) return;
     action.finished_ = true;
+    live_ = &NoLiveAction();
     Enqueue(OpKind::FinishedCheck, {}, entry_);
 }
 
@@ -125,8 +126,14 @@ void StateMachine::UpdateAll(float deltaTime, float unscaledDeltaTime) {
     if (queued_ != 0) Drain();
 }
 
+FsmAction& StateMachine::NoLiveAction() {
+    static FsmAction none;
+    return none;
+}
+
 void StateMachine::SetActive(FsmState* state) {
     active_ = state;
+    live_ = &NoLiveAction();
     activeBegin_ = state ? state->actions_.data() : nullptr;
     activeEnd_ = state ? state->actions_.data() + state->actions_.size() : nullptr;
     soleAction_ = state && state->actions_.size() == 1 ? state->actions_.front().get() : nullptr;
@@ -159,6 +166,7 @@ void StateMachine::Enter(FsmState& state) {
         action->finished_ = false;
         action->entry_ = entry;
     }
+    if (soleAction_) live_ = soleAction_;
     for (const auto& action : state.actions_) {
         if (action->entry_ != entry) break;
         Hook(*action, "OnEnter", [&] { action->OnEnter(); });
@@ -170,6 +178,7 @@ void StateMachine::Enter(FsmState& state) {
 
 void StateMachine::Exit() {
     if (!active_) return;
+    live_ = &NoLiveAction();
     for (const auto& action : active_->actions_) {
         if (!action->entered_) continue;
         Hook(*action, "OnExit", [&] { action->OnExit(); });

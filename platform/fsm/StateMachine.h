@@ -70,6 +70,22 @@ public:
         if (clock_->Direct()) UpdatePass<Likely>(clock_->time->deltaTime(), clock_->time->unscaledDeltaTime());
         else UpdateFromRuntime();
     }
+    // The in-line part of UpdateExpecting<Likely>() for a caller that knows the machine's clock
+    // is `clock` (its runtime's clock reads straight from it): while the active state's only
+    // action is an entered, unfinished Likely and no step is running, Likely::StepUnlessDone
+    // advances it here. False when nothing was done because the update needs the full pass
+    // (which the caller then runs).
+    template <class Likely>
+    bool TryStepLive(const platform::engine::Time& clock) {
+        if (live_->update_ != &Likely::Step || inStep_) return false;
+        const float scaled = clock.deltaTime();
+        const float unscaled = clock.unscaledDeltaTime();
+        delta_ = scaled;
+        unscaledDelta_ = unscaled;
+        return Likely::StepUnlessDone(*live_, scaled, unscaled);
+    }
+    // The clock this machine reads straight from, or null when its runtime has a source of its own.
+    const platform::engine::Time* DirectClock() const { return clock_->Direct() ? clock_->time : nullptr; }
     void Update(float deltaTime, float unscaledDeltaTime) {
         if (!running_ || !active_ || inStep_) return;
         UpdatePass(deltaTime, unscaledDeltaTime);
@@ -139,6 +155,8 @@ private:
     void UpdateAll(float deltaTime, float unscaledDeltaTime);
 
     void SetActive(FsmState* state);
+    // Stands in for live_ when no action is live: it has no direct update, so it never matches.
+    static FsmAction& NoLiveAction();
 
     // What every update touches comes first and fills the first cache line (the type is
     // line-aligned), so an update reads one line of the machine.
@@ -152,13 +170,16 @@ private:
     std::uint32_t queued_ = 0;
     const FsmClock* clock_;
     FsmState* active_ = nullptr;
-    // The active state's actions (a state's actions are fixed once the machine is built), and
-    // the action itself when it is the only one, the common case, so an update need not read
-    // the list.
+    // The active state's only action while it is entered and unfinished, else NoLiveAction():
+    // lets an update of a machine sitting in one action skip every other check.
+    FsmAction* live_ = &NoLiveAction();
+    // The active state's only action (null when it has none or several), so an update need not
+    // read the list, and below, its whole list (a state's actions are fixed once the machine is
+    // built).
+    FsmAction* soleAction_ = nullptr;
+    std::uint64_t entry_ = 0;
     const std::unique_ptr<FsmAction>* activeBegin_ = nullptr;
     const std::unique_ptr<FsmAction>* activeEnd_ = nullptr;
-    std::uint64_t entry_ = 0;
-    FsmAction* soleAction_ = nullptr;
     FsmRuntime* runtime_;
     std::deque<Op> queue_;
     FsmState* start_ = nullptr;

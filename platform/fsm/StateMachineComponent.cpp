@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/fsm/FsmLayoutEpoch.h"
 #include "platform/fsm/FsmRuntime.h"
 
 namespace platform::fsm {
@@ -9,7 +10,7 @@ namespace platform::fsm {
 StateMachineComponent::StateMachineComponent(const StateMachineComponent& other)
     : Component(other), graph(other.graph), manualUpdate(other.manualUpdate) {}
 
-StateMachineComponent::~StateMachineComponent() = default;
+StateMachineComponent::~StateMachineComponent() { FsmLayoutEpoch::Advance(); }
 
 void StateMachineComponent::JsonFields(platform::json::FieldList<StateMachineComponent>& f) {
     f.Field("graph", &StateMachineComponent::graph);
@@ -19,10 +20,12 @@ void StateMachineComponent::JsonFields(platform::json::FieldList<StateMachineCom
 void StateMachineComponent::Build() {
     built_ = true;
     ++machineEpoch_;
+    FsmLayoutEpoch::Advance();
     machine_.reset();
     if (graph.empty()) return;
     machine_ = FsmRuntime::Current().Build(graph, gameObject());
     ++machineEpoch_;
+    FsmLayoutEpoch::Advance();
     if (machine_) machine_->SetManualUpdate(manualUpdate);
 }
 
