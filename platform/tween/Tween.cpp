@@ -19,9 +19,15 @@ double SanitizeTime(float seconds, const char* what) {
     return seconds;
 }
 
+// Settings and control that a steady update copies or depends on go through this first.
+void Changing(const std::shared_ptr<detail::Node>& node) {
+    if (node && node->manager) node->manager->NodeChanged();
+}
+
 } // namespace
 
 Tween& Tween::SetEase(Ease ease) {
+    Changing(node_);
     if (node_) {
         node_->ease.ease = ease;
         if (ease == Ease::Flash && node_->ease.overshoot == kDefaultOvershoot) node_->ease.overshoot = 1.0f;
@@ -30,6 +36,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
+    Changing(node_);
     if (node_) {
         node_->ease.ease = ease;
         node_->ease.overshoot = overshoot;
@@ -39,6 +46,7 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
 }
 
 Tween& Tween::SetEase(AnimationCurve curve) {
+    Changing(node_);
     if (node_) {
         node_->ease.ease = Ease::Curve;
         node_->ease.curve = std::make_shared<const AnimationCurve>(std::move(curve));
@@ -47,11 +55,13 @@ Tween& Tween::SetEase(AnimationCurve curve) {
 }
 
 Tween& Tween::SetEase(const EaseSettings& settings) {
+    Changing(node_);
     if (node_) node_->ease = settings;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
+    Changing(node_);
     if (node_) {
         node_->delay = SanitizeTime(seconds, "delay");
         ++detail::Node::shapeEpoch;
@@ -60,6 +70,7 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetLoops(int loops) {
+    Changing(node_);
     if (node_) {
         node_->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         ++detail::Node::shapeEpoch;
@@ -78,6 +89,7 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
+    Changing(node_);
     if (node_) node_->unscaled = unscaled;
     return *this;
 }
@@ -88,6 +100,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
+    Changing(node_);
     if (node_) node_->onUpdate = std::move(callback);
     return *this;
 }
@@ -103,6 +116,7 @@ Tween& Tween::OnWaypoint(std::function<void(int)> callback) {
 }
 
 void Tween::Pause() {
+    Changing(node_);
     if (!IsActive()) return;
     if (node_->parent) {
         platform::engine::Log::Warning("A nested tween cannot be paused on its own; pause its sequence.");
@@ -112,6 +126,7 @@ void Tween::Pause() {
 }
 
 void Tween::Play() {
+    Changing(node_);
     if (!IsActive() || node_->parent) return;
     node_->paused = false;
 }
@@ -139,6 +154,7 @@ float Tween::Duration(bool includeLoops) const {
 
 float Tween::Elapsed(bool includeLoops) const {
     if (!node_) return 0.0f;
+    if (node_->manager) node_->manager->SyncClock(*node_);
     return static_cast<float>(includeLoops ? node_->localTime : node_->cycleTime);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include <fmt/format.h>
@@ -45,6 +46,7 @@ void LogThrown() {
 template <class F>
 void Guard(Node& root, F&& work) {
     const bool wasBusy = root.busy;
+    const bool inStep = wasBusy || (root.manager && root.manager->IsSteadyRoot(root));
     root.busy = true;
     try {
         work();
@@ -53,7 +55,7 @@ void Guard(Node& root, F&& work) {
         root.EndTree();
     }
     root.busy = wasBusy;
-    if (!wasBusy && root.completeRequested) FinishRequested(root);
+    if (!inStep && root.completeRequested) FinishRequested(root);
 }
 
 // A root asked to complete from inside its own step completes once that step is over.
@@ -70,6 +72,7 @@ TweenManager::TweenManager() {
 }
 
 TweenManager::~TweenManager() {
+    DropSteady();
     for (auto* list : {&roots_, &pending_})
         for (auto& n : *list) {
             n->EndTree();
@@ -96,56 +99,334 @@ Tween TweenManager::ToFunction(std::function<void()> readStart, std::function<vo
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     if (updating_) return;
     updating_ = true;
+    const std::uint64_t startEpoch = Node::shapeEpoch;
+    bool eventful = false;
     // Tweens made since the last update join now, in creation order; ones made from now on
     // wait for the next update.
-    for (auto& p : pending_) roots_.push_back(std::move(p));
-    pending_.clear();
+    if (!pending_.empty()) {
+        DropSteady();
+        eventful = true;
+        for (auto& p : pending_) {
+            steadyNeed_ += SteadyEntries(*p);
+            roots_.push_back(std::move(p));
+        }
+        pending_.clear();
+        // Room for the steady frame is made here, so that making it never allocates.
+        if (steady_.capacity() < steadyNeed_) steady_.reserve(steadyNeed_ + steadyNeed_ / 2);
+    }
+    if (steadyState_.live && steadyEpoch_ != startEpoch) DropSteady();
+    // After an update that only moved clocks and values, with nothing changed since, the next
+    // one most likely does the same: it gets the steady frame.
+    if (!steadyState_.live && !eventful && lastQuiet_ && startEpoch == lastEndEpoch_) BuildSteady();
     const std::size_t count = roots_.size();
     const float scaled = scaledDelta > 0.0f ? scaledDelta : 0.0f;
     const float unscaled = unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
     bool compact = false;
-    std::size_t i = 0;
+    std::size_t i = steadyState_.live ? RunSteady(scaled, unscaled, compact, eventful) : 0;
     // Most roots take a steady step inside their current cycle. They take it here, under one
     // handler for the whole loop, instead of through AdvanceRoot's guard; a throw ends that root
     // alone and the loop goes on with the next one.
     while (i < count) {
         try {
-            for (; i < count; ++i) {
-                Node& r = *roots_[i];
-                if (r.life == Life::Playing && r.steadyStep && !r.paused && !r.parent) {
-                    r.busy = true;
-                    const bool stepped = r.steadyStep(r, r.localTime + (r.unscaled ? unscaled : scaled));
-                    r.busy = false;
-                    if (stepped) {
-                        if (r.completeRequested) FinishRequested(r);
-                        compact = compact || r.life == Life::Ended;
-                        continue;
-                    }
-                }
-                if (r.life == Life::Ended || r.parent) {
-                    compact = true;
-                    continue;
-                }
-                if (r.paused) continue;
-                AdvanceRoot(r, r.unscaled ? unscaled : scaled);
-                compact = compact || r.life == Life::Ended;
-            }
+            for (; i < count; ++i) StepRoot(*roots_[i], scaled, unscaled, compact, eventful);
         } catch (...) {
-            // Only a steady step gets here; AdvanceRoot keeps its own guard.
-            Node& r = *roots_[i];
-            LogThrown();
-            r.EndTree();
-            r.busy = false;
-            if (r.completeRequested) FinishRequested(r);
+            AfterThrow(*roots_[i]);
             compact = true;
+            eventful = true;
             ++i;
         }
     }
-    if (compact)
+    if (eventful || compact) DropSteady();
+    if (compact) {
+        eventful = true;
         roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
                                     [](const std::shared_ptr<Node>& n) { return n->life == Life::Ended || n->parent; }),
                      roots_.end());
+        steadyNeed_ = 0;
+        for (const auto& r : roots_) steadyNeed_ += SteadyEntries(*r);
+    }
+    lastEndEpoch_ = Node::shapeEpoch;
+    lastQuiet_ = !eventful && startEpoch == lastEndEpoch_;
     updating_ = false;
+}
+
+void TweenManager::StepRoot(Node& r, float scaled, float unscaled, bool& compact, bool& eventful) {
+    const Life before = r.life;
+    if (r.life == Life::Playing && r.steadyStep && !r.paused && !r.parent) {
+        r.busy = true;
+        const bool stepped = r.steadyStep(r, r.localTime + (r.unscaled ? unscaled : scaled));
+        r.busy = false;
+        if (stepped) {
+            if (r.completeRequested) FinishRequested(r);
+            compact = compact || r.life == Life::Ended;
+            eventful = eventful || r.life != before;
+            return;
+        }
+        eventful = true;
+    }
+    if (r.life == Life::Ended || r.parent) {
+        compact = true;
+        return;
+    }
+    if (r.paused) return;
+    AdvanceRoot(r, r.unscaled ? unscaled : scaled);
+    compact = compact || r.life == Life::Ended;
+    eventful = eventful || r.life != before;
+}
+
+// Only a steady step gets here; AdvanceRoot keeps its own guard.
+void TweenManager::AfterThrow(Node& r) {
+    steadyState_.root = nullptr;
+    DropSteady();
+    LogThrown();
+    r.EndTree();
+    r.busy = false;
+    if (r.completeRequested) FinishRequested(r);
+}
+
+// ---- the steady frame ----
+
+// At most one steady entry for a root and one for each item of a sequence.
+std::size_t TweenManager::SteadyEntries(const Node& root) {
+    if (!root.isSequence) return 1;
+    return 1 + static_cast<const detail::SequenceNode&>(root).items.size();
+}
+
+void TweenManager::BuildSteady() {
+    steady_.clear();
+    const std::uint64_t epoch = Node::shapeEpoch;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        Node& r = *roots_[i];
+        const auto root = static_cast<std::uint32_t>(i);
+        if (r.life == Life::Playing && r.steadyStep && !r.paused && !r.parent && !r.busy && !r.completeRequested) {
+            detail::SteadyOp op;
+            if (!r.isSequence) {
+                if (r.MakeSteadyOp(op, false)) {
+                    op.root = root;
+                    steady_.push_back(op);
+                    continue;
+                }
+            } else {
+                auto& s = static_cast<detail::SequenceNode&>(r);
+                const double d = s.totalDuration;
+                if (s.startFired && !s.alive && s.steadyEpoch == epoch && d > 0.0) {
+                    const std::size_t first = steady_.size();
+                    op.kind = detail::SteadyOp::Kind::Sequence;
+                    op.node = &s;
+                    op.local = s.localTime;
+                    op.cycleStart = static_cast<double>(s.cycle) * d;
+                    op.duration = d;
+                    op.position = s.lastTime;
+                    op.ease = &s.ease;
+                    op.easeKind = s.ease.ease;
+                    op.unscaled = s.unscaled;
+                    op.onUpdate = static_cast<bool>(s.onUpdate);
+                    op.root = root;
+                    op.children = static_cast<std::uint32_t>(s.steadyChildren.size());
+                    std::memcpy(op.data, &s.steadyUntil, sizeof(double));
+                    steady_.push_back(op);
+                    bool all = true;
+                    for (const auto& child : s.steadyChildren) {
+                        detail::SteadyOp c;
+                        if (!child.node->MakeSteadyOp(c, true)) {
+                            all = false;
+                            break;
+                        }
+                        c.position = child.position;
+                        c.root = root;
+                        steady_.push_back(c);
+                    }
+                    if (all) continue;
+                    steady_.resize(first);
+                }
+            }
+        }
+        detail::SteadyOp other;
+        other.kind = detail::SteadyOp::Kind::Other;
+        other.node = &r;
+        other.root = root;
+        steady_.push_back(other);
+    }
+    // Each value entry's run: the entries from it on with the same run (roots in a row, or
+    // children of one sequence).
+    for (std::size_t j = steady_.size(); j-- > 1;) {
+        detail::SteadyOp& a = steady_[j - 1];
+        const detail::SteadyOp& b = steady_[j];
+        // Roots and children have runs of their own, and a sequence's header parts its children
+        // from what comes before and after.
+        if (a.kind == detail::SteadyOp::Kind::Value && b.kind == detail::SteadyOp::Kind::Value && a.run == b.run)
+            a.children = b.children + 1;
+    }
+    steadyState_.live = true;
+    steadyEpoch_ = epoch;
+}
+
+void TweenManager::WriteBack(detail::SteadyOp& op) {
+    if (op.stale || !op.moved) return;
+    Node& n = *op.node;
+    n.localTime = op.local;
+    n.cycleTime = op.local - op.cycleStart;
+    if (op.kind == detail::SteadyOp::Kind::Sequence) static_cast<detail::SequenceNode&>(n).lastTime = op.position;
+}
+
+void TweenManager::DropSteady() {
+    if (!steadyState_.live) return;
+    steadyState_.live = false;
+    for (auto& op : steady_) {
+        WriteBack(op);
+        op.stale = true;
+    }
+}
+
+void TweenManager::NodeChanged() { DropSteady(); }
+
+void TweenManager::SyncClock(const Node& node) {
+    if (!steadyState_.live) return;
+    for (auto& op : steady_)
+        if (op.node == &node) WriteBack(op);
+}
+
+std::size_t TweenManager::RunSteady(float scaled, float unscaled, bool& compact, bool& eventful) {
+    using Kind = detail::SteadyOp::Kind;
+    const std::size_t n = steady_.size();
+    std::size_t k = 0;
+    // Handle calls during the frame hand it back (live turns false); changes to other managers'
+    // tweens move the shape epoch but touch nothing here, so only the start of an update looks
+    // at the epoch.
+    try {
+        while (k < n) {
+            if (!steadyState_.live) {
+                // Something changed tweens during this update: the rest goes the general way.
+                eventful = true;
+                return steady_[k].root;
+            }
+            detail::SteadyOp& op = steady_[k];
+            if (op.kind == Kind::Value) {
+                bool failed = false;
+                const std::size_t done = op.run(&op, n - k, scaled, unscaled, steadyState_, failed);
+                k += done;
+                if (!steadyState_.live) {
+                    // The last one stepped handed the frame back.
+                    Node& r = *steady_[k - 1].node;
+                    if (r.completeRequested) FinishRequested(r);
+                    compact = compact || r.life == Life::Ended;
+                    continue;
+                }
+                if (failed) {
+                    // It leaves its cycle: the general way, from its own clock.
+                    detail::SteadyOp& left = steady_[k];
+                    WriteBack(left);
+                    left.stale = true;
+                    eventful = true;
+                    StepRoot(*left.node, scaled, unscaled, compact, eventful);
+                    ++k;
+                }
+            } else if (op.kind == Kind::Sequence) {
+                k = RunSteadySequence(k, scaled, unscaled, compact, eventful);
+            } else {
+                StepRoot(*op.node, scaled, unscaled, compact, eventful);
+                ++k;
+            }
+        }
+    } catch (...) {
+        // The thrower is the root being stepped in a run, else the entry at k.
+        std::size_t at = k;
+        if (Node* stepping = steadyState_.root)
+            while (at + 1 < n && steady_[at].node != stepping) ++at;
+        Node& r = *steady_[at].node;
+        const std::size_t next = steady_[at].root + 1;
+        AfterThrow(r);
+        compact = true;
+        eventful = true;
+        return next;
+    }
+    return roots_.size();
+}
+
+std::size_t TweenManager::RunSteadySequence(std::size_t k, float scaled, float unscaled, bool& compact,
+                                            bool& eventful) {
+    detail::SteadyOp& op = steady_[k];
+    const std::size_t end = k + 1 + op.children;
+    const double local = op.local + (op.unscaled ? unscaled : scaled);
+    const double d = op.duration;
+    const double cycleStart = op.cycleStart;
+    if (!(local >= cycleStart && local < cycleStart + d))
+        return LeaveSteadySequence(k, scaled, unscaled, compact, eventful);
+    const double et = detail::SteadyEase(op, (local - cycleStart) / d) * d;
+    double until;
+    std::memcpy(&until, op.data, sizeof(double));
+    if (!(et >= op.position && et < until)) return LeaveSteadySequence(k, scaled, unscaled, compact, eventful);
+    steadyState_.root = op.node;
+    op.local = local;
+    op.position = et;
+    op.moved = true;
+    std::size_t j = k + 1;
+    bool failed = false;
+    // Children of one kind (the usual case) take a single run.
+    if (j < end) j += steady_[j].run(&steady_[j], end - j, et, 0.0, steadyState_, failed);
+    if (j == end && !failed && !op.onUpdate && steadyState_.live) {
+        steadyState_.root = nullptr;
+        return end;
+    }
+    return FinishSteadySequence(k, j, failed, et, compact, eventful);
+}
+
+// Something starts, ends or fires in this step: the general way, from the clocks of the
+// sequence and its children.
+std::size_t TweenManager::LeaveSteadySequence(std::size_t k, float scaled, float unscaled, bool& compact,
+                                              bool& eventful) {
+    const std::size_t end = k + 1 + steady_[k].children;
+    for (std::size_t j = k; j < end; ++j) {
+        WriteBack(steady_[j]);
+        steady_[j].stale = true;
+    }
+    eventful = true;
+    StepRoot(*steady_[k].node, scaled, unscaled, compact, eventful);
+    return end;
+}
+
+// The rest of a steady sequence step from child j on, after a first run of its children that
+// did not settle everything.
+std::size_t TweenManager::FinishSteadySequence(std::size_t k, std::size_t j, bool failed, double et, bool& compact,
+                                               bool& eventful) {
+    detail::SteadyOp& op = steady_[k];
+    auto& s = static_cast<detail::SequenceNode&>(*op.node);
+    const std::size_t end = k + 1 + op.children;
+    const double d = op.duration;
+    for (bool first = true; j < end; first = false) {
+        if (!first && steadyState_.live) {
+            failed = false;
+            j += steady_[j].run(&steady_[j], end - j, et, 0.0, steadyState_, failed);
+        }
+        if (!failed) {
+            // While the frame stands nothing has ended the sequence; past that, look.
+            if (!steadyState_.live && s.life == Life::Ended) break;
+            if (j == end) break;
+            if (steadyState_.live) continue;
+        } else if (steadyState_.live) {
+            WriteBack(steady_[j]);
+            steady_[j].stale = true;
+        }
+        failed = false;
+        // As SequenceNode's own steady step does for a child that cannot take one.
+        eventful = true;
+        Node& c = *steady_[j].node;
+        const double childLocal = et - steady_[j].position;
+        if (!(c.life == Life::Playing && c.steadyStep && c.steadyStep(c, childLocal))) {
+            const bool endsWithSequence = steady_[j].position + c.FullDuration() >= d - 1e-9;
+            detail::Drive(c, childLocal, false, endsWithSequence);
+        }
+        ++j;
+        if (!steadyState_.live && s.life == Life::Ended) break;
+    }
+    if (op.onUpdate || !steadyState_.live)
+        if (s.onUpdate && s.life != Life::Ended) s.onUpdate();
+    steadyState_.root = nullptr;
+    if (!steadyState_.live) {
+        if (s.completeRequested) FinishRequested(s);
+        compact = compact || s.life == Life::Ended;
+    }
+    return end;
 }
 
 void TweenManager::AdvanceRoot(Node& r, float delta) {
@@ -182,9 +463,10 @@ void TweenManager::AdvanceRoot(Node& r, float delta) {
 void TweenManager::CompleteNode(Node& node) {
     if (node.life == Life::Ended) return;
     ++Node::shapeEpoch;
+    DropSteady();
     Node& root = node.Root();
     if (&root == &node) {
-        if (node.busy) {
+        if (node.busy || IsSteadyRoot(node)) {
             node.completeRequested = true;
             return;
         }
@@ -198,6 +480,7 @@ void TweenManager::CompleteNode(Node& node) {
 void TweenManager::KillNode(Node& node, bool complete) {
     if (node.life == Life::Ended) return;
     ++Node::shapeEpoch;
+    DropSteady();
     if (complete) {
         CompleteNode(node);
         return;
@@ -226,6 +509,7 @@ int TweenManager::ForMatching(Pred pred, bool kill, bool complete) {
             std::shared_ptr<Node> n = (*list)[i];
             if (n->parent || n->life == Life::Ended || !pred(*n)) continue;
             ++matched;
+            DropSteady();
             if (kill && !complete) n->EndTree();
             else CompleteNode(*n);
         }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/tween/Sequence.h"
+#include "platform/tween/SteadyOp.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenNode.h"
 
@@ -51,6 +54,18 @@ public:
     Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
     {
         auto node = std::make_shared<detail::ValueNode<T>>(this, std::move(getter), std::move(setter), end);
+        return Adopt(std::move(node), duration);
+    }
+    // The same from callables of any kind (lambdas, function pointers). Knowing the setter's
+    // own type lets a steady update call it directly.
+    template <class T, class G, class S>
+        requires(!std::is_same_v<std::remove_cvref_t<S>, std::function<void(T)>> &&
+                 std::is_constructible_v<std::function<void(T)>, S> && std::is_constructible_v<std::function<T()>, G>)
+    Tween To(G getter, S setter, T end, float duration)
+    {
+        auto node = std::make_shared<detail::ValueNode<T>>(this, std::function<T()>(std::move(getter)),
+                                                           std::function<void(T)>(std::move(setter)), end);
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) node->template UseSetterType<S>();
         return Adopt(std::move(node), duration);
     }
     Tween ToColour(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 end,
@@ -99,6 +114,13 @@ public:
     void KillNode(detail::Node& node, bool complete);
     // Takes a not-yet-played top-level tween out of the update list (it is being nested).
     bool Detach(detail::Node& node);
+    // A handle is about to change or end one of this manager's tweens: the steady frame hands
+    // every clock back to its tween and is made again once things are quiet.
+    void NodeChanged();
+    // Brings `node`'s clock up to date for a query.
+    void SyncClock(const detail::Node& node);
+    // The root a steady update is stepping right now (a completion it asks for waits for it).
+    bool IsSteadyRoot(const detail::Node& node) const { return steadyState_.root == &node; }
 
 private:
     Tween Adopt(std::shared_ptr<detail::Node> node, float duration);
@@ -107,9 +129,32 @@ private:
     template <class Pred>
     int ForMatching(Pred pred, bool kill, bool complete);
 
+    // The steady frame: one entry per root (sequences followed by their started children) in
+    // update order; see SteadyOp.
+    void BuildSteady();
+    static std::size_t SteadyEntries(const detail::Node& root);
+    void DropSteady();
+    static void WriteBack(detail::SteadyOp& op);
+    // Runs the steady frame; returns the index of the first root it did not update (the
+    // general loop goes on from there).
+    std::size_t RunSteady(float scaled, float unscaled, bool& compact, bool& eventful);
+    std::size_t RunSteadySequence(std::size_t k, float scaled, float unscaled, bool& compact, bool& eventful);
+    std::size_t LeaveSteadySequence(std::size_t k, float scaled, float unscaled, bool& compact, bool& eventful);
+    std::size_t FinishSteadySequence(std::size_t k, std::size_t j, bool failed, double et, bool& compact,
+                                     bool& eventful);
+    // One root's update outside the steady frame.
+    void StepRoot(detail::Node& r, float scaled, float unscaled, bool& compact, bool& eventful);
+    void AfterThrow(detail::Node& r);
+
     std::vector<std::shared_ptr<detail::Node>> roots_;
     std::vector<std::shared_ptr<detail::Node>> pending_;
     bool updating_ = false;
+    std::vector<detail::SteadyOp> steady_;
+    std::size_t steadyNeed_ = 0; // entries the steady frame may need
+    detail::SteadyState steadyState_; // live: the steady frame stands
+    std::uint64_t steadyEpoch_ = 0;  // shape epoch the steady frame was made at
+    std::uint64_t lastEndEpoch_ = 0; // shape epoch at the end of the last update
+    bool lastQuiet_ = false;         // the last update changed nothing but clocks and values
 };
 
 } // namespace platform::tween

@@ -4,17 +4,21 @@
 // handles in Tween.h and Sequence.h and the TweenManager.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/tween/Ease.h"
+#include "platform/tween/SteadyOp.h"
 
 namespace platform::tween {
 class TweenManager;
@@ -89,6 +93,9 @@ public:
     virtual double SequenceDuration() const { return 0.0; }
     // Marks this node and everything inside it ended without completing.
     virtual void EndTree() { life = Life::Ended; }
+    // Fills `op` with what a steady step of this playing value tween reads; false for tweens
+    // that only the general path steps.
+    virtual bool MakeSteadyOp(SteadyOp&, bool /*nested*/) { return false; }
 
 protected:
     // Returns false when the animated object is gone; the node then ends silently.
@@ -158,12 +165,150 @@ inline double EvaluateEaseInline(const EaseSettings& ease, double t) {
     }
 }
 
+// Interpolate for the kinds that mix linearly, with the difference of the ends kept from the
+// start (the same arithmetic, one subtraction fewer per step).
+template <class T>
+inline constexpr bool kMixesLinearly = std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                                       std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                                       std::is_same_v<T, glm::vec4>;
+
+template <class T>
+inline T MixSpan(const T& start, const T& span, const T& end, double e) {
+    // Inside the ends (the usual case) one range test decides; the ends themselves are
+    // returned exactly.
+    if (e > 0.0 && e < 1.0) {
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<T>(start + span * e);
+        else return start + span * static_cast<float>(e);
+    }
+    if (e == 1.0) return end;
+    if (e == 0.0) return start;
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<T>(start + span * e);
+    else return start + span * static_cast<float>(e);
+}
+
+// Where a steady entry keeps a value tween's setter, after its start, span and end.
+template <class T>
+inline constexpr std::size_t kSteadySetterAt = (3 * sizeof(T) + 7) / 8 * 8;
+
+// How a steady entry calls the setter: the std::function itself (which may be empty), a
+// pointer to the callable held inside it, or a copy of a small plain callable.
+template <class T>
+struct SteadyCallFunction {
+    static void Call(SteadyOp& op, const T& v) {
+        const auto* f = *std::launder(reinterpret_cast<const std::function<void(T)>**>(op.data + kSteadySetterAt<T>));
+        if (*f) (*f)(v);
+    }
+};
+template <class T, class S>
+struct SteadyCallPointer {
+    static void Call(SteadyOp& op, const T& v) {
+        (**std::launder(reinterpret_cast<S**>(op.data + kSteadySetterAt<T>)))(v);
+    }
+};
+template <class T, class S>
+struct SteadyCallCopy {
+    static void Call(SteadyOp& op, const T& v) {
+        (*std::launder(reinterpret_cast<const S*>(op.data + kSteadySetterAt<T>)))(v);
+    }
+};
+
+// ValueNode::SteadyStep on a steady entry.
+template <class T, class Call, Ease E>
+inline bool SteadyValueStep(SteadyOp& op, double local) {
+    const double cd = op.duration;
+    const double cycleStart = op.cycleStart;
+    if (!(local >= cycleStart && local < cycleStart + cd)) return false;
+    op.local = local;
+    op.moved = true;
+    const double e = SteadyEaseOf<E>(op, (local - cycleStart) / cd);
+    const T& start = *std::launder(reinterpret_cast<const T*>(op.data));
+    const T& span = *std::launder(reinterpret_cast<const T*>(op.data + sizeof(T)));
+    const T& end = *std::launder(reinterpret_cast<const T*>(op.data + 2 * sizeof(T)));
+    Call::Call(op, MixSpan(start, span, end, e));
+    // A handle call from the setter hands the frame back; the tween's own state then counts.
+    if (op.onUpdate || op.stale) {
+        Node& n = *op.node;
+        if (n.onUpdate && n.life != Life::Ended) n.onUpdate();
+    }
+    return true;
+}
+
+// Steps `ops[0]` and the entries after it in its run, up to `count`: roots by their own delta
+// (`a` scaled, `b` unscaled), or nested ones at sequence time `a`. Stops after an entry whose
+// step handed the frame back, or at an entry leaving its cycle (`failed`, that entry not
+// counted and unchanged). Answers how many entries were stepped.
+template <class T, class Call, Ease E, bool Nested>
+std::size_t SteadyValueRun(SteadyOp* ops, std::size_t count, double a, double b, SteadyState& state, bool& failed) {
+    const std::size_t length = ops[0].children < count ? ops[0].children : count;
+    std::size_t i = 0;
+    for (;;) {
+        SteadyOp& op = ops[i];
+        if constexpr (!Nested) state.root = op.node;
+        const double local = Nested ? a - op.position : op.local + (op.unscaled ? b : a);
+        if (!SteadyValueStep<T, Call, E>(op, local)) {
+            failed = true;
+            break;
+        }
+        if (++i == length || !state.live) break;
+    }
+    if constexpr (!Nested) state.root = nullptr;
+    return i;
+}
+
 template <class T>
 class ValueNode final : public ValueNodeBase {
 public:
     ValueNode(TweenManager* m, std::function<T()> getter, std::function<void(T)> setter, T end)
         : ValueNodeBase(m, false), setter_(std::move(setter)), end_(end), getter_(std::move(getter)) {
         steadyStep = &ValueNode::SteadyStep;
+        if constexpr (kMixes) SetRuns<SteadyCallFunction<T>>();
+    }
+
+    // The setter was made from a callable of type S: steady entries call it directly rather
+    // than through the std::function.
+    template <class S>
+    void UseSetterType() {
+        if constexpr (kMixes) {
+            if (!setter_ || !setter_.template target<S>()) return;
+            if constexpr (std::is_trivially_copyable_v<S> && std::is_trivially_destructible_v<S> &&
+                          std::is_invocable_v<const S&, const T&> && alignof(S) <= 8 &&
+                          kSteadySetterAt<T> + sizeof(S) <= sizeof(SteadyOp::data)) {
+                SetRuns<SteadyCallCopy<T, S>>();
+                opSetter_ = [](ValueNode& n, unsigned char* at) { ::new (at) S(*n.setter_.template target<S>()); };
+            } else {
+                SetRuns<SteadyCallPointer<T, S>>();
+                opSetter_ = [](ValueNode& n, unsigned char* at) { ::new (at) S*(n.setter_.template target<S>()); };
+            }
+        }
+    }
+
+    bool MakeSteadyOp(SteadyOp& op, bool nested) override {
+        if constexpr (!kMixes) {
+            return false;
+        } else {
+            if (life != Life::Playing || !startRead || alive || !(duration > 0.0)) return false;
+            op.kind = SteadyOp::Kind::Value;
+            const Ease e = ease.ease;
+            op.run = opRuns_[nested ? 1 : 0][e == Ease::OutQuad ? 0 : e == Ease::Linear ? 1 : e == Ease::InQuad ? 2 : 3];
+            op.children = 1;
+            op.node = this;
+            op.local = localTime;
+            op.cycleStart = static_cast<double>(cycle) * duration;
+            op.duration = duration;
+            op.ease = &ease;
+            op.easeKind = ease.ease;
+            op.unscaled = unscaled;
+            op.onUpdate = static_cast<bool>(onUpdate);
+            op.moved = false;
+            op.stale = false;
+            ::new (op.data) T(start_);
+            ::new (op.data + sizeof(T)) T(span_);
+            ::new (op.data + 2 * sizeof(T)) T(end_);
+            unsigned char* at = op.data + kSteadySetterAt<T>;
+            if (opSetter_) opSetter_(*this, at);
+            else ::new (at) const std::function<void(T)>*(&setter_);
+            return true;
+        }
     }
 
     T StartValue() const { return start_; }
@@ -198,23 +343,8 @@ private:
         return true;
     }
 
-    // Interpolate for the kinds that mix linearly, with the difference of the ends kept from
-    // the start (the same arithmetic, one subtraction fewer per step).
-    static constexpr bool kMixes = std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                                   std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
-                                   std::is_same_v<T, glm::vec4>;
-    T Mix(double e) const {
-        // Inside the ends (the usual case) one range test decides; the ends themselves are
-        // returned exactly.
-        if (e > 0.0 && e < 1.0) {
-            if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<T>(start_ + span_ * e);
-            else return start_ + span_ * static_cast<float>(e);
-        }
-        if (e == 1.0) return end_;
-        if (e == 0.0) return start_;
-        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return static_cast<T>(start_ + span_ * e);
-        else return start_ + span_ * static_cast<float>(e);
-    }
+    static constexpr bool kMixes = kMixesLinearly<T>;
+    T Mix(double e) const { return MixSpan(start_, span_, end_, e); }
 
     // In the order a step reads them.
     std::function<void(T)> setter_;
@@ -222,6 +352,22 @@ private:
     T span_{};
     T end_;
     std::function<T()> getter_; // read once, at the start
+    // How steady entries of this tween step and call the setter (see UseSetterType).
+    using OpRun = decltype(SteadyOp::run);
+    template <class Call, bool Nested>
+    void SetRunsOf() {
+        opRuns_[Nested][0] = &SteadyValueRun<T, Call, Ease::OutQuad, Nested>;
+        opRuns_[Nested][1] = &SteadyValueRun<T, Call, Ease::Linear, Nested>;
+        opRuns_[Nested][2] = &SteadyValueRun<T, Call, Ease::InQuad, Nested>;
+        opRuns_[Nested][3] = &SteadyValueRun<T, Call, Ease::Curve, Nested>; // any other ease
+    }
+    template <class Call>
+    void SetRuns() {
+        SetRunsOf<Call, false>();
+        SetRunsOf<Call, true>();
+    }
+    OpRun opRuns_[2][4] = {};
+    void (*opSetter_)(ValueNode&, unsigned char*) = nullptr;
 };
 
 // A tween whose start and per-step work are supplied as functions (transform shortcuts,

@@ -1,5 +1,6 @@
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,24 @@
 using namespace platform::tween;
 
 // Between the moments where something starts, ends or fires, sequences take a short step that
-// only drives their started children on. These cases play one timeline twice: once as it
+// only drives their started children on, and after a quiet update the manager steps playing
+// tweens from its own compact copy of them. These cases play one timeline twice: once as it
 // comes, once with every step forced through the full render (changing any tween's loops makes
-// sequences look at their timeline again). Both must write the same values and fire the same
-// callbacks in the same frames.
+// sequences look at their timeline again, and keeps the manager off its compact copy). Both
+// must write the same values, report the same clocks and fire the same callbacks in the same
+// frames.
 
 namespace {
 
 struct Run {
     TweenManager m;
-    float v[4] = {0, 0, 0, 0};
+    float v[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    glm::vec3 w{0.0f};
     std::vector<std::string> log;
+    std::vector<Tween> t; // handles whose clocks each frame reports
     int frame = 0;
+    float scale = 1.0f;   // time scale of the scaled delta
+    bool reportClocks = true;
 
     std::function<void()> Mark(std::string name) {
         return [this, name] { log.push_back(fmt::format("{}@{}", name, frame)); };
@@ -39,6 +46,8 @@ struct SteadyCase {
     std::function<void(Run&)> build;
     float delta;
     int frames;
+    // Runs before each frame's update (handle calls between updates).
+    std::function<void(Run&)> between = nullptr;
 };
 
 void PrintTo(const SteadyCase& c, std::ostream* os) { *os << c.name; }
@@ -50,10 +59,17 @@ std::vector<std::string> Play(const SteadyCase& c, bool forceFullRender) {
     float dummy = 0;
     Tween poke = spare.To<float>([&] { return dummy; }, [&](float x) { dummy = x; }, 1.0f, 1.0f);
     for (r.frame = 0; r.frame < c.frames; ++r.frame) {
+        if (c.between) c.between(r);
         if (forceFullRender) poke.SetLoops(1);
-        r.m.Update(r.frame == 0 ? 0.0f : c.delta, c.delta);
-        r.log.push_back(fmt::format("{}: {} {} {} {}", r.frame, r.v[0], r.v[1], r.v[2], r.v[3]));
+        r.m.Update(r.frame == 0 ? 0.0f : c.delta * r.scale, c.delta);
+        std::string line = fmt::format("{}: {} {} {} {} {} {} {} {} ({} {} {})", r.frame, r.v[0], r.v[1], r.v[2], r.v[3],
+                                       r.v[4], r.v[5], r.v[6], r.v[7], r.w.x, r.w.y, r.w.z);
+        if (r.reportClocks)
+            for (auto& h : r.t) line += fmt::format(" [{} {} {}]", h.IsActive(), h.Elapsed(), h.Elapsed(false));
+        r.log.push_back(std::move(line));
     }
+    // The clocks as they stand at the end, also where no frame asked for them.
+    for (auto& h : r.t) r.log.push_back(fmt::format("end [{} {} {}]", h.IsActive(), h.Elapsed(), h.Elapsed(false)));
     return r.log;
 }
 
@@ -110,5 +126,133 @@ INSTANTIATE_TEST_SUITE_P(
                        outer.Append(inner).Insert(0.4f, r.To(2, 5, 1.2f).SetLoops(2).OnComplete(r.Mark("z")));
                        outer.SetLoops(2).OnComplete(r.Mark("done"));
                    },
-                   0.04f, 130}),
+                   0.04f, 130},
+        SteadyCase{"PauseKillCompleteAndTimeScaleBetweenUpdates",
+                   [](Run& r) {
+                       r.t.push_back(r.To(0, 10, 3.0f).SetEase(Ease::Linear).OnComplete(r.Mark("a")));
+                       r.t.push_back(r.To(1, 5, 2.5f).SetUnscaled().OnComplete(r.Mark("b")));
+                       r.t.push_back(r.To(2, 3, 0.7f).SetEase(Ease::InQuad).SetLoops(3).OnComplete(r.Mark("c")));
+                       auto s = r.m.NewSequence();
+                       s.Append(r.To(3, 1, 0.8f)).Join(r.To(4, 2, 1.1f).SetEase(Ease::InOutCubic)).Append(r.To(5, 1, 0.6f));
+                       s.OnComplete(r.Mark("s"));
+                       r.t.push_back(s);
+                       r.t.push_back(r.To(6, 4, 2.0f).SetId("ui").OnComplete(r.Mark("d")));
+                   },
+                   1.0f / 30.0f, 120,
+                   [](Run& r) {
+                       switch (r.frame) {
+                       case 8: r.t[0].Pause(); break;
+                       case 20: r.t[0].Play(); break;
+                       case 14: r.t[1].Kill(); break;
+                       case 26: r.t[2].Complete(); break;
+                       case 30: r.scale = 0.0f; break;
+                       case 36: r.scale = 0.5f; break;
+                       case 44: r.scale = 2.0f; break;
+                       case 50: r.m.Kill("ui", true); break;
+                       case 52: r.t[3].SetEase(Ease::OutBack); break; // has started: only the frame notices
+                       case 56:
+                           r.t.push_back(r.To(7, 3, 1.0f).SetDelay(0.2f).OnComplete(r.Mark("late")));
+                           break;
+                       case 60: r.t[0].SetEase(Ease::OutQuad); break;
+                       case 70: r.scale = 1.0f; break;
+                       default: break;
+                       }
+                   }},
+        SteadyCase{"HandleCallsFromInsideSteps",
+                   [](Run& r) {
+                       float* v = r.v;
+                       Run* run = &r;
+                       // A setter that, in its own step, kills a later root, starts a new
+                       // tween, asks for its own completion and reads a clock.
+                       r.t.push_back(r.m.To<float>([v] { return v[0]; },
+                                                   [v, run](float x) {
+                                                       v[0] = x;
+                                                       if (run->frame == 12) run->t[2].Kill();
+                                                       if (run->frame == 15)
+                                                           run->t.push_back(run->To(7, 2, 0.5f).OnComplete(run->Mark("new")));
+                                                       if (run->frame == 18) v[7] += run->t[1].Elapsed();
+                                                       if (run->frame == 30) run->t[0].Complete();
+                                                   },
+                                                   4.0f, 2.0f)
+                                         .OnComplete(r.Mark("a")));
+                       r.t.push_back(r.To(1, 2, 3.0f).OnUpdate([run] {
+                           if (run->frame == 22) run->t[1].SetLoops(2);
+                           if (run->frame == 40) run->t[1].Kill(true);
+                       }));
+                       r.t.push_back(r.To(2, 5, 3.0f).OnComplete(r.Mark("c")));
+                       auto s = r.m.NewSequence();
+                       s.Append(r.To(3, 1, 1.0f).OnUpdate([run] {
+                           if (run->frame == 25) run->v[6] += 1.0f;
+                           if (run->frame == 27) run->t[3].OnUpdate(run->Mark("s.update"));
+                       }));
+                       s.Join(r.m.To<float>([v] { return v[4]; },
+                                            [v, run](float x) {
+                                                v[4] = x;
+                                                if (run->frame == 33) run->t[3].Complete();
+                                            },
+                                            2.0f, 1.5f));
+                       s.OnComplete(r.Mark("s"));
+                       r.t.push_back(s);
+                   },
+                   1.0f / 20.0f, 70},
+        SteadyCase{"ThrowingSetterEndsItsRootOnly",
+                   [](Run& r) {
+                       float* v = r.v;
+                       Run* run = &r;
+                       r.t.push_back(r.To(0, 1, 2.0f));
+                       r.t.push_back(r.m.To<float>([v] { return v[1]; },
+                                                   [v, run](float x) {
+                                                       if (run->frame == 14) throw std::runtime_error("boom");
+                                                       v[1] = x;
+                                                   },
+                                                   3.0f, 2.0f)
+                                         .OnComplete(r.Mark("thrower")));
+                       r.t.push_back(r.To(2, 1, 2.0f));
+                       auto s = r.m.NewSequence();
+                       s.Append(r.To(3, 1, 1.0f))
+                           .Join(r.m.To<float>([v] { return v[4]; },
+                                               [v, run](float x) {
+                                                   if (run->frame == 20) throw std::runtime_error("boom");
+                                                   v[4] = x;
+                                               },
+                                               1.0f, 1.5f));
+                       s.OnComplete(r.Mark("s"));
+                       r.t.push_back(s);
+                       r.t.push_back(r.To(5, 1, 2.0f));
+                   },
+                   1.0f / 20.0f, 50},
+        SteadyCase{"SettersOfEveryKindAndClocksReadOnlyAtTheEnd",
+                   [](Run& r) {
+                       r.reportClocks = false;
+                       float* v = r.v;
+                       glm::vec3* w = &r.w;
+                       const std::string name = "captured by value, too big to copy";
+                       int calls = 0;
+                       r.t.push_back(r.m.To<glm::vec3>([w] { return *w; }, [w](glm::vec3 x) { *w = x; },
+                                                       glm::vec3(1, 2, 3), 1.7f));
+                       r.t.push_back(r.m.To<float>([v] { return v[0]; },
+                                                   [v, name](float x) { v[0] = x + static_cast<float>(name.size()); },
+                                                   2.0f, 1.3f));
+                       std::function<void(float)> plain = [v](float x) { v[1] = x; };
+                       r.t.push_back(r.m.To<float>([v] { return v[1]; }, plain, 3.0f, 2.2f).SetLoops(2));
+                       r.t.push_back(r.m.To<float>([v] { return v[2]; },
+                                                   [v, calls](float x) mutable { v[2] = x + static_cast<float>(++calls); },
+                                                   1.0f, 2.9f));
+                       auto s = r.m.NewSequence();
+                       s.Append(r.m.To<glm::vec2>([v] { return glm::vec2(v[3], v[4]); },
+                                                  [v](glm::vec2 x) {
+                                                      v[3] = x.x;
+                                                      v[4] = x.y;
+                                                  },
+                                                  glm::vec2(1, 2), 0.9f));
+                       s.Append(r.m.To<double>([v] { return static_cast<double>(v[5]); },
+                                               [v](double x) { v[5] = static_cast<float>(x); }, 4.0, 1.1f)
+                                    .SetEase(Ease::InOutCirc));
+                       s.Insert(0.3f, r.m.To<int>([v] { return static_cast<int>(v[6]); },
+                                                  [v](int x) { v[6] = static_cast<float>(x); }, 9, 1.4f));
+                       s.InsertCallback(1.2f, r.Mark("cb"));
+                       s.SetLoops(2).OnComplete(r.Mark("s"));
+                       r.t.push_back(s);
+                   },
+                   1.0f / 60.0f, 260}),
     [](const ::testing::TestParamInfo<SteadyCase>& info) { return std::string(info.param.name); });
