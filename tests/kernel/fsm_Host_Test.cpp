@@ -34,12 +34,8 @@ protected:
     Fsm* ticked = nullptr;
 
     void SetUp() override {
-        platform::engine::ApplicationOptions options;
-        options.consoleLog = false;
-        options.seed = 1;
-        app = std::make_unique<platform::engine::Application>(options);
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("fsm_host_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        app = fsmtest::QuietApp();
+        folder = fsmtest::TestFolder("fsm_host_");
         std::filesystem::create_directories(folder / "demo");
         std::filesystem::copy_file(std::filesystem::path(FIRE_CONTENT_DIR) / "fsm/demo/door.json", folder / "demo/door.json",
                                    std::filesystem::copy_options::overwrite_existing);

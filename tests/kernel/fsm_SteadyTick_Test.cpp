@@ -60,13 +60,8 @@ protected:
     Chain chain;
 
     void SetUp() override {
-        platform::engine::ApplicationOptions options;
-        options.consoleLog = false;
-        options.seed = 1;
-        app = std::make_unique<platform::engine::Application>(options);
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("fsm_steady_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
+        app = fsmtest::QuietApp();
+        folder = fsmtest::TestFolder("fsm_steady_");
         std::ofstream(folder / "wait.json") << R"({"startState": "W",
           "variables": [{"name": "T", "type": "float", "value": 10.0}, {"name": "R", "type": "bool", "value": false}],
           "states": [

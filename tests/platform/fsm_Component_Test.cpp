@@ -27,10 +27,7 @@ protected:
     std::filesystem::path folder;
 
     void SetUp() override {
-        platform::engine::ApplicationOptions options;
-        options.consoleLog = false;
-        options.seed = 1;
-        app = std::make_unique<platform::engine::Application>(options);
+        app = fsmtest::QuietApp();
         folder = std::filesystem::temp_directory_path() /
                  ("fsm_component_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());

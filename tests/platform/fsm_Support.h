@@ -1,19 +1,38 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmRuntime.h"
 #include "platform/fsm/StateMachine.h"
 
 namespace fsmtest {
+
+// The quiet, seeded application every state-machine test runs on.
+inline std::unique_ptr<platform::engine::Application> QuietApp() {
+    platform::engine::ApplicationOptions options;
+    options.consoleLog = false;
+    options.seed = 1;
+    return std::make_unique<platform::engine::Application>(options);
+}
+
+// A fresh temporary folder named after the running test.
+inline std::filesystem::path TestFolder(const std::string& prefix) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 // Injections per probe tag.
 inline std::map<std::string, int>& Injections() {
