@@ -257,6 +257,8 @@ void TweenManager::BuildSteady() {
         if (a.kind == detail::SteadyOp::Kind::Value && b.kind == detail::SteadyOp::Kind::Value && a.run == b.run)
             a.children = b.children + 1;
     }
+    // A clock query finds its tween's entry at once.
+    for (std::size_t j = 0; j < steady_.size(); ++j) steady_[j].node->steadyIndex = static_cast<std::uint32_t>(j);
     steadyState_.live = true;
     steadyEpoch_ = epoch;
 }
@@ -281,9 +283,9 @@ void TweenManager::DropSteady() {
 void TweenManager::NodeChanged() { DropSteady(); }
 
 void TweenManager::SyncClock(const Node& node) {
-    if (!steadyState_.live) return;
-    for (auto& op : steady_)
-        if (op.node == &node) WriteBack(op);
+    // An index left from an older frame names another tween's entry, or one past the end.
+    if (steadyState_.live && node.steadyIndex < steady_.size() && steady_[node.steadyIndex].node == &node)
+        WriteBack(steady_[node.steadyIndex]);
 }
 
 std::size_t TweenManager::RunSteady(float scaled, float unscaled, bool& compact, bool& eventful) {

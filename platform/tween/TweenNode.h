@@ -52,6 +52,7 @@ public:
     bool paused = false;
     bool unscaled = false;
     bool busy = false;          // a root being advanced right now
+    std::uint32_t steadyIndex = ~std::uint32_t{0}; // its entry in the manager's last steady frame
     bool completeRequested = false;
     bool completed = false;     // ended by reaching (or being sent to) its end
     bool endedByHandle = false; // nested: ended by its own handle, so the parent skips it
