@@ -21,8 +21,14 @@ struct NextFrame {
     void await_suspend(std::coroutine_handle<P> h) const
     {
         detail::ChainPromise& p = detail::EnginePromise(h);
-        const uint32_t chain = p.EnsureChain();
-        p.scheduler->WaitNextFrame(chain, h);
+        if constexpr (P::kJoinedWhileRunning) {
+            // The frame is waiting again in the walk that resumed it: the common case, in a few
+            // instructions and without touching the chain table.
+            if (p.scheduler->TryWaitNextFrameAgain(p.chain, h.address())) {
+                return;
+            }
+        }
+        detail::WaitNextFrameSlow(p, h);
     }
     void await_resume() const noexcept {}
 };

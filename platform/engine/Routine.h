@@ -34,6 +34,8 @@ public:
     struct promise_type : detail::ChainPromise {
         std::coroutine_handle<> continuation;  // the awaiting parent, for a child
         std::exception_ptr error;
+        // Started routines get their chain at the start, children from their parent.
+        static constexpr bool kJoinedWhileRunning = true;
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

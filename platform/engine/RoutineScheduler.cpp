@@ -81,11 +81,18 @@ uint32_t detail::ChainPromise::JoinScheduler()
     if (scheduler == nullptr) {
         scheduler = RoutineScheduler::Current();
     }
-    if (scheduler == nullptr || rootFrame == nullptr) {
+    if (scheduler == nullptr || !isTask) {
         throw std::logic_error("a routine wait needs a running application (no routine scheduler)");
     }
-    chain = scheduler->AcquireTaskChain(rootFrame, abandon);
+    auto& task = static_cast<detail::TaskPromiseBase&>(*this);
+    chain = scheduler->AcquireTaskChain(task.rootFrame, task.abandon);
     return chain;
+}
+
+void detail::WaitNextFrameSlow(ChainPromise& p, std::coroutine_handle<> h)
+{
+    const uint32_t chain = p.EnsureChain();
+    p.scheduler->WaitNextFrame(chain, h);
 }
 
 void detail::WaitTicket::ResumeNow() const
@@ -217,6 +224,9 @@ uint32_t RoutineScheduler::AllocChain(ChainKind kind)
 
 void RoutineScheduler::FreeChain(uint32_t index)
 {
+    if (index == walkChain_) {
+        walkChain_ = detail::kNotWalking;
+    }
     Chain& c = chains_[index];
     if ((c.flags & kWaiting) && (c.waitKind == WaitKind::Scaled || c.waitKind == WaitKind::Unscaled)) {
         ++staleTimed_;
@@ -257,6 +267,20 @@ void RoutineScheduler::NoteFrameOutsidePhase()
         nextFrameMarkFrame_ = frame;
         nextFrameMarkIndex_ = nextFrame_.size();
     }
+}
+
+void RoutineScheduler::WaitNextFrame(uint32_t chain, std::coroutine_handle<> h)
+{
+    const uint32_t token = Register(chain, h, WaitKind::NextFrame);
+    if (token == 0) {
+        return;
+    }
+    if (!inRoutinePhase_) {
+        NoteFrameOutsidePhase();
+    }
+    Chain& c = chains_[chain];
+    c.pos = static_cast<uint32_t>(nextFrame_.size());
+    nextFrame_.push_back(FrameEntry{h.address(), c.order, chain});
 }
 
 void RoutineScheduler::AddTimed(std::vector<TimedEntry>& heap, uint32_t chain, std::coroutine_handle<> h,
@@ -371,11 +395,17 @@ void RoutineScheduler::StopChain(uint32_t index)
         return;
     }
     c.flags |= kStopping;
-    const bool running = (c.flags & kWaiting) == 0;
+    const bool running = !Suspended(index);
+    if (index == walkChain_) {
+        LeaveWalk();
+    }
     if (!running) {
         c.flags &= static_cast<uint8_t>(~kWaiting);
         if (c.waitKind == WaitKind::Scaled || c.waitKind == WaitKind::Unscaled) {
             ++staleTimed_;
+        } else if (c.waitKind == WaitKind::NextFrame && c.pos < nextFrame_.size() &&
+                   nextFrame_[c.pos].chain == index) {
+            nextFrame_[c.pos].frame = nullptr;  // the frame is about to go
         }
     }
     if (const auto& record = info_[index].record) {
@@ -449,12 +479,18 @@ std::size_t RoutineScheduler::RunningCount(const Component* host) const
 
 std::size_t RoutineScheduler::SuspendedCount() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(chains_.begin(), chains_.end(), [](const Chain& c) { return (c.flags & kWaiting) != 0; }));
+    std::size_t n = 0;
+    for (uint32_t i = 0; i < chains_.size(); ++i) {
+        n += Suspended(i) ? 1 : 0;
+    }
+    return n;
 }
 
 void RoutineScheduler::FinishRoutine(uint32_t index, std::exception_ptr error)
 {
+    if (index == walkChain_) {
+        LeaveWalk();
+    }
     chains_[index].flags |= kFinished;
     QueueRetire(chains_[index]);
     std::shared_ptr<detail::RoutineRecord> record = info_[index].record;
@@ -540,20 +576,19 @@ void RoutineScheduler::RunRoutinePhase()
     phaseFrame_ = frame;
     inRoutinePhase_ = true;
     struct PhaseEnd {
-        bool& flag;
-        ~PhaseEnd() { flag = false; }
-    } phaseEnd{inRoutinePhase_};
+        RoutineScheduler& s;
+        ~PhaseEnd()
+        {
+            s.inRoutinePhase_ = false;
+            s.walkChain_ = detail::kNotWalking;
+            s.rewait_ = nullptr;
+        }
+    } phaseEnd{*this};
 
     // Next-frame waits that began before this frame form a prefix (the list is in wait order);
     // those that began earlier in this frame stay for the next one.
-    nextFrameBatch_.clear();
-    if (nextFrameMarkFrame_ == frame && nextFrameMarkIndex_ < nextFrame_.size()) {
-        const auto split = nextFrame_.begin() + static_cast<std::ptrdiff_t>(nextFrameMarkIndex_);
-        nextFrameBatch_.assign(nextFrame_.begin(), split);
-        nextFrame_.erase(nextFrame_.begin(), split);
-    } else {
-        nextFrameBatch_.swap(nextFrame_);
-    }
+    const std::size_t n = nextFrameMarkFrame_ == frame ? std::min(nextFrameMarkIndex_, nextFrame_.size())
+                                                      : nextFrame_.size();
     // Everything added from here on belongs to this frame.
     nextFrameMarkFrame_ = frame;
     nextFrameMarkIndex_ = 0;
@@ -582,16 +617,50 @@ void RoutineScheduler::RunRoutinePhase()
     conditionBatch_.clear();
     conditionBatch_.swap(conditions_);
 
+    std::size_t kept = 0;
     if (timedBatch_.empty() && readyBatch_.empty() && conditionBatch_.empty()) {
-        for (const FrameEntry& e : nextFrameBatch_) {
-            if (Live(e.chain, e.token)) {
-                ResumeChain(e.chain, std::coroutine_handle<>::from_address(e.frame));
-            }
-        }
-        nextFrameBatch_.clear();
-        return;
+        kept = WalkNextFrame(n);
+    } else {
+        ResumeDueInOrder(n);
     }
+    JoinNextFrameList(n, kept);
+}
 
+std::size_t RoutineScheduler::WalkNextFrame(std::size_t n)
+{
+    // Each resumed chain that waits for the next frame again goes back into the list at `kept`,
+    // which never passes the entry being walked, so the front of the list becomes the next
+    // frame's list as it goes. The chain keeps its waiting flag while it runs (walkChain_ says it
+    // runs); whatever else it does first makes it an ordinary running chain (LeaveWalk).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        void* const frame = nextFrame_[i].frame;
+        if (frame == nullptr) {
+            continue;  // stopped while waiting
+        }
+        const uint32_t chain = nextFrame_[i].chain;
+        walkChain_ = chain;
+        std::coroutine_handle<>::from_address(frame).resume();
+        if (rewait_ != nullptr) {
+            nextFrame_[kept] = FrameEntry{rewait_, ++seq_, chain};
+            if (kept != i) {
+                chains_[chain].pos = static_cast<uint32_t>(kept);
+            }
+            ++kept;
+            rewait_ = nullptr;
+            walkChain_ = detail::kNotWalking;
+        } else if (pendingRetire_ != 0 && (chains_[chain].flags & kRetireQueued) != 0) {
+            // It ended or was stopped while running. (A slot freed meanwhile, by a task ending,
+            // holds no queued retirement: a chain's own resumption retires it.)
+            Retire(chain);
+        }
+    }
+    walkChain_ = detail::kNotWalking;
+    return kept;
+}
+
+void RoutineScheduler::ResumeDueInOrder(std::size_t n)
+{
     // Merge the due waits of every kind by the order they began. Stale entries (stopped or
     // already resumed chains) are skipped as they come up.
     conditionKept_.clear();
@@ -603,8 +672,14 @@ void RoutineScheduler::RunRoutinePhase()
         }
         return i < batch.size() ? chains_[batch[i].chain].order : kNone;
     };
+    auto frameHead = [this, n](std::size_t& i) -> uint64_t {
+        while (i < n && nextFrame_[i].frame == nullptr) {
+            ++i;
+        }
+        return i < n ? nextFrame_[i].order : kNone;
+    };
     for (;;) {
-        const uint64_t heads[4] = {head(nextFrameBatch_, in), head(timedBatch_, it), head(readyBatch_, ir),
+        const uint64_t heads[4] = {frameHead(in), head(timedBatch_, it), head(readyBatch_, ir),
                                    head(conditionBatch_, ic)};
         int which = -1;
         uint64_t best = kNone;
@@ -619,8 +694,8 @@ void RoutineScheduler::RunRoutinePhase()
         }
         switch (which) {
         case 0: {
-            const FrameEntry e = nextFrameBatch_[in++];
-            ResumeEntry(e.chain, e.token);
+            const FrameEntry e = nextFrame_[in++];
+            ResumeChain(e.chain, std::coroutine_handle<>::from_address(e.frame));
             break;
         }
         case 1: {
@@ -651,7 +726,6 @@ void RoutineScheduler::RunRoutinePhase()
         }
         }
     }
-    nextFrameBatch_.clear();
     timedBatch_.clear();
     readyBatch_.clear();
     conditionBatch_.clear();
@@ -661,6 +735,29 @@ void RoutineScheduler::RunRoutinePhase()
         conditions_.swap(conditionKept_);
         conditionKept_.clear();
     }
+}
+
+void RoutineScheduler::JoinNextFrameList(std::size_t n, std::size_t kept)
+{
+    if (nextFrame_.size() == n) {
+        nextFrame_.resize(kept);  // the steady case: the re-waits are the whole list, in place
+        return;
+    }
+    // Both parts are in wait order; merge them and drop cleared entries.
+    nextFrameScratch_.clear();
+    auto a = nextFrame_.begin();
+    const auto aEnd = a + static_cast<std::ptrdiff_t>(kept);
+    auto b = nextFrame_.begin() + static_cast<std::ptrdiff_t>(n);
+    const auto bEnd = nextFrame_.end();
+    while (a != aEnd || b != bEnd) {
+        const bool takeA = b == bEnd || (a != aEnd && a->order < b->order);
+        const FrameEntry& e = takeA ? *a++ : *b++;
+        if (e.frame != nullptr) {
+            chains_[e.chain].pos = static_cast<uint32_t>(nextFrameScratch_.size());
+            nextFrameScratch_.push_back(e);
+        }
+    }
+    nextFrame_.swap(nextFrameScratch_);
 }
 
 void RoutineScheduler::RunEndOfFramePhase()

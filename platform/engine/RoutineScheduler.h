@@ -22,6 +22,8 @@ class RoutineScheduler;
 namespace detail {
 
 inline constexpr uint32_t kNoChain = 0xFFFFFFFFu;
+// Names no chain at all, not even one yet to join (kNoChain).
+inline constexpr uint32_t kNotWalking = 0xFFFFFFFEu;
 
 // Names one suspension of one chain. It goes stale when the chain resumes, ends or is stopped,
 // so a late wake-up through a stale ticket does nothing.
@@ -39,9 +41,12 @@ struct WaitTicket {
 struct ChainPromise {
     RoutineScheduler* scheduler = nullptr;
     uint32_t chain = kNoChain;
-    // Set by roots that join a scheduler lazily, at their first real wait (tasks).
-    void* rootFrame = nullptr;
-    void (*abandon)(void* frame) = nullptr;
+    // Tasks join a scheduler lazily, at their first real wait. What a task needs to join lives in
+    // its own promise, which keeps a routine's frame small.
+    bool isTask = false;
+    // Whether the promise always has its chain while it runs (a started routine and its children
+    // do; a task joins at its first real wait).
+    static constexpr bool kJoinedWhileRunning = false;
 
     // Engine coroutine frames come from a pool of a few size classes: frames of routines started
     // one after another sit next to each other, and starting one costs no trip to malloc.
@@ -52,6 +57,10 @@ struct ChainPromise {
     uint32_t EnsureChain() { return chain != kNoChain ? chain : JoinScheduler(); }
     uint32_t JoinScheduler();
 };
+
+// Begins a next-frame wait the long way: joins the chain's scheduler if needed, then registers.
+// Kept out of line so that the waiting coroutine's own code stays small.
+void WaitNextFrameSlow(ChainPromise& p, std::coroutine_handle<> h);
 
 // The engine promise behind a handle; other coroutine types cannot take engine waits.
 template <class P>
@@ -129,17 +138,18 @@ public:
     // running: the coroutine must simply suspend (it is destroyed when control returns).
     detail::WaitTicket BeginWait(uint32_t chain, std::coroutine_handle<> h);
     bool IsStopping(uint32_t chain) const;
-    void WaitNextFrame(uint32_t chain, std::coroutine_handle<> h)
+    // A next-frame wait of the chain the phase is resuming from its list of next-frame waits: the
+    // phase puts the frame back in the list itself, in the place the chain just left. Answers
+    // false for any other chain, which must take WaitNextFrame.
+    bool TryWaitNextFrameAgain(uint32_t chain, void* frame)
     {
-        const uint32_t token = Register(chain, h, WaitKind::NextFrame);
-        if (token == 0) {
-            return;
+        if (chain != walkChain_) {
+            return false;
         }
-        if (!inRoutinePhase_) {
-            NoteFrameOutsidePhase();
-        }
-        nextFrame_.push_back(FrameEntry{h.address(), chain, token});
+        rewait_ = frame;
+        return true;
     }
+    void WaitNextFrame(uint32_t chain, std::coroutine_handle<> h);
     void WaitScaled(uint32_t chain, std::coroutine_handle<> h, double seconds);
     void WaitUnscaled(uint32_t chain, std::coroutine_handle<> h, double seconds);
     void WaitEndOfFrame(uint32_t chain, std::coroutine_handle<> h);
@@ -165,13 +175,15 @@ private:
     static constexpr uint8_t kRetireQueued = 8;  // ended while running: counted in pendingRetire_
     // What a resumption touches, kept small and contiguous. The token moves on at every wait, so
     // an entry naming an older one is stale. A live chain that is not waiting is running (it is
-    // never suspended without a registered wait unless it is already stopping).
+    // never suspended without a registered wait unless it is already stopping); the one exception
+    // is walkChain_, which keeps its waiting flag while the next-frame walk runs it.
     // Tokens are odd and step by two, so they never reach 0 (no wait) even when they wrap.
     struct Chain {
         uint32_t token = 1;
         uint32_t gen = 0;  // moves on when the slot is freed
         std::coroutine_handle<> resume;
         uint64_t order = 0;  // when the current wait began, across all kinds
+        uint32_t pos = 0;    // waiting for the next frame: its entry's index in nextFrame_
         ChainKind kind = ChainKind::Free;
         WaitKind waitKind = WaitKind::None;
         uint8_t flags = 0;
@@ -188,11 +200,13 @@ private:
         uint32_t chain;
         uint32_t token;
     };
-    // Carries the frame itself, so resuming does not wait on the table lookup that checks it.
+    // A next-frame wait. It carries the frame itself and when the wait began, so the walk over
+    // the list never needs the chain table. A chain stopped while waiting clears its entry's frame
+    // (it knows the entry's place), so a set frame always belongs to a live wait.
     struct FrameEntry {
         void* frame;
+        uint64_t order;
         uint32_t chain;
-        uint32_t token;
     };
     struct TimedEntry {
         double due;
@@ -220,6 +234,9 @@ private:
         if (c.flags & kStopping) {
             return 0;
         }
+        if (chain == walkChain_) {
+            LeaveWalk();
+        }
         c.resume = h;
         c.token += 2;
         c.flags |= kWaiting;
@@ -230,7 +247,7 @@ private:
     bool Live(uint32_t chain, uint32_t token) const
     {
         const Chain& c = chains_[chain];
-        return c.token == token && (c.flags & kWaiting) != 0;
+        return c.token == token && (c.flags & kWaiting) != 0 && chain != walkChain_;
     }
     void ResumeChain(uint32_t index) { ResumeChain(index, chains_[index].resume); }
     void ResumeChain(uint32_t index, std::coroutine_handle<> h)
@@ -256,6 +273,22 @@ private:
         }
     }
     void Retire(uint32_t index);
+    // The walk's chain waits for something else, ends or stops: from here on it is an ordinary
+    // running chain.
+    void LeaveWalk()
+    {
+        chains_[walkChain_].flags &= static_cast<uint8_t>(~kWaiting);
+        walkChain_ = detail::kNotWalking;
+    }
+    bool Suspended(uint32_t index) const { return (chains_[index].flags & kWaiting) != 0 && index != walkChain_; }
+    // Resumes the next-frame waits nextFrame_[0, n) when nothing else is due; answers how many
+    // waited for the next frame again, now at the front of the list in wait order.
+    std::size_t WalkNextFrame(std::size_t n);
+    // Resumes everything due, next-frame waits nextFrame_[0, n) among them, in wait order.
+    void ResumeDueInOrder(std::size_t n);
+    // Makes the next frame's list from the walk's re-waits nextFrame_[0, kept) and the waits
+    // begun since the phase took its share, nextFrame_[n, end).
+    void JoinNextFrameList(std::size_t n, std::size_t kept);
     // Flags a running chain's end; it is retired when control is back in the scheduler.
     void QueueRetire(Chain& c)
     {
@@ -284,7 +317,10 @@ private:
     uint64_t seq_ = 0;
     uint32_t pendingRetire_ = 0;
 
-    std::vector<FrameEntry> nextFrame_, nextFrameBatch_;
+    // Next-frame waits in the order they began; cleared entries are dropped as the list is rebuilt.
+    std::vector<FrameEntry> nextFrame_, nextFrameScratch_;
+    uint32_t walkChain_ = detail::kNotWalking;  // the chain the next-frame walk is running
+    void* rewait_ = nullptr;                    // its frame, when it waited for the next frame again
     int64_t nextFrameMarkFrame_ = -1;     // the frame of the entries from nextFrameMarkIndex_ on
     std::size_t nextFrameMarkIndex_ = 0;
     std::vector<TimedEntry> scaled_, unscaled_;

@@ -21,6 +21,8 @@ namespace detail {
 void LogUnobservedTaskFailure(const std::exception_ptr& error);
 
 struct TaskPromiseBase : ChainPromise {
+    void* rootFrame = nullptr;
+    void (*abandon)(void* frame) = nullptr;
     int objects = 0;    // Task objects referring to this run
     bool running = true;  // the body has not ended (or been abandoned)
     bool done = false;
@@ -83,6 +85,7 @@ struct TaskPromise : TaskPromiseBase {
 
     TaskPromise()
     {
+        isTask = true;
         rootFrame = std::coroutine_handle<TaskPromise>::from_promise(*this).address();
         abandon = &AbandonTask<TaskPromise>;
         scheduler = RoutineScheduler::Current();
@@ -101,6 +104,7 @@ template <>
 struct TaskPromise<void> : TaskPromiseBase {
     TaskPromise()
     {
+        isTask = true;
         rootFrame = std::coroutine_handle<TaskPromise>::from_promise(*this).address();
         abandon = &AbandonTask<TaskPromise>;
         scheduler = RoutineScheduler::Current();
