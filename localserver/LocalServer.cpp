@@ -7,11 +7,20 @@
 #include "localserver/UserStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/net/HttpTypes.h"
 #include "server/calls/RequestSignature.h"
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <fstream>
 
 namespace localserver {
 
@@ -19,8 +28,197 @@ using platform::engine::Log;
 
 namespace {
 
-constexpr std::size_t kMaxBody = 8 * 1024 * 1024;
 constexpr const char* kRoutePrefix = "/index.php/";
+
+// Set by a handler that answers without reading a body that is still on its way: the connection closes
+// after the reply instead of reading that body as the next request.
+thread_local bool t_closeAfterReply = false;
+
+using Clock = std::chrono::steady_clock;
+
+// The bytes read from one connection and not yet handed out; they outlive each request's stream so a
+// request that arrives right behind another is not lost.
+struct ConnectionBuffer {
+    std::array<char, 16 * 1024> bytes{};
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// One request's view of a connection. Every wait is bounded by its time-out; until the blank line that
+// ends the headers has been handed out, reads are also bounded by the header deadline, so a client that
+// trickles its headers a byte at a time cannot hold the worker for longer than that.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int sock, ConnectionBuffer& buffer, const LocalServerOptions& options,
+                   const std::atomic<socket_t>& listener)
+        : _sock(sock), _buffer(buffer), _listener(listener),
+          _readTimeout(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options.readTimeoutSeconds))),
+          _writeTimeout(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options.writeTimeoutSeconds))),
+          _headerDeadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<float>(options.headerDeadlineSeconds)))
+    {
+    }
+
+    bool is_readable() const override { return _buffer.begin < _buffer.end || Wait(POLLIN, ReadLimit()); }
+    bool is_writable() const override { return Wait(POLLOUT, Clock::now() + _writeTimeout); }
+
+    ssize_t read(char* ptr, std::size_t size) override
+    {
+        if (size == 0) return 0;
+        if (_buffer.begin == _buffer.end) {
+            if (!Wait(POLLIN, ReadLimit())) {
+                _timedOut = true;
+                return -1;
+            }
+            ssize_t n;
+            do {
+                n = ::recv(_sock, _buffer.bytes.data(), _buffer.bytes.size(), 0);
+            } while (n < 0 && errno == EINTR);
+            if (n <= 0) return n;
+            _buffer.begin = 0;
+            _buffer.end = static_cast<std::size_t>(n);
+        }
+        const std::size_t n = std::min(size, _buffer.end - _buffer.begin);
+        std::copy_n(_buffer.bytes.data() + _buffer.begin, n, ptr);
+        _buffer.begin += n;
+        if (_inHeaders) TrackHeaderEnd(ptr, n);
+        return static_cast<ssize_t>(n);
+    }
+
+    ssize_t write(const char* ptr, std::size_t size) override
+    {
+        if (!Wait(POLLOUT, Clock::now() + _writeTimeout)) return -1;
+        ssize_t n;
+        do {
+            n = ::send(_sock, ptr, size, MSG_NOSIGNAL);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
+    socket_t socket() const override { return _sock; }
+    // A read gave up waiting: whatever the library answered, the connection is not reused.
+    bool TimedOut() const { return _timedOut; }
+
+private:
+    Clock::time_point ReadLimit() const
+    {
+        const auto limit = Clock::now() + _readTimeout;
+        return _inHeaders ? std::min(limit, _headerDeadline) : limit;
+    }
+
+    // Waits for `events` until `until`, in short slices so that a stopping server is seen at once.
+    bool Wait(short events, Clock::time_point until) const
+    {
+        for (;;) {
+            if (_listener.load() == INVALID_SOCKET) return false;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd fd{_sock, events, 0};
+            const int ready = ::poll(&fd, 1, static_cast<int>(std::min<long long>(left, 100)));
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+    }
+
+    void TrackHeaderEnd(const char* ptr, std::size_t n)
+    {
+        static constexpr char kEnd[] = "\r\n\r\n";
+        for (std::size_t i = 0; i < n && _inHeaders; ++i) {
+            if (ptr[i] == kEnd[_matched])
+                ++_matched;
+            else
+                _matched = ptr[i] == '\r' ? 1 : 0;
+            if (_matched == 4) _inHeaders = false;
+        }
+    }
+
+    void Address(bool remote, std::string& ip, int& port) const
+    {
+        sockaddr_storage address{};
+        socklen_t length = sizeof(address);
+        const int rc = remote ? ::getpeername(_sock, reinterpret_cast<sockaddr*>(&address), &length)
+                              : ::getsockname(_sock, reinterpret_cast<sockaddr*>(&address), &length);
+        if (rc != 0 || address.ss_family != AF_INET) return;
+        const auto* in = reinterpret_cast<const sockaddr_in*>(&address);
+        char text[INET_ADDRSTRLEN] = {};
+        if (::inet_ntop(AF_INET, &in->sin_addr, text, sizeof(text))) ip = text;
+        port = ntohs(in->sin_port);
+    }
+
+    int _sock;
+    ConnectionBuffer& _buffer;
+    const std::atomic<socket_t>& _listener;
+    Clock::duration _readTimeout;
+    Clock::duration _writeTimeout;
+    Clock::time_point _headerDeadline;
+    bool _inHeaders = true;
+    bool _timedOut = false;
+    std::size_t _matched = 0;
+};
+
+// The library's server with connections read through DeadlineStream and a worker pool of our size.
+class DeadlineServer final : public httplib::Server {
+public:
+    explicit DeadlineServer(const LocalServerOptions& options) : _options(options)
+    {
+        const auto workers = static_cast<std::size_t>(std::max(1, options.workerThreads));
+        new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    }
+
+private:
+    bool process_and_close_socket(socket_t sock) override
+    {
+        ConnectionBuffer buffer;
+        bool ok = false;
+        for (std::size_t count = keep_alive_max_count_; count > 0 && WaitForRequest(sock, buffer); --count) {
+            DeadlineStream stream(sock, buffer, _options, svr_sock_);
+            bool closed = false;
+            t_closeAfterReply = false;
+            ok = process_request(stream, count == 1, closed, nullptr);
+            if (!ok || closed || t_closeAfterReply || stream.TimedOut()) break;
+        }
+        t_closeAfterReply = false;
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return ok;
+    }
+
+    // An idle kept-alive connection waits for its next request up to the keep-alive time-out.
+    bool WaitForRequest(socket_t sock, const ConnectionBuffer& buffer) const
+    {
+        if (buffer.begin < buffer.end) return true;
+        const auto until = Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);
+        while (svr_sock_.load() != INVALID_SOCKET) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd fd{sock, POLLIN, 0};
+            const int ready = ::poll(&fd, 1, static_cast<int>(std::min<long long>(left, 100)));
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+        return false;
+    }
+
+    LocalServerOptions _options;
+};
+
+// The value of the first `name` field of an "application/x-www-form-urlencoded" body, decoded.
+std::optional<std::string> FormValue(const std::vector<platform::net::FormField>& fields, const char* name)
+{
+    for (const auto& field : fields)
+        if (field.name == name) return field.value;
+    return std::nullopt;
+}
+
+float PositiveSeconds(const nlohmann::json& json, const char* key, float fallback)
+{
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_number()) return fallback;
+    const double value = it->get<double>();
+    return value > 0.0 && value <= 3600.0 ? static_cast<float>(value) : fallback;
+}
 
 bool SafeStoragePath(const std::string& path)
 {
@@ -56,6 +254,25 @@ const std::vector<Database::Migration>& SchemaMigrations()
     return migrations;
 }
 
+void ApplyLocalServerSettings(const std::string& contentRoot, LocalServerOptions& options)
+{
+    std::ifstream in(contentRoot + "/config/LocalServerSettings.json");
+    if (!in) return;
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) {
+        Log::Error("#LocalServer# " + contentRoot + "/config/LocalServerSettings.json is not a JSON object; "
+                   "the connection settings keep their defaults");
+        return;
+    }
+    options.readTimeoutSeconds = PositiveSeconds(json, "readTimeoutSeconds", options.readTimeoutSeconds);
+    options.writeTimeoutSeconds = PositiveSeconds(json, "writeTimeoutSeconds", options.writeTimeoutSeconds);
+    options.headerDeadlineSeconds = PositiveSeconds(json, "headerDeadlineSeconds", options.headerDeadlineSeconds);
+    if (auto it = json.find("workerThreads"); it != json.end() && it->is_number_integer()) {
+        const auto workers = it->get<long long>();
+        if (workers >= 1 && workers <= 1024) options.workerThreads = static_cast<int>(workers);
+    }
+}
+
 LocalServer::LocalServer(LocalServerOptions options) : _options(std::move(options)) {}
 
 LocalServer::~LocalServer() { Stop(); }
@@ -85,14 +302,60 @@ bool LocalServer::Start(std::string& error)
     _sessions = std::make_unique<SessionService>(*_db);
     if (_options.secret.empty()) Log::Warning("#LocalServer# no signing secret is configured");
 
-    _http = std::make_unique<httplib::Server>();
+    _http = std::make_unique<DeadlineServer>(_options);
     _http->set_tcp_nodelay(true);
     // The game keeps one connection per worker for its whole session; the library's default of five
     // requests per connection would make it reconnect every fifth call.
     _http->set_keep_alive_max_count(1000);
-    _http->set_payload_max_length(kMaxBody);
-    _http->Post(R"(/index\.php/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-        HandlePost(req, res);
+    _http->set_payload_max_length(_options.maxBodyBytes);
+    // The body is read here, not by the library: its own form parsing refuses any form over 8 KiB, far
+    // below a save upload, so the form is decoded by us under our own cap.
+    _http->Post(R"(/index\.php/(.*))", [this](const httplib::Request& req, httplib::Response& res,
+                                              const httplib::ContentReader& reader) {
+        const std::size_t cap = _options.maxBodyBytes;
+        auto tooLarge = [&res] {
+            res.status = 413;
+            res.set_content("", "text/plain");
+        };
+        if (req.has_header("Content-Length")) {
+            const std::string declared = req.get_header_value("Content-Length");
+            char* end = nullptr;
+            const unsigned long long length = std::strtoull(declared.c_str(), &end, 10);
+            if (declared.empty() || !end || *end) {
+                res.status = 400;
+                t_closeAfterReply = true;
+                return;
+            }
+            if (length > cap) {
+                // A moderately oversized body is read and dropped, so the client gets to read the 413;
+                // a far larger one is not waited for.
+                if (length > 2 * static_cast<unsigned long long>(cap)) t_closeAfterReply = true;
+                else reader([](const char*, std::size_t) { return true; });
+                tooLarge();
+                return;
+            }
+        }
+        std::string body;
+        bool over = false;
+        const bool read = reader([&](const char* data, std::size_t length) {
+            if (body.size() + length > cap) {
+                over = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (over || res.status == 413) {
+            t_closeAfterReply = true;
+            tooLarge();
+            return;
+        }
+        if (!read) {
+            res.status = 400;
+            t_closeAfterReply = true;
+            return;
+        }
+        HandlePost(req, body, res);
     });
     _http->Get(R"(/storage/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         HandleStorage(req, res);
@@ -209,7 +472,7 @@ bool LocalServer::ApplyFault(const Fault& fault, httplib::Response& res)
     return false;
 }
 
-void LocalServer::HandlePost(const httplib::Request& req, httplib::Response& res)
+void LocalServer::HandlePost(const httplib::Request& req, const std::string& body, httplib::Response& res)
 {
     std::string route = req.path.substr(std::string(kRoutePrefix).size());
 
@@ -217,13 +480,16 @@ void LocalServer::HandlePost(const httplib::Request& req, httplib::Response& res
         if (ApplyFault(*fault, res)) return;
     }
 
-    bool isForm = req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
-    if (!isForm || !req.has_param("data") || !req.has_param("data2")) {
+    const bool isForm = req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+    const auto fields = isForm ? platform::net::DecodeForm(body) : std::vector<platform::net::FormField>{};
+    const auto dataField = FormValue(fields, "data");
+    const auto signatureField = FormValue(fields, "data2");
+    if (!dataField || !signatureField) {
         Reply(res, 2, 10);
         return;
     }
-    const std::string data = req.get_param_value("data");
-    const std::string data2 = req.get_param_value("data2");
+    const std::string& data = *dataField;
+    const std::string& data2 = *signatureField;
 
     {
         std::function<void(const ObservedRequest&)> observer;

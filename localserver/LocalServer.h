@@ -91,7 +91,21 @@ struct LocalServerOptions {
     float stallSeconds = 120.0f;
     // In-process switches for tests and benchmarks only: no request, flag or variable reaches them.
     bool checkSignatures = true;
+    // A slow or silent client must not hold a worker for long: each read and write waits at most its
+    // time-out, and the request line with its headers must arrive within the header deadline.
+    float readTimeoutSeconds = 5.0f;
+    float writeTimeoutSeconds = 5.0f;
+    float headerDeadlineSeconds = 5.0f;
+    // Every open connection holds a worker while it is read, so the pool is wide enough that a handful of
+    // slow clients leaves most of it free.
+    int workerThreads = 64;
+    std::size_t maxBodyBytes = 8 * 1024 * 1024;   // larger request bodies are answered 413
 };
+
+// Reads the connection settings ("readTimeoutSeconds", "writeTimeoutSeconds", "headerDeadlineSeconds",
+// "workerThreads") of <contentRoot>/config/LocalServerSettings.json into `options`; absent or invalid
+// values keep what `options` has.
+void ApplyLocalServerSettings(const std::string& contentRoot, LocalServerOptions& options);
 
 // The project's own game server on 127.0.0.1: signed form posts to "/index.php/<route>", sessions,
 // the static storage under "/storage/", and fault injection for tests.
@@ -137,7 +151,7 @@ public:
     const LocalServerOptions& Options() const { return _options; }
 
 private:
-    void HandlePost(const httplib::Request& req, httplib::Response& res);
+    void HandlePost(const httplib::Request& req, const std::string& body, httplib::Response& res);
     void HandleStorage(const httplib::Request& req, httplib::Response& res);
     // A fault for `route`; `anyRouteToo` also takes the faults aimed at every route.
     std::optional<Fault> TakeFault(const std::string& route, bool anyRouteToo = true);

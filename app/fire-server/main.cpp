@@ -50,6 +50,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    localserver::ApplyLocalServerSettings(options.contentRoot, options);
     options.secret = server::LoadSigningSecret(options.contentRoot);
 
     std::signal(SIGINT, OnSignal);

@@ -42,6 +42,7 @@ BuiltinServer StartBuiltinServerIfConfigured(const std::string& contentRoot, con
     options.port = 0;
     options.dbPath = (folder / "fire.sqlite").string();
     options.contentRoot = contentRoot;
+    localserver::ApplyLocalServerSettings(contentRoot, options);
     options.secret = LoadSigningSecret(contentRoot);
     if (options.secret.empty()) Log::Warning("#LocalServer# no signing secret is configured; signatures are checked without one");
     result.server = std::make_unique<localserver::LocalServer>(options);

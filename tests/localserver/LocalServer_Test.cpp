@@ -5,9 +5,18 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using namespace localserver;
 namespace fs = std::filesystem;
@@ -224,5 +233,193 @@ TEST(LocalServerStart, UnreadableDatabaseIsReportedAndKept)
     std::ifstream in(path);
     std::string content((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(content, "this is not a database, and it must stay as it is");
+    fs::remove_all(dir);
+}
+
+// The whole form body of a signed echo padded to `size` bytes, and the padding's length.
+static std::pair<std::string, std::size_t> EchoBodyOfSize(std::size_t size)
+{
+    auto form = [](std::size_t pad) {
+        const std::string data = "{\"voice\":\"" + std::string(pad, 'a') + "\"}";
+        return platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}});
+    };
+    const std::size_t base = form(0).size();
+    return {form(size - base), size - base};
+}
+
+TEST_F(LocalServerTest, FormBodiesUpToTheCapAreReadWholeAndLargerOnesAre413)
+{
+    struct Case {
+        std::size_t size;
+        int status;
+    };
+    const std::size_t kib = 1024, mib = 1024 * 1024;
+    for (const Case& c : {Case{8 * kib - 1, 200}, Case{8 * kib, 200}, Case{8 * kib + 1, 200}, Case{mib, 200},
+                          Case{8 * mib, 200}, Case{8 * mib + 1, 413}}) {
+        auto [body, pad] = EchoBodyOfSize(c.size);
+        ASSERT_EQ(body.size(), c.size);
+        auto res = PostRaw("echo", body);
+        ASSERT_TRUE(res) << c.size;
+        EXPECT_EQ(res->status, c.status) << c.size;
+        if (c.status != 200) continue;
+        auto reply = nlohmann::json::parse(res->body, nullptr, false);
+        EXPECT_EQ(Codes(reply), std::make_pair(1, 99)) << c.size;
+        EXPECT_EQ(reply.value("message", std::string()).size(), pad) << c.size;
+    }
+}
+
+TEST_F(LocalServerTest, TheFirstOfDuplicatedFieldsIsUsedAndAFormWithoutTheFieldsIsRefused)
+{
+    const std::string data = "{\"voice\":\"first\"}";
+    const std::string signature = server::SignRequestData(data, kSecret);
+    auto twice = PostRaw("echo", platform::net::EncodeForm({{"data", data}, {"data2", signature}, {"data", "{}"}}));
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(nlohmann::json::parse(twice->body)["message"], "first");
+    for (const std::string& body : {std::string(), std::string("&&="), std::string("data2=") + signature})
+        EXPECT_EQ(Codes(nlohmann::json::parse(PostRaw("echo", body)->body)), std::make_pair(2, 10)) << body;
+}
+
+namespace {
+
+// Clients that open a request and send its headers one byte at a time, for as long as they live.
+class TricklingClients {
+public:
+    TricklingClients(int port, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+                _sockets.push_back(fd);
+            else
+                ::close(fd);
+        }
+        _thread = std::thread([this] {
+            const std::string start = "POST /index.php/echo HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+            std::size_t at = 0;
+            while (!_stop) {
+                const char byte = at < start.size() ? start[at] : 'x';
+                ++at;
+                for (int fd : _sockets) ::send(fd, &byte, 1, MSG_NOSIGNAL);
+                std::unique_lock lock(_mutex);
+                _wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return _stop; });
+            }
+        });
+    }
+    ~TricklingClients()
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+        for (int fd : _sockets) ::close(fd);
+    }
+    std::size_t Connected() const { return _sockets.size(); }
+
+private:
+    std::vector<int> _sockets;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stop = false;
+};
+
+} // namespace
+
+TEST_F(LocalServerTest, AnEchoIsAnsweredWhileSixteenClientsTrickleTheirHeaders)
+{
+    TricklingClients slow(server->Port(), 16);
+    ASSERT_EQ(slow.Connected(), 16u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));   // every slow client is being read
+
+    const std::string data = "{\"voice\":\"quick\"}";
+    httplib::Client client("127.0.0.1", server->Port());
+    // A bound, not a measurement: the benchmark measures the latency.
+    client.set_connection_timeout(1, 0);
+    client.set_read_timeout(1, 0);
+    client.set_write_timeout(1, 0);
+    auto res = client.Post("/index.php/echo",
+                           platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}}),
+                           "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(nlohmann::json::parse(res->body)["message"], "quick");
+}
+
+namespace {
+
+// Sends `request` on a new connection and returns what the server answers before it closes (or until
+// `waitSeconds` pass with nothing more).
+std::string RawExchange(int port, const std::string& request, int waitSeconds = 3)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return "<no connection>";
+    }
+    timeval tv{waitSeconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::recv(fd, chunk, sizeof(chunk), 0);
+        if (n <= 0) {
+            if (n < 0) reply += "<still open>";
+            break;
+        }
+        reply.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return reply;
+}
+
+} // namespace
+
+TEST(LocalServerConnections, HeadersPastTheDeadlineCloseTheConnectionAndAHugeDeclaredBodyIsNotWaitedFor)
+{
+    const std::string dir = TempDir();
+    LocalServerOptions options{0, dir + "/fire.sqlite", "", kSecret, 0.5f, true};
+    options.headerDeadlineSeconds = 0.3f;
+    options.readTimeoutSeconds = 0.3f;
+    LocalServer server(options);
+    RegisterAllRoutes(server);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+
+    // Headers that never end: refused and closed by the server long before the client gives up.
+    const std::string unfinished = RawExchange(server.Port(), "POST /index.php/echo HTTP/1.1\r\nHost: x\r\n");
+    EXPECT_TRUE(unfinished.empty() || unfinished.rfind("HTTP/1.1 400", 0) == 0) << unfinished;
+    EXPECT_EQ(unfinished.find("<still open>"), std::string::npos) << unfinished;
+    // A body announced far past the cap is refused without reading it.
+    const std::string huge = RawExchange(server.Port(), "POST /index.php/echo HTTP/1.1\r\nHost: x\r\n"
+                                                         "Content-Type: application/x-www-form-urlencoded\r\n"
+                                                         "Content-Length: 1000000000\r\n\r\ndata=");
+    EXPECT_EQ(huge.rfind("HTTP/1.1 413", 0), 0u) << huge;
+    EXPECT_EQ(huge.find("<still open>"), std::string::npos) << huge;
+    server.Stop();
+    fs::remove_all(dir);
+}
+
+TEST(LocalServerConnections, TheSettingsFileSetsTheTimeoutsAndKeepsDefaultsForBadValues)
+{
+    const std::string dir = TempDir();
+    fs::create_directories(dir + "/config");
+    std::ofstream(dir + "/config/LocalServerSettings.json")
+        << R"({"readTimeoutSeconds": 2.5, "writeTimeoutSeconds": -1, "headerDeadlineSeconds": "x", "workerThreads": 12})";
+    LocalServerOptions options;
+    ApplyLocalServerSettings(dir, options);
+    EXPECT_FLOAT_EQ(options.readTimeoutSeconds, 2.5f);
+    EXPECT_FLOAT_EQ(options.writeTimeoutSeconds, LocalServerOptions{}.writeTimeoutSeconds);
+    EXPECT_FLOAT_EQ(options.headerDeadlineSeconds, LocalServerOptions{}.headerDeadlineSeconds);
+    EXPECT_EQ(options.workerThreads, 12);
     fs::remove_all(dir);
 }

@@ -82,6 +82,25 @@ TEST_F(StorageGets, ASavedCopyIsServedAtItsAddressAndNothingElseIs)
         EXPECT_EQ(Get(path), std::make_pair(404, std::string())) << path;
 }
 
+TEST_F(StorageGets, AMidGameSizedSaveRoundTripsThroughTheSaveRoutes)
+{
+    // A save model of a few hundred kilobytes, as uploaded: far past any small form limit.
+    std::string body;
+    for (std::size_t i = 0; body.size() < 333 * 1024; ++i) body += "Qm9keS" + std::to_string(i % 10) + "+/=";
+    ASSERT_EQ(Post("Save/SaveData", {{"session", session}, {"data_time", "1500"}, {"data_name", "Save"}, {"body", body}}),
+              std::make_pair(1, 99));
+    const std::string text = nlohmann::json{{"session", session}, {"data_name", "Save"}}.dump();
+    httplib::Client client("127.0.0.1", server->Port());
+    auto res = client.Post("/index.php/Save/LoadData",
+                           platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                           "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    auto reply = nlohmann::json::parse(res->body, nullptr, false);
+    ASSERT_TRUE(reply.is_object()) << res->body.substr(0, 200);
+    EXPECT_EQ(reply.value("body", std::string()), body);
+    EXPECT_EQ(Get(CopyPath(user)), std::make_pair(200, body));
+}
+
 TEST_F(StorageGets, AStorageFaultHitsTheGetsAloneAndAnyRouteFaultSparesThem)
 {
     Post("Save/SaveData", {{"session", session}, {"data_time", "1500"}, {"data_name", "Save"}, {"body", "B"}});
