@@ -26,6 +26,8 @@ public:
     // Money per second as paid with no fire: "BASE_INCOME" plus every square at level 1 or more.
     double MoneyPerSecond() const;
     long HoursReported() const { return _reported; }
+    // Whether a Poll has seen the game playing.
+    bool SeenPlaying() const { return _lastHour >= 0; }
 
 private:
     std::shared_ptr<platform::di::Container> Container();

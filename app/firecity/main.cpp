@@ -25,6 +25,7 @@
 #include "game/GameReport.h"
 #include "game/FireTypes.h"
 #include "kernel/KernelSettings.h"
+#include "kernel/tasks/TaskManager.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
@@ -156,6 +157,35 @@ bool CheckContent(const std::string& root, std::string& initialScene, std::strin
     return true;
 }
 
+// How long `--hours` waits for the game to play: "startupLimitSeconds" of content/config/RunSettings.json,
+// counted in seconds of frames (120 when the file or the value is missing or not a positive number).
+double StartupLimitSeconds(const std::string& root)
+{
+    constexpr double kDefault = 120.0;
+    std::string text;
+    if (!platform::engine::ReadTextFile(std::filesystem::path(root) / "config" / "RunSettings.json", text)) return kDefault;
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("startupLimitSeconds") || !doc["startupLimitSeconds"].is_number()) return kDefault;
+    const double value = doc["startupLimitSeconds"].get<double>();
+    return value > 0 && std::isfinite(value) ? value : kDefault;
+}
+
+// The boot steps running now: tasks of an unfinished task graph whose dependencies have completed but
+// which have not completed themselves, in scene load order.
+std::string RunningBootSteps()
+{
+    std::string steps;
+    for (auto* manager : platform::engine::FindObjectsOfType<kernel::TaskManager>()) {
+        if (!manager->IsRunning() || manager->bootCompleted()) continue;
+        for (const auto& handle : manager->tasks) {
+            kernel::Task* task = handle.get();
+            if (!task || task->IsCompleted() || task->FirstIncompleteDependency()) continue;
+            steps += (steps.empty() ? "\"" : ", \"") + task->ToString() + "\"";
+        }
+    }
+    return steps.empty() ? std::string("no running step") : steps;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,6 +236,11 @@ int main(int argc, char** argv)
             settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
     };
 
+    // With --hours the run ends even when the game never plays (no server, say): after this many frames
+    // without play it stops with one message naming what the boot waits on.
+    const long startupFrames = std::lround(StartupLimitSeconds(content) * fps);
+    bool startupTimedOut = false;
+
     game::GameReport report;
     auto afterFrame = [&report, &keepInactivityWatchOff]() {
         keepInactivityWatchOff();
@@ -221,6 +256,12 @@ int main(int argc, char** argv)
             app.Step(dt);
             afterFrame();
             if (args.hours && report.HoursReported() >= *args.hours) break;
+            if (args.hours && !report.SeenPlaying() && i + 1 >= startupFrames) {
+                std::fprintf(stderr, "firecity: the game is not playing after %g s of start-up frames; the boot waits on %s\n",
+                             static_cast<double>(startupFrames) / fps, RunningBootSteps().c_str());
+                startupTimedOut = true;
+                break;
+            }
             if (args.realtime) {
                 next += std::chrono::nanoseconds(static_cast<long long>(1e9 / fps));
                 std::this_thread::sleep_until(next);
@@ -237,5 +278,5 @@ int main(int argc, char** argv)
     Log::SetEnabled(true);
     Log::Info(fmt::format("#App# Quit after {} frames", time.frameCount()));
     app.Quit();
-    return 0;
+    return startupTimedOut ? 3 : 0;
 }

@@ -96,26 +96,35 @@ void Task::StopTask()
     ResetState();
 }
 
-bool Task::AreDependenciesCompleted() const
+Task* Task::FirstIncompleteDependency() const
 {
     for (const auto& dependency : dependencies) {
         Task* task = dependency.get();
-        if (!task || task->IsCompleted()) continue;
-        if (LogsEnabled())
-            Log::Info("#Tasks# Task " + task->ToString() + " has not yet finished, and is a dependency for task " +
-                      ToString());
-        return false;
+        if (task && !task->IsCompleted()) return task;
     }
-    return true;
+    return nullptr;
+}
+
+bool Task::AreDependenciesCompleted() const
+{
+    return FirstIncompleteDependency() == nullptr;
 }
 
 platform::engine::Routine Task::WaitDependenciesRoutine()
 {
+    // The waiting state is logged when it changes (the first poll, and each time the dependency waited
+    // on is another one), not at every poll: a boot that cannot go on must not fill the log.
+    platform::engine::Handle<Task> reportedBlocker;
     bool reported = false;
-    while (!AreDependenciesCompleted()) {
+    while (Task* blocker = FirstIncompleteDependency()) {
+        const auto handle = platform::engine::Handle<Task>::From(blocker);
+        if (LogsEnabled() && (!reported || handle != reportedBlocker))
+            Log::Info("#Tasks# Task " + blocker->ToString() + " has not yet finished, and is a dependency for task " +
+                      ToString());
         if (!reported && LogsEnabled())
             Log::Info("#Tasks# Task " + ToString() + " can't start because some dependencies have not completed.");
         reported = true;
+        reportedBlocker = handle;
         co_await platform::engine::WaitForSeconds(Settings()._checkCompletedTaskInterval);
     }
     if (LogsEnabled())

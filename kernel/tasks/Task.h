@@ -35,6 +35,8 @@ public:
     void StopTask();
 
     bool IsCompleted() const { return _completed; }
+    // The first dependency that has not completed, or none.
+    Task* FirstIncompleteDependency() const;
     float Progress() const { return _valueProgress; }
     void SetProgress(float value) { _valueProgress = value; }
     float MaxProgress() const { return _valueMaxProgress; }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,10 +21,11 @@ struct RunResult {
     std::string output;
 };
 
-RunResult Firecity(const std::string& args)
+// `prefix` goes before the program (variables, a time-out command).
+RunResult Firecity(const std::string& args, const std::string& prefix = "")
 {
     RunResult r;
-    const std::string cmd = std::string(FIRECITY_BINARY) + " " + args + " 2>&1";
+    const std::string cmd = prefix + std::string(FIRECITY_BINARY) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[512];
@@ -107,6 +112,36 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
     const std::vector<std::string> expected{"day 0 01:00", "day 0 02:00", "day 0 03:00",
                                             "day 0 04:00", "day 0 05:00", "day 0 06:00"};
     EXPECT_EQ(clocks, expected) << r.output;
+}
+
+// A loopback port where nothing listens: one the system just handed out and that was closed again.
+int ClosedPort()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// With the server unreachable the game never plays: an hours run must still end, say why, and keep its
+// log small instead of logging every poll of the waiting boot.
+TEST_F(FirecityTest, AnHoursRunThatNeverPlaysEndsAfterTheStartUpBoundNamingTheWaitingStep)
+{
+    const std::string url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+    // The outer time-out only keeps a broken build from hanging the suite.
+    const RunResult r = Firecity("--hours 1 " + Data(), "FIRECITY_SERVER_URL=" + url + " timeout 120 ");
+    EXPECT_EQ(r.exitCode, 3) << r.output.substr(0, 4000);
+    EXPECT_NE(r.output.find("firecity: the game is not playing after 120 s of start-up frames; the boot waits on "
+                            "\"LoginOrRegister\""),
+              std::string::npos)
+        << r.output.substr(0, 4000);
+    EXPECT_LT(std::count(r.output.begin(), r.output.end(), '\n'), 300) << r.output.substr(0, 4000);
+    EXPECT_EQ(r.output.find("day 0"), std::string::npos);
 }
 
 } // namespace

@@ -61,9 +61,10 @@ TEST_F(TaskGraph, LogsEveryStepAndSendsTheLoadingEvents)
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].startTime, 0.0f);
 
+    // A poll that finds the same dependency still running logs nothing.
     log.Clear();
     app->Step(0.25f);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{notFinished}));
+    EXPECT_TRUE(log.Texts().empty()) << log.Texts().front();
 
     log.Clear();
     app->Step(0.25f);
@@ -79,6 +80,31 @@ TEST_F(TaskGraph, LogsEveryStepAndSendsTheLoadingEvents)
     EXPECT_EQ(ends[0].scene, app->Scenes().GetActiveScene().name());
     EXPECT_TRUE(manager->bootCompleted());
     EXPECT_FALSE(manager->IsRunning());
+}
+
+TEST_F(TaskGraph, AWaitingTaskLogsItsWaitOnceAndAgainOnlyWhenItWaitsOnAnotherDependency)
+{
+    settings->_enableTaskLogs = true;
+    auto* a = AddTask<kernel::TaskWait>("A");
+    a->secondsToWait = 0.2f;
+    auto* c = AddTask<kernel::TaskWait>("C");
+    c->secondsToWait = 0.6f;
+    auto* b = AddTask<Task>("B");
+    b->dependencies = {Handle<Task>::From(a), Handle<Task>::From(c)};
+
+    LogCapture log;
+    manager->StartTasks();
+    app->RunFrames(50, 0.02f);
+    ASSERT_TRUE(b->IsCompleted());
+    std::vector<std::string> waits;
+    for (const auto& line : log.Texts())
+        if (line.find("has not yet finished") != std::string::npos || line.find("can't start") != std::string::npos)
+            waits.push_back(line);
+    EXPECT_EQ(waits, (std::vector<std::string>{
+                         "#Tasks# Task A has not yet finished, and is a dependency for task B",
+                         "#Tasks# Task B can't start because some dependencies have not completed.",
+                         "#Tasks# Task C has not yet finished, and is a dependency for task B",
+                     }));
 }
 
 TEST_F(TaskGraph, WithoutBootTasksCompletesAfterOneIntervalWithProgressZero)
