@@ -30,6 +30,9 @@ void SaveRemoteServiceCore::Inject(platform::di::Container& container)
     _serverSettings = container.Resolve<server::CoreServerSettings>();
     _userModel = container.Resolve<server::UserModel>();
     _http = container.Resolve<platform::net::IHttpClient>();
+    std::string root;
+    if (auto* app = platform::engine::Application::TryCurrent()) root = app->Facts().contentRoot;
+    _maxInflated = ZipWrapper::ConfiguredMaxInflated(root.empty() ? std::string(FIRE_CONTENT_DIR) : root);
 }
 
 void SaveRemoteServiceCore::Save(const std::string& dataName, const std::string& contentToSave, Done onSaveSuccessFull,
@@ -60,14 +63,14 @@ void SaveRemoteServiceCore::LoadServerCall(const std::string& dataName, Loaded o
     call->dataName(dataName);
     auto fail = std::make_shared<Failed>(std::move(onLoadError));
     call->Call(
-        [ok = std::move(onLoadSuccessFull), fail](server::CallBase& c) {
+        [ok = std::move(onLoadSuccessFull), fail, cap = _maxInflated](server::CallBase& c) {
             auto& load = static_cast<CallLoadData&>(c);
             // A success without a body carries no copy.
             if (!load.hasBody) {
                 if (*fail) (*fail)("#Save# LOAD CALL ERROR CODE: " + std::to_string(c.errorCode));
                 return;
             }
-            if (ok) ok(ZipWrapper::DecompressToString(load.body));
+            if (ok) ok(ZipWrapper::DecompressToString(load.body, cap));
         },
         [fail](server::CallBase& c) {
             if (*fail) (*fail)("#Save# LOAD CALL ERROR CODE: " + std::to_string(c.errorCode));
@@ -140,7 +143,7 @@ void SaveRemoteServiceCore::LoadWebRequest(const std::string& dataName, Loaded o
         } else if (r.status < 200 || r.status > 299) {
             if (failure) failure("HTTP " + std::to_string(r.status));
         } else if (success) {
-            success(ZipWrapper::DecompressToString(r.body));
+            success(ZipWrapper::DecompressToString(r.body, service->_maxInflated));
         }
     });
 }

@@ -51,6 +51,7 @@ public:
     std::shared_ptr<server::CoreServerSettings> _serverSettings;
     std::shared_ptr<server::UserModel> _userModel;
     std::shared_ptr<platform::net::IHttpClient> _http;
+    std::size_t _maxInflated = 64u * 1024u * 1024u;   // a copy inflating past it is unreadable
 
 private:
     std::shared_ptr<platform::net::HttpRequest> _webRequest;

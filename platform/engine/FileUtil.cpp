@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::engine {
@@ -77,7 +78,13 @@ std::string FileUtil::FolderOf(const std::string& path)
 bool FileUtil::ReplaceAtomically(const std::string& path, const Bytes& bytes, std::string& error)
 {
     const std::string temp = path + ".tmp";
-    int fd = Fails(Step::CreateTemp) ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A temporary file left by an earlier crash (or planted as a link) is removed, never opened: the new
+    // one is created exclusively, owner-only, so it cannot inherit a stale file's mode or write through
+    // a link.
+    if (!Fails(Step::CreateTemp)) ::unlink(temp.c_str());
+    int fd = Fails(Step::CreateTemp)
+                 ? -1
+                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
         error = "Could not create \"" + temp + "\": " + (Fails(Step::CreateTemp) ? "injected failure" : SystemError(errno));
         return false;

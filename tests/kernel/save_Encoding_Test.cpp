@@ -44,6 +44,32 @@ TEST(SaveZipWrapper, RoundTripsAndPassesOtherTextsUnchanged)
         EXPECT_EQ(ZipWrapper::DecompressToString(plain), plain) << plain;
 }
 
+TEST(SaveZipWrapper, ACopyInflatingPastTheCapIsLoggedAndPassedOnUnreadable)
+{
+    const std::string bomb = ZipWrapper::CompressString(std::string(2 * 1024 * 1024, 'x'));
+    ASSERT_LT(bomb.size(), 8u * 1024u);
+    platform::engine::LogCapture log;
+    EXPECT_EQ(ZipWrapper::DecompressToString(bomb, 1024 * 1024), bomb);
+    EXPECT_TRUE(log.Contains("#Save# the remote copy inflates past 1048576 bytes; it is treated as unreadable"));
+    log.Clear();
+    EXPECT_EQ(ZipWrapper::DecompressToString(bomb, 2 * 1024 * 1024).size(), 2u * 1024u * 1024u);
+    EXPECT_FALSE(log.Contains("inflates past"));
+
+    const auto root = std::filesystem::temp_directory_path() / ("fire-zip-cap-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "config");
+    struct Case {
+        const char* file;
+        std::size_t cap;
+    };
+    for (const Case& c : {Case{R"({"maxInflatedBytes": 1048576})", 1048576}, Case{R"({"maxInflatedBytes": 0})", ZipWrapper::kMaxInflated},
+                          Case{R"({"maxInflatedBytes": "big"})", ZipWrapper::kMaxInflated}, Case{"{", ZipWrapper::kMaxInflated}}) {
+        std::ofstream(root / "config" / "SaveSettings.json") << c.file;
+        EXPECT_EQ(ZipWrapper::ConfiguredMaxInflated(root.string()), c.cap) << c.file;
+    }
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(ZipWrapper::ConfiguredMaxInflated(root.string()), ZipWrapper::kMaxInflated);
+}
+
 TEST(SaveZipWrapper, BodyWithBase64SpecialsSurvivesTheFormEncoding)
 {
     // Enough varied text that the Base64 form holds "+", "/" and "=".
@@ -142,6 +168,34 @@ TEST(SaveKeyConfig, MissingConfigIsLoggedWithoutValues)
     auto keys = kernel::SaveKeyConfig::Load("/nonexistent-content");
     EXPECT_FALSE(keys->IsValid());
     EXPECT_TRUE(log.Contains("/nonexistent-content/config/SaveSettings.json"));
+}
+
+// A stale temporary file, as a crash leaves it or as someone plants it: a world-readable file, or a link to
+// another file. The new file is owner-only either way and nothing is written through the link.
+TEST(SaveAtomicWriteStaleTemporary, IsReplacedByAFreshOwnerOnlyFile)
+{
+    namespace fs = std::filesystem;
+    auto dir = fs::temp_directory_path() / ("fire-save-stale-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "file.bin").string();
+    const std::string victim = (dir / "victim").string();
+    for (bool link : {false, true}) {
+        fs::remove(path);
+        fs::remove(path + ".tmp");
+        std::ofstream(victim) << "keep me";
+        if (link)
+            fs::create_symlink(victim, path + ".tmp");
+        else
+            std::ofstream(path + ".tmp") << "stale";
+        if (!link) fs::permissions(path + ".tmp", fs::perms(0644));
+        std::string error;
+        ASSERT_TRUE(FileUtil::ReplaceAtomically(path, platform::crypto::ToBytes("fresh"), error)) << error;
+        EXPECT_EQ(Read(path), "fresh") << link;
+        EXPECT_FALSE(fs::is_symlink(path)) << link;
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600)) << link;
+        EXPECT_EQ(Read(victim), "keep me") << link;
+    }
+    fs::remove_all(dir);
 }
 
 class SaveAtomicWrite : public ::testing::TestWithParam<FileUtil::Step> {

@@ -8,7 +8,7 @@ using platform::engine::LogLevel;
 namespace {
 
 enum class Local { None, Copy, BadBytes, CutJson, NoTimestamp };
-enum class Storage { None, Copy, Faulted, Html };
+enum class Storage { None, Copy, Faulted, Html, Bomb };
 enum class Call { None, Copy, Refused };
 enum class Held { New, Local, Storage, Call, Read };
 
@@ -82,6 +82,7 @@ std::string C(long d) { return "I:#Save# Remote save is newer than local save mo
 const std::string CL = "I:#Save# Loaded save data from remote server.";
 std::string RF(const std::string& x) { return "W:Remote load failed with error " + x; }
 const std::string DS = "W:Failed to deserialize save model.\n...";
+const std::string BOMB = "E:#Save# the remote copy inflates past 67108864 bytes; it is treated as unreadable";
 
 class SaveLoadMatrix : public ::testing::TestWithParam<LoadRow> {};
 
@@ -108,6 +109,10 @@ TEST_P(SaveLoadMatrix, PicksTheBestCopy)
     case Storage::Copy: srv.PutStorageFor(row.userId, kernel::ZipWrapper::CompressString(ModelJson(row.storageTs, kStorageCoins))); break;
     case Storage::Faulted: dev.settings->_S3BucketURL = "http://127.0.0.1:1/storage/"; break;
     case Storage::Html: srv.PutStorageFor(row.userId, "<html><body>Gateway</body></html>"); break;
+    case Storage::Bomb:
+        // A few kilobytes that inflate past the default cap.
+        srv.PutStorageFor(row.userId, kernel::ZipWrapper::CompressString(std::string(kernel::ZipWrapper::kMaxInflated + 1024, ' ')));
+        break;
     }
 
     dev.service->Load(dev.listener);
@@ -160,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {DS, U, LF, S(1000), SL}, "LoadFinished", Held::Storage},
         LoadRow{"StorageHtmlFallsBackToCall", Local::Copy, 1000, 1001, Storage::Html, 0, Call::Copy, 1001,
                 "index48213", {L, S(1), DS, C(1), CL}, "LoadFinished", Held::Call},
+        LoadRow{"StorageBombFallsBackToCall", Local::Copy, 1000, 1001, Storage::Bomb, 0, Call::Copy, 1001,
+                "index48213", {L, S(1), BOMB, DS, C(1), CL}, "LoadFinished", Held::Call},
         LoadRow{"JsonWithoutTimestamp", Local::NoTimestamp, 0, 0, Storage::None, 0, Call::None, 0, "index48213", {L},
                 "LoadFinished", Held::Read, true}),
     [](const auto& info) { return std::string(info.param.name); });
