@@ -65,9 +65,23 @@ TEST(CurCurrencyCore, OneReusedEventObjectCarriesEachChangeDuringItsOwnDelivery)
 TEST(CurCurrencyCore, WithoutABusTheListenerOnlyUpdatesItsEvents)
 {
     CurrencyEventToMessageBus listener;
-    listener.OnAmountAdded(1, 1, "Currency", "");
-    listener.OnAmountSpent(1, 0, "Currency", "");
-    SUCCEED();
+    listener.OnAmountAdded(1, 1, "Currency", "early");
+    listener.OnAmountSpent(1, 0, "Currency", "early");
+
+    // Nothing was kept for later: a bus attached afterwards sees only the changes made after it came.
+    auto bus = std::make_shared<kernel::MessageBus>();
+    std::vector<std::string> seen;
+    bus->Subscribe<CurrencyAddEvent>(kernel::MessageHandler::Lambda<CurrencyAddEvent>([&](CurrencyAddEvent& e) {
+        seen.push_back(fmt::format("add {} {} {}", e.DeltaAmount(), e.TotalAmount(), e.Tag()));
+    }));
+    bus->Subscribe<CurrencySpendEvent>(kernel::MessageHandler::Lambda<CurrencySpendEvent>([&](CurrencySpendEvent& e) {
+        seen.push_back(fmt::format("spend {} {}", e.DeltaAmount(), e.TotalAmount()));
+    }));
+    EXPECT_TRUE(seen.empty());
+    listener.SetMessageBus(bus);
+    listener.OnAmountAdded(3, 4, "Currency", "late");
+    listener.OnAmountSpent(2, 2, "Currency", "late");
+    EXPECT_EQ(seen, (std::vector<std::string>{"add 3 4 late", "spend 2 2"}));
 }
 
 struct PreferencesWorld {
