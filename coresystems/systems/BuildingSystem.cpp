@@ -1,6 +1,7 @@
 #include "coresystems/systems/BuildingSystem.h"
 
 #include "coresystems/characters/Character.h"
+#include "coresystems/systems/UserAmounts.h"
 #include "kernel/GameSettings.h"
 #include "kernel/messaging/IMessageBus.h"
 #include "kernel/utils/RandomIdGenerator.h"
@@ -30,24 +31,6 @@ using server::analytics::ErrorEvent;
 using server::analytics::ResourceEvent;
 
 namespace {
-
-// The user controller as the amounts the building rules read and change.
-class UserAmounts final : public ornavik::buildings::IResourceAmounts {
-public:
-    explicit UserAmounts(std::weak_ptr<server::UserController> user) : _user(std::move(user)) {}
-    int32_t Get(const std::string& resource) override
-    {
-        auto user = _user.lock();
-        return user ? user->GetResourceAmount(resource) : 0;
-    }
-    void Add(const std::string& resource, int32_t amount) override
-    {
-        if (auto user = _user.lock()) user->AddResourceAmount(resource, amount);
-    }
-
-private:
-    std::weak_ptr<server::UserController> _user;
-};
 
 class NoAmounts final : public ornavik::buildings::IResourceAmounts {
 public:
