@@ -9,7 +9,7 @@ namespace coresystems {
 void DIBuildingInstaller::InstallBindings(platform::di::Container& container)
 {
     container.BindFactory<BuildingFactory>();
-    container.Bind<BuildingsController>().FromInstance(_buildings);
+    container.Bind<ornavik::buildings::BuildingsController>().FromInstance(_buildings);
     container.Bind<BuildingSystem>().AsSingle();
 }
 

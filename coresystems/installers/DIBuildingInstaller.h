@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coresystems/systems/BuildingsController.h"
+#include "coresystems/rules/BuildingsController.h"
 #include "platform/di/MonoInstaller.h"
 
 #include <memory>
@@ -14,7 +14,8 @@ public:
     void InstallBindings(platform::di::Container& container) override;
 
     // Made with the installer, so every container it installs shares the same rules.
-    std::shared_ptr<BuildingsController> _buildings = std::make_shared<BuildingsController>();
+    std::shared_ptr<ornavik::buildings::BuildingsController> _buildings =
+        std::make_shared<ornavik::buildings::BuildingsController>();
 };
 
 } // namespace coresystems

@@ -1,0 +1,18 @@
+#include "coresystems/systems/UserAmounts.h"
+
+#include "server/login/UserController.h"
+
+namespace coresystems {
+
+int32_t UserAmounts::Get(const std::string& resource)
+{
+    auto user = _user.lock();
+    return user ? user->GetResourceAmount(resource) : 0;
+}
+
+void UserAmounts::Add(const std::string& resource, int32_t amount)
+{
+    if (auto user = _user.lock()) user->AddResourceAmount(resource, amount);
+}
+
+} // namespace coresystems
