@@ -17,14 +17,14 @@ using platform::di::Need;
 
 platform::di::NeedList MoneyPerSecondService::Needs()
 {
-    return {Need::Of<ICurrenciesService>(), Need::Of<squares::ISquaresSystem>(), Need::Optional<ui::FireUISystem>(),
+    return {Need::Of<ICurrenciesService>(), Need::Optional<squares::ISquaresSystem>(), Need::Optional<ui::FireUISystem>(),
             Need::Of<IGlobalsService>()};
 }
 
 void MoneyPerSecondService::Inject(platform::di::Container& container)
 {
     _currencies = container.Resolve<ICurrenciesService>();
-    _squaresSystem = container.Resolve<squares::ISquaresSystem>();
+    _squaresSystem = container.TryResolve<squares::ISquaresSystem>();
     _uiSystem = container.TryResolve<ui::FireUISystem>();
     _globals = container.Resolve<IGlobalsService>();
 }
@@ -34,7 +34,7 @@ void MoneyPerSecondService::Refresh()
     _moneyPerSecond = _globals->GetFloat("BASE_INCOME");
     _generated = 0;
     _consumed = 0;
-    _squaresSystem->ForEach([this](squares::SquareController& square) {
+    if (_squaresSystem) _squaresSystem->ForEach([this](squares::SquareController& square) {
         auto* progress = square.Progress();
         if (!progress || !progress->IsUnlocked() || !progress->Generator()) return;
         const double production = progress->Generator()->GeneratorCalculator()->GetProduction(progress->Level());

@@ -38,7 +38,6 @@ platform::di::NeedList SquaresEventsGlobalListener::Needs()
 void SquaresEventsGlobalListener::Inject(platform::di::Container& container)
 {
     _container = container.weak_from_this();
-    _moneyPerSecond = container.TryResolve<game::currencies::IMoneyPerSecondService>();
     _statistics = container.TryResolve<meta::statistics::Primary::IStatisticsSystem>();
     _gameplayEvents = container.TryResolve<meta::IGameplayEventsListener>();
     _sounds = container.TryResolve<kernel::ISoundService>();
@@ -46,7 +45,10 @@ void SquaresEventsGlobalListener::Inject(platform::di::Container& container)
 
 void SquaresEventsGlobalListener::RefreshMoneyPerSecond()
 {
-    if (_moneyPerSecond) _moneyPerSecond->Refresh();
+    // Resolved when heard, never held: the service reads the squares, whose events hold this listener.
+    auto container = _container.lock();
+    if (auto service = container ? container->TryResolve<game::currencies::IMoneyPerSecondService>() : nullptr)
+        service->Refresh();
 }
 
 void SquaresEventsGlobalListener::OnSquareUnlocked(game::squares::SquareController& square)

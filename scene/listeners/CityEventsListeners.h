@@ -60,7 +60,6 @@ private:
     void RefreshMoneyPerSecond();
 
     std::weak_ptr<platform::di::Container> _container;
-    std::shared_ptr<game::currencies::IMoneyPerSecondService> _moneyPerSecond;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statistics;
     std::shared_ptr<meta::IGameplayEventsListener> _gameplayEvents;
     std::shared_ptr<kernel::ISoundService> _sounds;
