@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game::resources {
+
+class IResourceContainerController;
+
+// The game's rule for transfers between containers.
+class IResourceContainerTransferService {
+public:
+    virtual ~IResourceContainerTransferService() = default;
+    // Units the target gains per unit taken from the source (negative: units the target loses).
+    virtual float CalculateTransferRate(const IResourceContainerController& source,
+                                        const IResourceContainerController& target) = 0;
+    // Units taken from the source per second.
+    virtual float CalculateTransferSpeed(const IResourceContainerController& source,
+                                         const IResourceContainerController& target) = 0;
+};
+
+} // namespace game::resources

@@ -1,0 +1,33 @@
+#pragma once
+
+
+#include <cstdint>
+
+namespace game::resources {
+
+// An amount between 0 and a capacity, and the change per second its container applies. After every
+// operation 0 <= Amount <= Capacity. Non-finite inputs change nothing (the container logs them).
+class ResourceContainerModel {
+public:
+    ResourceContainerModel(int32_t resourceType, int32_t containerType)
+        : resourceType(resourceType), containerType(containerType)
+    {
+    }
+    virtual ~ResourceContainerModel() = default;
+
+    const int32_t resourceType;
+    const int32_t containerType;
+    float Capacity = 0.0f;
+    float Amount = 0.0f;
+    float DeltaPerSecond = 0.0f;
+
+    // 0 for a capacity of 0 or less; a larger amount is cut to the new capacity.
+    void SetCapacity(float newCapacity);
+    // What was added: nothing for a negative amount, at most the free room.
+    float Add(float amount);
+    // What was removed: nothing for a negative amount, at most what is held.
+    float Substract(float amount);
+    void SetDeltaPerSecond(float deltaPerSecond);
+};
+
+} // namespace game::resources

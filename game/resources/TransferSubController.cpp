@@ -1,0 +1,103 @@
+#include "game/resources/TransferSubController.h"
+
+#include "game/resources/IResourceContainerController.h"
+#include "game/resources/IResourceContainerTransferService.h"
+
+#include <algorithm>
+
+namespace game::resources {
+
+platform::di::NeedList TransferSubController::Needs()
+{
+    return {platform::di::Need::Of<IResourceContainerTransferService>()};
+}
+
+void TransferSubController::Inject(platform::di::Container& container)
+{
+    _transferService = container.Resolve<IResourceContainerTransferService>();
+}
+
+bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourceContainerController>& targetContainer)
+{
+    if (!targetContainer || targetContainer.get() == resourceContainer || IsTransferingTo(targetContainer.get()))
+        return false;
+    TransferSubController* targetTransfer = targetContainer->Transfer();
+    _transferingTo.push_back(targetContainer);
+    if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
+    return true;
+}
+
+bool TransferSubController::StopTransferOvertime(const IResourceContainerController* targetContainer)
+{
+    const auto it = std::find_if(_transferingTo.begin(), _transferingTo.end(),
+                                 [&](const auto& target) { return target.get() == targetContainer; });
+    if (it == _transferingTo.end()) return false;
+    // Held until the target's list is updated.
+    const std::shared_ptr<IResourceContainerController> target = std::move(*it);
+    _transferingTo.erase(it);
+    if (TransferSubController* targetTransfer = target->Transfer()) {
+        auto& from = targetTransfer->_transferingFrom;
+        const auto source = std::find(from.begin(), from.end(), resourceContainer);
+        if (source != from.end()) from.erase(source);
+    }
+    return true;
+}
+
+bool TransferSubController::IsTransferingTo(const IResourceContainerController* targetContainer) const
+{
+    return std::any_of(_transferingTo.begin(), _transferingTo.end(),
+                       [&](const auto& target) { return target.get() == targetContainer; });
+}
+
+bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerController* sourceContainer) const
+{
+    return std::find(_transferingFrom.begin(), _transferingFrom.end(), sourceContainer) != _transferingFrom.end();
+}
+
+float TransferSubController::TransferTo(float amount, IResourceContainerController& targetContainer)
+{
+    const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
+    amount = std::min(amount, resourceContainer->Amount());
+    if (rate > 0.0f) {
+        const float room = targetContainer.Capacity() - targetContainer.Amount();
+        if (rate * amount > room) amount = room / rate;
+        targetContainer.Add(rate * amount);
+    } else {
+        const float held = targetContainer.Amount();
+        if (amount * -rate > held) amount = held / -rate;
+        targetContainer.Substract(amount * -rate);
+    }
+    return resourceContainer->Substract(amount);
+}
+
+void TransferSubController::Tick(float deltaTime)
+{
+    if (_transferingTo.empty()) return;
+    _transferingContainersFinished.clear();
+    // By index: TransferTo reaches only the two containers' amounts, never this list.
+    for (size_t i = 0; i < _transferingTo.size(); ++i) {
+        IResourceContainerController& target = *_transferingTo[i];
+        float speed = 1.0f;
+        float rate = 1.0f;
+        if (_transferService) {
+            speed = _transferService->CalculateTransferSpeed(*resourceContainer, target);
+            rate = _transferService->CalculateTransferRate(*resourceContainer, target);
+        }
+        TransferTo(speed * deltaTime, target);
+        if ((rate > 0.0f && target.IsFull()) || (rate < 0.0f && target.IsEmpty()))
+            _transferingContainersFinished.push_back(&target);
+    }
+    if (resourceContainer->Amount() <= 0.0f) {
+        _transferingContainersFinished.clear();
+        for (const auto& target : _transferingTo) _transferingContainersFinished.push_back(target.get());
+    }
+    for (IResourceContainerController* finished : _transferingContainersFinished) StopTransferOvertime(finished);
+    _transferingContainersFinished.clear();
+}
+
+void TransferSubController::Dispose()
+{
+    while (!_transferingTo.empty()) StopTransferOvertime(_transferingTo.back().get());
+}
+
+} // namespace game::resources

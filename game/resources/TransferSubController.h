@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/di/Need.h"
+#include "platform/di/PlaceholderFactory.h"
+
+#include <memory>
+#include <vector>
+
+namespace game::resources {
+
+class IResourceContainerController;
+class IResourceContainerTransferService;
+
+// The timed transfers of a container into others. A transfer runs from StartTransferOvertime until its
+// target is full (positive rate) or empty (negative rate), the source is empty, it is stopped, or the
+// source is disposed. Nobody is told that a transfer ended: starters poll IsTransferingTo.
+class TransferSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<TransferSubController, IResourceContainerController*>;
+
+    explicit TransferSubController(IResourceContainerController* container) : resourceContainer(container) {}
+    ~TransferSubController() override = default;
+
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    // False when a transfer to the target already runs (or the target is none or this container).
+    bool StartTransferOvertime(const std::shared_ptr<IResourceContainerController>& targetContainer);
+    // False when no transfer to the target runs.
+    bool StopTransferOvertime(const IResourceContainerController* targetContainer);
+    bool IsTransferingTo(const IResourceContainerController* targetContainer) const;
+    bool IsReceivingTransferFrom(const IResourceContainerController* sourceContainer) const;
+    // Pours up to `amount` of this container into the target by the rule's rate; answers what was taken.
+    virtual float TransferTo(float amount, IResourceContainerController& targetContainer);
+
+    void Initialize() {}
+    void Tick(float deltaTime);
+    // Stops every outgoing transfer, the most recently started first; incoming ones are their sources'.
+    void Dispose();
+
+    size_t TransferCount() const { return _transferingTo.size(); }
+    IResourceContainerController* Container() const { return resourceContainer; }
+
+protected:
+    // Targets in the order their transfers started; the source keeps each target alive while it pours.
+    std::vector<std::shared_ptr<IResourceContainerController>> _transferingTo;
+    // Sources pouring into this container; each removes itself when its transfer stops.
+    std::vector<IResourceContainerController*> _transferingFrom;
+    IResourceContainerController* resourceContainer = nullptr;
+    // Reused by every tick, so a steady tick allocates nothing.
+    std::vector<IResourceContainerController*> _transferingContainersFinished;
+    std::shared_ptr<IResourceContainerTransferService> _transferService;
+};
+
+} // namespace game::resources

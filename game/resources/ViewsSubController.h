@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/di/PlaceholderFactory.h"
+
+#include <vector>
+
+namespace game::resources {
+
+class IResourceContainerController;
+class IResourceContainerView;
+
+// The views bound to a container, told of every change in binding order.
+class ViewsSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<ViewsSubController, IResourceContainerController*>;
+
+    explicit ViewsSubController(IResourceContainerController* container) : _resourceContainer(container) {}
+    ~ViewsSubController() override = default;
+
+    static platform::di::NeedList Needs() { return {}; }
+    void Inject(platform::di::Container&) override {}
+
+    const std::vector<IResourceContainerView*>& Views() const { return _views; }
+    // Shows the view and tells it whether the container is full or empty; a bound view is ignored.
+    void BindView(IResourceContainerView* view);
+    void UnbindView(IResourceContainerView* view);
+
+    void Initialize() {}
+    // Unbinds every view, the last bound first.
+    void Dispose();
+
+    void OnCapacityChanged(float delta);
+    void OnAdded(float amountAdded, bool hasBecomeFull, bool hasLostEmpty);
+    void OnSubstract(float substracted, bool hasBecomeEmpty, bool hasLostFull);
+    void OnSetDeltaPerSecond(float delta);
+
+private:
+    std::vector<IResourceContainerView*> _views;
+    IResourceContainerController* _resourceContainer = nullptr;
+};
+
+} // namespace game::resources
