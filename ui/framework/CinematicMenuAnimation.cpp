@@ -1,5 +1,6 @@
 #include "ui/framework/CinematicMenuAnimation.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
 

@@ -1,5 +1,6 @@
 #include "ui/framework/TextLocalize.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Text.h"
