@@ -39,7 +39,7 @@ void SetScale(const GroupHandle& h, float scale)
 
 void SetPosition(const GroupHandle& h, glm::vec2 position)
 {
-    if (CanvasGroup* g = h.get()) RectTransform::Of(*g->gameObject()).anchoredPosition = position;
+    if (CanvasGroup* g = h.get()) RectTransform::Of(*g->gameObject()).SetAnchoredPosition(position);
 }
 
 Tween AlphaTo(const GroupHandle& h, float end, float duration)
@@ -59,11 +59,11 @@ Tween ScaleTo(const GroupHandle& h, float end, float duration)
 Tween MoveTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
     return TweenManager::Current().To<glm::vec2>(
-        [h] { CanvasGroup* g = h.get(); return g ? RectTransform::Of(*g->gameObject()).anchoredPosition : glm::vec2(0.0f); },
+        [h] { CanvasGroup* g = h.get(); return g ? RectTransform::Of(*g->gameObject()).anchoredPosition() : glm::vec2(0.0f); },
         [h](glm::vec2 v) { SetPosition(h, v); }, end, duration);
 }
 
-glm::vec2 CurrentPosition(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).anchoredPosition; }
+glm::vec2 CurrentPosition(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).anchoredPosition(); }
 
 } // namespace
 
