@@ -41,8 +41,8 @@ protected:
         CanvasGroup* g = Group("Target");
         g->alpha = s.alpha;
         auto& rect = RectTransform::Of(*g->gameObject());
-        rect.anchoredPosition = s.position;
-        rect.sizeDelta = s.size;
+        rect.SetAnchoredPosition(s.position);
+        rect.SetSizeDelta(s.size);
         g->transform()->SetLocalScale(glm::vec3(s.scale));
         g->gameObject()->SetActive(s.active);
         return g;
@@ -50,7 +50,7 @@ protected:
     static State Read(CanvasGroup& g)
     {
         const auto& rect = RectTransform::Of(*g.gameObject());
-        return {g.alpha, rect.anchoredPosition, rect.sizeDelta, g.transform()->localScale().x, g.gameObject()->activeSelf()};
+        return {g.alpha, rect.anchoredPosition(), rect.sizeDelta(), g.transform()->localScale().x, g.gameObject()->activeSelf()};
     }
 };
 
@@ -95,8 +95,8 @@ TEST_F(RecipeTest, EveryRecipeEndsInItsStateWithTheCurrentValuesTakenAtTheCall)
         Sequence s = c.run(*g);
         // Moved and resized after the call: the recipe must not read these.
         auto& rect = RectTransform::Of(*g->gameObject());
-        rect.anchoredPosition = {7.0f, 7.0f};
-        rect.sizeDelta = {9.0f, 9.0f};
+        rect.SetAnchoredPosition({7.0f, 7.0f});
+        rect.SetSizeDelta({9.0f, 9.0f});
         g->alpha = 7.0f;
         EXPECT_FLOAT_EQ(s.Duration(), 0.2f) << c.name;
         Frames(6);
@@ -143,10 +143,10 @@ protected:
     CanvasGroup* At(const std::string& name, glm::vec2 position, platform::engine::Transform* parent = nullptr)
     {
         CanvasGroup* g = Group(name, parent);
-        RectTransform::Of(*g->gameObject()).anchoredPosition = position;
+        RectTransform::Of(*g->gameObject()).SetAnchoredPosition(position);
         return g;
     }
-    static glm::vec2 Position(CanvasGroup* g) { return RectTransform::Of(*g->gameObject()).anchoredPosition; }
+    static glm::vec2 Position(CanvasGroup* g) { return RectTransform::Of(*g->gameObject()).anchoredPosition(); }
 };
 
 TEST_F(MenuAnimationTest, TheFireMenuSlideComesBackToItsPlacesAndDisposeRestoresThem)

@@ -62,7 +62,7 @@ protected:
         main = NewMenu("MainMenu", true, root->transform());
         system->_mainMenu = main;
         ui = &RectTransform::Of(*platform::engine::GameObject::Create("UiContainer", root->transform()));
-        ui->sizeDelta = {1080.0f, 1920.0f};
+        ui->SetSizeDelta({1080.0f, 1920.0f});
         menus = &RectTransform::Of(*platform::engine::GameObject::Create("Menus", ui->transform()));
         topBar = &RectTransform::Of(*platform::engine::GameObject::Create("TopBar", ui->transform()));
         system->_uiContainer = ui;

@@ -18,20 +18,20 @@ constexpr float kContentOffset = -1000.0f;
 void FireMenuAnimation::Initialize()
 {
     if (auto* header = _header.get()) {
-        _headerStartPosition = RectTransform::Of(*header->gameObject()).anchoredPosition;
+        _headerStartPosition = RectTransform::Of(*header->gameObject()).anchoredPosition();
         _headerStartY = _headerStartPosition.y;
     }
     if (auto* content = _content.get()) {
-        _contentStartPosition = RectTransform::Of(*content->gameObject()).anchoredPosition;
+        _contentStartPosition = RectTransform::Of(*content->gameObject()).anchoredPosition();
         _contentStartY = _contentStartPosition.y;
     }
 }
 
 void FireMenuAnimation::Dispose()
 {
-    if (auto* header = _header.get()) RectTransform::Of(*header->gameObject()).anchoredPosition = _headerStartPosition;
+    if (auto* header = _header.get()) RectTransform::Of(*header->gameObject()).SetAnchoredPosition(_headerStartPosition);
     if (auto* content = _content.get())
-        RectTransform::Of(*content->gameObject()).anchoredPosition = _contentStartPosition;
+        RectTransform::Of(*content->gameObject()).SetAnchoredPosition(_contentStartPosition);
 }
 
 Sequence FireMenuAnimation::Show()

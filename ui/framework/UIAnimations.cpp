@@ -45,12 +45,12 @@ RectTransform* RectOf(const GroupHandle& h)
 
 void SetPosition(const GroupHandle& h, glm::vec2 position)
 {
-    if (RectTransform* r = RectOf(h)) r->anchoredPosition = position;
+    if (RectTransform* r = RectOf(h)) r->SetAnchoredPosition(position);
 }
 
 void SetSize(const GroupHandle& h, glm::vec2 size)
 {
-    if (RectTransform* r = RectOf(h)) r->sizeDelta = size;
+    if (RectTransform* r = RectOf(h)) r->SetSizeDelta(size);
 }
 
 // Each tween names what it writes as its target, so a kill or completion by target reaches it.
@@ -75,7 +75,7 @@ Tween ScaleTo(const GroupHandle& h, float end, float duration)
 Tween MoveTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
     Tween t = TweenManager::Current().To<glm::vec2>(
-        [h] { RectTransform* r = RectOf(h); return r ? r->anchoredPosition : glm::vec2(0.0f); },
+        [h] { RectTransform* r = RectOf(h); return r ? r->anchoredPosition() : glm::vec2(0.0f); },
         [h](glm::vec2 v) { SetPosition(h, v); }, end, duration);
     t.SetTarget(RectOf(h));
     return t;
@@ -84,14 +84,14 @@ Tween MoveTo(const GroupHandle& h, glm::vec2 end, float duration)
 Tween SizeTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
     Tween t = TweenManager::Current().To<glm::vec2>(
-        [h] { RectTransform* r = RectOf(h); return r ? r->sizeDelta : glm::vec2(0.0f); },
+        [h] { RectTransform* r = RectOf(h); return r ? r->sizeDelta() : glm::vec2(0.0f); },
         [h](glm::vec2 v) { SetSize(h, v); }, end, duration);
     t.SetTarget(RectOf(h));
     return t;
 }
 
-glm::vec2 CurrentPosition(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).anchoredPosition; }
-glm::vec2 CurrentSize(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).sizeDelta; }
+glm::vec2 CurrentPosition(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).anchoredPosition(); }
+glm::vec2 CurrentSize(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).sizeDelta(); }
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "ui/framework/UISystem.h"
 
 #include "platform/di/Container.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -42,10 +42,9 @@ struct ScreenFacts {
 
 ScreenFacts CurrentScreen()
 {
-    const auto& facts = platform::engine::Application::Current().Facts();
-    const float w = static_cast<float>(facts.screenWidth);
-    const float h = static_cast<float>(facts.screenHeight);
-    return {facts.screenWidth, facts.screenHeight, {0.0f, 0.0f, w, h}, facts.isEditor};
+    using platform::engine::Screen;
+    const glm::vec4 safe = Screen::safeArea();
+    return {Screen::width(), Screen::height(), {safe.x, safe.y, safe.z, safe.w}, Screen::isEditor()};
 }
 
 } // namespace
@@ -333,15 +332,16 @@ void UISystem::AdjustForNotch()
         menusOffset = {0.0f, 40.0f};
     }
     Log::Info("#UI# Applying header offset " + VectorText(headerOffset));
-    if (auto* top = _topBarRect.get()) top->anchoredPosition = headerOffset;
+    if (auto* top = _topBarRect.get()) top->SetAnchoredPosition(headerOffset);
     else Log::Error("#UI# UISystem._topBarRect is not set; the header offset is not applied.");
     Log::Info("#UI# Applying menus offset " + VectorText(menusOffset));
     auto* menus = _menusContainer.get();
-    if (menus) menus->anchoredPosition = menusOffset;
+    if (menus) menus->SetAnchoredPosition(menusOffset);
     else Log::Error("#UI# UISystem._menusContainer is not set; the menus offset and height are not applied.");
     auto* whole = _uiContainer.get();
     if (!whole) Log::Error("#UI# UISystem._uiContainer is not set; the menus height is not applied.");
-    if (menus && whole) menus->sizeDelta.y = whole->sizeDelta.y + headerOffset.y;
+    if (menus && whole)
+        menus->SetSizeWithCurrentAnchors(platform::ui::RectTransform::Axis::Vertical, whole->sizeDelta().y + headerOffset.y);
 }
 
 } // namespace ui
