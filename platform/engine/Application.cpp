@@ -1,5 +1,6 @@
 #include "platform/engine/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ShaderGlobals.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
@@ -162,6 +164,7 @@ void Application::LoadSettings()
         facts_.screenHeight = static_cast<int>(get("height", facts_.screenHeight));
         facts_.dpi = static_cast<float>(get("dpi", facts_.dpi));
     }
+    ReadScreenAndSortingLayers();
     layers_.clear();
     layers_["Default"] = 0;
     if (auto it = settings_.find("layers"); it != settings_.end() && it->is_object()) {
@@ -170,6 +173,43 @@ void Application::LoadSettings()
             else Log::Error(fmt::format("application.json: layer \"{}\" must be a number from 0 to 31.", name));
         }
     }
+}
+
+void Application::ReadScreenAndSortingLayers()
+{
+    std::optional<glm::vec4> safeArea;
+    bool editor = false;
+    if (auto it = settings_.find("screen"); it != settings_.end() && it->is_object()) {
+        if (auto a = it->find("safeArea"); a != it->end()) {
+            if (a->is_array() && a->size() == 4 && std::all_of(a->begin(), a->end(), [](const auto& v) { return v.is_number(); }))
+                safeArea = glm::vec4((*a)[0].get<float>(), (*a)[1].get<float>(), (*a)[2].get<float>(), (*a)[3].get<float>());
+            else
+                Log::Error("application.json: \"screen\".\"safeArea\" must be [x, y, width, height]; using the full screen.");
+        }
+        if (auto e = it->find("editor"); e != it->end() && e->is_boolean()) editor = e->get<bool>();
+    }
+    facts_.isEditor = editor;
+    Screen::Reset(facts_.screenWidth, facts_.screenHeight, facts_.dpi, safeArea ? &*safeArea : nullptr, editor);
+
+    sortingLayers_.assign(1, "Default");
+    if (auto it = settings_.find("sortingLayers"); it != settings_.end()) {
+        if (it->is_array()) {
+            sortingLayers_.clear();
+            for (const auto& v : *it)
+                if (v.is_string()) sortingLayers_.push_back(v.get<std::string>());
+            if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") == sortingLayers_.end())
+                sortingLayers_.insert(sortingLayers_.begin(), "Default");
+        } else {
+            Log::Error("application.json: \"sortingLayers\" must be a list of names; using [\"Default\"].");
+        }
+    }
+}
+
+int Application::SortingLayerIndex(std::string_view name) const
+{
+    for (size_t i = 0; i < sortingLayers_.size(); ++i)
+        if (sortingLayers_[i] == name) return static_cast<int>(i);
+    return -1;
 }
 
 Application& Application::Current()

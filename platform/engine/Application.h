@@ -52,7 +52,7 @@ struct ApplicationOptions {
 // Facts about the running application that game code reads.
 struct AppFacts {
     bool developmentBuild = false;
-    bool isEditor = false;  // always false
+    bool isEditor = false;  // "screen"."editor" of application.json (Screen::isEditor follows run-time changes)
     std::string systemLanguage = "English";
     std::string version;
     std::string dataPath;     // the content root
@@ -147,6 +147,11 @@ public:
     int NameToLayer(std::string_view name) const;
     std::string LayerToName(int layer) const;
 
+    // Sorting layers of the interface, bottom first ("sortingLayers"; "Default" is always one).
+    const std::vector<std::string>& SortingLayers() const { return sortingLayers_; }
+    // Index in SortingLayers(), -1 for an unknown name.
+    int SortingLayerIndex(std::string_view name) const;
+
     // Frame hooks; hooks of one phase run in the order added. Removing during a frame is safe.
     HookId AddHook(FramePhase phase, std::function<void()> fn);
     void RemoveHook(HookId id);
@@ -191,6 +196,7 @@ private:
     };
 
     void LoadSettings();
+    void ReadScreenAndSortingLayers();
     void RunHooks(FramePhase phase);
     void DeliverAppEvent(AppEvent kind, bool value);
     void FlushQueuedAppEvents();
@@ -202,6 +208,7 @@ private:
     nlohmann::json settings_ = nlohmann::json::object();
     AppFacts facts_;
     std::unordered_map<std::string, int> layers_;
+    std::vector<std::string> sortingLayers_{"Default"};
 
     std::unique_ptr<Time> time_;
     std::unique_ptr<Input> input_;

@@ -1,4 +1,5 @@
 #include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,8 +106,8 @@ glm::vec2 Camera::TargetSize() const
 {
     if (_targetSize)
         return glm::vec2(*_targetSize);
-    if (Application* app = Application::TryCurrent())
-        return glm::vec2(static_cast<float>(app->Facts().screenWidth), static_cast<float>(app->Facts().screenHeight));
+    if (Application::TryCurrent())
+        return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     return glm::vec2(1080.0f, 1920.0f);
 }
 

@@ -44,6 +44,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
         go->isTemplate_ = parent->gameObject()->isTemplate_;
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
         if (w) w->HierarchyChanged();
+        parent->NotifyWatcher();
     } else if (w && w->ActiveScene()) {
         w->AddRoot(w->ActiveScene(), go);
     }

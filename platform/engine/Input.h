@@ -70,6 +70,11 @@ public:
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
     bool touchSupported() const { return true; }
+    // Whether the touch at `index` began in this frame (a quick tap both begins and ends in one).
+    bool TouchBeganThisFrame(int index) const
+    {
+        return index >= 0 && static_cast<size_t>(index) < touchFlags_.size() && (touchFlags_[static_cast<size_t>(index)] & 1) != 0;
+    }
 
     // Latches the queued events (the frame's input phase).
     void Latch();

@@ -33,18 +33,21 @@ void Transform::SetLocalPosition(const glm::vec3& p)
 {
     Sync();
     localPosition_ = p;
+    NotifyWatcher();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q)
 {
     Sync();
     localRotation_ = glm::normalize(q);
+    NotifyWatcher();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s)
 {
     Sync();
     localScale_ = s;
+    NotifyWatcher();
 }
 
 glm::vec3 Transform::localEulerAngles() const
@@ -234,6 +237,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const glm::vec3 wp = position();
     const glm::quat wr = rotation();
     const glm::vec3 ws = lossyScale();
+    Transform* oldParent = parent_;
 
     // Detach from the old place.
     if (parent_) {
@@ -266,6 +270,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         world->HierarchyChanged();
         world->RefreshActive(go);
     }
+    if (oldParent) oldParent->NotifyWatcher();
+    if (parent_) parent_->NotifyWatcher();
+    NotifyWatcher();
 }
 
 int Transform::GetSiblingIndex() const
@@ -296,6 +303,7 @@ void Transform::SetSiblingIndex(int index)
     if (parent_) move(parent_->children_, this);
     else if (go->scene_) move(go->scene_->roots, go);
     if (World* w = World::TryCurrent()) w->HierarchyChanged();
+    NotifyWatcher();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -20,6 +20,14 @@ public:
     virtual void CompleteFor(Transform& t) = 0;
 };
 
+// Told when a transform's local pose or its place in the hierarchy changes, so the interface layout
+// sees changes made through plain engine calls. At most one per transform.
+class ITransformWatcher {
+public:
+    virtual ~ITransformWatcher() = default;
+    virtual void TransformChanged(Transform& t) = 0;
+};
+
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 // y is up, +z forward, +x right. Euler angles are degrees applied z, then x, then y.
 // World values are computed from the parent chain on demand.
@@ -88,6 +96,14 @@ public:
     void DetachChildren();
     bool IsChildOf(const Transform& other) const;
 
+    // --- change watch (the interface layout) ---
+    void SetWatcher(ITransformWatcher* watcher) { watcher_ = watcher; }
+    ITransformWatcher* watcher() const { return watcher_; }
+    void NotifyWatcher()
+    {
+        if (watcher_) watcher_->TransformChanged(*this);
+    }
+
     // --- worker jobs ---
     void SetFence(ITransformFence* fence) { fence_ = fence; }
     ITransformFence* fence() const { return fence_; }
@@ -116,6 +132,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     ITransformFence* fence_ = nullptr;
+    ITransformWatcher* watcher_ = nullptr;
 };
 
 } // namespace platform::engine

@@ -393,6 +393,7 @@ void World::DestroyObjectNow(GameObject* go)
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
         go->transform_->parent_ = nullptr;
+        p->NotifyWatcher();
     } else if (s) {
         s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
     }

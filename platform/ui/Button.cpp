@@ -5,16 +5,16 @@
 
 namespace platform::ui {
 
-bool Button::Tap()
+bool Button::IsInteractable() const
 {
-    if (!interactable || !isActiveAndEnabled()) return false;
-    // A canvas group above that takes no input swallows the tap.
-    for (auto* t = transform(); t; t = t->parent()) {
-        if (auto* group = t->gameObject()->GetComponent<CanvasGroup>(); group && (!group->interactable || !group->blocksRaycasts))
-            return false;
-    }
+    return interactable && isActiveAndEnabled() && CanvasGroup::GroupsAllowInteraction(*gameObject());
+}
+
+void Button::OnPointerClick(PointerEventData& eventData)
+{
+    if (!IsInteractable()) return;
+    eventData.Use();
     _onClick.Invoke();
-    return true;
 }
 
 } // namespace platform::ui

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/json/FieldList.h"
-
-#include <functional>
+#include "platform/ui/EventHandlers.h"
 
 namespace platform::ui {
 
-// A tappable button. Listeners added in code are removed by id or all at once.
-class Button : public platform::engine::Component {
+// The stock button: a click handler of the event system. It clicks only when it is interactable,
+// active and enabled, and every canvas group above it is interactable. Listeners added in code are
+// removed by id or all at once.
+class Button : public platform::engine::Component, public IPointerClickHandler {
 public:
     using ListenerId = platform::engine::Event<>::Id;
 
@@ -26,9 +29,10 @@ public:
 
     // Runs every listener, as the click event itself does, whatever the button's state.
     void InvokeClick() { _onClick.Invoke(); }
-    // A person's tap: answers false and runs nothing when the button is not interactable or not
-    // active in the hierarchy.
-    bool Tap();
+    // Interactable, active and enabled, with every group above interactable.
+    bool IsInteractable() const;
+
+    void OnPointerClick(PointerEventData& eventData) override;
 
     static void JsonFields(platform::json::FieldList<Button>& f) { f.Field("interactable", &Button::interactable); }
 

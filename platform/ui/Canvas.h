@@ -1,18 +1,53 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
 #include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
-
-#include <string>
+#include "platform/ui/Rect.h"
 
 namespace platform::ui {
 
-// The root of a widget tree drawn on its sorting layer at its order.
+class Graphic;
+class CanvasGroup;
+class RectMask;
+class RectTransform;
+
+// The root of a widget tree, drawn on its sorting layer at its order (screen-space overlay).
+// Draw and hit order: sorting layers in the order of "sortingLayers" in application.json (later on
+// top); within a layer the higher order on top; on equal orders the later canvas in scene load order,
+// then hierarchy order. A nested canvas with overrideSorting sorts on its own; one without it joins
+// its parent. Within a canvas an object later in hierarchy order is on top of earlier ones.
 class Canvas : public platform::engine::Component {
 public:
+    Canvas() = default;
+    // A copy keeps the settings, not the laid-out lists.
+    Canvas(const Canvas& other)
+        : Component(other),
+          sortingOrder(other.sortingOrder),
+          sortingLayerName(other.sortingLayerName),
+          overrideSorting(other.overrideSorting)
+    {
+    }
+
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
     bool overrideSorting = false;
+
+    // A root canvas: none of its ancestors has an enabled canvas.
+    bool isRootCanvas() const;
+    // The scale factor of the root canvas (set by its scaler at the last layout pass).
+    float scaleFactor() const;
+    // The root canvas above (or this one).
+    Canvas* rootCanvas() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     static void JsonFields(platform::json::FieldList<Canvas>& f)
     {
@@ -20,6 +55,50 @@ public:
         f.Field("sortingLayerName", &Canvas::sortingLayerName);
         f.Field("overrideSorting", &Canvas::overrideSorting);
     }
+
+    // --- what the layout pass keeps for a root canvas ---
+    struct Entry {
+        platform::engine::GameObject* object = nullptr;
+        RectTransform* rect = nullptr;
+        Graphic* graphic = nullptr;
+        CanvasGroup* group = nullptr;
+        RectMask* mask = nullptr;
+        int parent = -1;
+        // The nearest entry strictly above with a group / a mask, -1 for none.
+        int groupUp = -1;
+        int maskUp = -1;
+        int depth = 0;  // levels below its block's canvas object
+        int block = 0;
+        Rect local;
+        // Local to screen: x' = a x + c y + tx, y' = b x + d y + ty; and the inverse.
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        float ia = 1, ib = 0, ic = 0, id = 1, itx = 0, ity = 0;
+        bool invertible = true;
+
+        glm::vec2 ToLocal(glm::vec2 p) const { return {ia * p.x + ic * p.y + itx, ib * p.x + id * p.y + ity}; }
+        glm::vec2 ToScreen(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        bool HitLocal(glm::vec2 screen) const { return invertible && local.Contains(ToLocal(screen)); }
+        Rect ScreenBounds() const;
+    };
+    struct Block {
+        Canvas* canvas = nullptr;
+        int rootEntry = 0;
+        // Entries drawn in this block, in hierarchy (draw) order.
+        std::vector<int> entries;
+    };
+    struct Laid {
+        std::vector<Entry> entries;
+        std::vector<Block> blocks;
+        float scaleFactor = 1.0f;
+        glm::vec2 size{0.0f};
+        bool dirty = true;
+        bool registered = false;
+    };
+    Laid& laid() { return laid_; }
+    const Laid& laid() const { return laid_; }
+
+private:
+    Laid laid_;
 };
 
 } // namespace platform::ui

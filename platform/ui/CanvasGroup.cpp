@@ -1,12 +1,45 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace platform::ui {
 
 bool CanvasGroup::AcceptsInput() const
 {
     return interactable && blocksRaycasts && gameObject() && gameObject()->activeInHierarchy();
+}
+
+void CanvasGroup::OnEnable() { UiRuntime::MarkDirtyAt(transform()); }
+void CanvasGroup::OnDisable() { UiRuntime::MarkDirtyAt(transform()); }
+
+float CanvasGroup::EffectiveAlpha(const platform::engine::GameObject& object)
+{
+    float alpha = 1.0f;
+    for (const platform::engine::GameObject* g = &object; g; g = g->ParentObject()) {
+        bool stop = false;
+        for (const auto& c : g->Components())
+            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+                alpha *= group->alpha;
+                stop = stop || group->ignoreParentGroups;
+            }
+        if (stop) break;
+    }
+    return alpha;
+}
+
+bool CanvasGroup::GroupsAllowInteraction(const platform::engine::GameObject& object)
+{
+    for (const platform::engine::GameObject* g = &object; g; g = g->ParentObject()) {
+        bool stop = false;
+        for (const auto& c : g->Components())
+            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+                if (!group->interactable) return false;
+                stop = stop || group->ignoreParentGroups;
+            }
+        if (stop) break;
+    }
+    return true;
 }
 
 } // namespace platform::ui

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace platform::ui {
 
-// Registers the widget components by name ("CanvasGroup", "RectTransform", "Text", "Button", "Slider", "Canvas").
+// Registers every toolkit component under its class name.
 void RegisterUiTypes(platform::engine::TypeRegistry& registry);
 
 } // namespace platform::ui

@@ -4,6 +4,8 @@
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiDriver.h"
+#include "tests/platform/ui_Support.h"
 
 #include <nlohmann/json.hpp>
 
@@ -119,19 +121,27 @@ TEST_F(SdkStandInTest, DeviceFactsFollowTheirScriptAndTheAdvertisingClientCanBeM
 
 TEST_F(SdkStandInTest, ATapReachesTheListenersOnlyWhenTheButtonAndTheGroupsAboveTakeInput)
 {
-    auto* panel = platform::engine::GameObject::Create("Panel");
+    uitest::MakeEventSystem();
+    auto* panel = uitest::MakeCanvas("Panel")->gameObject();
     auto* group = panel->AddComponent<platform::ui::CanvasGroup>();
-    auto* button = platform::engine::GameObject::Create("Button", panel->transform())->AddComponent<platform::ui::Button>();
+    auto* button = uitest::MakeElement("Button", panel->transform(), {0, 0}, {200, 100})->AddComponent<platform::ui::Button>();
+    platform::ui::UiDriver driver(*app);
     std::vector<int> heard;
     const auto first = button->AddListener([&] { heard.push_back(1); });
     button->AddListener([&] { heard.push_back(2); });
-    EXPECT_TRUE(button->Tap());
+    auto tap = [&] {
+        driver.Tap("Button");
+        app->Step(1.0f / 60.0f);
+    };
+    tap();
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
     button->RemoveListener(first);
     group->interactable = false;
-    EXPECT_FALSE(button->Tap());
+    tap();
     group->interactable = true;
     button->interactable = false;
-    EXPECT_FALSE(button->Tap());
+    tap();
+    EXPECT_EQ(heard, (std::vector<int>{1, 2})) << "a group or the button itself not interactable";
     button->InvokeClick();
     button->RemoveAllListeners();
     button->InvokeClick();

@@ -3,6 +3,8 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiDriver.h"
+#include "tests/platform/ui_Support.h"
 #include "server/login/CallAdvertisingTrackingRequest.h"
 #include "server/login/DeviceIds.h"
 #include "server/login/IdfaConfirmationMenu.h"
@@ -103,9 +105,10 @@ TEST_F(IdfaTest, TheSystemNeverAsksAndHandsControlStraightBack)
 
 TEST_F(IdfaTest, TwoShowsAndOneClickRunTheCallbackOnceAndAfterHideNothing)
 {
-    auto* root = GameObject::Create("IdfaMenu");
+    uitest::MakeEventSystem();
+    auto* root = uitest::MakeCanvas("IdfaMenu")->gameObject();
     auto* menu = root->AddComponent<server::IdfaConfirmationMenu>();
-    auto* button = GameObject::Create("Ok", root->transform())->AddComponent<platform::ui::Button>();
+    auto* button = uitest::MakeElement("Ok", root->transform(), {0, 0}, {300, 120})->AddComponent<platform::ui::Button>();
     auto* background = GameObject::Create("Background", root->transform());
     auto* content = GameObject::Create("Content", root->transform());
     menu->_button = button;
@@ -122,7 +125,8 @@ TEST_F(IdfaTest, TwoShowsAndOneClickRunTheCallbackOnceAndAfterHideNothing)
     menu->Show();
     EXPECT_TRUE(background->activeSelf());
     EXPECT_TRUE(content->activeSelf());
-    button->Tap();
+    platform::ui::UiDriver(*app).Tap("Ok");
+    app->Step(0.1f);
     EXPECT_EQ(calls, 1);
 
     menu->Hide();

@@ -2,6 +2,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+#include "tests/platform/ui_Support.h"
 #include "tests/ui/startup_Support.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/LoginErrorPopup.h"
@@ -146,8 +148,11 @@ TEST_F(MenuTest, VisibleTimeCountsOnlyWhileVisibleAndRestartsAtEachTweenedShow)
 
 TEST_F(MenuTest, TheBackKeyRunsTheCloseButtonsListenersEvenWhenNotSubscribed)
 {
+    uitest::MakeEventSystem();
     TimedMenu* menu = NewMenu(true);
+    menu->gameObject()->AddComponent<platform::ui::Canvas>();
     auto* button = Make<platform::ui::Button>("Close", menu->transform());
+    uitest::Place(button->gameObject(), {0, 0}, {120, 120});
     menu->closeButton = button;
     int closes = 0;
     int other = 0;
@@ -161,7 +166,9 @@ TEST_F(MenuTest, TheBackKeyRunsTheCloseButtonsListenersEvenWhenNotSubscribed)
     menu->OnAndroidBackButtonClicked();
     EXPECT_EQ(closes, 1);
     menu->LoseFocus();
-    button->Tap();
+    platform::ui::UiDriver(*app).Tap("Close");
+    Frames(1);
+    EXPECT_EQ(other, 3) << "the tap reached the button";
     EXPECT_EQ(closes, 1);
 
     menu->closeButton = {};
@@ -211,18 +218,26 @@ TEST_F(PopupTest, TheDownloadButtonOpensTheStorePageOnlyWhileThePopupHasTheFocus
     auto* popup = Make<ui::NewVersionPopup>("NewVersion");
     popup->_gameSettings = std::make_shared<kernel::GameSettings>();
     popup->_gameSettings->URL_GOOGLE_PLAY = "https://store.example/app";
+    uitest::MakeEventSystem();
+    popup->gameObject()->AddComponent<platform::ui::Canvas>();
     auto* button = Make<platform::ui::Button>("Download", popup->transform());
+    uitest::Place(button->gameObject(), {0, -200}, {500, 150});
     popup->downloadButton = button;
     popup->Initialize();
+    platform::ui::UiDriver driver(*app);
+    auto tap = [&] {
+        driver.Tap("Download");
+        Frames(1);
+    };
 
-    button->Tap();
+    tap();
     EXPECT_TRUE(store->Opened().empty());
     popup->GainFocus();
     popup->GainFocus();
-    button->Tap();
+    tap();
     EXPECT_EQ(store->Opened(), (std::vector<std::string>{"https://store.example/app"})) << "one listener";
     popup->LoseFocus();
-    button->Tap();
+    tap();
     EXPECT_EQ(store->Opened().size(), 1u);
     EXPECT_TRUE(store->Log().Has("OpenURL https://store.example/app"));
 }
@@ -271,17 +286,17 @@ TEST_F(AnimationTest, DisappearMovesByOffsetsAndAppearReturnsToAnAbsolutePlace)
 {
     auto* group = Group("Header");
     auto& rect = platform::ui::RectTransform::Of(*group->gameObject());
-    rect.anchoredPosition = {120.0f, 40.0f};
+    rect.SetAnchoredPosition({120.0f, 40.0f});
     ui::UIAnimations::DisappearHorizontal(*group, 0.0f, 500.0f, 0.2f);
     Frames(6);
-    EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 620.0f);
-    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 40.0f);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 620.0f);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 40.0f);
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(group->gameObject()->activeSelf());
 
     ui::UIAnimations::AppearHorizontal(*group, 500.0f, 120.0f, 0.2f);
     Frames(6);
-    EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 120.0f);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 120.0f);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_TRUE(group->gameObject()->activeSelf());
 }

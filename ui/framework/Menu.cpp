@@ -1,6 +1,7 @@
 #include "ui/framework/Menu.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -154,6 +155,25 @@ void Menu::HideInstantly()
     _isTransitioning = false;
     HideInstantlyInternal();
     PostHide();
+}
+
+void Menu::ChangeSortOrder(const std::string& layerName, int order)
+{
+    platform::ui::Canvas* own = _canvas.get();
+    if (!own) own = GetComponent<platform::ui::Canvas>();
+    if (!own) {
+        Log::Error("#UI# Menu " + MenuName() + " has no canvas; its sort order cannot change.");
+        return;
+    }
+    const int old = own->sortingOrder;
+    own->overrideSorting = true;
+    own->sortingLayerName = layerName;
+    own->sortingOrder = order;
+    const int shift = order - old;
+    for (auto* renderer : gameObject()->GetComponentsInChildren<platform::engine::ParticleSystemRenderer>(true))
+        renderer->SetSortingOrder(renderer->sortingOrder() + shift);
+    for (auto* nested : gameObject()->GetComponentsInChildren<platform::ui::Canvas>(true))
+        if (nested != own) nested->sortingOrder += shift;
 }
 
 void Menu::GainFocus()

@@ -46,6 +46,11 @@ public:
     void ShowInstantly();
     void HideInstantly();
 
+    // Puts the menu's canvas on `layerName` at `order`, overriding its parents' sorting, and shifts every
+    // nested canvas and particle renderer below it (inactive ones too) by the same amount, so what is
+    // drawn inside the menu keeps its offsets.
+    void ChangeSortOrder(const std::string& layerName, int order);
+
     void GainFocus();
     void LoseFocus();
     // Counts visible time and runs TickInternal, only while visible.

@@ -37,33 +37,61 @@ void SetScale(const GroupHandle& h, float scale)
     if (CanvasGroup* g = h.get()) g->transform()->SetLocalScale(glm::vec3(scale));
 }
 
-void SetPosition(const GroupHandle& h, glm::vec2 position)
+RectTransform* RectOf(const GroupHandle& h)
 {
-    if (CanvasGroup* g = h.get()) RectTransform::Of(*g->gameObject()).anchoredPosition = position;
+    CanvasGroup* g = h.get();
+    return g ? &RectTransform::Of(*g->gameObject()) : nullptr;
 }
 
+void SetPosition(const GroupHandle& h, glm::vec2 position)
+{
+    if (RectTransform* r = RectOf(h)) r->SetAnchoredPosition(position);
+}
+
+void SetSize(const GroupHandle& h, glm::vec2 size)
+{
+    if (RectTransform* r = RectOf(h)) r->SetSizeDelta(size);
+}
+
+// Each tween names what it writes as its target, so a kill or completion by target reaches it.
 Tween AlphaTo(const GroupHandle& h, float end, float duration)
 {
-    return TweenManager::Current().To<float>(
+    Tween t = TweenManager::Current().To<float>(
         [h] { CanvasGroup* g = h.get(); return g ? g->alpha : 0.0f; }, [h](float v) { SetAlpha(h, v); }, end,
         duration);
+    t.SetTarget(h.get());
+    return t;
 }
 
 Tween ScaleTo(const GroupHandle& h, float end, float duration)
 {
-    return TweenManager::Current().To<float>(
+    Tween t = TweenManager::Current().To<float>(
         [h] { CanvasGroup* g = h.get(); return g ? g->transform()->localScale().x : 0.0f; },
         [h](float v) { SetScale(h, v); }, end, duration);
+    if (CanvasGroup* g = h.get()) t.SetTarget(g->transform());
+    return t;
 }
 
 Tween MoveTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
-    return TweenManager::Current().To<glm::vec2>(
-        [h] { CanvasGroup* g = h.get(); return g ? RectTransform::Of(*g->gameObject()).anchoredPosition : glm::vec2(0.0f); },
+    Tween t = TweenManager::Current().To<glm::vec2>(
+        [h] { RectTransform* r = RectOf(h); return r ? r->anchoredPosition() : glm::vec2(0.0f); },
         [h](glm::vec2 v) { SetPosition(h, v); }, end, duration);
+    t.SetTarget(RectOf(h));
+    return t;
 }
 
-glm::vec2 CurrentPosition(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).anchoredPosition; }
+Tween SizeTo(const GroupHandle& h, glm::vec2 end, float duration)
+{
+    Tween t = TweenManager::Current().To<glm::vec2>(
+        [h] { RectTransform* r = RectOf(h); return r ? r->sizeDelta() : glm::vec2(0.0f); },
+        [h](glm::vec2 v) { SetSize(h, v); }, end, duration);
+    t.SetTarget(RectOf(h));
+    return t;
+}
+
+glm::vec2 CurrentPosition(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).anchoredPosition(); }
+glm::vec2 CurrentSize(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).sizeDelta(); }
 
 } // namespace
 
@@ -111,6 +139,86 @@ Sequence UIAnimations::DisappearHorizontal(Group& group, float startX, float fin
     });
     s.Append(AlphaTo(h, 0.0f, duration));
     s.Join(MoveTo(h, current + glm::vec2(finalX, 0.0f), duration));
+    s.AppendCallback([h] { SetActive(h, false); });
+    return s;
+}
+
+Sequence UIAnimations::AppearVertical(Group& group, float startY, float finalY, float duration)
+{
+    const GroupHandle h = GroupHandle::From(&group);
+    const float x = CurrentPosition(group).x;
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, startY, x] {
+        SetActive(h, true);
+        SetAlpha(h, 0.0f);
+        SetPosition(h, {x, startY});
+    });
+    s.Append(AlphaTo(h, 1.0f, duration));
+    s.Join(MoveTo(h, {x, finalY}, duration));
+    return s;
+}
+
+Sequence UIAnimations::DisappearVertical(Group& group, float startY, float finalY, float duration)
+{
+    const GroupHandle h = GroupHandle::From(&group);
+    const glm::vec2 current = CurrentPosition(group);
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, current, startY] {
+        SetAlpha(h, 1.0f);
+        SetPosition(h, current + glm::vec2(0.0f, startY));
+    });
+    s.Append(AlphaTo(h, 0.0f, duration));
+    s.Join(MoveTo(h, current + glm::vec2(0.0f, finalY), duration));
+    s.AppendCallback([h] { SetActive(h, false); });
+    return s;
+}
+
+Sequence UIAnimations::ResizeHorizontal(Group& group, float startWidth, float finalWidth, float duration)
+{
+    const GroupHandle h = GroupHandle::From(&group);
+    const float height = CurrentSize(group).y;
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, startWidth, height] { SetSize(h, {startWidth, height}); });
+    s.Append(SizeTo(h, {finalWidth, height}, duration));
+    return s;
+}
+
+Sequence UIAnimations::ResizeVertical(Group& group, float startHeight, float finalHeight, float duration)
+{
+    const GroupHandle h = GroupHandle::From(&group);
+    const float width = CurrentSize(group).x;
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, startHeight, width] { SetSize(h, {width, startHeight}); });
+    s.Append(SizeTo(h, {width, finalHeight}, duration));
+    return s;
+}
+
+Sequence UIAnimations::AppearResizingHorizontal(Group& group, float startWidth, float finalWidth, float duration)
+{
+    const GroupHandle h = GroupHandle::From(&group);
+    const float height = CurrentSize(group).y;
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, startWidth, height] {
+        SetActive(h, true);
+        SetAlpha(h, 0.0f);
+        SetSize(h, {startWidth, height});
+    });
+    s.Append(AlphaTo(h, 1.0f, duration));
+    s.Join(SizeTo(h, {finalWidth, height}, duration));
+    return s;
+}
+
+Sequence UIAnimations::DisappearResizingHorizontal(Group& group, float startWidth, float finalWidth, float duration)
+{
+    const GroupHandle h = GroupHandle::From(&group);
+    const float height = CurrentSize(group).y;
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, startWidth, height] {
+        SetAlpha(h, 1.0f);
+        SetSize(h, {startWidth, height});
+    });
+    s.Append(AlphaTo(h, 0.0f, duration));
+    s.Join(SizeTo(h, {finalWidth, height}, duration));
     s.AppendCallback([h] { SetActive(h, false); });
     return s;
 }

@@ -23,6 +23,20 @@ public:
     static platform::tween::Sequence AppearHorizontal(Group& group, float startX, float finalX, float duration);
     // Puts it at alpha 1 on current + (startX, 0), fades out while moving to current + (finalX, 0), deactivates it.
     static platform::tween::Sequence DisappearHorizontal(Group& group, float startX, float finalX, float duration);
+    // Activates it at alpha 0 on (current x, startY), then fades in while moving to (current x, finalY).
+    static platform::tween::Sequence AppearVertical(Group& group, float startY, float finalY, float duration);
+    // Puts it at alpha 1 on current + (0, startY), fades out while moving to current + (0, finalY), deactivates it.
+    static platform::tween::Sequence DisappearVertical(Group& group, float startY, float finalY, float duration);
+    // The rectangle's size delta from (startWidth, current height) to (finalWidth, current height).
+    static platform::tween::Sequence ResizeHorizontal(Group& group, float startWidth, float finalWidth, float duration);
+    // The same on the size delta's height.
+    static platform::tween::Sequence ResizeVertical(Group& group, float startHeight, float finalHeight, float duration);
+    // Activates it at alpha 0 and width `startWidth`, then fades in while widening to `finalWidth`.
+    static platform::tween::Sequence AppearResizingHorizontal(Group& group, float startWidth, float finalWidth,
+                                                              float duration);
+    // Puts it at alpha 1 and width `startWidth`, fades out while resizing to `finalWidth`, deactivates it.
+    static platform::tween::Sequence DisappearResizingHorizontal(Group& group, float startWidth, float finalWidth,
+                                                                 float duration);
     // Activates it at scale 0 and scales it to 1, overshooting by `bounciness`.
     static platform::tween::Sequence BouncyScaleIn(Group& group, float bounciness, float duration);
     // Scales it from 1 to 0, pulling back by `bounciness` first, then deactivates it.

@@ -1,0 +1,204 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRuntime.h"
+
+namespace platform::ui {
+
+using platform::engine::Transform;
+
+namespace {
+
+const LayoutElement* ElementOf(const Transform& t)
+{
+    auto* e = t.gameObject()->GetComponent<LayoutElement>();
+    return e && e->enabled() ? e : nullptr;
+}
+
+const HorizontalOrVerticalLayoutGroup* GroupOf(const Transform& t)
+{
+    auto* g = t.gameObject()->GetComponent<HorizontalOrVerticalLayoutGroup>();
+    return g && g->enabled() ? g : nullptr;
+}
+
+// Fractions of the free space before a child, by alignment.
+float AlignX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+float AlignYFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+
+} // namespace
+
+void LayoutElement::Changed() { UiRuntime::MarkDirtyAt(transform()); }
+void LayoutElement::OnEnable() { Changed(); }
+void LayoutElement::OnDisable() { Changed(); }
+
+bool HorizontalOrVerticalLayoutGroup::TakesPart(const Transform& child)
+{
+    if (!child.gameObject()->activeInHierarchy()) return false;
+    if (!child.gameObject()->GetComponent<RectTransform>()) return false;
+    const LayoutElement* e = ElementOf(child);
+    return !(e && e->ignoreLayout());
+}
+
+float HorizontalOrVerticalLayoutGroup::PreferredSizeOf(const Transform& child, int axis)
+{
+    if (const LayoutElement* e = ElementOf(child); e && e->preferredSize(axis) >= 0.0f) return e->preferredSize(axis);
+    if (const auto* g = GroupOf(child)) return g->PreferredSize(axis);
+    if (const auto* r = child.gameObject()->GetComponent<RectTransform>()) return r->rect().size()[axis];
+    return 100.0f;
+}
+
+float HorizontalOrVerticalLayoutGroup::MinSizeOf(const Transform& child, int axis)
+{
+    if (const LayoutElement* e = ElementOf(child); e && e->minSize(axis) >= 0.0f) return e->minSize(axis);
+    if (const auto* g = GroupOf(child)) return g->MinSize(axis);
+    return 0.0f;
+}
+
+float HorizontalOrVerticalLayoutGroup::FlexibleSizeOf(const Transform& child, int axis)
+{
+    if (const LayoutElement* e = ElementOf(child); e && e->flexibleSize(axis) >= 0.0f) return e->flexibleSize(axis);
+    return 0.0f;
+}
+
+float HorizontalOrVerticalLayoutGroup::SizeOf(int axis, bool preferred) const
+{
+    const int along = vertical_ ? 1 : 0;
+    const float pad = axis == 0 ? padding_.horizontal() : padding_.vertical();
+    float total = 0.0f;
+    int n = 0;
+    for (const Transform* child : transform()->children()) {
+        if (!TakesPart(*child)) continue;
+        const float size = preferred ? PreferredSizeOf(*child, axis) : MinSizeOf(*child, axis);
+        if (axis == along) total += size;
+        else total = std::max(total, size);
+        ++n;
+    }
+    if (axis == along && n > 1) total += spacing_ * static_cast<float>(n - 1);
+    return pad + total;
+}
+
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return SizeOf(axis, true); }
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return SizeOf(axis, false); }
+
+void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform& self) const
+{
+    const int along = vertical_ ? 1 : 0;
+    const int across = 1 - along;
+    const Rect r = self.rect();
+    const glm::vec2 inner(r.width - padding_.horizontal(), r.height - padding_.vertical());
+    const bool control[2] = {childControlWidth_, childControlHeight_};
+    const bool expand[2] = {childForceExpandWidth_, childForceExpandHeight_};
+
+    // Sizes first, so the block along the axis can be aligned as a whole.
+    float total = 0.0f;
+    int n = 0;
+    for (const Transform* child : transform()->children()) {
+        if (!TakesPart(*child)) continue;
+        const auto* cr = child->gameObject()->GetComponent<RectTransform>();
+        total += control[along] ? PreferredSizeOf(*child, along) : cr->rect().size()[along];
+        ++n;
+    }
+    if (n > 1) total += spacing_ * static_cast<float>(n - 1);
+
+    const float alongAlign = vertical_ ? AlignYFromTop(childAlignment_) : AlignX(childAlignment_);
+    const float acrossAlign = vertical_ ? AlignX(childAlignment_) : AlignYFromTop(childAlignment_);
+    float cursor = (along == 0 ? padding_.left : padding_.top) + (inner[along] - total) * alongAlign;
+    const float acrossStart = across == 0 ? padding_.left : padding_.top;
+
+    for (Transform* child : transform()->children()) {
+        if (!TakesPart(*child)) continue;
+        auto* cr = child->gameObject()->GetComponent<RectTransform>();
+        const glm::vec2 own = cr->rect().size();
+        glm::vec2 size;
+        size[along] = control[along] ? PreferredSizeOf(*child, along) : own[along];
+        if (control[across] && (expand[across] || FlexibleSizeOf(*child, across) > 0.0f)) size[across] = inner[across];
+        else size[across] = control[across] ? PreferredSizeOf(*child, across) : own[across];
+        // Insets from the left and top edges of the group's rect.
+        glm::vec2 inset;
+        inset[along] = cursor;
+        inset[across] = acrossStart + (inner[across] - size[across]) * acrossAlign;
+        cursor += size[along] + spacing_;
+
+        const glm::vec2 pivot = cr->pivot();
+        const glm::vec2 anchored(inset.x + size.x * pivot.x, -(inset.y + size.y * (1.0f - pivot.y)));
+        cr->SetFieldsFromLayout(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f), anchored, size);
+    }
+}
+
+void HorizontalOrVerticalLayoutGroup::Changed() { UiRuntime::MarkDirtyAt(transform()); }
+void HorizontalOrVerticalLayoutGroup::OnEnable() { Changed(); }
+void HorizontalOrVerticalLayoutGroup::OnDisable() { Changed(); }
+
+void HorizontalOrVerticalLayoutGroup::SetPadding(const RectOffset& p)
+{
+    padding_ = p;
+    Changed();
+}
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float v)
+{
+    spacing_ = v;
+    Changed();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildAlignment(TextAnchor v)
+{
+    childAlignment_ = v;
+    Changed();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool v)
+{
+    childControlWidth_ = v;
+    Changed();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool v)
+{
+    childControlHeight_ = v;
+    Changed();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool v)
+{
+    childForceExpandWidth_ = v;
+    Changed();
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool v)
+{
+    childForceExpandHeight_ = v;
+    Changed();
+}
+
+void ContentSizeFitter::SetHorizontalFit(FitMode mode)
+{
+    horizontalFit_ = mode;
+    UiRuntime::MarkDirtyAt(transform());
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode mode)
+{
+    verticalFit_ = mode;
+    UiRuntime::MarkDirtyAt(transform());
+}
+
+void ContentSizeFitter::OnEnable() { UiRuntime::MarkDirtyAt(transform()); }
+void ContentSizeFitter::OnDisable() { UiRuntime::MarkDirtyAt(transform()); }
+
+void ContentSizeFitter::Fit(RectTransform& self) const
+{
+    const FitMode modes[2] = {horizontalFit_, verticalFit_};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (modes[axis] == FitMode::Unconstrained) continue;
+        const Transform& t = *self.transform();
+        float size = 0.0f;
+        if (const auto* g = GroupOf(t)) size = modes[axis] == FitMode::PreferredSize ? g->PreferredSize(axis) : g->MinSize(axis);
+        else if (const LayoutElement* e = ElementOf(t))
+            size = modes[axis] == FitMode::PreferredSize ? std::max(0.0f, e->preferredSize(axis)) : std::max(0.0f, e->minSize(axis));
+        const glm::vec2 parent = self.ParentSize();
+        glm::vec2 sd = self.sizeDelta();
+        sd[axis] = size - parent[axis] * (self.anchorMax()[axis] - self.anchorMin()[axis]);
+        self.SetSizeDeltaFromLayout(sd);
+    }
+}
+
+} // namespace platform::ui

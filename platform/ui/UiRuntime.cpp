@@ -1,0 +1,375 @@
+#include "platform/ui/UiRuntime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform::ui {
+
+using platform::engine::Application;
+using platform::engine::GameObject;
+using platform::engine::Log;
+using platform::engine::Screen;
+using platform::engine::Transform;
+
+namespace {
+
+struct PassGuard {
+    bool& flag;
+    bool previous;
+    explicit PassGuard(bool& f) : flag(f), previous(f) { flag = true; }
+    ~PassGuard() { flag = previous; }
+};
+
+glm::mat4 LocalMatrix(const Transform& t)
+{
+    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.0f), t.localScale());
+}
+
+void ApplyFitters(Transform& t)
+{
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    for (Transform* child : t.children()) ApplyFitters(*child);
+    if (auto* fitter = go->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+        if (auto* rect = go->GetComponent<RectTransform>()) fitter->Fit(*rect);
+}
+
+// The chain of sibling indices from the scene root down to `t`, after the scene's load position.
+void HierarchyKey(const Transform& t, std::vector<int>& key)
+{
+    key.clear();
+    for (const Transform* at = &t; at; at = at->parent()) key.push_back(at->GetSiblingIndex());
+    int sceneIndex = 0;
+    if (auto* world = platform::engine::World::TryCurrent()) {
+        const uint32_t id = t.gameObject()->scene().id();
+        const auto& scenes = world->LoadedScenes();
+        for (size_t i = 0; i < scenes.size(); ++i)
+            if (scenes[i]->id == id) sceneIndex = static_cast<int>(i);
+    }
+    key.push_back(sceneIndex);
+    std::reverse(key.begin(), key.end());
+}
+
+} // namespace
+
+UiRuntime::UiRuntime(Application& app) : app_(app)
+{
+    current_ = this;
+    inputHook_ = app_.AddHook(platform::engine::FramePhase::Input, [this] { InputPhase(); });
+    guiHook_ = app_.AddHook(platform::engine::FramePhase::Gui, [this] { LayoutPending(); });
+}
+
+UiRuntime::~UiRuntime()
+{
+    if (current_ == this) current_ = nullptr;
+}
+
+UiRuntime* UiRuntime::TryCurrent()
+{
+    if (current_) return current_;
+    Application* app = Application::TryCurrent();
+    if (!app || app->HasQuit()) return nullptr;
+    auto runtime = std::make_shared<UiRuntime>(*app);
+    app->SetService<UiRuntime>(runtime);
+    return runtime.get();
+}
+
+void UiRuntime::MarkDirtyAt(const Transform* t)
+{
+    if (current_ && t) current_->MarkDirty(t);
+}
+
+void UiRuntime::MarkDirty(const Transform* t)
+{
+    Canvas* top = nullptr;
+    for (const Transform* at = t; at; at = at->parent())
+        if (auto* canvas = at->gameObject()->GetComponent<Canvas>()) top = canvas;
+    if (top) MarkCanvasDirty(*top);
+}
+
+void UiRuntime::MarkCanvasDirty(Canvas& root)
+{
+    root.laid().dirty = true;
+    anyDirty_ = true;
+}
+
+void UiRuntime::MarkAllDirty()
+{
+    for (Canvas* c : canvases_) c->laid().dirty = true;
+    anyDirty_ = true;
+}
+
+void UiRuntime::RegisterCanvas(Canvas& canvas)
+{
+    if (canvas.laid().registered) return;
+    canvas.laid().registered = true;
+    canvases_.push_back(&canvas);
+    MarkDirty(canvas.transform());
+    MarkCanvasDirty(canvas);
+}
+
+void UiRuntime::UnregisterCanvas(Canvas& canvas)
+{
+    if (!canvas.laid().registered) return;
+    canvas.laid().registered = false;
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+    canvas.laid().entries.clear();
+    canvas.laid().blocks.clear();
+    MarkDirty(canvas.transform());
+}
+
+void UiRuntime::RegisterEventSystem(EventSystem& system)
+{
+    if (std::find(eventSystems_.begin(), eventSystems_.end(), &system) != eventSystems_.end()) return;
+    eventSystems_.push_back(&system);
+    if (eventSystems_.size() > 1)
+        Log::Warning(fmt::format("A second event system \"{}\" stays inert while \"{}\" is the current one.",
+                                 system.Path(), eventSystems_.front()->Path()));
+}
+
+void UiRuntime::UnregisterEventSystem(EventSystem& system)
+{
+    eventSystems_.erase(std::remove(eventSystems_.begin(), eventSystems_.end(), &system), eventSystems_.end());
+}
+
+void UiRuntime::InputPhase()
+{
+    LayoutPending();
+    if (EventSystem* system = CurrentEventSystem()) system->Process();
+}
+
+void UiRuntime::LayoutPending()
+{
+    if (screenStamp_ != Screen::stamp()) {
+        screenStamp_ = Screen::stamp();
+        MarkAllDirty();
+    }
+    if (!anyDirty_) return;
+    anyDirty_ = false;
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i];
+        if (c->laid().dirty && c->isRootCanvas()) LayoutNow(*c);
+    }
+}
+
+void UiRuntime::EnsureLaidOut(const Transform* t)
+{
+    if (screenStamp_ != Screen::stamp()) {
+        LayoutPending();
+        return;
+    }
+    if (!anyDirty_ || !t) return;
+    Canvas* top = nullptr;
+    for (const Transform* at = t; at; at = at->parent())
+        if (auto* canvas = at->gameObject()->GetComponent<Canvas>(); canvas && canvas->laid().registered) top = canvas;
+    if (top && top->laid().dirty) LayoutNow(*top);
+}
+
+void UiRuntime::LayoutNow(Canvas& root)
+{
+    PassGuard guard(inPass_);
+    Canvas::Laid& laid = root.laid();
+    laid.dirty = false;
+    laid.entries.clear();
+    laid.blocks.clear();
+    if (!root.isActiveAndEnabled()) return;
+
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    float factor = 1.0f;
+    if (auto* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->enabled()) factor = scaler->FactorFor(screen);
+    if (!(factor > 0.0f) || !std::isfinite(factor)) factor = 1.0f;
+    laid.scaleFactor = factor;
+    laid.size = screen / factor;
+
+    Transform& t = *root.transform();
+    RectTransform* rect = root.GetComponent<RectTransform>();
+    const glm::vec2 pivot = rect ? rect->pivot() : glm::vec2(0.5f);
+    if (rect) {
+        rect->Watch();
+        rect->SetDrivenRootSize(&laid.size);
+    } else if (!t.watcher()) {
+        t.SetWatcher(this);
+    }
+    // A root canvas covers the screen: world space is screen pixels, bottom-left with y up.
+    const glm::vec3 place(screen * pivot, t.position().z);
+    if (t.position() != place) t.SetPosition(place);
+    const glm::vec3 parentScale = t.parent() ? t.parent()->lossyScale() : glm::vec3(1.0f);
+    const glm::vec3 scale(parentScale.x != 0.0f ? factor / parentScale.x : factor,
+                          parentScale.y != 0.0f ? factor / parentScale.y : factor, t.localScale().z);
+    if (t.localScale() != scale) t.SetLocalScale(scale);
+    if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
+
+    ApplyFitters(t);
+    laid.blocks.push_back(Canvas::Block{&root, 0, {}});
+    const glm::mat4 world = glm::translate(glm::mat4(1.0f), place) * glm::mat4_cast(t.rotation()) *
+                            glm::scale(glm::mat4(1.0f), glm::vec3(factor, factor, 1.0f));
+    Visit(root, t, -1, world, 0, 0);
+}
+
+void UiRuntime::Visit(Canvas& root, Transform& t, int parent, const glm::mat4& parentWorld, int block, int depth)
+{
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    Canvas::Laid& laid = root.laid();
+    const bool isRoot = parent < 0;
+
+    Canvas::Entry e;
+    e.object = go;
+    Canvas* nested = nullptr;
+    HorizontalOrVerticalLayoutGroup* group = nullptr;
+    for (const auto& c : go->Components()) {
+        platform::engine::Component* comp = c.get();
+        if (!e.rect)
+            if (auto* r = dynamic_cast<RectTransform*>(comp)) {
+                e.rect = r;
+                continue;
+            }
+        if (!e.graphic)
+            if (auto* g = dynamic_cast<Graphic*>(comp)) {
+                e.graphic = g;
+                continue;
+            }
+        if (!e.group)
+            if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+                if (g->enabled()) e.group = g;
+                continue;
+            }
+        if (!e.mask)
+            if (auto* m = dynamic_cast<RectMask*>(comp)) {
+                if (m->enabled()) e.mask = m;
+                continue;
+            }
+        if (!nested && !isRoot)
+            if (auto* n = dynamic_cast<Canvas*>(comp)) {
+                if (n->enabled()) nested = n;
+                continue;
+            }
+        if (!group)
+            if (auto* l = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(comp)) {
+                if (l->enabled()) group = l;
+                continue;
+            }
+    }
+
+    glm::mat4 world = parentWorld;
+    if (!isRoot) {
+        if (e.rect) {
+            e.rect->Watch();
+            const glm::vec2 local = e.rect->LocalPositionFromRect();
+            const glm::vec3 lp = t.localPosition();
+            if (lp.x != local.x || lp.y != local.y) t.SetLocalPosition(glm::vec3(local, lp.z));
+            e.rect->PassWrote(local);
+        } else if (!t.watcher()) {
+            t.SetWatcher(this);
+        }
+        world = parentWorld * LocalMatrix(t);
+    }
+    e.local = e.rect ? e.rect->rect() : Rect(-50.0f, -50.0f, 100.0f, 100.0f);
+    e.a = world[0][0];
+    e.b = world[0][1];
+    e.c = world[1][0];
+    e.d = world[1][1];
+    e.tx = world[3][0];
+    e.ty = world[3][1];
+    const float det = e.a * e.d - e.b * e.c;
+    e.invertible = std::fabs(det) > 1e-12f && std::isfinite(det);
+    if (e.invertible) {
+        e.ia = e.d / det;
+        e.ib = -e.b / det;
+        e.ic = -e.c / det;
+        e.id = e.a / det;
+        e.itx = -(e.ia * e.tx + e.ic * e.ty);
+        e.ity = -(e.ib * e.tx + e.id * e.ty);
+    }
+    e.parent = parent;
+    if (parent >= 0) {
+        const Canvas::Entry& p = laid.entries[static_cast<size_t>(parent)];
+        e.groupUp = p.group ? parent : p.groupUp;
+        e.maskUp = p.mask ? parent : p.maskUp;
+    }
+    if (nested && nested->overrideSorting) {
+        block = static_cast<int>(laid.blocks.size());
+        laid.blocks.push_back(Canvas::Block{nested, static_cast<int>(laid.entries.size()), {}});
+        depth = 0;
+    }
+    e.block = block;
+    e.depth = depth;
+    const int index = static_cast<int>(laid.entries.size());
+    laid.entries.push_back(e);
+    laid.blocks[static_cast<size_t>(block)].entries.push_back(index);
+
+    if (group && e.rect) group->LayOutChildren(*e.rect);
+    for (Transform* child : t.children()) Visit(root, *child, index, world, block, depth + 1);
+}
+
+const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
+{
+    LayoutPending();
+    sorted_.clear();
+    for (Canvas* c : canvases_) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        const auto& blocks = c->laid().blocks;
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            const Canvas* owner = blocks[b].canvas;
+            sorted_.push_back(SortedBlock{c, static_cast<int>(b), LayerIndex(owner->sortingLayerName), owner->sortingOrder});
+        }
+    }
+    if (keyScratch_.size() < sorted_.size()) keyScratch_.resize(sorted_.size());
+    for (size_t i = 0; i < sorted_.size(); ++i) {
+        const Canvas* owner = sorted_[i].root->laid().blocks[static_cast<size_t>(sorted_[i].block)].canvas;
+        HierarchyKey(*owner->transform(), keyScratch_[i]);
+    }
+    // Sort an index permutation so the keys stay put, then apply it.
+    std::vector<size_t>& perm = permScratch_;
+    perm.resize(sorted_.size());
+    for (size_t i = 0; i < perm.size(); ++i) perm[i] = i;
+    std::sort(perm.begin(), perm.end(), [this](size_t x, size_t y) {
+        const SortedBlock& a = sorted_[x];
+        const SortedBlock& b = sorted_[y];
+        if (a.layer != b.layer) return a.layer > b.layer;
+        if (a.order != b.order) return a.order > b.order;
+        return keyScratch_[x] > keyScratch_[y];
+    });
+    sortedOut_.clear();
+    for (size_t i : perm) sortedOut_.push_back(sorted_[i]);
+    return sortedOut_;
+}
+
+int UiRuntime::LayerIndex(const std::string& name)
+{
+    const int index = app_.SortingLayerIndex(name);
+    if (index >= 0) return index;
+    if (warnedLayers_.insert(name).second)
+        Log::Warning(fmt::format("The sorting layer \"{}\" is not in \"sortingLayers\"; it counts as \"Default\".", name));
+    return std::max(0, app_.SortingLayerIndex("Default"));
+}
+
+const std::string& UiRuntime::LayerName(const std::string& name)
+{
+    static const std::string kDefault = "Default";
+    return app_.SortingLayerIndex(name) >= 0 ? name : kDefault;
+}
+
+void UiRuntime::TransformChanged(Transform& t)
+{
+    if (!inPass_) MarkDirty(&t);
+}
+
+} // namespace platform::ui

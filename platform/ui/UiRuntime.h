@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform::ui {
+
+class EventSystem;
+
+// The toolkit's per-application state: the enabled canvases and event systems, the layout pass and
+// the draw order. Made on first use with the running application (one of its services) and gone
+// with it.
+//
+// Layout runs only over root canvases something marked: a rect, element, group, fitter or scaler
+// written through its setter; an object added, destroyed, re-parented, reordered, activated or
+// deactivated; a transform written directly; the screen. Passes run at the start of the input phase
+// (before the event system), in the Gui phase, before any read of a dirty rect's world corners or
+// bounds, before a ray cast or a dump, and on demand (LayoutRebuilder). When nothing changed a frame
+// costs two comparisons.
+class UiRuntime final : public platform::engine::ITransformWatcher {
+public:
+    explicit UiRuntime(platform::engine::Application& app);
+    ~UiRuntime() override;
+    UiRuntime(const UiRuntime&) = delete;
+    UiRuntime& operator=(const UiRuntime&) = delete;
+
+    // The running application's (made when first asked); null without an application.
+    static UiRuntime* TryCurrent();
+    // Marks the root canvas above `t` (if any) for a layout pass.
+    static void MarkDirtyAt(const platform::engine::Transform* t);
+    // True while a layout pass writes transforms (their watchers ignore the writes).
+    static bool InPass() { return inPass_; }
+
+    void MarkDirty(const platform::engine::Transform* t);
+    void MarkAllDirty();
+    void MarkCanvasDirty(Canvas& root);
+
+    void RegisterCanvas(Canvas& canvas);
+    void UnregisterCanvas(Canvas& canvas);
+    const std::vector<Canvas*>& Canvases() const { return canvases_; }
+
+    void RegisterEventSystem(EventSystem& system);
+    void UnregisterEventSystem(EventSystem& system);
+    // The first enabled event system, or null.
+    EventSystem* CurrentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.front(); }
+
+    // Lays out every marked root canvas.
+    void LayoutPending();
+    // Lays out the root canvas above `t` when it is marked.
+    void EnsureLaidOut(const platform::engine::Transform* t);
+    void LayoutNow(Canvas& root);
+
+    // The canvases that sort on their own (every root canvas and every nested canvas with override
+    // sorting), top-most first, after laying out what is pending. The list is reused.
+    struct SortedBlock {
+        Canvas* root = nullptr;
+        int block = 0;
+        int layer = 0;
+        int order = 0;
+    };
+    const std::vector<SortedBlock>& SortedBlocks();
+
+    // The index of a sorting layer by name; an unknown name warns once and counts as "Default".
+    int LayerIndex(const std::string& name);
+    const std::string& LayerName(const std::string& name);
+
+    void TransformChanged(platform::engine::Transform& t) override;
+
+    platform::engine::Application& app() { return app_; }
+
+private:
+    void InputPhase();
+    void Visit(Canvas& root, platform::engine::Transform& t, int parent, const glm::mat4& parentWorld, int block,
+               int depth);
+
+    platform::engine::Application& app_;
+    std::vector<Canvas*> canvases_;
+    std::vector<EventSystem*> eventSystems_;
+    std::vector<SortedBlock> sorted_;
+    std::vector<SortedBlock> sortedOut_;
+    std::vector<size_t> permScratch_;
+    std::vector<std::vector<int>> keyScratch_;
+    std::unordered_set<std::string> warnedLayers_;
+    platform::engine::HookId inputHook_ = 0;
+    platform::engine::HookId guiHook_ = 0;
+    uint64_t screenStamp_ = 0;
+    bool anyDirty_ = true;
+
+    inline static bool inPass_ = false;
+    inline static UiRuntime* current_ = nullptr;
+};
+
+} // namespace platform::ui
