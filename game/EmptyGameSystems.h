@@ -1,25 +1,18 @@
 #pragma once
 
 // The game systems whose content this build does not carry yet (no districts, stations, buildings,
-// squares, dangers or resources; researches and upgrades have nothing to set). Each answers its calls
+// squares or dangers; researches and upgrades have nothing to set). Each answers its calls
 // and holds nothing, so the loop and the start-up tasks keep their full order around them.
 
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/dangers/IDangersService.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "game/researches/IResearchesSystem.h"
-#include "game/resources/IResourcesSystem.h"
 #include "game/squares/ISquaresSystem.h"
 #include "game/stations/IFireStationsSystem.h"
 #include "game/upgrades/IUpgradesSystem.h"
 
 namespace game {
-
-class EmptyResourcesSystem final : public IResourcesSystem {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-};
 
 class EmptyDangersService final : public IDangersService {
 public:

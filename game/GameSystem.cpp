@@ -25,6 +25,7 @@
 #include "ui/FireUISystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/resources/IResourcesSystem.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ platform::di::NeedList GameSystem::Needs()
         Need::Of<IFireStationsSystem>(),
         Need::Of<IDistrictsSystem>(),
         Need::Of<IDangersService>(),
-        Need::Of<IResourcesSystem>(),
+        Need::Of<resources::IResourcesSystem>(),
         Need::Of<ui::FireUISystem>(),
         Need::Of<scene::IUnitSystem>(),
         Need::Of<kernel::ITimeService>(),
@@ -98,7 +99,7 @@ void GameSystem::Inject(platform::di::Container& c)
     _fireStations = c.Resolve<IFireStationsSystem>();
     _districts = c.Resolve<IDistrictsSystem>();
     _dangers = c.Resolve<IDangersService>();
-    _resources = c.Resolve<IResourcesSystem>();
+    _resources = c.Resolve<resources::IResourcesSystem>();
     _uISystem = c.Resolve<ui::FireUISystem>();
     _unitSystem = c.Resolve<scene::IUnitSystem>();
     _timeService = c.Resolve<kernel::ITimeService>();

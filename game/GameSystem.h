@@ -51,13 +51,15 @@ class IGeneratorsSystem;
 namespace game::managers {
 class ManagersService;
 }
+namespace game::resources {
+class IResourcesSystem;
+}
 
 namespace game {
 
 class IFireStationsSystem;
 class IDistrictsSystem;
 class IDangersService;
-class IResourcesSystem;
 class IResearchesSystem;
 class IUpgradesSystem;
 class IPrestigeService;
@@ -117,7 +119,7 @@ private:
     std::shared_ptr<IFireStationsSystem> _fireStations;
     std::shared_ptr<IDistrictsSystem> _districts;
     std::shared_ptr<IDangersService> _dangers;
-    std::shared_ptr<IResourcesSystem> _resources;
+    std::shared_ptr<resources::IResourcesSystem> _resources;
     std::shared_ptr<ui::FireUISystem> _uISystem;
     std::shared_ptr<scene::IUnitSystem> _unitSystem;
     std::shared_ptr<kernel::ITimeService> _timeService;
