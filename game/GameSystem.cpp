@@ -25,6 +25,8 @@
 #include "ui/FireUISystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/currencies/ICurrencyCollectPool.h"
+#include "game/currencies/IResourcesEffectsService.h"
 #include "game/resources/IResourcesSystem.h"
 
 namespace game {
@@ -84,6 +86,8 @@ platform::di::NeedList GameSystem::Needs()
     };
     needs.push_back(Need::Of<currencies::ICurrenciesService>());
     needs.push_back(Need::Of<generators::IGeneratorsSystem>());
+    needs.push_back(Need::Optional<currencies::ICurrencyCollectPool>());
+    needs.push_back(Need::Optional<currencies::IResourcesEffectsService>());
     return needs;
 }
 
@@ -124,6 +128,8 @@ void GameSystem::Inject(platform::di::Container& c)
     _tutorialsService = c.Resolve<meta::ITutorialsService>();
     _tutorialsHelper = c.Resolve<meta::FireTutorialsHelper>();
     commonGoals = c.Resolve<meta::CommonGoals>();
+    _collectPool = c.TryResolve<currencies::ICurrencyCollectPool>();
+    _resourcesEffects = c.TryResolve<currencies::IResourcesEffectsService>();
 }
 
 kernel::IFsm* GameSystem::GameFlow() const { return _gameFlowOverride ? _gameFlowOverride : gameFlow.get(); }
@@ -296,6 +302,10 @@ void GameSystem::OnLoseFocus()
     // Only a running game has something worth writing; during loading, after a pause or after
     // Dispose the model is not the player's current state.
     if (!_isPlaying || !_saveService) return;
+    // Money taken from a building is only credited when its effect reaches its credit step: finish the
+    // running effects first, so the save holds what the player collected.
+    if (_collectPool) _collectPool->CompleteRunning();
+    if (_resourcesEffects) _resourcesEffects->CompleteRunning();
     _saveService->Save(nullptr);
 }
 

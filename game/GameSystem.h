@@ -44,6 +44,8 @@ class FireUISystem;
 }
 namespace game::currencies {
 class ICurrenciesService;
+class ICurrencyCollectPool;
+class IResourcesEffectsService;
 }
 namespace game::generators {
 class IGeneratorsSystem;
@@ -144,6 +146,8 @@ private:
     std::shared_ptr<meta::ITutorialsService> _tutorialsService;
     std::shared_ptr<meta::FireTutorialsHelper> _tutorialsHelper;
     std::shared_ptr<meta::CommonGoals> commonGoals;
+    std::shared_ptr<currencies::ICurrencyCollectPool> _collectPool;
+    std::shared_ptr<currencies::IResourcesEffectsService> _resourcesEffects;
 };
 
 } // namespace game
