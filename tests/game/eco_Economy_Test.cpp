@@ -244,6 +244,19 @@ TEST_F(Economy, BuildingsUnlockByTierNumberAndTheNewTierGlowsOnlyItsOwnBuildings
     EXPECT_EQ(sounds->played.size(), 2u) << "locking reaches tier 1, whose buildings are locked: no glow, no sound";
 }
 
+TEST_F(Economy, OnlyTheFourthSquareOfDistrictOneAsksForAReview)
+{
+    AddSquare(1, 3, 1);
+    AddSquare(1, 4, 1);
+    AddSquare(2, 4, 1);
+    Build();
+    const std::tuple<int, int, int> cases[] = {{1, 3, 0}, {2, 4, 0}, {1, 4, 1}};
+    for (const auto& [district, number, asked] : cases) {
+        squares->Create(district, number)->Progress()->Unlock();
+        EXPECT_EQ(review->asked, asked) << district << "/" << number;
+    }
+}
+
 // ---- districts ----
 
 TEST_F(Economy, AFreshStartUnlocksDistrictOneOnlyAndReportsIt)

@@ -18,12 +18,16 @@
 #include "game/generators/IGeneratorEventsListener.h"
 #include "game/generators/IGeneratorStaticModelService.h"
 #include "game/globals/IGlobalsService.h"
+#include "game/resources/IResourcesSystem.h"
+#include "game/resources/ResourceContainerTansferService.h"
+#include "game/resources/ResourcesModuleInstaller.h"
 #include "game/squares/SquaresModuleInstaller.h"
 #include "game/stations/FireStationModuleInstaller.h"
 #include "game/stations/IFireStationStaticModelService.h"
 #include "kernel/audio/ISoundService.h"
 #include "meta/IGameplayEventsListener.h"
 #include "meta/IGoalsSystem.h"
+#include "meta/IReviewService.h"
 #include "meta/ITimedBonusService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -185,6 +189,12 @@ public:
     void PlaySound(const std::string& name) override { played.push_back(name); }
 };
 
+class Review final : public meta::IReviewService {
+public:
+    int asked = 0;
+    void AskForReview() override { ++asked; }
+};
+
 class TimedBonus final : public meta::ITimedBonusService {
 public:
     meta::TimedBonusController infinite;
@@ -297,6 +307,7 @@ protected:
     std::shared_ptr<Goals> goals = std::make_shared<Goals>();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<TimedBonus> timedBonus = std::make_shared<TimedBonus>();
+    std::shared_ptr<Review> review = std::make_shared<Review>();
     std::shared_ptr<MoneyPool> moneyPool = std::make_shared<MoneyPool>();
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
@@ -394,6 +405,10 @@ protected:
         c.BindInterfacesTo<scene::DistrictsEventsListener>().AsSingle();
         c.Bind<game::districts::IDistrictsUnlockViewService>().To<game::districts::DistrictsUnlockViewService>().AsSingle();
         c.Install<game::stations::FireStationModuleInstaller>();
+        c.Install<game::resources::ResourcesModuleInstaller>();
+        c.Bind<game::resources::IResourceContainerTransferService, game::resources::ResourceContainerTansferService>()
+            .To<game::resources::ResourceContainerTansferService>()
+            .AsSingle();
         c.Bind<game::districts::IDistrictsStaticModelService, game::stations::IFireStationStaticModelService>()
             .FromInstance(records);
         c.BindFactory<scene::PointsSubController::Factory>();
@@ -405,6 +420,7 @@ protected:
         c.Bind<meta::IGoalsSystem>().FromInstance(goals);
         c.Bind<kernel::ISoundService>().FromInstance(sounds);
         c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
+        c.Bind<meta::IReviewService>().FromInstance(review);
         ASSERT_TRUE(c.Build()) << "the economy's composition did not build";
         generators = c.Resolve<game::generators::IGeneratorsSystem>();
         buildings = c.Resolve<game::buildings::IBuildingsSystem>();
@@ -412,6 +428,7 @@ protected:
         districts = c.Resolve<game::districts::IDistrictsSystem>();
         stations = c.Resolve<game::stations::IFireStationsSystem>();
         moneyPerSecond = c.Resolve<game::currencies::IMoneyPerSecondService>();
+        c.Resolve<game::resources::IResourcesSystem>()->Initialize();
         generators->Initialize();
         buildings->Initialize();
         squares->Initialize();
