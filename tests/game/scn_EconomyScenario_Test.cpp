@@ -12,6 +12,9 @@
 #include "game/squares/SquareController.h"
 #include "game/stations/FireStationController.h"
 #include "game/stations/IFireStationsSystem.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "scene/districts/DistrictView.h"
 
@@ -80,6 +83,15 @@ TEST_F(EconomyScenario, PlayStartsWithDistrictOneBoundItsFirstSquareBuiltAndItsS
         const float before = deposit->Amount();
         for (int i = 0; i < 60; ++i) game.app->Step(1.0f / 60.0f);
         EXPECT_NEAR(deposit->Amount() - before, 2.0f, 0.01f) << "2 units a second";
+
+        // The game scene's music plays a song of the boot scene's playlist through the persistent player.
+        auto* player = platform::engine::GameObject::Find("MusicPlayer");
+        ASSERT_NE(player, nullptr);
+        auto* source = player->GetComponent<platform::engine::AudioSource>();
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(source->isPlaying());
+        ASSERT_NE(source->clip(), nullptr);
+        EXPECT_EQ(source->clip()->name().rfind("song_", 0), 0u) << source->clip()->name();
 
         game.app->Quit();
         EXPECT_FALSE(game.app->Scenes().IsLoaded("District_01")) << "the district scene goes with the game";
