@@ -1,21 +1,14 @@
 #pragma once
 
-// The game systems whose content this build does not carry yet (no dangers or resources; researches and
-// upgrades have nothing to set). Each answers its calls
+// The game systems whose content this build does not carry yet (no dangers; researches and upgrades
+// have nothing to set). Each answers its calls
 // and holds nothing, so the loop and the start-up tasks keep their full order around them.
 
 #include "game/dangers/IDangersService.h"
 #include "game/researches/IResearchesSystem.h"
-#include "game/resources/IResourcesSystem.h"
 #include "game/upgrades/IUpgradesSystem.h"
 
 namespace game {
-
-class EmptyResourcesSystem final : public IResourcesSystem {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-};
 
 class EmptyDangersService final : public IDangersService {
 public:

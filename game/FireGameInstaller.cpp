@@ -60,7 +60,7 @@ void FireGameInstaller::InstallBindings(platform::di::Container& c)
     c.Install<premium::PremiumCurrencyGameInstaller>();
     c.Install<scene::DistrictsGameInstaller>();
     c.Install<scene::FireStationGameInstaller>();
-    c.Install<ResourcesGameInstaller>();
+    c.Install<resources::ResourcesGameInstaller>();
     c.Install<TimeGameInstaller>();
     c.Install<scene::BuildingsGameInstaller>();
     c.Install<scene::PointsGameInstaller>();

@@ -29,6 +29,9 @@
 #include "ui/FireUISystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/currencies/ICurrencyCollectPool.h"
+#include "game/currencies/IResourcesEffectsService.h"
+#include "game/resources/IResourcesSystem.h"
 
 namespace game {
 
@@ -59,7 +62,7 @@ platform::di::NeedList GameSystem::Needs()
         Need::Of<IFireStationsSystem>(),
         Need::Of<IDistrictsSystem>(),
         Need::Of<IDangersService>(),
-        Need::Of<IResourcesSystem>(),
+        Need::Of<resources::IResourcesSystem>(),
         Need::Of<ui::FireUISystem>(),
         Need::Of<scene::IUnitSystem>(),
         Need::Of<kernel::ITimeService>(),
@@ -87,6 +90,8 @@ platform::di::NeedList GameSystem::Needs()
     };
     needs.push_back(Need::Of<currencies::ICurrenciesService>());
     needs.push_back(Need::Of<generators::IGeneratorsSystem>());
+    needs.push_back(Need::Optional<currencies::ICurrencyCollectPool>());
+    needs.push_back(Need::Optional<currencies::IResourcesEffectsService>());
     return needs;
 }
 
@@ -102,7 +107,7 @@ void GameSystem::Inject(platform::di::Container& c)
     _fireStations = c.Resolve<IFireStationsSystem>();
     _districts = c.Resolve<IDistrictsSystem>();
     _dangers = c.Resolve<IDangersService>();
-    _resources = c.Resolve<IResourcesSystem>();
+    _resources = c.Resolve<resources::IResourcesSystem>();
     _uISystem = c.Resolve<ui::FireUISystem>();
     _unitSystem = c.Resolve<scene::IUnitSystem>();
     _timeService = c.Resolve<kernel::ITimeService>();
@@ -127,6 +132,8 @@ void GameSystem::Inject(platform::di::Container& c)
     _tutorialsService = c.Resolve<meta::ITutorialsService>();
     _tutorialsHelper = c.Resolve<meta::FireTutorialsHelper>();
     commonGoals = c.Resolve<meta::CommonGoals>();
+    _collectPool = c.TryResolve<currencies::ICurrencyCollectPool>();
+    _resourcesEffects = c.TryResolve<currencies::IResourcesEffectsService>();
 }
 
 kernel::IFsm* GameSystem::GameFlow() const { return _gameFlowOverride ? _gameFlowOverride : gameFlow.get(); }
@@ -299,6 +306,10 @@ void GameSystem::OnLoseFocus()
     // Only a running game has something worth writing; during loading, after a pause or after
     // Dispose the model is not the player's current state.
     if (!_isPlaying || !_saveService) return;
+    // Money taken from a building is only credited when its effect reaches its credit step: finish the
+    // running effects first, so the save holds what the player collected.
+    if (_collectPool) _collectPool->CompleteRunning();
+    if (_resourcesEffects) _resourcesEffects->CompleteRunning();
     _saveService->Save(nullptr);
 }
 

@@ -44,12 +44,17 @@ class FireUISystem;
 }
 namespace game::currencies {
 class ICurrenciesService;
+class ICurrencyCollectPool;
+class IResourcesEffectsService;
 }
 namespace game::generators {
 class IGeneratorsSystem;
 }
 namespace game::managers {
 class ManagersService;
+}
+namespace game::resources {
+class IResourcesSystem;
 }
 
 namespace game::buildings {
@@ -72,7 +77,6 @@ using districts::IDistrictsSystem;
 using squares::ISquaresSystem;
 using stations::IFireStationsSystem;
 class IDangersService;
-class IResourcesSystem;
 class IResearchesSystem;
 class IUpgradesSystem;
 class IPrestigeService;
@@ -130,7 +134,7 @@ private:
     std::shared_ptr<IFireStationsSystem> _fireStations;
     std::shared_ptr<IDistrictsSystem> _districts;
     std::shared_ptr<IDangersService> _dangers;
-    std::shared_ptr<IResourcesSystem> _resources;
+    std::shared_ptr<resources::IResourcesSystem> _resources;
     std::shared_ptr<ui::FireUISystem> _uISystem;
     std::shared_ptr<scene::IUnitSystem> _unitSystem;
     std::shared_ptr<kernel::ITimeService> _timeService;
@@ -155,6 +159,8 @@ private:
     std::shared_ptr<meta::ITutorialsService> _tutorialsService;
     std::shared_ptr<meta::FireTutorialsHelper> _tutorialsHelper;
     std::shared_ptr<meta::CommonGoals> commonGoals;
+    std::shared_ptr<currencies::ICurrencyCollectPool> _collectPool;
+    std::shared_ptr<currencies::IResourcesEffectsService> _resourcesEffects;
 };
 
 } // namespace game

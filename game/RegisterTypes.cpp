@@ -4,6 +4,7 @@
 #include "game/currencies/RegisterCurrencyTypes.h"
 #include "game/generators/GeneratorJsonTypes.h"
 #include "game/models/BalanceJsonTypes.h"
+#include "game/resources/RegisterResourceTypes.h"
 
 namespace game {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
@@ -13,5 +14,6 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     generators::RegisterGeneratorJsonTypes();
     RegisterBalanceJsonTypes();
     currencies::RegisterCurrencyTypes(registry);
+    resources::RegisterResourceTypes(registry);
 }
 }

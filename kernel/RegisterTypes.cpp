@@ -1,6 +1,7 @@
 #include "kernel/RegisterTypes.h"
 
 #include "kernel/assertions/DiAssertionSystemInstaller.h"
+#include "kernel/audio/RegisterAudioTypes.h"
 #include "kernel/fsm/AsyncLoadedFsm.h"
 #include "kernel/fsm/Fsm.h"
 #include "kernel/json/DIJsonInstaller.h"
@@ -33,5 +34,6 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     RegisterKernelTypes(registry);
     registry.RegisterComponent<RotateTargetByTouch>("RotateTargetByTouch");
     RegisterSettingsAsset<ColorLibrary>(registry, "ColorLibrary");
+    RegisterAudioTypes(registry);
 }
 }

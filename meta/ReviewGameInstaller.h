@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/ReviewService.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
@@ -10,7 +11,7 @@ class ReviewGameInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        (void)container;
+        container.Bind<IReviewService, ReviewService>().To<ReviewService>().AsSingle();
     }
 };
 

@@ -8,32 +8,38 @@ namespace {
 std::string Named(const char* name, double amount) { return fmt::format("{} {}", name, amount); }
 } // namespace
 
-void FireHeader::Refresh() { calls.emplace_back("Refresh"); }
-void FireHeader::RefreshGems() { calls.emplace_back("RefreshGems"); }
+void FireHeader::Refresh() { Record("Refresh"); }
+void FireHeader::RefreshGems() { Record("RefreshGems"); }
 void FireHeader::ShowMoney(double amount)
 {
     shownMoney = amount;
-    calls.push_back(Named("ShowMoney", amount));
+    Record(Named("ShowMoney", amount));
 }
 void FireHeader::ShowTech(double amount)
 {
     shownTech = amount;
-    calls.push_back(Named("ShowTech", amount));
+    Record(Named("ShowTech", amount));
 }
 void FireHeader::ShowMoneyOvertime(double amount)
 {
     shownMoney = amount;
-    calls.push_back(Named("ShowMoneyOvertime", amount));
+    Record(Named("ShowMoneyOvertime", amount));
 }
-void FireHeader::ShowParts(double amount) { calls.push_back(Named("ShowParts", amount)); }
+void FireHeader::ShowParts(double amount) { Record(Named("ShowParts", amount)); }
 void FireHeader::ShowMoneyPerSecond(double amount)
 {
     shownMoneyPerSecond = amount;
-    calls.push_back(Named("ShowMoneyPerSecond", amount));
+    Record(Named("ShowMoneyPerSecond", amount));
 }
 void FireHeader::ShowMoneyPerSecondConsumed(double amount)
 {
-    calls.push_back(Named("ShowMoneyPerSecondConsumed", amount));
+    Record(Named("ShowMoneyPerSecondConsumed", amount));
+}
+
+void FireHeader::Record(std::string call)
+{
+    if (calls.size() >= MAX_CALLS) calls.pop_front();
+    calls.push_back(std::move(call));
 }
 
 int FireHeader::Count(const std::string& callName) const

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace ui {
 
 // The top bar. Nothing is drawn headless; each call is kept in `calls` (e.g. "Refresh",
-// "ShowMoney 100") so the game's effects on the bar can be read back.
+// "ShowMoney 100") so the game's effects on the bar can be read back. Only the last MAX_CALLS are
+// kept, so a long run does not grow.
 class FireHeader {
 public:
     virtual ~FireHeader() = default;
@@ -20,12 +25,25 @@ public:
     virtual void ShowMoneyPerSecond(double amount);
     virtual void ShowMoneyPerSecondConsumed(double amount);
 
+    // The counters' icons, the targets of the collect effects; none until the interface root finds them.
+    platform::engine::Transform* MoneyIcon() const { return moneyIcon.get(); }
+    platform::engine::Transform* PartsIcon() const { return partsIcon.get(); }
+    platform::engine::Transform* TechIcon() const { return techIcon.get(); }
+
+    // Calls among the kept ones.
     int Count(const std::string& callName) const;
 
-    std::vector<std::string> calls;
+    static constexpr std::size_t MAX_CALLS = 256;
+    std::deque<std::string> calls;
+    platform::engine::Handle<platform::engine::Transform> moneyIcon;
+    platform::engine::Handle<platform::engine::Transform> partsIcon;
+    platform::engine::Handle<platform::engine::Transform> techIcon;
     double shownMoney = 0;
     double shownTech = 0;
     double shownMoneyPerSecond = 0;
+
+private:
+    void Record(std::string call);
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/FireUISystem.h"
 
+#include "platform/engine/Transform.h"
+
 namespace ui {
 
 FireUISystem::FireUISystem()
@@ -12,7 +14,19 @@ FireUISystem::FireUISystem()
 {
 }
 
-void FireUISystem::Initialize() { initialized = true; }
+void FireUISystem::Initialize()
+{
+    initialized = true;
+    if (!_uiContainer) _uiContainer = platform::engine::Handle<platform::engine::GameObject>(platform::engine::GameObject::Find("/UI"));
+    platform::engine::GameObject* root = _uiContainer.get();
+    if (!root) return;
+    auto icon = [root](const char* name) {
+        return platform::engine::Handle<platform::engine::Transform>(root->transform()->Find(name));
+    };
+    if (!header->moneyIcon) header->moneyIcon = icon("MoneyIcon");
+    if (!header->partsIcon) header->partsIcon = icon("PartsIcon");
+    if (!header->techIcon) header->techIcon = icon("TechIcon");
+}
 
 void FireUISystem::Tick(float deltaTime)
 {

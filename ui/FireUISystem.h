@@ -7,6 +7,8 @@
 #include "ui/FireMenu.h"
 #include "ui/LoadingPopupController.h"
 #include "ui/PrestigeMenuController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 
 #include <memory>
 #include <vector>
@@ -24,6 +26,7 @@ public:
     FireUISystem();
     virtual ~FireUISystem() = default;
 
+    // Finds the interface's scene object ("UI", a root of the game scene) and the top bar's icons under it.
     virtual void Initialize();
     virtual void Tick(float deltaTime);
     virtual void Dispose();
@@ -47,6 +50,9 @@ public:
     std::shared_ptr<DistrictsMenuController> districtsMenuController;
     std::shared_ptr<PrestigeMenuController> prestigeMenuController;
     kernel::IFsm* uiFlow = nullptr;
+    // The interface's scene object: where effects and pooled interface views are placed.
+    platform::engine::Handle<platform::engine::GameObject> _uiContainer;
+    platform::engine::GameObject* UiContainer() const { return _uiContainer.get(); }
 
     bool initialized = false;
     int ticks = 0;

@@ -2,6 +2,7 @@
 
 #include "game/currencies/CurrenciesEventsListener.h"
 #include "game/currencies/CurrencyCollectPool.h"
+#include "game/currencies/CurrencyCollectView.h"
 #include "game/currencies/CurrencyModuleInstaller.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/currencies/MoneyCurrencyPersistentService.h"
@@ -11,6 +12,7 @@
 #include "game/currencies/TechCurrencyController.h"
 #include "game/currencies/TechCurrencyPersistentService.h"
 #include "platform/di/Container.h"
+#include "platform/di/TemplateBinding.h"
 
 namespace game::currencies {
 
@@ -34,6 +36,9 @@ void CurrencyGameInstaller::InstallBindings(platform::di::Container& container)
     BindSlot<MoneyCurrencyPersistentService, MoneyCurrencyController>(container);
     BindSlot<PartsCurrencyPersistentService, PartsCurrencyController>(container);
     BindSlot<TechCurrencyPersistentService, TechCurrencyController>(container);
+    container.Bind<CurrencyCollectView>()
+        .WithId(CurrencyCollectPool::TEMPLATE)
+        .FromTemplate<CurrencyCollectView>(CurrencyCollectPool::TEMPLATE);
     container.Bind<ICurrencyCollectPool>().To<CurrencyCollectPool>().AsSingle();
     container.Bind<IMoneyPerSecondService>().To<MoneyPerSecondService>().AsSingle();
 }

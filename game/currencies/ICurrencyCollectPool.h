@@ -13,6 +13,8 @@ public:
     virtual void Dispose() = 0;
     virtual std::shared_ptr<ICurrencyCollectView> Spawn() = 0;
     virtual void Despawn(const std::shared_ptr<ICurrencyCollectView>& view) = 0;
+    // Runs every running effect to its end now, credits included (before a save).
+    virtual void CompleteRunning() {}
 };
 
 } // namespace game::currencies

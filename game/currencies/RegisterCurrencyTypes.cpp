@@ -1,8 +1,11 @@
 #include "game/currencies/RegisterCurrencyTypes.h"
 
 #include "game/currencies/CurrenciesPersistentModel.h"
+#include "game/currencies/CurrencyCollectView.h"
 #include "game/currencies/CurrencyModel.h"
 #include "game/currencies/CurrencySaveModel.h"
+#include "game/currencies/ResourcesEffectsInstaller.h"
+#include "game/currencies/ResourcesEffectsService.h"
 #include "game/currencies/core/CurrencyCoreInstaller.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/json/Registry.h"
@@ -26,6 +29,9 @@ void RegisterCurrencyTypes(platform::engine::TypeRegistry& registry)
     RegisterJson<CurrencySaveModel>("CurrencySaveModel");
     RegisterJson<CurrenciesPersistentModel>("CurrenciesPersistentModel");
     registry.RegisterComponent<core::CurrencyCoreInstaller>("CurrencyCoreInstaller");
+    registry.RegisterComponent<CurrencyCollectView>("CurrencyCollectView");
+    registry.RegisterComponent<ResourcesEffectsService>("ResourcesEffectsService");
+    registry.RegisterComponent<ResourcesEffectsInstaller>("ResourcesEffectsInstaller");
 }
 
 } // namespace game::currencies

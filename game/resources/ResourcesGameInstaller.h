@@ -1,18 +1,16 @@
 #pragma once
 
-#include "game/EmptyGameSystems.h"
-#include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
-namespace game {
+namespace game::resources {
 
-// The city's resource containers (none yet).
+// The city's water and fire containers, their transfer rule and their scene views.
 class ResourcesGameInstaller final : public platform::di::IInstaller {
 public:
-    void InstallBindings(platform::di::Container& container) override
-    {
-        container.Bind<IResourcesSystem>().To<EmptyResourcesSystem>().AsSingle();
-    }
+    static constexpr const char* FIRE_VIEW_TEMPLATE = "FireContainerView";
+    static constexpr const char* WATER_VIEW_TEMPLATE = "WaterContainerView";
+
+    void InstallBindings(platform::di::Container& container) override;
 };
 
-} // namespace game
+} // namespace game::resources

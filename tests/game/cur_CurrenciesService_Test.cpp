@@ -22,6 +22,18 @@
 #include "platform/di/Container.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/json/JsonSerializer.h"
+#include "game/FireTypes.h"
+#include "platform/engine/Application.h"
+#include "ui/FireUISystem.h"
+#include "game/currencies/CurrencyCollectPool.h"
+#include "game/currencies/CurrencyCollectView.h"
+#include "game/currencies/ResourcesEffectsService.h"
+#include "kernel/audio/ISoundService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystemRenderer.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/TweenManager.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +147,15 @@ public:
 struct Game {
     Game()
     {
+        // The collect view is a template of the content, pooled under the interface.
+        if (!platform::engine::Application::TryCurrent()) {
+            platform::engine::ApplicationOptions options;
+            options.contentRoot = FIRE_CONTENT_DIR;
+            options.consoleLog = false;
+            options.seed = 5;
+            app = std::make_unique<platform::engine::Application>(options);
+            fire::RegisterAllTypes(app->Types());
+        }
         statistics->InjectDependencies(nullptr, nullptr);
         container = platform::di::Container::Create(nullptr, "currencies");
         auto& c = *container;
@@ -148,12 +169,26 @@ struct Game {
             std::static_pointer_cast<game::managers::IManagerService>(managers));
         c.Bind<meta::ICardsService>().FromInstance(std::static_pointer_cast<meta::ICardsService>(cards));
         c.Bind<game::IGlobalsService>().FromInstance(std::static_pointer_cast<game::IGlobalsService>(globals));
+        c.Bind<ui::FireUISystem>().FromInstance(uiSystem);
         c.Install<CurrencyGameInstaller>();
         problems = c.Validate();
         built = c.Build();
         service = c.Resolve<ICurrenciesService>();
     }
-    ~Game() { container->Dispose(); }
+    ~Game()
+    {
+        container->Dispose();
+        app.reset();
+    }
+    void Run(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i)
+            platform::engine::Application::Current().Step(0.1f);
+    }
+
+    // The first fixture of a test makes the application the others share.
+    std::unique_ptr<platform::engine::Application> app;
+    std::shared_ptr<ui::FireUISystem> uiSystem = std::make_shared<ui::FireUISystem>();
 
     std::shared_ptr<meta::statistics::Primary::StatisticsSystem> statistics =
         std::make_shared<meta::statistics::Primary::StatisticsSystem>();
@@ -344,12 +379,19 @@ TEST(CurCurrenciesService, CollectingCreditsOnceAndCountsTheTap)
     g.service->Initialize();
     auto collect = g.container->Resolve<ICurrenciesCollectService>();
     collect->CollectMoney({10, 20}, 75, "BUILDING", "REGULAR_BUILDING", "");
+    // The coins fly first: the money arrives 1.1 s after the tap.
+    g.Run(1.0f);
+    EXPECT_EQ(g.service->Money()->GetAmount(), 0.0);
+    g.Run(0.3f);
     EXPECT_EQ(g.service->Money()->GetAmount(), 75.0);
+    g.Run(1.0f);
     EXPECT_EQ(g.statistics->GetInt("MONEY_TAPPED"), 1);
     collect->CollectParts({0, 0}, 5, "BUILDING", "SPECIAL_BUILDING", "");
+    g.Run(2.5f);
     EXPECT_EQ(g.service->Parts()->GetAmount(), 5.0);
     EXPECT_EQ(g.statistics->GetInt("PARTS_TAPPED"), 1);
     EXPECT_EQ(g.statistics->GetInt("MONEY_TAPPED"), 1);
+    EXPECT_EQ(g.service->Money()->GetAmount(), 75.0);
     g.service->Dispose();
 }
 
@@ -377,6 +419,226 @@ TEST(CurCurrenciesService, AFailingEffectKeepsItsViewAndCountsNoTap)
     EXPECT_EQ(statistics->GetInt("MONEY_TAPPED"), 1);
     EXPECT_EQ(g.service->Money()->GetAmount(), 5.0);
     container->Dispose();
+}
+
+} // namespace
+
+namespace {
+
+// The collect view of the running effect among the pool's views.
+CurrencyCollectView* RunningView(Game& g)
+{
+    auto pool = std::dynamic_pointer_cast<CurrencyCollectPool>(g.container->Resolve<ICurrencyCollectPool>());
+    if (!pool || !pool->Holder()) return nullptr;
+    for (auto* view : pool->Holder()->GetComponentsInChildren<CurrencyCollectView>(true))
+        if (view->IsRunning()) return view;
+    return nullptr;
+}
+
+TEST(CurCollectEffect, TheCoinsFlyToTheirCounterAndThePoolLivesUnderTheInterface)
+{
+    Game g;
+    auto* ui = platform::engine::GameObject::Create("UI");
+    platform::engine::GameObject::Create("MoneyIcon", ui->transform())->transform()->SetPosition({500, 1800, 0});
+    g.uiSystem->Initialize();
+    g.service->Initialize();
+    auto pool = std::dynamic_pointer_cast<CurrencyCollectPool>(g.container->Resolve<ICurrencyCollectPool>());
+    ASSERT_NE(pool->Holder(), nullptr);
+    EXPECT_EQ(pool->Holder()->name(), "CurrencyCollect_Pool");
+    EXPECT_EQ(pool->Holder()->transform()->parent(), ui->transform());
+    EXPECT_EQ(pool->Holder()->GetComponentsInChildren<CurrencyCollectView>(true).size(), 5u);
+
+    g.container->Resolve<ICurrenciesCollectService>()->CollectMoney({10, 20}, 75, "BUILDING", "B1", "");
+    CurrencyCollectView* view = RunningView(g);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->transform()->position(), glm::vec3(10, 20, 0));
+    ASSERT_EQ(view->_flyingParticles.size(), 3u);
+    auto* coins = view->_flyingParticles[0].get();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponent<platform::engine::ParticleSystemRenderer>()->meshName(), "coin_money");
+    EXPECT_TRUE(view->_moneyExplosionFx->gameObject()->activeSelf());
+    EXPECT_FALSE(view->_partsExplosionFx->gameObject()->activeSelf());
+    g.Run(1.4f);
+    EXPECT_NEAR(coins->transform()->position().x, 500.0f, 0.5f);
+    EXPECT_NEAR(coins->transform()->position().y, 1800.0f, 0.5f);
+    EXPECT_EQ(coins->transform()->localScale(), glm::vec3(0.0f));
+    EXPECT_EQ(g.service->Money()->GetAmount(), 75.0);
+    g.service->Dispose();
+}
+
+TEST(CurCollectEffect, AnEffectCutShortCreditsItsAmountOnceAndAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Game&, CurrencyCollectView&)> cut;
+    };
+    const Case cases[] = {
+        {"view deactivated", [](Game&, CurrencyCollectView& v) { v.gameObject()->SetActive(false); }},
+        {"view destroyed", [](Game&, CurrencyCollectView& v) { platform::engine::Destroy(v.gameObject()); }},
+        {"pool disposed", [](Game& g, CurrencyCollectView&) { g.container->Resolve<ICurrencyCollectPool>()->Dispose(); }},
+        {"completed for a save", [](Game& g, CurrencyCollectView&) {
+             g.container->Resolve<ICurrencyCollectPool>()->CompleteRunning();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.service->Initialize();
+        g.container->Resolve<ICurrenciesCollectService>()->CollectMoney({0, 0}, 40, "BUILDING", "B1", "");
+        g.Run(0.5f);
+        CurrencyCollectView* view = RunningView(g);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(g.service->Money()->GetAmount(), 0.0);
+        c.cut(g, *view);
+        g.Run(0.1f); // a destroyed object goes at the end of its frame
+        EXPECT_EQ(g.service->Money()->GetAmount(), 40.0);
+        g.Run(3.0f);
+        EXPECT_EQ(g.service->Money()->GetAmount(), 40.0);
+        g.service->Dispose();
+        EXPECT_EQ(g.service->Money()->GetAmount(), 40.0);
+    }
+}
+
+// Effects of the interface: a trail per currency, its target and explosion, all particle systems.
+struct Effects {
+    explicit Effects(Game& g) : game(g)
+    {
+        auto* root = platform::engine::GameObject::Create("Effects");
+        service = root->AddComponent<ResourcesEffectsService>();
+        auto make = [root](const char* name) {
+            auto* go = platform::engine::GameObject::Create(name, root->transform());
+            auto* p = go->AddComponent<platform::engine::ParticleSystem>();
+            p->SetPlayOnAwake(false);
+            return platform::engine::Handle<platform::engine::ParticleSystem>(p);
+        };
+        service->_gemsTrail = make("GemsTrail");
+        service->_gemsTarget = make("GemsTarget");
+        service->_moneyTrail = make("MoneyTrail");
+        service->_moneyTarget = make("MoneyTarget");
+        service->_moneyExplosion = make("MoneyExplosion");
+        service->_partsTrail = make("PartsTrail");
+        service->_partsTarget = make("PartsTarget");
+        service->_moneyTarget->transform()->SetPosition({300, 1800, 0});
+        g.container->Bind<kernel::ISoundService>().FromInstance(std::static_pointer_cast<kernel::ISoundService>(sounds));
+        g.container->Inject(*service);
+        service->Initialize();
+    }
+    struct Sounds final : kernel::ISoundService {
+        bool IsMuted() const override { return false; }
+        void SetIsMuted(bool) override {}
+        float Volume() const override { return 1; }
+        void SetVolume(float) override {}
+        void PlaySound(const std::string& name) override { played.push_back(name); }
+        std::vector<std::string> played;
+    };
+    Game& game;
+    ResourcesEffectsService* service = nullptr;
+    std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+};
+
+TEST(CurResourcesEffects, TheTrailCreditsOnArrivalAndASecondEffectCreditsTheFirstAtOnce)
+{
+    Game g;
+    g.service->Initialize();
+    Effects fx(g);
+    EXPECT_FALSE(fx.service->_moneyTrail->gameObject()->activeSelf());
+    fx.service->AddCurrencyAnimated(ResourceFx::eResourceType::MONEY, 10, {50, 60}, "QUEST");
+    g.Run(0.5f);
+    EXPECT_TRUE(fx.service->_moneyTrail->gameObject()->activeSelf());
+    EXPECT_EQ(g.service->Money()->GetAmount(), 0.0);
+
+    fx.service->AddCurrencyAnimated(ResourceFx::eResourceType::MONEY, 25, {50, 60}, "VIP");
+    EXPECT_EQ(g.service->Money()->GetAmount(), 10.0);
+    const int targetPlays = fx.service->_moneyTarget->playCount();
+    g.Run(1.5f);
+    EXPECT_EQ(g.service->Money()->GetAmount(), 35.0);
+    EXPECT_FALSE(fx.service->_moneyTrail->gameObject()->activeSelf());
+    EXPECT_EQ(fx.service->_moneyTarget->playCount(), targetPlays + 1);
+    EXPECT_EQ(fx.sounds->played, std::vector<std::string>{"ui_count_resource"});
+    EXPECT_GE(g.uiSystem->Header().Count("Refresh"), 1);
+    g.Run(2.0f);
+    EXPECT_EQ(g.service->Money()->GetAmount(), 35.0);
+    g.service->Dispose();
+}
+
+TEST(CurResourcesEffects, EveryWayAnEffectEndsCreditsItOnceGemsCreditNothing)
+{
+    struct Case {
+        const char* name;
+        ResourceFx::eResourceType type;
+        std::function<void(Effects&)> end;
+        double money, parts, tech;
+    };
+    const Case cases[] = {
+        {"runs to its end", ResourceFx::eResourceType::MONEY, [](Effects& f) { f.game.Run(2.0f); }, 8, 0, 0},
+        {"killed by its id", ResourceFx::eResourceType::MONEY,
+         [](Effects& f) { platform::tween::TweenManager::Current().Kill("UI"); f.game.Run(0.1f); }, 8, 0, 0},
+        {"disposed", ResourceFx::eResourceType::PARTS, [](Effects& f) { f.service->Dispose(); }, 0, 8, 0},
+        {"destroyed", ResourceFx::eResourceType::PARTS,
+         [](Effects& f) { platform::engine::Destroy(f.service->gameObject()); f.game.Run(0.1f); }, 0, 8, 0},
+        {"completed for a save", ResourceFx::eResourceType::MONEY, [](Effects& f) { f.service->CompleteRunning(); }, 8, 0, 0},
+        {"no trail: at once", ResourceFx::eResourceType::TECH, [](Effects&) {}, 0, 0, 8},
+        {"gems: nothing", ResourceFx::eResourceType::GEMS, [](Effects& f) { f.game.Run(2.0f); }, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.service->Initialize();
+        Effects fx(g);
+        fx.service->AddCurrencyAnimated(c.type, 8, {0, 0}, "REWARD");
+        g.Run(0.3f);
+        c.end(fx);
+        EXPECT_EQ(g.service->Money()->GetAmount(), c.money);
+        EXPECT_EQ(g.service->Parts()->GetAmount(), c.parts);
+        EXPECT_EQ(g.service->Tech()->GetAmount(), c.tech);
+        g.Run(2.0f);
+        EXPECT_EQ(g.service->Money()->GetAmount(), c.money);
+        EXPECT_EQ(g.service->Parts()->GetAmount(), c.parts);
+        EXPECT_EQ(g.service->Tech()->GetAmount(), c.tech);
+        g.service->Dispose();
+    }
+}
+
+TEST(CurResourcesEffects, AnExplosionPlaysItsSoundFirst)
+{
+    Game g;
+    Effects fx(g);
+    EXPECT_FALSE(fx.service->_moneyExplosion->gameObject()->activeSelf());
+    const int plays = fx.service->_moneyExplosion->playCount();
+    fx.service->ShowCurrencyExplosion(ResourceFx::eResourceType::MONEY);
+    EXPECT_EQ(fx.sounds->played, std::vector<std::string>{"ui_win_resource"});
+    EXPECT_TRUE(fx.service->_moneyExplosion->gameObject()->activeSelf());
+    EXPECT_EQ(fx.service->_moneyExplosion->playCount(), plays + 1);
+    fx.service->ShowCurrencyExplosion(ResourceFx::eResourceType::TECH);
+    EXPECT_EQ(fx.sounds->played.size(), 2u);
+}
+
+TEST(CurCurrenciesEvents, TheTopBarFollowsEveryChange)
+{
+    Game g;
+    auto listener = g.container->Resolve<ICurrencyEventListener>();
+    listener->OnAmountAdded(1, 51, "Money", "PER_SECOND");
+    listener->OnAmountAdded(5, 56, "Money", "");
+    listener->OnAmountAdded(2, 2, "Parts", "");
+    listener->OnAmountAdded(3, 3, "Tech", "");
+    listener->OnAmountSpent(6, 50, "Money", "PER_SECOND");
+    listener->OnAmountSpent(1, 2, "Tech", "");
+    listener->OnAmountSpent(1, 1, "Parts", "");
+    const auto& calls = g.uiSystem->Header().calls;
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.end()),
+              (std::vector<std::string>{"ShowMoneyOvertime 51", "ShowMoney 56", "ShowParts 2", "ShowTech 3",
+                                        "ShowMoney 50", "ShowTech 2", "ShowParts 1"}));
+    EXPECT_EQ(g.uiSystem->MainMenu().alertRefreshes, 4);
+}
+
+TEST(FireHeaderCalls, OnlyTheLast256AreKept)
+{
+    ui::FireHeader header;
+    for (int i = 0; i < 1000; ++i) header.ShowMoney(i);
+    ASSERT_EQ(header.calls.size(), 256u);
+    EXPECT_EQ(header.calls.front(), "ShowMoney 744");
+    EXPECT_EQ(header.calls.back(), "ShowMoney 999");
+    EXPECT_EQ(header.Count("ShowMoney"), 256);
 }
 
 } // namespace

@@ -129,6 +129,7 @@ TEST_F(Composition, ModuleInstallersRunInsideTheirGameInstaller)
              {"FireStationGameInstaller", "FireStationModuleInstaller"},
              {"BuildingsGameInstaller", "BuildingsModuleInstaller"},
              {"SquaresGameInstaller", "SquaresModuleInstaller"},
+             {"ResourcesGameInstaller", "ResourcesModuleInstaller"},
              {"GlobalsGameInstaller", "GlobalsModuleInstaller"}}) {
         EXPECT_EQ(after(outer), std::make_pair(inner, 1)) << outer;
     }

@@ -12,6 +12,7 @@
 #include "game/currencies/CurrenciesPersistentModel.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/resources/IResourcesSystem.h"
 #include "game/managers/ManagersService.h"
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/fsm/IFsm.h"
@@ -118,7 +119,17 @@ struct Camera final : scene::ICameraService {
     void TickPhysics(float) override { Note("camera.TickPhysics"); }
     void RefreshLimits(int) override {}
 };
-struct Resources final : game::IResourcesSystem { SCN_LIFE("resources") };
+struct Resources final : game::resources::IResourcesSystem {
+    SCN_LIFE("resources")
+    std::shared_ptr<game::resources::IResourceContainerController> Create(game::resources::eResourceType,
+                                                                          game::resources::eContainerType) override
+    {
+        return nullptr;
+    }
+
+protected:
+    game::resources::IResourceFactory* Factory() override { return nullptr; }
+};
 struct Dangers final : game::IDangersService { SCN_LIFE("dangers") SCN_TICK("dangers") };
 struct Buildings final : game::buildings::IBuildingsSystem {
     SCN_LIFE("buildings") SCN_TICK("buildings")
@@ -313,7 +324,7 @@ struct LoopServices {
         c.Bind<game::stations::IFireStationsSystem>().FromInstance(stations);
         c.Bind<game::districts::IDistrictsSystem>().FromInstance(std::make_shared<DistrictsFake>());
         c.Bind<game::IDangersService>().FromInstance(std::make_shared<Dangers>());
-        c.Bind<game::IResourcesSystem>().FromInstance(std::make_shared<Resources>());
+        c.Bind<game::resources::IResourcesSystem>().FromInstance(std::make_shared<Resources>());
         c.Bind<ui::FireUISystem>().FromInstance(ui);
         c.Bind<scene::IUnitSystem>().FromInstance(std::make_shared<Units>());
         c.Bind<kernel::ITimeService>().FromInstance(std::make_shared<Clock>());

@@ -3,6 +3,8 @@
 #include "scn_Fakes.h"
 
 #include "game/GameSystem.h"
+#include "game/currencies/ICurrencyCollectPool.h"
+#include "game/currencies/IResourcesEffectsService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -217,6 +219,32 @@ TEST_F(GameLoop, QuitWhilePlayingSavesOnce)
     system->Resume();
     app->Quit();
     EXPECT_EQ(services.save->saves, 1);
+}
+
+// Stand-ins that only say when their running effects are finished.
+struct EffectsCompleter final : game::currencies::ICurrencyCollectPool, game::currencies::IResourcesEffectsService {
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<game::currencies::ICurrencyCollectView> Spawn() override { return nullptr; }
+    void Despawn(const std::shared_ptr<game::currencies::ICurrencyCollectView>&) override {}
+    void AddCurrencyAnimated(game::currencies::ResourceFx::eResourceType, double, glm::vec2, const std::string&) override {}
+    void ShowCurrencyExplosion(game::currencies::ResourceFx::eResourceType) override {}
+    void CompleteRunning() override { scntest::Note("effects.CompleteRunning"); }
+};
+
+TEST_F(GameLoop, LosingFocusFinishesTheRunningCurrencyEffectsBeforeItSaves)
+{
+    auto effects = std::make_shared<EffectsCompleter>();
+    container->Bind<game::currencies::ICurrencyCollectPool>().FromInstance(
+        std::static_pointer_cast<game::currencies::ICurrencyCollectPool>(effects));
+    container->Bind<game::currencies::IResourcesEffectsService>().FromInstance(
+        std::static_pointer_cast<game::currencies::IResourcesEffectsService>(effects));
+    container->Inject(*system);
+    system->Initialize();
+    system->Resume();
+    Take();
+    system->OnApplicationFocus(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"effects.CompleteRunning", "effects.CompleteRunning", "save.Save"}));
 }
 
 TEST_F(GameLoop, QuitWhileNotPlayingDoesNotSave)

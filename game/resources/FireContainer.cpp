@@ -1,0 +1,52 @@
+#include "game/resources/FireContainer.h"
+
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "game/resources/IResourceContainersPool.h"
+#include "game/resources/ResourceSceneViews.h"
+
+namespace game::resources {
+
+platform::di::NeedList FireContainer::Needs()
+{
+    platform::di::NeedList needs = ResourceContainerController<FireModel>::Needs();
+    needs.push_back(platform::di::Need::Optional<IResourceContainersPool>());
+    needs.push_back(platform::di::Need::Optional<generators::IGeneratorsSystem>());
+    return needs;
+}
+
+void FireContainer::Inject(platform::di::Container& container)
+{
+    ResourceContainerController<FireModel>::Inject(container);
+    _viewsPool = container.TryResolve<IResourceContainersPool>();
+    _generatorsSystem = container.TryResolve<generators::IGeneratorsSystem>();
+}
+
+void FireContainer::SetFireAmount(float fireAmount)
+{
+    SetCapacity(fireAmount);
+    Add(fireAmount);
+    Refresh();
+}
+
+void FireContainer::Refresh()
+{
+    float delta = 0.0f;
+    std::shared_ptr<generators::IGeneratorController> sprinklers =
+        _generatorsSystem ? _generatorsSystem->Find(SPRINKLERS_GENERATOR) : nullptr;
+    if (sprinklers && sprinklers->Level() > 0) {
+        if (std::shared_ptr<generators::GeneratorCalculator> calculator = sprinklers->GeneratorCalculator())
+            delta = calculator->GetTotalBonusForLevel(sprinklers->Level());
+    }
+    SetDeltaPerSecond(delta);
+}
+
+IResourceContainerView* FireContainer::ShowInScene(const glm::vec3& position, float scale, bool autoHide)
+{
+    _worldView = detail::ShowInScene(*this, _viewsPool.get(), _worldView, position, scale, autoHide);
+    return _worldView;
+}
+
+void FireContainer::RemoveFromScene() { _worldView = detail::RemoveFromScene(*this, _viewsPool.get(), _worldView); }
+
+} // namespace game::resources

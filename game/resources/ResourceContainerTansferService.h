@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/generators/eVehicleType.h"
+#include "game/resources/IResourceContainerTransferService.h"
+#include "game/resources/eContainerType.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/Need.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace meta {
+class ITimedBonusService;
+}
+namespace game {
+class IGlobalsService;
+}
+
+namespace game::resources {
+
+// The game's transfer rule. Water from a tank into a fire removes -"WATER_TO_FIRE_RATIO" fire per unit at
+// "FIRE_EXTINGUISH_SPEED" plus the district's hose bonus; anything into a tank refills it at
+// "WATER_TRANSFER_SPEED" plus the pump bonus; both doubled by the running speed video. Other pairs are
+// logged and run at rate 1, speed 1.
+class ResourceContainerTansferService : public IResourceContainerTransferService, public platform::di::IInjectable {
+public:
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    float CalculateTransferRate(const IResourceContainerController& source,
+                                const IResourceContainerController& target) override;
+    float CalculateTransferSpeed(const IResourceContainerController& source,
+                                 const IResourceContainerController& target) override;
+
+    float CalculateTransferRate(eContainerType source, eContainerType target);
+    float CalculateTransferSpeed(eContainerType source, eContainerType target, int32_t districtNumber);
+
+    static bool IsUnit(eContainerType type);
+    static bool IsFire(eContainerType type);
+
+protected:
+    // The district's workshop total for the vehicle's hose (pump) upgrades.
+    virtual float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+
+private:
+    // The balance values never change while the game runs; read once, on first use.
+    void ReadBalance();
+    float SpeedBonus() const;
+
+    std::shared_ptr<meta::ITimedBonusService> _timedBonus;
+    std::shared_ptr<IGlobalsService> _globals;
+    bool _balanceRead = false;
+    float _waterToFireRatio = 0.0f;
+    float _fireExtinguishSpeed = 0.0f;
+    float _waterTransferSpeed = 0.0f;
+    float _videoSpeedMultiplier = 1.0f;
+};
+
+} // namespace game::resources
