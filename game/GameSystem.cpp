@@ -21,6 +21,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/points/IPointsSystem.h"
 #include "scene/UnitWalkSystem.h"
 #include "ui/FireUISystem.h"
 #include "game/currencies/ICurrenciesService.h"

@@ -109,6 +109,25 @@ TEST_F(Composition, TheGameInstallerRunsItsEntriesInTheListedOrder)
     EXPECT_EQ(container->Resolve<game::GameSystem>().get(), installer->gameSystem.get());
 }
 
+TEST_F(Composition, ThePointsEntryBindsTheModulesFiveServices)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Game");
+    auto* installer = go->AddComponent<game::FireGameInstaller>();
+    installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
+    container->Install(*installer);
+    size_t bindings = 0;
+    bool found = false;
+    for (const auto& record : container->InstalledInstallers()) {
+        if (record.depth == 1 && SimpleName(record.type->name) == "PointsGameInstaller") {
+            bindings = record.endBinding - record.firstBinding;
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(bindings, 5u);
+}
+
 TEST_F(Composition, ModuleInstallersRunInsideTheirGameInstaller)
 {
     auto container = platform::di::Container::Create();

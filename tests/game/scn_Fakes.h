@@ -26,6 +26,7 @@
 #include "platform/engine/Log.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/UnitWalkSystem.h"
+#include "scene/points/IPointsSystem.h"
 #include "ui/FireUISystem.h"
 
 #include <memory>
@@ -104,7 +105,12 @@ struct Vehicles final : scene::IVehiclesSystem { SCN_LIFE("vehicles") SCN_TICK("
 struct People final : scene::IPeopleSystem { SCN_LIFE("people") SCN_TICK("people") };
 struct Units final : scene::IUnitSystem { SCN_LIFE("units") SCN_TICK("units") };
 struct Decoration final : scene::IDecorationService { SCN_LIFE("decoration") };
-struct Points final : scene::IPointsSystem { SCN_LIFE("points") };
+struct Points final : scene::IPointsSystem {
+    SCN_LIFE("points")
+    std::shared_ptr<scene::IPointController> Create(const std::string&) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    std::shared_ptr<scene::IPointController> Find(const std::string&) const override { return nullptr; }
+};
 struct Workers final : scene::IWorkersSystem { SCN_LIFE("workers") };
 struct Fog final : scene::IFogOfWarService { SCN_LIFE("fog") };
 struct Select final : scene::ISelectService { SCN_LIFE("select") SCN_TICK("select") };
