@@ -22,7 +22,7 @@
 #include "platform/engine/Time.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/points/IPointsSystem.h"
-#include "scene/UnitWalkSystem.h"
+#include "scene/walk/UnitWalkSystem.h"
 #include "ui/FireUISystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
@@ -152,7 +152,7 @@ void GameSystem::Initialize()
     _cameraService->Initialize();
 
     const platform::engine::Time* time = CurrentTime();
-    _walk->Initialize(time ? time->time() : 0.0f);
+    _walk->Initialize(time ? time->timeAsDouble() : 0.0);
 
     _resources->Initialize();
     _generators->Initialize();
@@ -228,7 +228,7 @@ void GameSystem::Tick(float deltaTime)
     // events are read, and the next one starts last.
     _walk->EndJob();
     _walk->ProcessEvents();
-    _walk->StartJob(deltaTime);
+    _walk->StartJob(static_cast<double>(deltaTime));
 }
 
 void GameSystem::TickPhysics(float deltaTime)

@@ -24,12 +24,6 @@ std::vector<PathfindingSystem*>& Live()
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-uint32_t AllowedGraphs(uint32_t mask, int graphCount)
-{
-    if (graphCount >= 32) return mask;
-    return mask & ((1u << graphCount) - 1u);
-}
-
 } // namespace
 
 PathfindingSystem::~PathfindingSystem() { Unregister(); }
@@ -182,7 +176,7 @@ bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uin
         path.errorLog = text;
         return false;
     };
-    if (AllowedGraphs(mask, GraphCount()) == 0 || mask == 0) return fail("Graph mask allows no graph");
+    if (mask == 0) return fail("Graph mask allows no graph");
     if (!Finite(start) || !Finite(end)) return fail("Start or end point is not finite");
     if (graphBegin_.size() != graphs_.size() + 1) return fail("No walkable node near the start");
     const int s = Nearest(start, mask);

@@ -15,7 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
-#include "scene/UnitWalkSystem.h"
+#include "scene/walk/UnitWalkSystem.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
 

@@ -25,7 +25,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "scene/EmptyCityServices.h"
-#include "scene/UnitWalkSystem.h"
+#include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
 #include "ui/FireUISystem.h"
 
@@ -186,10 +186,10 @@ struct Debug final : meta::DebugInput {
     void Tick(float) override { Note("debug.Tick"); }
 };
 struct Walk final : scene::UnitWalkSystem {
-    void Initialize(float startTime) override { Note("walk.Initialize " + std::to_string(static_cast<int>(startTime))); }
+    void Initialize(double startTime) override { Note("walk.Initialize " + std::to_string(static_cast<int>(startTime))); }
     void EndJob() override { Note("walk.EndJob"); }
     void ProcessEvents() override { Note("walk.ProcessEvents"); }
-    void StartJob(float) override { Note("walk.StartJob"); }
+    void StartJob(double) override { Note("walk.StartJob"); }
     void Reset() override { Note("walk.Reset"); }
 };
 struct HeaderRecorder final : ui::FireHeader {

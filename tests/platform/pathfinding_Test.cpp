@@ -200,7 +200,7 @@ TEST_F(PathfindingTest, MasksSnapToAllowedGraphsOnly)
         const PointGraph* graph;
     } cases[] = {
         {0u, false, "Graph mask allows no graph", nullptr},
-        {1u << 5, false, "Graph mask allows no graph", nullptr},
+        {1u << 5, false, "No walkable node near the start", nullptr},
         {1u, true, "", near},
         {2u, true, "", far},
         {3u, true, "", near},
