@@ -34,6 +34,8 @@ void UnitWalkSystem::Initialize(double startTime)
     if (!_initialized) {
         _segments.assign(MAX_SIMULATENOUS_PEOPLE, UnitWalkSegment{});
         _segmentsNative.assign(MAX_SIMULATENOUS_PEOPLE, UnitWalkSegment{});
+        _dirty.assign(MAX_SIMULATENOUS_PEOPLE, 0);
+        _dirtySlots.reserve(MAX_SIMULATENOUS_PEOPLE);
         _activeUnits.reserve(MAX_SIMULATENOUS_PEOPLE);
         _unitsToRemove.reserve(MAX_SIMULATENOUS_PEOPLE);
         _initialized = true;
@@ -47,6 +49,8 @@ void UnitWalkSystem::Finish()
     _transforms.Clear();
     std::vector<UnitWalkSegment>().swap(_segments);
     std::vector<UnitWalkSegment>().swap(_segmentsNative);
+    std::vector<uint8_t>().swap(_dirty);
+    std::vector<int>().swap(_dirtySlots);
     _initialized = false;
 }
 
@@ -71,13 +75,17 @@ void UnitWalkSystem::SetSegment(int handle, const UnitWalkSegment& segment)
 {
     if (handle < 0 || handle >= _segmentAssignedCounter || static_cast<size_t>(handle) >= _segments.size()) return;
     _segments[static_cast<size_t>(handle)] = segment;
+    if (!_dirty[static_cast<size_t>(handle)]) {
+        _dirty[static_cast<size_t>(handle)] = 1;
+        _dirtySlots.push_back(handle);
+    }
 }
 
 void UnitWalkSystem::AddUnitActive(UnitWalkController* walker)
 {
     if (!walker) return;
     if (!walker->_active) {
-        _activeUnits.push_back(walker);
+        _activeUnits.push_back(ActiveEntry{walker, walker->_jobHandle});
         walker->_active = true;
     }
     if (walker->_pendingRemoval) {
@@ -101,8 +109,8 @@ bool UnitWalkSystem::IsUnitActiveOrPending(const UnitWalkController* walker) con
 int UnitWalkSystem::ActiveUnitCount() const
 {
     int n = 0;
-    for (const UnitWalkController* w : _activeUnits)
-        if (w && !w->_pendingRemoval) ++n;
+    for (const ActiveEntry& e : _activeUnits)
+        if (e.walker && !e.walker->_pendingRemoval) ++n;
     return n;
 }
 
@@ -111,11 +119,12 @@ void UnitWalkSystem::Forget(UnitWalkController* walker)
     if (!walker) return;
     std::erase(_walkers, walker);
     if (walker->_active) {
-        auto it = std::find(_activeUnits.begin(), _activeUnits.end(), walker);
+        auto it = std::find_if(_activeUnits.begin(), _activeUnits.end(),
+                               [walker](const ActiveEntry& e) { return e.walker == walker; });
         // During a pass the entry is blanked so the pass's indices stay put.
         if (it != _activeUnits.end()) {
             if (_processing) {
-                *it = nullptr;
+                it->walker = nullptr;
                 _forgotten = true;
             } else {
                 _activeUnits.erase(it);
@@ -134,15 +143,16 @@ void UnitWalkSystem::ProcessEvents()
     // Walkers added during the pass wait for the next one.
     const size_t count = _activeUnits.size();
     for (size_t i = 0; i < count; ++i) {
-        UnitWalkController* walker = _activeUnits[i];
+        const ActiveEntry entry = _activeUnits[i];
+        if (entry.slot >= 0 && !(_segments[static_cast<size_t>(entry.slot)].EndTime < _currentTime)) continue;
+        UnitWalkController* walker = entry.walker;
         if (!walker || walker->_pendingRemoval) continue;
-        const int slot = walker->_jobHandle;
-        if (slot < 0) {
+        if (entry.slot < 0) {
             // Without a slot of its own nothing moves it: it arrives at once.
             walker->FinishInstantly(true);
             continue;
         }
-        if (_segments[static_cast<size_t>(slot)].EndTime < _currentTime) walker->OnSegmentCompleted();
+        walker->OnSegmentCompleted();
     }
     _processing = false;
     if (!_unitsToRemove.empty()) {
@@ -155,7 +165,7 @@ void UnitWalkSystem::ProcessEvents()
 
 void UnitWalkSystem::Compact()
 {
-    std::erase_if(_activeUnits, [](UnitWalkController* w) { return w == nullptr || !w->_active; });
+    std::erase_if(_activeUnits, [](const ActiveEntry& e) { return e.walker == nullptr || !e.walker->_active; });
     _forgotten = false;
 }
 
@@ -163,45 +173,49 @@ void UnitWalkSystem::StartJob(double deltaTime)
 {
     _currentTime += deltaTime;
     if (!_initialized) return;
-    // Only the slots handed out can be in use.
-    const size_t used = static_cast<size_t>(_segmentAssignedCounter);
-    std::copy_n(_segments.begin(), used, _segmentsNative.begin());
-    _jobTime = _currentTime;
+    // The job's buffer equals the live one once the slots written since the last copy are copied.
+    for (int slot : _dirtySlots) {
+        _segmentsNative[static_cast<size_t>(slot)] = _segments[static_cast<size_t>(slot)];
+        _dirty[static_cast<size_t>(slot)] = 0;
+    }
+    _dirtySlots.clear();
     if (_transforms.length() == 0) return;
-    const UnitWalkSegment* segments = _segmentsNative.data();
-    const double time = _jobTime;
-    _transforms.Schedule(platform::engine::Application::Current().Jobs(), 64,
-                         [segments, time](int index, platform::engine::TransformAccess& access) {
-                             const UnitWalkSegment& seg = segments[index];
-                             if (seg.inUse < 1) return;
-                             if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
-                                 access.SetPosition(seg.Start);
-                                 return;
-                             }
-                             if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
-                                 access.SetPosition(seg.End);
-                                 return;
-                             }
-                             const float t = seg.Fraction(time);
-                             if (seg.isCurve == 1) {
-                                 const float u = 1.0f - t;
-                                 access.SetPosition(u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
-                                 const glm::vec3 tangent =
-                                     2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * t * (seg.End - seg.curvePivotPoint);
-                                 access.SetRotation(platform::engine::MathUtil::LookRotation(tangent));
-                             } else {
-                                 access.SetPosition(seg.Start + seg.Displacement * t);
-                             }
-                         });
+    _job.segments = _segmentsNative.data();
+    _job.time = _currentTime;
+    _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), 64, _job);
+}
+
+void UnitWalkSystem::Job::operator()(int index, platform::engine::TransformAccess& access) const
+{
+    const UnitWalkSegment& seg = segments[index];
+    if (seg.inUse < 1) return;
+    if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
+        access.SetPosition(seg.Start);
+        return;
+    }
+    if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
+        access.SetPosition(seg.End);
+        return;
+    }
+    const float t = seg.Fraction(time);
+    if (seg.isCurve == 1) {
+        const float u = 1.0f - t;
+        access.SetPosition(u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
+        const glm::vec3 tangent = 2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * t * (seg.End - seg.curvePivotPoint);
+        access.SetRotation(platform::engine::MathUtil::LookRotation(tangent));
+    } else {
+        access.SetPosition(seg.Start + seg.Displacement * t);
+    }
 }
 
 void UnitWalkSystem::Reset()
 {
-    const std::vector<UnitWalkController*> active = _activeUnits;
-    for (UnitWalkController* w : active)
-        if (w) w->ForceStopWalk();
-    for (UnitWalkController* w : _activeUnits)
-        if (w) w->_active = w->_pendingRemoval = false;
+    std::vector<UnitWalkController*> active;
+    for (const ActiveEntry& e : _activeUnits)
+        if (e.walker) active.push_back(e.walker);
+    for (UnitWalkController* w : active) w->ForceStopWalk();
+    for (const ActiveEntry& e : _activeUnits)
+        if (e.walker) e.walker->_active = e.walker->_pendingRemoval = false;
     for (UnitWalkController* w : _unitsToRemove) w->_active = w->_pendingRemoval = false;
     _activeUnits.clear();
     _unitsToRemove.clear();

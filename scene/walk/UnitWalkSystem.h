@@ -69,12 +69,28 @@ public:
     void Attach(UnitWalkController* walker);
 
 private:
+    // The job body: places one walking transform on its segment of the job's copy.
+    struct Job {
+        const UnitWalkSegment* segments = nullptr;
+        double time = 0.0;
+        void operator()(int index, platform::engine::TransformAccess& access) const;
+    };
+
     void Compact();
 
     std::vector<UnitWalkSegment> _segments;
     std::vector<UnitWalkSegment> _segmentsNative;
+    // Slots written since the last copy into the job's buffer: only those are copied.
+    std::vector<uint8_t> _dirty;
+    std::vector<int> _dirtySlots;
     platform::engine::TransformAccessArray _transforms;
-    std::vector<UnitWalkController*> _activeUnits;
+    // Walking walkers with their slots, so the completion pass reads a walker only when its
+    // segment has ended.
+    struct ActiveEntry {
+        UnitWalkController* walker;
+        int slot;
+    };
+    std::vector<ActiveEntry> _activeUnits;
     std::vector<UnitWalkController*> _unitsToRemove;
     // Every walker initialised with this system, so none is left pointing at it.
     std::vector<UnitWalkController*> _walkers;
@@ -82,7 +98,7 @@ private:
     int _segmentAssignedCounter = 0;
     bool _initialized = false;
     double _currentTime = 0.0;
-    double _jobTime = 0.0;
+    Job _job;
     bool _processing = false;
     bool _forgotten = false;
 };
