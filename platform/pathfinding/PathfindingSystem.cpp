@@ -110,27 +110,29 @@ void PathfindingSystem::BuildIndex()
         });
         graphBegin_.push_back(static_cast<uint32_t>(nodes_.size()));
     }
+    byX_.clear();
+    for (size_t g = 0; g + 1 < graphBegin_.size(); ++g) {
+        for (uint32_t i = graphBegin_[g]; i < graphBegin_[g + 1]; ++i) byX_.push_back(ByX{positions_[i].x, i});
+        std::sort(byX_.begin() + graphBegin_[g], byX_.end(), [](const ByX& a, const ByX& b) {
+            return a.x < b.x || (a.x == b.x && a.node < b.node);
+        });
+    }
     // A link to a node that is not part of any graph's last scan is left out.
     edgeBegin_.assign(1, 0);
-    edgeTarget_.clear();
-    edgeCost_.clear();
+    edges_.clear();
     for (PointNode* n : nodes_) {
         for (const Connection& c : n->connections) {
             if (!c.node || c.node->searchIndex_ < 0 || static_cast<size_t>(c.node->searchIndex_) >= nodes_.size() ||
                 nodes_[static_cast<size_t>(c.node->searchIndex_)] != c.node)
                 continue;
-            edgeTarget_.push_back(c.node->searchIndex_);
-            edgeCost_.push_back(c.cost);
+            edges_.push_back(Edge{c.node->searchIndex_, c.cost});
         }
-        edgeBegin_.push_back(static_cast<uint32_t>(edgeTarget_.size()));
+        edgeBegin_.push_back(static_cast<uint32_t>(edges_.size()));
     }
     const size_t n = nodes_.size();
-    g_.assign(n, 0);
-    parent_.assign(n, -1);
-    seen_.assign(n, 0);
-    closed_.assign(n, 0);
+    state_.assign(n, NodeState{});
     heap_.clear();
-    heap_.reserve(edgeTarget_.size() + n + 1);
+    heap_.reserve(n + 1);
     trace_.clear();
     trace_.reserve(n);
     stamp_ = 0;
@@ -143,14 +145,37 @@ int PathfindingSystem::Nearest(const glm::vec3& position, uint32_t mask) const
     const int graphs = std::min(GraphCount(), 32);
     for (int gi = 0; gi < graphs; ++gi) {
         if ((mask & (1u << gi)) == 0) continue;
-        const uint32_t end = graphBegin_[static_cast<size_t>(gi) + 1];
-        for (uint32_t i = graphBegin_[static_cast<size_t>(gi)]; i < end; ++i) {
-            const glm::vec3 d = positions_[i] - position;
+        const ByX* first = byX_.data() + graphBegin_[static_cast<size_t>(gi)];
+        const ByX* last = byX_.data() + graphBegin_[static_cast<size_t>(gi) + 1];
+        // The nearest of this graph; of equals the earlier node. Another graph must be strictly
+        // nearer to win, so ties go to the earlier graph.
+        int graphBest = -1;
+        float graphDistance = bestDistance;
+        auto consider = [&](const ByX& c) {
+            const glm::vec3 d = positions_[c.node] - position;
             const float dist = d.x * d.x + d.y * d.y + d.z * d.z;
-            if (dist < bestDistance && nodes_[i]->Walkable()) {
-                bestDistance = dist;
-                best = static_cast<int>(i);
-            }
+            if (dist > graphDistance || (dist == graphDistance && (graphBest < 0 || static_cast<int>(c.node) > graphBest)))
+                return;
+            if (!nodes_[c.node]->Walkable()) return;
+            if (dist == bestDistance && best >= 0 && graphBest < 0) return;  // an earlier graph holds it
+            graphDistance = dist;
+            graphBest = static_cast<int>(c.node);
+        };
+        const ByX* mid = std::lower_bound(first, last, position.x, [](const ByX& c, float x) { return c.x < x; });
+        for (const ByX* c = mid; c < last; ++c) {
+            const float dx = c->x - position.x;
+            if (dx * dx > graphDistance) break;
+            consider(*c);
+        }
+        for (const ByX* c = mid; c > first;) {
+            --c;
+            const float dx = c->x - position.x;
+            if (dx * dx > graphDistance) break;
+            consider(*c);
+        }
+        if (graphBest >= 0 && (best < 0 || graphDistance < bestDistance)) {
+            best = graphBest;
+            bestDistance = graphDistance;
         }
     }
     return best;
@@ -161,6 +186,50 @@ PointNode* PathfindingSystem::NearestNode(const glm::vec3& position, uint32_t ma
     if (graphBegin_.size() != graphs_.size() + 1) return nullptr;
     const int i = Nearest(position, mask);
     return i < 0 ? nullptr : nodes_[static_cast<size_t>(i)];
+}
+
+// Lowest f first; equal f: the one further along (higher g), then the lower node index. The order
+// is fixed, so the result is too.
+bool PathfindingSystem::Before(int a, int b) const
+{
+    const NodeState& x = state_[static_cast<size_t>(a)];
+    const NodeState& y = state_[static_cast<size_t>(b)];
+    if (x.f != y.f) return x.f < y.f;
+    if (x.g != y.g) return x.g > y.g;
+    return a < b;
+}
+
+void PathfindingSystem::SiftUp(int pos)
+{
+    const int node = heap_[static_cast<size_t>(pos)];
+    while (pos > 0) {
+        const int up = (pos - 1) / 2;
+        const int other = heap_[static_cast<size_t>(up)];
+        if (!Before(node, other)) break;
+        heap_[static_cast<size_t>(pos)] = other;
+        state_[static_cast<size_t>(other)].heapPos = pos;
+        pos = up;
+    }
+    heap_[static_cast<size_t>(pos)] = node;
+    state_[static_cast<size_t>(node)].heapPos = pos;
+}
+
+void PathfindingSystem::SiftDown(int pos)
+{
+    const int n = static_cast<int>(heap_.size());
+    const int node = heap_[static_cast<size_t>(pos)];
+    for (;;) {
+        int child = 2 * pos + 1;
+        if (child >= n) break;
+        if (child + 1 < n && Before(heap_[static_cast<size_t>(child) + 1], heap_[static_cast<size_t>(child)])) ++child;
+        const int other = heap_[static_cast<size_t>(child)];
+        if (!Before(other, node)) break;
+        heap_[static_cast<size_t>(pos)] = other;
+        state_[static_cast<size_t>(other)].heapPos = pos;
+        pos = child;
+    }
+    heap_[static_cast<size_t>(pos)] = node;
+    state_[static_cast<size_t>(node)].heapPos = pos;
 }
 
 bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uint32_t mask, pathfinding::Path& path)
@@ -188,8 +257,7 @@ bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uin
 
     if (++stamp_ == 0) {
         // The stamps wrapped: start the marks afresh.
-        std::fill(seen_.begin(), seen_.end(), 0u);
-        std::fill(closed_.begin(), closed_.end(), 0u);
+        for (NodeState& st : state_) st.seen = st.closed = 0;
         stamp_ = 1;
     }
     const glm::vec3 goal = positions_[static_cast<size_t>(t)];
@@ -197,51 +265,69 @@ bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uin
         const glm::vec3 d = positions_[static_cast<size_t>(i)] - goal;
         return static_cast<double>(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
     };
-    // Lowest f first; equal f: lower node index first. The order is fixed, so the result is too.
-    auto later = [](const HeapEntry& a, const HeapEntry& b) { return a.f > b.f || (a.f == b.f && a.node > b.node); };
-
     heap_.clear();
-    g_[static_cast<size_t>(s)] = 0;
-    parent_[static_cast<size_t>(s)] = -1;
-    seen_[static_cast<size_t>(s)] = stamp_;
-    heap_.push_back(HeapEntry{heuristic(s), s});
+    NodeState* st = state_.data();
+    st[s].g = 0;
+    st[s].f = heuristic(s);
+    st[s].parent = -1;
+    st[s].seen = stamp_;
+    st[s].heapPos = 0;
+    heap_.push_back(s);
     bool found = false;
     while (!heap_.empty()) {
-        std::pop_heap(heap_.begin(), heap_.end(), later);
-        const int u = heap_.back().node;
+        const int u = heap_[0];
+        const int last = heap_.back();
         heap_.pop_back();
-        const size_t uu = static_cast<size_t>(u);
-        if (closed_[uu] == stamp_) continue;
-        closed_[uu] = stamp_;
+        if (!heap_.empty()) {
+            heap_[0] = last;
+            st[last].heapPos = 0;
+            SiftDown(0);
+        }
+        NodeState& su = st[u];
+        su.closed = stamp_;
+        su.heapPos = -1;
         if (u == t) {
             found = true;
             break;
         }
-        const uint64_t gu = g_[uu];
-        for (uint32_t e = edgeBegin_[uu], ee = edgeBegin_[uu + 1]; e < ee; ++e) {
-            const int v = edgeTarget_[e];
-            const size_t vv = static_cast<size_t>(v);
-            if (closed_[vv] == stamp_) continue;
-            if (!nodes_[vv]->Walkable()) continue;
-            const uint64_t gv = gu + edgeCost_[e];
-            if (seen_[vv] == stamp_ && gv >= g_[vv]) continue;
-            seen_[vv] = stamp_;
-            g_[vv] = gv;
-            parent_[vv] = u;
-            heap_.push_back(HeapEntry{static_cast<double>(gv) + heuristic(v), v});
-            std::push_heap(heap_.begin(), heap_.end(), later);
+        const uint64_t gu = su.g;
+        const Edge* e = edges_.data() + edgeBegin_[static_cast<size_t>(u)];
+        const Edge* ee = edges_.data() + edgeBegin_[static_cast<size_t>(u) + 1];
+        for (; e < ee; ++e) {
+            const int v = e->target;
+            NodeState& sv = st[v];
+            if (sv.closed == stamp_) continue;
+            const uint64_t gv = gu + e->cost;
+            const bool open = sv.seen == stamp_;
+            if (open && gv >= sv.g) continue;
+            if (!nodes_[static_cast<size_t>(v)]->Walkable()) continue;
+            sv.parent = u;
+            if (open) {
+                // The estimate of the rest is the node's own: keep it, take the shorter way here.
+                const double rest = sv.f - static_cast<double>(sv.g);
+                sv.g = gv;
+                sv.f = static_cast<double>(gv) + rest;
+                SiftUp(sv.heapPos);
+            } else {
+                sv.g = gv;
+                sv.seen = stamp_;
+                sv.f = static_cast<double>(gv) + heuristic(v);
+                sv.heapPos = static_cast<int32_t>(heap_.size());
+                heap_.push_back(v);
+                SiftUp(sv.heapPos);
+            }
         }
     }
     if (!found) return fail("No path to the node nearest the end");
 
     trace_.clear();
-    for (int i = t; i >= 0; i = parent_[static_cast<size_t>(i)]) trace_.push_back(i);
+    for (int i = t; i >= 0; i = st[i].parent) trace_.push_back(i);
     for (auto it = trace_.rbegin(); it != trace_.rend(); ++it) {
         PointNode* n = nodes_[static_cast<size_t>(*it)];
         path.path.push_back(n);
         path.vectorPath.push_back(positions_[static_cast<size_t>(*it)]);
     }
-    path.cost = g_[static_cast<size_t>(t)];
+    path.cost = st[t].g;
     path.error = false;
     path.errorLog.clear();
     return true;

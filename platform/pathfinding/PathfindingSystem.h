@@ -69,10 +69,6 @@ public:
     void OnDestroy() override;
 
 private:
-    struct HeapEntry {
-        double f;
-        int32_t node;
-    };
 
     void Adopt(std::unique_ptr<Graph> graph);
     void BuildIndex();
@@ -85,16 +81,36 @@ private:
     std::vector<PointNode*> nodes_;
     std::vector<glm::vec3> positions_;
     std::vector<uint32_t> graphBegin_;
+    // Each graph's nodes ordered by x (same ranges as the nodes), for snapping: a sweep out from the
+    // point's x stops once the x distance alone exceeds the best found.
+    struct ByX {
+        float x;
+        uint32_t node;
+    };
+    std::vector<ByX> byX_;
+    struct Edge {
+        int32_t target;
+        uint32_t cost;
+    };
     std::vector<uint32_t> edgeBegin_;
-    std::vector<int32_t> edgeTarget_;
-    std::vector<uint32_t> edgeCost_;
+    std::vector<Edge> edges_;
 
-    // Search scratch, sized at each scan.
-    std::vector<uint64_t> g_;
-    std::vector<int32_t> parent_;
-    std::vector<uint32_t> seen_;
-    std::vector<uint32_t> closed_;
-    std::vector<HeapEntry> heap_;
+    // Search scratch, sized at each scan; a node's marks count when they equal the search's stamp.
+    struct NodeState {
+        double f = 0;
+        uint64_t g = 0;
+        int32_t parent = -1;
+        int32_t heapPos = -1;
+        uint32_t seen = 0;
+        uint32_t closed = 0;
+    };
+    std::vector<NodeState> state_;
+    // The open nodes: a binary heap of node indices with their place kept, so a cheaper way to a
+    // node moves it up instead of adding it again.
+    bool Before(int a, int b) const;
+    void SiftUp(int pos);
+    void SiftDown(int pos);
+    std::vector<int32_t> heap_;
     std::vector<int32_t> trace_;
     uint32_t stamp_ = 0;
     bool registered_ = false;

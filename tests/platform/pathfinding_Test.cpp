@@ -263,6 +263,42 @@ TEST_F(PathfindingTest, SnappingSkipsUnwalkableNodesAndSearchesAvoidThem)
     EXPECT_EQ(none.errorLog, "No walkable node near the start");
 }
 
+// Snapping against a plain scan of every node: grid points give many equal distances, which go to
+// the earlier graph and then the earlier node.
+TEST_F(PathfindingTest, SnappingMatchesAPlainScanTiesIncluded)
+{
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> cell(0, 9);
+    std::vector<PointGraph*> graphs;
+    for (int g = 0; g < 3; ++g) {
+        graphs.push_back(system->AddGraph<PointGraph>());
+        for (int i = 0; i < 60; ++i) {
+            PointNode* n = graphs.back()->AddNode(IntPosition(glm::vec3(cell(rng), 0, cell(rng))));
+            n->SetWalkable(cell(rng) > 1);
+        }
+    }
+    system->Scan();
+    std::uniform_real_distribution<float> at(-2, 12);
+    for (int q = 0; q < 500; ++q) {
+        const glm::vec3 p = q % 2 ? glm::vec3(at(rng), 0, at(rng)) : glm::vec3(cell(rng) + 0.5f, 0, cell(rng));
+        const uint32_t mask = 1u + static_cast<uint32_t>(q % 7);
+        PointNode* expected = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (int g = 0; g < 3; ++g) {
+            if (!(mask & (1u << g))) continue;
+            for (auto& n : graphs[g]->nodes) {
+                const glm::vec3 d = n->position.ToWorld() - p;
+                const float dist = d.x * d.x + d.y * d.y + d.z * d.z;
+                if (n->Walkable() && dist < best) {
+                    best = dist;
+                    expected = n.get();
+                }
+            }
+        }
+        ASSERT_EQ(system->NearestNode(p, mask), expected) << q;
+    }
+}
+
 TEST_F(PathfindingTest, DifferentAreasAndUnreachableEndsFail)
 {
     PointGraph* a = Row("a", 3, 0);
