@@ -5,6 +5,7 @@
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmParam.h"
 #include "scene/traffic/ITrafficSettings.h"
+#include "scene/traffic/Lane.h"
 
 namespace scene {
 
@@ -22,6 +23,9 @@ public:
     platform::fsm::EventParam notFoundEvent{this, "notFoundEvent", platform::fsm::kOptional};
 
     std::shared_ptr<ITrafficSettings> _trafficSettings;
+
+    // The point at r (0 to 1) from the lane's out node to its in node.
+    static glm::vec3 PointOnLane(const traffic::Lane& lane, float r);
 
     void Inject(platform::di::Container& container) override;
     void OnEnter() override;

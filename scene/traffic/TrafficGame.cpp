@@ -38,6 +38,12 @@ void TrafficGameInstaller::InstallBindings(platform::di::Container& container)
         std::make_shared<TrafficSettings>(settings)));
 }
 
+glm::vec3 GetRandomPointFromRoad::PointOnLane(const traffic::Lane& lane, float r)
+{
+    if (!lane.originOutNode || !lane.targetInNode) return glm::vec3(0.0f);
+    return glm::mix(lane.originOutNode->position, lane.targetInNode->position, r);
+}
+
 void GetRandomPointFromRoad::Inject(platform::di::Container& container)
 {
     _trafficSettings = container.TryResolve<ITrafficSettings>();
@@ -69,7 +75,7 @@ void GetRandomPointFromRoad::OnEnter()
     }
     const float r = platform::engine::Random::Shared().Range(0.0f, 1.0f);
     const traffic::Lane& lane = connection->lane;
-    storePosition.Set(glm::mix(lane.originOutNode->position, lane.targetInNode->position, r));
+    storePosition.Set(PointOnLane(lane, r));
     storeRotation.Set(platform::engine::MathUtil::LookRotation(lane.direction));
     if (foundEvent.IsSet() && !foundEvent.Get().empty()) SendEvent(foundEvent.Get());
     Finish();

@@ -348,3 +348,76 @@ TEST_F(TrafficGrid, UnitPathRequestsUseTheAreasMask)
 }
 
 } // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "platform/di/Container.h"
+#include "platform/fsm/FsmRuntime.h"
+#include "platform/fsm/FsmState.h"
+#include "scene/traffic/GetRandomPointFromRoad.h"
+
+namespace {
+
+// Runs GetRandomPointFromRoad in a machine; answers the machine (its state names the event sent).
+std::unique_ptr<platform::fsm::StateMachine> RandomRoadPoint(platform::di::Container& container, int district,
+                                                             const char* roadType)
+{
+    nlohmann::json graph = {
+        {"startState", "Pick"},
+        {"variables", {{{"name", "where"}, {"type", "vector3"}}, {{"name", "facing"}, {"type", "quaternion"}}}},
+        {"states",
+         {{{"name", "Pick"},
+           {"actions",
+            {{{"type", "GetRandomPointFromRoad"},
+              {"params", {{"districtIndex", district}, {"roadType", roadType}, {"storePosition", {{"var", "where"}}},
+                          {"storeRotation", {{"var", "facing"}}}, {"foundEvent", "FOUND"}, {"notFoundEvent", "NONE"}}}}}},
+           {"transitions", {{"FOUND", "Found"}, {"NONE", "NotFound"}, {"FINISHED", "Finished"}}}},
+          {{"name", "Found"}},
+          {{"name", "NotFound"}},
+          {{"name", "Finished"}}}}};
+    auto& runtime = platform::fsm::FsmRuntime::Current();
+    auto machine = runtime.Build(runtime.ParseGraph(graph, "road"), GameObject::Create("Machine"));
+    if (!machine) return machine;
+    for (auto& state : machine->States())
+        for (auto& action : state->Actions()) action->Inject(container);
+    machine->Start();
+    return machine;
+}
+
+TEST_F(TrafficGrid, RandomRoadPointsLieOnALaneFacingAlongIt)
+{
+    auto container = platform::di::Container::Create();
+    auto settings = std::make_shared<scene::TrafficSettings>();
+    settings->vehiclesTrafficByDistrict = {"GRID_CARS"};
+    settings->peopleTrafficByDistrict = {"NOT_LOADED", "GRID_PEOPLE"};
+    container->Bind<scene::ITrafficSettings>().FromInstance(std::static_pointer_cast<scene::ITrafficSettings>(settings));
+
+    for (int round = 0; round < 20; ++round) {
+        auto machine = RandomRoadPoint(*container, 0, "Car");
+        ASSERT_TRUE(machine);
+        ASSERT_EQ(machine->ActiveStateName(), "Found");
+        const glm::vec3 p = machine->FindVector3("where")->value;
+        const glm::quat q = machine->FindQuaternion("facing")->value;
+        bool onLane = false;
+        for (const Crossroad* c : cars->crossroads) {
+            for (const auto& connection : c->outConnections) {
+                const Lane& lane = connection.lane;
+                const glm::vec3 a = lane.originOutNode->position;
+                const float along = glm::dot(p - a, lane.direction);
+                if (glm::distance(a + lane.direction * along, p) < 1e-4f && along >= -1e-4f && along <= lane.length + 1e-4f &&
+                    glm::dot(q * glm::vec3(0, 0, 1), lane.direction) > 0.9999f)
+                    onLane = true;
+            }
+        }
+        EXPECT_TRUE(onLane) << p.x << "," << p.z;
+    }
+    EXPECT_EQ(RandomRoadPoint(*container, 1, "Person")->ActiveStateName(), "Found");
+    EXPECT_EQ(RandomRoadPoint(*container, 0, "Person")->ActiveStateName(), "NotFound");  // not loaded
+    EXPECT_EQ(RandomRoadPoint(*container, 5, "Car")->ActiveStateName(), "NotFound");
+
+    const Lane& lane = cars->FindCrossroad("CROSS_001")->outConnections.front().lane;
+    EXPECT_EQ(scene::GetRandomPointFromRoad::PointOnLane(lane, 0.0f), lane.originOutNode->position);
+    EXPECT_EQ(scene::GetRandomPointFromRoad::PointOnLane(lane, 1.0f), lane.targetInNode->position);
+}
+
+} // namespace
