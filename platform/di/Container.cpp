@@ -559,7 +559,11 @@ void Container::Dispose()
                         static_cast<IDisposable*>(p.get())->Dispose();
                     }
                 } catch (const std::exception& e) {
-                    Log::Exception(e);
+                    Log::Error(std::string("DI: disposing ") + (b.held ? b.held->name : std::string("?")) +
+                               " threw: " + e.what());
+                } catch (...) {
+                    Log::Error(std::string("DI: disposing ") + (b.held ? b.held->name : std::string("?")) +
+                               " threw an unknown exception");
                 }
             }
         }

@@ -76,8 +76,10 @@ Contexts::Contexts(Application& app) : _app(app)
 {
     _tickHook = _app.AddHook(platform::engine::FramePhase::PreUpdate, [this] { TickAll(); });
     _loadedId = _app.Scenes().sceneLoaded.Add([this](Scene scene) { OnSceneLoaded(scene); });
-    _unloadedId = _app.Scenes().sceneUnloaded.Add([this](Scene scene) { OnSceneUnloaded(scene); });
-    _quitId = _app.onQuit.Add([this] { DisposeAll(); });
+    // A scene's container outlives its objects: they are disabled and destroyed (maybe only at the
+    // end of the frame) before its disposables run, and the project container goes last of all.
+    _unloadedId = _app.Scenes().sceneObjectsDestroyed.Add([this](Scene scene) { OnSceneUnloaded(scene); });
+    _quitId = _app.onShutdown.Add([this] { DisposeAll(); });
 }
 
 Contexts::~Contexts()
@@ -188,17 +190,38 @@ void Contexts::BuildSceneContext(SceneContext& context)
     }
 }
 
+void Contexts::TearDownAt(size_t index)
+{
+    Record record = std::move(_scenes[index]);
+    _scenes.erase(_scenes.begin() + static_cast<std::ptrdiff_t>(index));
+    if (record.context) {
+        record.context->_container.reset();
+    }
+    if (record.container) {
+        record.container->Dispose();
+    }
+}
+
 void Contexts::TearDown(SceneContext& context)
 {
     for (size_t i = 0; i < _scenes.size(); ++i) {
         if (_scenes[i].context == &context) {
-            std::shared_ptr<Container> container = std::move(_scenes[i].container);
-            _scenes.erase(_scenes.begin() + static_cast<std::ptrdiff_t>(i));
-            context._container.reset();
-            if (container) {
-                container->Dispose();
-            }
+            TearDownAt(i);
             return;
+        }
+    }
+}
+
+void Contexts::ContextDestroyed(SceneContext& context)
+{
+    GameObject* host = context.gameObject();
+    if (host && host->scene().isLoaded()) {
+        TearDown(context);
+        return;
+    }
+    for (Record& r : _scenes) {
+        if (r.context == &context) {
+            r.context = nullptr;
         }
     }
 }
@@ -220,9 +243,10 @@ void Contexts::OnSceneLoaded(Scene scene)
 
 void Contexts::OnSceneUnloaded(Scene scene)
 {
+    // Last built first, as at quit.
     for (size_t i = _scenes.size(); i-- > 0;) {
         if (i < _scenes.size() && _scenes[i].sceneId == scene.id()) {
-            TearDown(*_scenes[i].context);
+            TearDownAt(i);
         }
     }
 }
@@ -259,7 +283,7 @@ SceneContext* Contexts::FirstSceneContext() const
 {
     for (const Scene& loaded : LoadedInOrder()) {
         for (const Record& r : _scenes) {
-            if (r.sceneId == loaded.id() && r.container && r.container->IsBuilt()) {
+            if (r.sceneId == loaded.id() && r.context && r.container && r.container->IsBuilt()) {
                 return r.context;
             }
         }
@@ -286,7 +310,7 @@ std::shared_ptr<Container> Contexts::SceneContainer(Scene scene) const
 void Contexts::DisposeAll()
 {
     while (!_scenes.empty()) {
-        TearDown(*_scenes.back().context);
+        TearDownAt(_scenes.size() - 1);
     }
     if (_project) {
         std::shared_ptr<Container> project = std::move(_project);

@@ -38,16 +38,21 @@ public:
     // Builds the container of a context (normally run by the scene load).
     void BuildSceneContext(SceneContext& context);
     void TearDown(SceneContext& context);
+    // A context component is being destroyed. Alone (its scene stays loaded) it takes its container
+    // down at once; as part of its scene's unload or the quit the container waits until every
+    // object of the scene was destroyed, so their OnDisable and OnDestroy still find its services.
+    void ContextDestroyed(SceneContext& context);
     // Scene containers (last built first), then the project container.
     void DisposeAll();
 
 private:
     struct Record {
         uint32_t sceneId;
-        SceneContext* context;
+        SceneContext* context; // null once the component is gone and the container waits for its scene
         std::shared_ptr<Container> container;
     };
 
+    void TearDownAt(size_t index);
     void OnSceneLoaded(platform::engine::Scene scene);
     void OnSceneUnloaded(platform::engine::Scene scene);
     void TickAll();

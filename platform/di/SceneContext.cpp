@@ -14,7 +14,7 @@ void SceneContext::Awake()
 void SceneContext::OnDestroy()
 {
     if (Contexts* contexts = Contexts::TryCurrent()) {
-        contexts->TearDown(*this);
+        contexts->ContextDestroyed(*this);
     }
 }
 

@@ -481,6 +481,7 @@ void Application::Shutdown()
     if (resources_) resources_->Clear();
     scenes_->CancelPending();
     world_->DestroyEverything();
+    onShutdown.Invoke();
     // Only changes are written, so a quit never creates a data folder for nothing.
     if (prefs_) prefs_->FlushIfChanged();
     if (jobs_) jobs_->Shutdown();

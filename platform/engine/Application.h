@@ -174,6 +174,9 @@ public:
     Event<bool> onFocus;
     Event<bool> onPause;
     Event<> onQuit;
+    // At quit, once every scene object was disabled and destroyed: what the objects used (service
+    // containers) is torn down here, so an OnDestroy still finds it alive.
+    Event<> onShutdown;
 
     bool inFrame() const { return inFrame_; }
     FramePhase currentPhase() const { return phase_; }

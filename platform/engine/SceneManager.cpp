@@ -17,6 +17,7 @@ namespace platform::engine {
 
 SceneManager::SceneManager(World& world) : world_(world)
 {
+    world_.onSceneGone = [this](uint32_t id) { sceneObjectsDestroyed.Invoke(Scene(id)); };
     if (world_.app().Settings().contains("asyncLoadObjectsPerFrame")) {
         const auto& v = world_.app().Settings()["asyncLoadObjectsPerFrame"];
         if (v.is_number_integer()) SetAsyncLoadObjectsPerFrame(v.get<int>());

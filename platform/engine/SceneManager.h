@@ -77,6 +77,9 @@ public:
     // wakes (dependency injection builds the scene's container here).
     Event<Scene> sceneLoaded;
     Event<Scene> sceneUnloaded;
+    // An unloaded scene's objects were all disabled and destroyed (at once outside a frame, else in
+    // the frame's destruction phase); the scene's services can go now.
+    Event<Scene> sceneObjectsDestroyed;
     Event<Scene, Scene> activeSceneChanged;
 
     // Set from application.json ("asyncLoadObjectsPerFrame").

@@ -34,6 +34,8 @@ World::World(Application& app) : app_(app)
 
 World::~World()
 {
+    // The scene manager may already be gone.
+    onSceneGone = nullptr;
     DestroyEverything();
     for (auto& s : scenes_) {
         for (GameObject* r : s->roots) {
@@ -168,7 +170,9 @@ void World::DiscardScene(SceneRecord* s)
     loadedOrder_.erase(std::remove(loadedOrder_.begin(), loadedOrder_.end(), s), loadedOrder_.end());
     if (active_ == s) active_ = loadedOrder_.empty() ? nullptr : loadedOrder_.front();
     listsDirty_ = true;
+    const uint32_t id = s->id;
     std::erase_if(scenes_, [s](const std::unique_ptr<SceneRecord>& p) { return p.get() == s; });
+    if (onSceneGone) onSceneGone(id);
 }
 
 // ---------------------------------------------------------------- objects

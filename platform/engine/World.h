@@ -123,6 +123,8 @@ public:
     // Routines learn here when a host is destroyed or its object leaves the active hierarchy.
     std::function<void(Component*)> onHostDestroyed;
     std::function<void(Component*)> onHostDeactivated;
+    // A scene record goes away (its objects, if it had live ones, were destroyed first).
+    std::function<void(uint32_t sceneId)> onSceneGone;
 
 private:
     void RebuildLists();

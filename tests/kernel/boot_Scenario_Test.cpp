@@ -191,6 +191,16 @@ TEST_F(BootScenario, ASyncErrorRestartsIntoAFreshGameScene)
     EXPECT_EQ(kernel->currentScene(), language);
     // The restart graph, the game's exit graph, the boot graph and the game's enter graph.
     EXPECT_EQ(loadingEnds - endsBefore, 4);
+    // The old game scene's objects let go of their services before its container went.
+    EXPECT_EQ(Find("disposed", from), std::string::npos) << ::testing::PrintToString(log->Texts());
+}
+
+TEST_F(BootScenario, QuitDestroysTheObjectsBeforeTheirServices)
+{
+    const size_t from = log->Count();
+    app->Quit();
+    EXPECT_NE(Find("#Save# Saved save data to local file", from), std::string::npos);
+    EXPECT_EQ(Find("disposed", from), std::string::npos) << ::testing::PrintToString(log->Texts());
 }
 
 TEST_F(BootScenario, AChangeBehindTheLoadingScreen)

@@ -34,10 +34,15 @@ template <int N>
 struct Ticker : platform::di::ITickable {
     void Tick(float) override { g_events.push_back("tick " + std::to_string(N)); }
 };
+struct ProjectDisposable : platform::di::IDisposable {
+    using Interfaces = platform::di::TypeList<platform::di::IDisposable>;
+    void Dispose() override { g_events.push_back("dispose project"); }
+};
 struct DiFixtureProjectInstaller : platform::di::MonoInstaller {
     void InstallBindings(Container& c) override
     {
         c.Bind<ProjectModel>().AsSingle().NonLazy();
+        c.BindInterfacesTo<ProjectDisposable>().AsSingle().NonLazy();
         c.Bind<platform::di::ITickable>().To<Ticker<0>>().AsSingle();
     }
 };
@@ -59,9 +64,26 @@ struct Counter : platform::di::IInitializable, platform::di::ITickable, platform
         ++ticks;
         lastDelta = dt;
     }
-    void Dispose() override { g_events.push_back("dispose counter"); }
+    void Dispose() override
+    {
+        g_events.push_back("dispose counter");
+        disposed = true;
+    }
+    bool disposed = false;
     int ticks = 0;
     float lastDelta = 0;
+};
+
+// Reads a scene service as it is disabled and destroyed, as a component unsubscribing or saving would.
+struct DiFixtureWitness : platform::engine::Component {
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const char* what)
+    {
+        g_events.push_back(std::string(what) + " witness, counter " +
+                           (counter && !counter->disposed ? "alive" : "disposed"));
+    }
+    std::shared_ptr<Counter> counter;
 };
 
 struct DiFixtureInjectable : platform::engine::Component, platform::di::IInjectable {
@@ -275,6 +297,91 @@ TEST_F(DiScene, InstantiateTemplateInjectsTheWholeCopyParentsFirstBeforeItWakes)
     g_events.clear();
     c->InjectGameObject(*copy);
     EXPECT_EQ(g_events, (std::vector<std::string>{"inject Marker(Clone)", "inject Marker(Clone)/Hidden"}));
+}
+
+// The scene's objects are disabled and destroyed while their container still answers; the scene's
+// disposables run after them, and the project's last of all.
+struct TeardownCase {
+    const char* name;
+    bool inFrame;
+    void (*leave)(platform::engine::Application&);
+    std::vector<std::string> expected;
+};
+
+class DiTeardown : public DiScene, public ::testing::WithParamInterface<TeardownCase> {};
+
+TEST_P(DiTeardown, ObjectsGoBeforeTheirContainerAndTheProjectGoesLast)
+{
+    const TeardownCase& c = GetParam();
+    ASSERT_TRUE(app->Scenes().LoadScene("DiFixture").IsValid());
+    app->Step(0.1f);
+    GameObject* root = app->Scenes().GetSceneByName("DiFixture").GetRootGameObjects()[0];
+    auto* witness = root->AddComponent<DiFixtureWitness>();
+    witness->counter = sceneContainer("DiFixture")->Resolve<Counter>();
+    g_events.clear();
+    if (c.inFrame) {
+        platform::engine::HookId hook = 0;
+        hook = app->AddHook(platform::engine::FramePhase::PreUpdate, [&] {
+            app->RemoveHook(hook);
+            c.leave(*app);
+        });
+        app->Step(0.1f);
+    } else {
+        c.leave(*app);
+    }
+    app->Step(0.1f);
+    std::vector<std::string> seen;
+    for (const std::string& e : g_events)
+        if (e.find("witness") != std::string::npos || e.rfind("dispose", 0) == 0) seen.push_back(e);
+    EXPECT_EQ(seen, c.expected) << c.name;
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u) << ::testing::PrintToString(log.Texts());
+}
+
+const std::vector<std::string> kSceneGoes{"disable witness, counter alive", "destroy witness, counter alive",
+                                          "dispose counter"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DiTeardown,
+    ::testing::Values(
+        TeardownCase{"unload", false,
+                     [](platform::engine::Application& a) { a.Scenes().UnloadSceneAsync("DiFixture"); }, kSceneGoes},
+        TeardownCase{"unload in a frame", true,
+                     [](platform::engine::Application& a) { a.Scenes().UnloadSceneAsync("DiFixture"); }, kSceneGoes},
+        TeardownCase{"single load", false,
+                     [](platform::engine::Application& a) { a.Scenes().LoadScene("DiFixtureExtra"); }, kSceneGoes},
+        TeardownCase{"single load in a frame", true,
+                     [](platform::engine::Application& a) { a.Scenes().LoadSceneAsync("DiFixtureExtra"); },
+                     kSceneGoes},
+        TeardownCase{"reload", false, [](platform::engine::Application& a) { a.Scenes().LoadScene("DiFixture"); },
+                     kSceneGoes},
+        TeardownCase{"quit", false, [](platform::engine::Application& a) { a.Quit(); },
+                     {"disable witness, counter alive", "destroy witness, counter alive", "dispose counter",
+                      "dispose project"}},
+        TeardownCase{"quit in a frame", true, [](platform::engine::Application& a) { a.Quit(); },
+                     {"disable witness, counter alive", "destroy witness, counter alive", "dispose counter",
+                      "dispose project"}}),
+    [](const ::testing::TestParamInfo<TeardownCase>& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST_F(DiScene, AThrowingDisposableIsNamedAndTheOthersStillRun)
+{
+    struct Throws : platform::di::IDisposable {
+        using Interfaces = platform::di::TypeList<platform::di::IDisposable>;
+        void Dispose() override { throw std::runtime_error("broken"); }
+    };
+    auto c = Container::Create();
+    c->BindInterfacesAndSelfTo<Throws>().AsSingle().NonLazy();
+    c->BindInterfacesAndSelfTo<Counter>().AsSingle().NonLazy();
+    ASSERT_TRUE(c->Build());
+    auto counter = c->Resolve<Counter>();
+    c->Dispose();
+    EXPECT_TRUE(counter->disposed);
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "Throws")) << ::testing::PrintToString(log.Texts());
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "broken"));
 }
 
 } // namespace difix

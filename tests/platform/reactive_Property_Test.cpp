@@ -139,4 +139,72 @@ TEST(ReactiveProperty, EmptyCompletesWithoutAValue)
     EXPECT_EQ(completions, 1);
 }
 
+// Values set by subscribers while a notification runs: every subscriber sees every value in the
+// order set, each notification finishing before the next starts.
+struct NestedCase {
+    const char* name;
+    // What subscriber `who` (0, 1 or 2) sets when it is told `value`; 0 sets nothing.
+    int (*reaction)(int who, int value);
+    std::vector<std::string> expected;
+};
+
+class ReactiveNested : public ::testing::TestWithParam<NestedCase> {};
+
+TEST_P(ReactiveNested, EverySubscriberSeesEveryValueInOrder)
+{
+    const NestedCase& c = GetParam();
+    IntReactiveProperty property(0);
+    std::vector<std::string> seen;
+    for (int who = 0; who < 3; ++who) {
+        property.Subscribe([&, who](int v) {
+            seen.push_back(std::string(1, static_cast<char>('a' + who)) + std::to_string(v) + "/" +
+                           std::to_string(property.Value()));
+            if (const int next = c.reaction(who, v)) property.SetValue(next);
+        });
+    }
+    seen.clear();
+    property.SetValue(1);
+    EXPECT_EQ(seen, c.expected) << c.name;
+    EXPECT_EQ(property.SubscriberCount(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ReactiveNested,
+    ::testing::Values(
+        NestedCase{"none", [](int, int) { return 0; }, {"a1/1", "b1/1", "c1/1"}},
+        // The first subscriber sets 2 on 1: the others still see 1 (the latest value reads 2), then all see 2.
+        NestedCase{"first sets once", [](int who, int v) { return who == 0 && v == 1 ? 2 : 0; },
+                   {"a1/1", "b1/2", "c1/2", "a2/2", "b2/2", "c2/2"}},
+        // A chain: each value set inside the previous notification, 1 -> 2 -> 3.
+        NestedCase{"chain", [](int who, int v) { return who == 1 && v < 3 ? v + 1 : 0; },
+                   {"a1/1", "b1/1", "c1/2", "a2/2", "b2/2", "c2/3", "a3/3", "b3/3", "c3/3"}},
+        // Two subscribers set during one notification: queued in the order set.
+        NestedCase{"two sets", [](int who, int v) { return v == 1 ? (who == 0 ? 2 : who == 2 ? 3 : 0) : 0; },
+                   {"a1/1", "b1/2", "c1/2", "a2/3", "b2/3", "c2/3", "a3/3", "b3/3", "c3/3"}},
+        // A value set while a queued value is told goes after it.
+        NestedCase{"set during a queued value",
+                   [](int who, int v) { return who == 0 && v == 1 ? 2 : who == 1 && v == 2 ? 3 : 0; },
+                   {"a1/1", "b1/2", "c1/2", "a2/2", "b2/2", "c2/3", "a3/3", "b3/3", "c3/3"}}),
+    [](const ::testing::TestParamInfo<NestedCase>& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST(ReactiveProperty, CompletingInsideANotificationEndsItCleanly)
+{
+    StringReactiveProperty property("a");
+    std::vector<std::string> seen;
+    property.Subscribe([&](const std::string& v) {
+        seen.push_back("first " + v);
+        if (v == "b") property.Complete();
+    });
+    property.Subscribe([&](const std::string& v) { seen.push_back("second " + v); });
+    property.SetValue("b");
+    property.SetValue("c");
+    EXPECT_EQ(seen, (std::vector<std::string>{"first a", "second a", "first b"}));
+    EXPECT_EQ(property.SubscriberCount(), 0u);
+}
+
 } // namespace
