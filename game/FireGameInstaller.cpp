@@ -38,7 +38,7 @@
 #include "scene/PointsGameInstaller.h"
 #include "scene/SquaresGameInstaller.h"
 #include "scene/TravelModuleInstaller.h"
-#include "scene/UnitWalkSystem.h"
+#include "scene/walk/UnitWalkSystem.h"
 #include "server/support/HelpshiftCoreInstaller.h"
 
 namespace game {

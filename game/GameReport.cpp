@@ -24,6 +24,7 @@
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "scene/walk/UnitWalkSystem.h"
 #include "server/UserModel.h"
 
 #include <fmt/format.h>
@@ -143,8 +144,10 @@ std::string GameReport::Line() const
             levels += fmt::format(" {}={}", model->id, g->Level());
         }
     }
-    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | {} |{}", clock,
-                       money, parts, tech, gems, MoneyPerSecond(), CitySummary(), levels);
+    int walking = 0;
+    if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
+    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} |{}",
+                       clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), levels);
 }
 
 } // namespace game

@@ -25,7 +25,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "scene/EmptyCityServices.h"
-#include "scene/UnitWalkSystem.h"
+#include "scene/points/IPointsSystem.h"
+#include "scene/walk/UnitWalkSystem.h"
 #include "ui/FireUISystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
@@ -162,7 +163,7 @@ void GameSystem::Initialize()
     _cameraService->Initialize();
 
     const platform::engine::Time* time = CurrentTime();
-    _walk->Initialize(time ? time->time() : 0.0f);
+    _walk->Initialize(time ? time->timeAsDouble() : 0.0);
 
     _resources->Initialize();
     _generators->Initialize();
@@ -238,7 +239,7 @@ void GameSystem::Tick(float deltaTime)
     // events are read, and the next one starts last.
     _walk->EndJob();
     _walk->ProcessEvents();
-    _walk->StartJob(deltaTime);
+    _walk->StartJob(static_cast<double>(deltaTime));
 }
 
 void GameSystem::TickPhysics(float deltaTime)

@@ -17,12 +17,14 @@
 #include "platform/engine/AnimatorStateBehaviour.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/StateMachineComponent.h"
+#include "platform/pathfinding/RegisterPathfindingTypes.h"
 
 namespace kernel {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     platform::di::RegisterDiTypes(registry);
     platform::fsm::RegisterFsmTypes(registry);
+    platform::pathfinding::RegisterPathfindingTypes(registry);
     registry.RegisterComponent<Fsm>("Fsm");
     registry.RegisterComponent<AsyncLoadedFsm>("AsyncLoadedFsm");
     registry.RegisterComponent<ObjectPool>("ObjectPool");

@@ -8,7 +8,6 @@
 #include "scene/IDecorationService.h"
 #include "scene/IFogOfWarService.h"
 #include "scene/IPeopleSystem.h"
-#include "scene/IPointsSystem.h"
 #include "scene/ISelectService.h"
 #include "scene/IUnitSystem.h"
 #include "scene/IVehiclesSystem.h"
@@ -39,12 +38,6 @@ public:
 };
 
 class EmptyDecorationService final : public IDecorationService {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-};
-
-class EmptyPointsSystem final : public IPointsSystem {
 public:
     void Initialize() override {}
     void Dispose() override {}

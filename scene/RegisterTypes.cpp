@@ -3,11 +3,25 @@
 #include "scene/buildings/BuildingMarkers.h"
 #include "scene/buildings/BuildingView.h"
 #include "scene/districts/DistrictView.h"
-#include "scene/points/PointView.h"
 #include "scene/squares/SquareView.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/fsm/FsmRuntime.h"
+#include "scene/points/PointActions.h"
+#include "scene/points/PointView.h"
+#include "scene/traffic/Crossroad.h"
+#include "scene/traffic/GetRandomPointFromRoad.h"
+#include "scene/traffic/TrafficAreaController.h"
+#include "scene/traffic/TrafficSettings.h"
 
 namespace scene {
+namespace {
+template <class T>
+void Action(platform::fsm::ActionRegistry& actions, const char* name)
+{
+    if (!actions.Contains(name)) actions.Register<T>(name);
+}
+} // namespace
+
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     registry.RegisterComponent<CitySceneInstaller>("CitySceneInstaller");
@@ -22,5 +36,14 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<BuildingGlowView>("BuildingGlowView");
     registry.RegisterComponent<SquareBuildView>("SquareBuildView");
     registry.RegisterComponent<SquareUpgradeIndicator>("SquareUpgradeIndicator");
+    registry.RegisterComponent<CameraPointView>("CameraPointView");
+    registry.RegisterComponent<traffic::Crossroad>("Crossroad");
+    registry.RegisterComponent<traffic::TrafficAreaController>("TrafficAreaController");
+    registry.RegisterComponent<TrafficGameInstaller>("TrafficGameInstaller");
+    auto& actions = platform::fsm::FsmRuntime::Current().Actions();
+    Action<GetRandomPointFromRoad>(actions, "GetRandomPointFromRoad");
+    Action<AssignPoint>(actions, "AssignPoint");
+    Action<FreePoint>(actions, "FreePoint");
+    Action<GetPointPositionAndRotation>(actions, "GetPointPositionAndRotation");
 }
 }

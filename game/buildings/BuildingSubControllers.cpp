@@ -7,6 +7,7 @@
 #include "meta/cards/CardBonus.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Await.h"
+#include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
 
 #include <cmath>

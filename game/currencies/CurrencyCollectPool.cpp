@@ -44,8 +44,8 @@ void CurrencyCollectPool::Initialize()
     holder->transform()->SetLocalScale(glm::vec3(1.0f));
     // Over the whole interface: no offset and no size beyond the parent's.
     platform::ui::RectTransform& rect = platform::ui::RectTransform::Of(*holder);
-    rect.anchoredPosition = glm::vec2(0.0f);
-    rect.sizeDelta = glm::vec2(0.0f);
+    rect.SetAnchoredPosition(glm::vec2(0.0f));
+    rect.SetSizeDelta(glm::vec2(0.0f));
     _container = platform::engine::Handle<platform::engine::GameObject>(holder);
     _pool = std::make_unique<kernel::InternalPool<CurrencyCollectView>>(_template.get(), holder->transform(),
                                                                          INITIAL_SIZE, *injection);

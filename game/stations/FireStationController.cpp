@@ -14,6 +14,7 @@
 #include "meta/cards/CardBonus.h"
 #include "platform/di/Container.h"
 #include "scene/IUnitSystem.h"
+#include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
 
 #include <algorithm>

@@ -18,6 +18,8 @@ namespace detail {
 
 struct JobState {
     JobSystem::BatchJob job;
+    // Set instead of `job` for the runs of a record.
+    BatchJobRef ref;
     int count = 0;
     int batch = 1;
     int batches = 0;
@@ -36,11 +38,27 @@ struct JobState {
     };
     std::vector<Failure> failures; // guarded by mutex
     bool reported = false;          // guarded by mutex
+    // Workers holding the state (guarded by the pool's mutex); a record is re-armed only at 0.
+    int users = 0;
 
     JobState(JobSystem::BatchJob j, int c, int b) : job(std::move(j)), count(c), batch(b)
     {
         batches = (count + batch - 1) / batch;
         remaining = batches;
+    }
+
+    // A fresh run of a record's state; nobody else touches it while this runs.
+    void Rearm(int c, int b, BatchJobRef body)
+    {
+        ref = body;
+        count = c;
+        batch = b;
+        batches = (count + batch - 1) / batch;
+        runOnDemand = false;
+        failures.clear();
+        reported = false;
+        nextBatch.store(0, std::memory_order_relaxed);
+        remaining.store(batches, std::memory_order_release);
     }
 
     ~JobState()
@@ -54,7 +72,8 @@ struct JobState {
         const int begin = b * batch;
         const int end = std::min(count, begin + batch);
         try {
-            job(begin, end);
+            if (ref) ref(begin, end);
+            else job(begin, end);
         } catch (const std::exception& e) {
             std::lock_guard lock(mutex);
             failures.push_back({begin, end, e.what()});
@@ -113,6 +132,14 @@ struct JobState {
 
 using detail::JobState;
 
+JobRecord::JobRecord() : state_(std::make_shared<JobState>(JobSystem::BatchJob{}, 0, 1)) {}
+
+JobRecord::~JobRecord() { Complete(); }
+
+JobHandle JobRecord::Handle() const { return JobHandle(state_); }
+
+void JobRecord::Complete() const { JobHandle(state_).Complete(); }
+
 void JobHandle::Complete() const
 {
     if (!state_) return;
@@ -157,12 +184,21 @@ JobHandle SequentialJobSystem::ScheduleBatches(int count, int batch, BatchJob jo
     return JobHandle(std::move(state));
 }
 
+JobHandle SequentialJobSystem::ScheduleBatches(JobRecord& record, int count, int batch, BatchJobRef body)
+{
+    record.Complete();
+    record.state_->Rearm(std::max(count, 0), std::max(batch, 1), body);
+    record.state_->runOnDemand = true;
+    return record.Handle();
+}
+
 // ---- thread pool ----
 
 struct ThreadPoolJobSystem::Pool {
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::shared_ptr<JobState>> queue;
+    // In order of scheduling; a vector that keeps its capacity, so queueing does not allocate.
+    std::vector<std::shared_ptr<JobState>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
     bool stopped = false;
@@ -174,12 +210,14 @@ struct ThreadPoolJobSystem::Pool {
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !queue.empty(); });
-                while (!queue.empty() && queue.front()->AllClaimed()) queue.pop_front();
+                auto claimed = std::find_if(queue.begin(), queue.end(), [](const auto& j) { return !j->AllClaimed(); });
+                queue.erase(queue.begin(), claimed);
                 if (queue.empty()) {
                     if (stopping) return;
                     continue;
                 }
                 job = queue.front();
+                ++job->users;
             }
             while (job->RunOne()) {
             }
@@ -188,12 +226,15 @@ struct ThreadPoolJobSystem::Pool {
             std::lock_guard lock(mutex);
             auto it = std::find(queue.begin(), queue.end(), job);
             if (it != queue.end()) queue.erase(it);
+            --job->users;
+            job.reset();
         }
     }
 };
 
 ThreadPoolJobSystem::ThreadPoolJobSystem(int workers) : pool_(std::make_unique<Pool>())
 {
+    pool_->queue.reserve(64);
     const int n = workers > 0 ? workers : DefaultWorkerCount();
     pool_->threads.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) pool_->threads.emplace_back([pool = pool_.get()] { pool->WorkerLoop(); });
@@ -223,6 +264,35 @@ JobHandle ThreadPoolJobSystem::ScheduleBatches(int count, int batch, BatchJob jo
     }
     for (int i = 0; i < wake; ++i) pool_->wake.notify_one();
     return JobHandle(std::move(state));
+}
+
+JobHandle ThreadPoolJobSystem::ScheduleBatches(JobRecord& record, int count, int batch, BatchJobRef body)
+{
+    record.Complete();
+    const std::shared_ptr<JobState>& state = record.state_;
+    int wake = 0;
+    {
+        std::unique_lock lock(pool_->mutex);
+        // A worker may still be leaving the previous run (all of whose batches are done): wait
+        // for it, so nothing reads the record while it is re-armed.
+        while (state->users > 0) {
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        }
+        auto stale = std::find(pool_->queue.begin(), pool_->queue.end(), state);
+        if (stale != pool_->queue.end()) pool_->queue.erase(stale);
+        state->Rearm(std::max(count, 0), std::max(batch, 1), body);
+        if (state->batches == 0) return record.Handle();
+        if (pool_->stopping) {
+            state->runOnDemand = true;
+            return record.Handle();
+        }
+        pool_->queue.push_back(state);
+        wake = std::min(state->batches, static_cast<int>(pool_->threads.size()));
+    }
+    for (int i = 0; i < wake; ++i) pool_->wake.notify_one();
+    return record.Handle();
 }
 
 int ThreadPoolJobSystem::WorkerCount() const

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace platform::engine {
 
@@ -26,7 +27,47 @@ public:
 private:
     friend class ThreadPoolJobSystem;
     friend class SequentialJobSystem;
+    friend class JobRecord;
     explicit JobHandle(std::shared_ptr<detail::JobState> state) : state_(std::move(state)) {}
+    std::shared_ptr<detail::JobState> state_;
+};
+
+// A non-owning reference to a batch body `void(int begin, int end)`. The callable must outlive
+// every run it is scheduled for (until the run is completed).
+class BatchJobRef {
+public:
+    BatchJobRef() = default;
+    template <class F>
+        requires(!std::is_same_v<std::remove_cv_t<F>, BatchJobRef>)
+    explicit BatchJobRef(F& body)
+        : object_(&body), call_([](void* o, int begin, int end) { (*static_cast<F*>(o))(begin, end); })
+    {
+    }
+    void operator()(int begin, int end) const { call_(object_, begin, end); }
+    explicit operator bool() const { return call_ != nullptr; }
+
+private:
+    void* object_ = nullptr;
+    void (*call_)(void*, int, int) = nullptr;
+};
+
+// One job's bookkeeping, kept by its owner and re-armed for every run, so that a steady schedule
+// allocates nothing. A record runs one job at a time: scheduling it again completes the run before.
+class JobRecord {
+public:
+    JobRecord();
+    ~JobRecord();
+    JobRecord(const JobRecord&) = delete;
+    JobRecord& operator=(const JobRecord&) = delete;
+
+    // The current run (completed when none was scheduled).
+    JobHandle Handle() const;
+    // Waits for the current run; see JobHandle::Complete.
+    void Complete() const;
+
+private:
+    friend class ThreadPoolJobSystem;
+    friend class SequentialJobSystem;
     std::shared_ptr<detail::JobState> state_;
 };
 
@@ -52,6 +93,9 @@ public:
     virtual JobHandle Schedule(int count, int batch, Job job) = 0;
     // The same, called once per batch with its index range [begin, end).
     virtual JobHandle ScheduleBatches(int count, int batch, BatchJob job) = 0;
+    // The same on a record of the caller's, with the body by reference: nothing is allocated or
+    // copied. The record's previous run is completed first.
+    virtual JobHandle ScheduleBatches(JobRecord& record, int count, int batch, BatchJobRef body) = 0;
 
     // Worker threads (0 for the sequential implementation).
     virtual int WorkerCount() const = 0;
@@ -71,13 +115,15 @@ class SequentialJobSystem final : public JobSystem {
 public:
     JobHandle Schedule(int count, int batch, Job job) override;
     JobHandle ScheduleBatches(int count, int batch, BatchJob job) override;
+    JobHandle ScheduleBatches(JobRecord& record, int count, int batch, BatchJobRef body) override;
     int WorkerCount() const override { return 0; }
     bool IsSequential() const override { return true; }
     void Shutdown() override {}
 };
 
 // A fixed pool of worker threads sharing one queue of jobs; workers of the pool pick batches of
-// the oldest job first.
+// the oldest job first. The queue keeps its storage, so queueing allocates nothing once it has
+// held as many jobs at once as it ever will.
 class ThreadPoolJobSystem final : public JobSystem {
 public:
     explicit ThreadPoolJobSystem(int workers);
@@ -85,6 +131,7 @@ public:
 
     JobHandle Schedule(int count, int batch, Job job) override;
     JobHandle ScheduleBatches(int count, int batch, BatchJob job) override;
+    JobHandle ScheduleBatches(JobRecord& record, int count, int batch, BatchJobRef body) override;
     int WorkerCount() const override;
     bool IsSequential() const override { return false; }
     void Shutdown() override;

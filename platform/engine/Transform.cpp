@@ -27,27 +27,54 @@ Transform::~Transform()
     if (fence_) fence_->CompleteFor(*this);
 }
 
-void Transform::Changed() {}
-
-void Transform::SetLocalPosition(const glm::vec3& p)
+void Transform::MarkTree(Transform* t, uint8_t what)
 {
-    Sync();
-    localPosition_ = p;
-    NotifyWatcher();
+    // Marks only ever reach down, and a read cleans a transform only after its ancestors, so a
+    // transform already marked for `what` has its whole subtree marked for it too.
+    if ((t->dirty_ & what) == what) return;
+    t->dirty_ |= what;
+    uint8_t below = what & (kPoseRotation | kPoseScale);
+    if (what & kPoseMatrix) below |= kPosePosition | kPoseMatrix;
+    for (Transform* c : t->children_) MarkTree(c, below);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q)
 {
     Sync();
     localRotation_ = glm::normalize(q);
-    NotifyWatcher();
+    Changed(kPoseRotation | kPoseMatrix);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s)
 {
     Sync();
     localScale_ = s;
-    NotifyWatcher();
+    Changed(kPoseScale | kPoseMatrix);
+}
+
+// Each cached value is computed with the same operations, in the same order, as the walk of the
+// whole parent chain it replaces: the parent's world value (itself cached) combined with the local one.
+void Transform::CleanMatrix() const
+{
+    Sync();
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+    dirty_ &= static_cast<uint8_t>(~kPoseMatrix);
+}
+
+void Transform::CleanRotation() const
+{
+    Sync();
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    dirty_ &= static_cast<uint8_t>(~kPoseRotation);
+}
+
+void Transform::CleanScale() const
+{
+    Sync();
+    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    dirty_ &= static_cast<uint8_t>(~kPoseScale);
 }
 
 glm::vec3 Transform::localEulerAngles() const
@@ -63,21 +90,12 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
 glm::mat4 Transform::localToWorldMatrix() const
 {
     Sync();
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return WorldMatrix();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const
 {
     return glm::inverse(localToWorldMatrix());
-}
-
-glm::vec3 Transform::position() const
-{
-    Sync();
-    if (!parent_) return localPosition_;
-    return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& p)
@@ -87,12 +105,6 @@ void Transform::SetPosition(const glm::vec3& p)
         return;
     }
     SetLocalPosition(glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)));
-}
-
-glm::quat Transform::rotation() const
-{
-    Sync();
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q)
@@ -112,12 +124,6 @@ glm::vec3 Transform::eulerAngles() const
 void Transform::SetEulerAngles(const glm::vec3& degrees)
 {
     SetRotation(MathUtil::Euler(degrees));
-}
-
-glm::vec3 Transform::lossyScale() const
-{
-    Sync();
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q)
@@ -258,6 +264,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     } else if (world && go->scene_) {
         world->AddRoot(go->scene_, go);
     }
+    Changed(kPoseAll);
 
     if (worldPositionStays) {
         SetPosition(wp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +31,10 @@ public:
 
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 // y is up, +z forward, +x right. Euler angles are degrees applied z, then x, then y.
-// World values are computed from the parent chain on demand.
+// World values are cached: a change to a local pose, to the parent or to an ancestor marks what
+// depends on it, and a read recomputes only what is marked, from the nearest clean ancestor down
+// (with the same operations in the same order as a walk of the whole chain, so the results are the
+// same bits). A read of a clean transform touches no other transform.
 class Transform final : public Component {
 public:
     Transform() = default;
@@ -40,7 +44,12 @@ public:
 
     // Local pose.
     const glm::vec3& localPosition() const { Sync(); return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalPosition(const glm::vec3& p)
+    {
+        Sync();
+        localPosition_ = p;
+        Changed(kPosePosition | kPoseMatrix);
+    }
     const glm::quat& localRotation() const { Sync(); return localRotation_; }
     void SetLocalRotation(const glm::quat& q);
     const glm::vec3& localScale() const { Sync(); return localScale_; }
@@ -49,14 +58,32 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World pose.
-    glm::vec3 position() const;
+    glm::vec3 position() const
+    {
+        // A fenced transform stays marked while its job runs, so the clean path needs no fence check.
+        if (dirty_ & kPosePosition) [[unlikely]]
+            CleanPosition();
+        return worldPosition_;
+    }
     void SetPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    glm::quat rotation() const
+    {
+        // A fenced transform stays marked while its job runs, so the clean path needs no fence check.
+        if (dirty_ & kPoseRotation) [[unlikely]]
+            CleanRotation();
+        return worldRotation_;
+    }
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     // World scale, ignoring rotation skew.
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const
+    {
+        // A fenced transform stays marked while its job runs, so the clean path needs no fence check.
+        if (dirty_ & kPoseScale) [[unlikely]]
+            CleanScale();
+        return worldScale_;
+    }
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
     glm::vec3 forward() const;
@@ -101,19 +128,25 @@ public:
     ITransformWatcher* watcher() const { return watcher_; }
     void NotifyWatcher()
     {
-        if (watcher_) watcher_->TransformChanged(*this);
+        if (watcher_) [[unlikely]]
+            watcher_->TransformChanged(*this);
     }
 
     // --- worker jobs ---
-    void SetFence(ITransformFence* fence) { fence_ = fence; }
+    // A job writes the local pose while the fence is up, so the world values below are marked at
+    // both ends; a read of them meanwhile reaches the fenced transform and completes the job.
+    void SetFence(ITransformFence* fence)
+    {
+        fence_ = fence;
+        Changed(kPoseAll);
+    }
     ITransformFence* fence() const { return fence_; }
     // Unchecked access for the job that owns this transform's fence (worker threads).
     glm::vec3& JobLocalPosition() { return localPosition_; }
     glm::quat& JobLocalRotation() { return localRotation_; }
     glm::vec3& JobLocalScale() { return localScale_; }
-    // Called on the main thread after a job wrote this transform. World values are computed on
-    // demand, so there is nothing cached to refresh today.
-    void JobChanged() {}
+    // Called on the main thread after a job wrote this transform's local pose.
+    void JobChanged() { Changed(kPoseAll); }
 
 private:
     friend class GameObject;
@@ -122,17 +155,60 @@ private:
 
     void Sync() const
     {
-        if (fence_) fence_->CompleteFor(const_cast<Transform&>(*this));
+        if (fence_) [[unlikely]]
+            CompleteFence();
     }
-    void Changed();
+    [[gnu::cold, gnu::noinline]] void CompleteFence() const { fence_->CompleteFor(const_cast<Transform&>(*this)); }
+    // What a change touches. Children of a moved transform get their position and matrix marked,
+    // of a rotated one also their rotation, of a scaled one also their scale.
+    enum PoseBits : uint8_t {
+        kPosePosition = 1,
+        kPoseRotation = 2,
+        kPoseScale = 4,
+        kPoseMatrix = 8,
+        kPoseAll = 15,
+    };
+    // The one place every change to a local pose or to the hierarchy goes through: marks this
+    // transform's cached world values and what its descendants derive from them.
+    void Changed(uint8_t what)
+    {
+        // The watcher hears every change, also one made while the cached pose is still marked.
+        NotifyWatcher();
+        if ((dirty_ & what) == what) return;
+        if (children_.empty()) dirty_ |= what;
+        else MarkTree(this, what);
+    }
+    static void MarkTree(Transform* t, uint8_t what);
+    const glm::mat4& WorldMatrix() const
+    {
+        if (dirty_ & kPoseMatrix) [[unlikely]]
+            CleanMatrix();
+        return worldMatrix_;
+    }
+    void CleanMatrix() const;
+    void CleanPosition() const
+    {
+        Sync();
+        worldPosition_ =
+            parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+        dirty_ &= static_cast<uint8_t>(~kPosePosition);
+    }
+    void CleanRotation() const;
+    void CleanScale() const;
 
+    // What a read of a clean transform touches comes first, together.
+    ITransformFence* fence_ = nullptr;
+    mutable uint8_t dirty_ = kPoseAll;
+    mutable glm::vec3 worldPosition_{0.0f};
     glm::vec3 localPosition_{0.0f};
+    Transform* parent_ = nullptr;
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    ITransformFence* fence_ = nullptr;
     ITransformWatcher* watcher_ = nullptr;
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
 };
 
 } // namespace platform::engine

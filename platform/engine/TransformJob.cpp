@@ -1,5 +1,7 @@
 #include "platform/engine/TransformJob.h"
 
+#include <functional>
+
 namespace platform::engine {
 namespace {
 
@@ -11,6 +13,8 @@ struct JobScope {
     JobScope() { ++insideTransformJob; }
     ~JobScope() { --insideTransformJob; }
 };
+
+bool IsIdentity(const glm::mat4& m) { return m == glm::mat4(1.0f); }
 
 } // namespace
 
@@ -61,49 +65,103 @@ Transform* TransformAccessArray::operator[](int index) const
     return entries_[static_cast<std::size_t>(index)].get();
 }
 
-JobHandle TransformAccessArray::Schedule(JobSystem& jobs, int batch, Job job)
+const TransformParentPose* TransformAccessArray::PoseOf(Transform* parent)
+{
+    if (parent == lastParent_) return lastPose_;
+    const std::size_t mask = poseTable_.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(parent) >> 4) * 0x9E3779B97F4A7C15ull & mask;
+    while (poseTable_[i].stamp == poseStamp_ && poseTable_[i].parent != parent) i = (i + 1) & mask;
+    PoseSlot& slot = poseTable_[i];
+    if (slot.stamp != poseStamp_) {
+        slot.stamp = poseStamp_;
+        slot.parent = parent;
+        const glm::mat4 toWorld = parent->localToWorldMatrix();
+        if (IsIdentity(toWorld)) {
+            slot.pose = -1;
+        } else {
+            // The capacity was reserved for one pose per entry: pointers into the list stay put.
+            poses_.push_back(TransformParentPose{toWorld, glm::inverse(toWorld), parent->rotation()});
+            slot.pose = static_cast<int>(poses_.size()) - 1;
+        }
+    }
+    lastParent_ = parent;
+    lastPose_ = slot.pose < 0 ? nullptr : &poses_[static_cast<std::size_t>(slot.pose)];
+    return lastPose_;
+}
+
+void TransformAccessArray::Prepare()
 {
     Complete();
-
-    // Parent poses are read now, on the main thread, before any fence is up.
-    auto access = std::make_shared<std::vector<TransformAccess>>(entries_.size());
-    auto flight = std::make_unique<InFlight>();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Transform* t = entries_[i].get();
-        if (!t) continue;
-        auto& a = (*access)[i];
-        a.transform_ = t;
-        if (Transform* parent = t->parent()) {
-            a.parentToWorld_ = parent->localToWorldMatrix();
-            a.worldToParent_ = glm::inverse(a.parentToWorld_);
-            a.parentRotation_ = parent->rotation();
-        }
-        flight->fenced.push_back(t);
+    const std::size_t n = entries_.size();
+    access_.resize(n);
+    fenced_.clear();
+    fenced_.reserve(n);
+    poses_.clear();
+    poses_.reserve(n);
+    std::size_t tableSize = 16;
+    while (tableSize < 2 * n) tableSize *= 2;
+    if (poseTable_.size() < tableSize) {
+        poseTable_.assign(tableSize, PoseSlot{});
+        poseStamp_ = 0;
     }
-    for (Transform* t : flight->fenced) t->SetFence(&fence_);
+    if (++poseStamp_ == 0) {
+        for (auto& slot : poseTable_) slot.stamp = 0;
+        poseStamp_ = 1;
+    }
+    lastParent_ = nullptr;
+    lastPose_ = nullptr;
+    // Parent poses are read now, on the main thread, before any fence is up.
+    for (std::size_t i = 0; i < n; ++i) {
+        Transform* t = entries_[i].get();
+        TransformAccess& a = access_[i];
+        a.transform_ = t;
+        a.pose_ = nullptr;
+        if (!t) continue;
+        if (Transform* parent = t->parent()) a.pose_ = PoseOf(parent);
+        fenced_.push_back(t);
+    }
+}
 
-    flight->handle = jobs.ScheduleBatches(length(), batch, [access, job = std::move(job)](int begin, int end) {
-        JobScope scope;
-        for (int i = begin; i < end; ++i) {
-            auto& a = (*access)[static_cast<std::size_t>(i)];
-            if (a.isValid()) job(i, a);
-        }
-    });
-    JobHandle handle = flight->handle;
-    inFlight_ = std::move(flight);
-    return handle;
+void TransformAccessArray::Batch::operator()(int begin, int end) const
+{
+    JobScope scope;
+    TransformAccessArray& self = *owner;
+    for (int i = begin; i < end; ++i) {
+        TransformAccess& a = self.access_[static_cast<std::size_t>(i)];
+        if (a.isValid()) self.runner_(self.body_, i, a);
+    }
+}
+
+JobHandle TransformAccessArray::Launch(JobSystem& jobs, int batch)
+{
+    for (Transform* t : fenced_) t->SetFence(&fence_);
+    inFlight_ = true;
+    return jobs.ScheduleBatches(record_, length(), batch, BatchJobRef(batchBody_));
+}
+
+JobHandle TransformAccessArray::Schedule(JobSystem& jobs, int batch, Job job)
+{
+    Prepare();
+    job_ = std::move(job);
+    runner_ = [](void* b, int i, TransformAccess& a) { (*static_cast<Job*>(b))(i, a); };
+    body_ = &job_;
+    return Launch(jobs, batch);
 }
 
 void TransformAccessArray::Complete()
 {
     if (!inFlight_) return;
-    // Taken first: completing may log, and a log sink that reads one of the transforms must not
+    // Cleared first: completing may log, and a log sink that reads one of the transforms must not
     // re-enter here (by then every batch has finished, so its read is safe).
-    std::unique_ptr<InFlight> flight = std::move(inFlight_);
-    flight->handle.Complete();
-    for (Transform* t : flight->fenced) {
-        if (t->fence() == &fence_) t->SetFence(nullptr);
+    inFlight_ = false;
+    record_.Complete();
+    for (Transform* t : fenced_) {
+        if (t->fence() == &fence_) {
+            t->SetFence(nullptr);
+            t->JobChanged();
+        }
     }
+    fenced_.clear();
 }
 
 } // namespace platform::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,8 +15,17 @@
 
 namespace platform::engine {
 
+// The world pose of a parent, taken when a job is scheduled.
+struct TransformParentPose {
+    glm::mat4 parentToWorld{1.0f};
+    glm::mat4 worldToParent{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 // What a transform job sees of one transform. World values are taken against the parent's world
-// pose as it was when the job was scheduled; the job may touch only this transform.
+// pose as it was when the job was scheduled; the job may touch only this transform. An entry under
+// the root, or under a parent whose world pose is the identity, has no parent pose and does no
+// matrix work.
 class TransformAccess {
 public:
     // False for entries whose transform was gone when the job was scheduled; the job is not
@@ -29,20 +39,28 @@ public:
     glm::vec3 localScale() const { return transform_->JobLocalScale(); }
     void SetLocalScale(const glm::vec3& s) { transform_->JobLocalScale() = s; }
 
-    glm::vec3 position() const { return glm::vec3(parentToWorld_ * glm::vec4(transform_->JobLocalPosition(), 1.0f)); }
-    void SetPosition(const glm::vec3& p) { transform_->JobLocalPosition() = glm::vec3(worldToParent_ * glm::vec4(p, 1.0f)); }
-    glm::quat rotation() const { return parentRotation_ * transform_->JobLocalRotation(); }
+    glm::vec3 position() const
+    {
+        const glm::vec3& local = transform_->JobLocalPosition();
+        return pose_ ? glm::vec3(pose_->parentToWorld * glm::vec4(local, 1.0f)) : local;
+    }
+    void SetPosition(const glm::vec3& p)
+    {
+        transform_->JobLocalPosition() = pose_ ? glm::vec3(pose_->worldToParent * glm::vec4(p, 1.0f)) : p;
+    }
+    glm::quat rotation() const
+    {
+        return pose_ ? pose_->rotation * transform_->JobLocalRotation() : transform_->JobLocalRotation();
+    }
     void SetRotation(const glm::quat& q)
     {
-        transform_->JobLocalRotation() = glm::normalize(glm::inverse(parentRotation_) * q);
+        transform_->JobLocalRotation() = glm::normalize(pose_ ? glm::inverse(pose_->rotation) * q : q);
     }
 
 private:
     friend class TransformAccessArray;
     Transform* transform_ = nullptr;
-    glm::mat4 parentToWorld_{1.0f};
-    glm::mat4 worldToParent_{1.0f};
-    glm::quat parentRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    const TransformParentPose* pose_ = nullptr;
 };
 
 // A list of transforms that a parallel-for job moves on the worker threads.
@@ -52,6 +70,8 @@ private:
 // first: the implicit sync. Scheduling again completes the previous job; destroying the list
 // completes its job. Editing the list never waits: a job works on the list as it was scheduled.
 // Transforms are held by handle: one destroyed before scheduling is skipped.
+// A steady schedule allocates nothing: the list keeps its per-entry lists and re-arms one job
+// record of its own, and ScheduleRef calls the body through a reference.
 // Main thread only, except the job itself.
 class TransformAccessArray {
 public:
@@ -74,11 +94,21 @@ public:
     Transform* operator[](int index) const;
 
     // Runs job(i, access) for every valid entry, `batch` entries per batch, in any order (each
-    // call may touch only its own transform).
+    // call may touch only its own transform). The job is kept until the next schedule.
     JobHandle Schedule(JobSystem& jobs, int batch, Job job);
+    // The same with the body by reference, `body(int index, TransformAccess&)`: it must stay valid
+    // until the job is completed. Nothing is copied or allocated.
+    template <class F>
+    JobHandle ScheduleRef(JobSystem& jobs, int batch, F& body)
+    {
+        Prepare();
+        runner_ = [](void* b, int i, TransformAccess& a) { (*static_cast<F*>(b))(i, a); };
+        body_ = &body;
+        return Launch(jobs, batch);
+    }
     // Completes the job in flight, if any, and lifts the sync from its transforms.
     void Complete();
-    bool HasJobInFlight() const { return inFlight_ != nullptr; }
+    bool HasJobInFlight() const { return inFlight_; }
     // How many main-thread accesses had to complete a job first.
     int ImplicitSyncCount() const { return syncs_.load(); }
 
@@ -92,14 +122,39 @@ private:
         TransformAccessArray& owner_;
     };
 
-    struct InFlight {
-        JobHandle handle;
-        std::vector<Transform*> fenced;
+    // Runs the entries of one batch.
+    struct Batch {
+        TransformAccessArray* owner;
+        void operator()(int begin, int end) const;
     };
+
+    // Completes the job before, then takes every entry's transform and parent pose.
+    void Prepare();
+    JobHandle Launch(JobSystem& jobs, int batch);
+    const TransformParentPose* PoseOf(Transform* parent);
 
     std::vector<Handle<Transform>> entries_;
     Fence fence_{*this};
-    std::unique_ptr<InFlight> inFlight_;
+    // Per scheduled job, kept with their capacity.
+    std::vector<TransformAccess> access_;
+    std::vector<Transform*> fenced_;
+    std::vector<TransformParentPose> poses_;
+    // Open-addressed parent -> pose index table, entries valid when their stamp is current.
+    struct PoseSlot {
+        Transform* parent = nullptr;
+        uint32_t stamp = 0;
+        int pose = -1;
+    };
+    std::vector<PoseSlot> poseTable_;
+    uint32_t poseStamp_ = 0;
+    Transform* lastParent_ = nullptr;
+    const TransformParentPose* lastPose_ = nullptr;
+    Job job_;
+    void (*runner_)(void*, int, TransformAccess&) = nullptr;
+    void* body_ = nullptr;
+    Batch batchBody_{this};
+    JobRecord record_;
+    bool inFlight_ = false;
     std::atomic<int> syncs_{0};
 };
 

@@ -13,6 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "scene/buildings/BuildingView.h"
+#include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
 
 #include <regex>

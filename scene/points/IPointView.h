@@ -1,17 +1,31 @@
 #pragma once
 
-#include "scene/points/ePointType.h"
+#include <cstdint>
+#include <string>
 
-#include <glm/vec3.hpp>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/AnimatorController.h"
 
 namespace scene {
 
-// A point placed in a scene.
+// A point marker in the scene.
 class IPointView {
 public:
     virtual ~IPointView() = default;
-    virtual ePointType PointType() const = 0;
+    virtual std::string SceneName() const = 0;
+    virtual void SetSceneName(const std::string& name) = 0;
+    virtual IPointView* ParentPoint() const = 0;
+    virtual int32_t PointType() const = 0;
     virtual glm::vec3 Position() const = 0;
+    virtual glm::quat Rotation() const = 0;
+    virtual std::string AnimationParameter() const = 0;
+    virtual platform::engine::AnimatorParameterType AnimatorParameterType() const = 0;
+    virtual IPointView* NextPoint() const = 0;
+    virtual IPointView* PreviousPoint() const = 0;
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
 };
 
 } // namespace scene

@@ -1,40 +1,63 @@
 #pragma once
 
-#include "scene/points/IPointController.h"
-#include "scene/points/IPointsContainer.h"
-#include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Handle.h"
-
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/di/Container.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/json/OrderedMap.h"
+#include "scene/points/IPointController.h"
+#include "scene/points/IPointsContainer.h"
+#include "scene/points/IPointsSystem.h"
+#include "scene/points/ePointType.h"
+
 namespace scene {
 
-// The points of one owner, rebuilt from the point views of its containers. Points of different
-// containers are kept apart so that one container's points can be removed alone.
-class PointsSubController {
+// One owner's table of points, rebuilt whole from its container's markers. Reservations follow
+// the point ids, which are numbered per kind in marker order.
+class PointsSubController : public platform::di::IInjectable {
 public:
-    using Factory = platform::di::PlaceholderFactory<PointsSubController>;
-    using Predicate = std::function<bool(const IPointController&)>;
+    using Filter = std::function<bool(IPointController*)>;
+    class Factory : public platform::di::PlaceholderFactory<PointsSubController> {};
 
-    // Rebuilds the points of the container; nothing without one.
-    void RefreshPoints(const IPointsContainer* container);
-    void RemoveAllPoints(const IPointsContainer* container);
-    std::shared_ptr<IPointController> FindFirst(const Predicate& predicate) const;
-    std::vector<std::shared_ptr<IPointController>> FindAll(const Predicate& predicate) const;
-    // The first point of the type whose view is still there, or none.
-    std::shared_ptr<IPointController> FindFirstOfType(ePointType type) const;
-    size_t Count() const { return _points.size(); }
+    PointsSubController();
+    void Inject(platform::di::Container& container) override;
+    void SetPointsSystem(std::shared_ptr<IPointsSystem> system) { _pointSystem = std::move(system); }
+
+    void Initialize() {}
+    // Clears the table; the counts stay.
     void Dispose() { _points.clear(); }
+    void RefreshPoints(const IPointsContainer* pointsContainer);
+    void RemoveAllPoints(const IPointsContainer* pointsContainer);
+    IPointController* Find(const std::string& id) const;
+    IPointController* FindFirst(const Filter& filter) const;
+    std::vector<IPointController*> FindAll(const Filter& filter) const;
+    // The first point of the kind whose marker is still bound, or none.
+    IPointController* FindFirstOfType(ePointType type) const
+    {
+        return FindFirst([type](IPointController* p) {
+            return p->PointType() == static_cast<int32_t>(type) && p->View() != nullptr;
+        });
+    }
+
+    int Count() const { return static_cast<int>(_points.size()); }
+    int32_t CountOf(ePointType type) const;
+
+    // "{container}_{kind}_{count of the kind + 1}".
+    std::string GeneratePointId(const std::string& containerId, int32_t type) const;
 
 private:
-    struct Entry {
-        std::string container;
-        std::shared_ptr<IPointController> point;
-    };
-    std::vector<Entry> _points;
+    std::shared_ptr<IPointController> CreatePoint(const IPointsContainer& container, IPointView* pointView);
+    void AddPoint(const std::shared_ptr<IPointController>& point);
+    void RemovePoint(const std::string& id);
+
+    platform::json::OrderedMap<std::string, std::shared_ptr<IPointController>> _points;
+    std::map<int32_t, int32_t> _pointTypeCount;
+    std::shared_ptr<IPointsSystem> _pointSystem;
 };
 
 } // namespace scene

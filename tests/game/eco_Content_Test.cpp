@@ -24,7 +24,7 @@ namespace {
 bool HasPoint(const scene::BuildingView& view, scene::ePointType type)
 {
     for (auto* point : view.Points())
-        if (point->PointType() == type) return true;
+        if (point->PointType() == static_cast<int32_t>(type)) return true;
     return false;
 }
 
@@ -81,7 +81,7 @@ TEST(DistrictContent, EveryDistrictSceneMatchesTheBalance)
             EXPECT_NE(balance.model->FindGeneratorStaticModel(generator), nullptr) << generator;
             bool hasUiPoint = false;
             for (auto* point : dynamic_cast<scene::SquareView*>(view)->Points())
-                hasUiPoint = hasUiPoint || point->PointType() == scene::ePointType::WorldUI;
+                hasUiPoint = hasUiPoint || point->PointType() == static_cast<int32_t>(scene::ePointType::WorldUI);
             EXPECT_TRUE(hasUiPoint) << generator;
             EXPECT_EQ(view->InitialLevel(), d == 1 && view->Number() == 1 ? 1 : 0) << generator;
         }

@@ -41,6 +41,7 @@
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointView.h"
 #include "scene/points/PointsSubController.h"
+#include "scene/points/PointsSystem.h"
 #include "scene/squares/SquareView.h"
 
 #include <fmt/format.h>
@@ -411,7 +412,7 @@ protected:
             .AsSingle();
         c.Bind<game::districts::IDistrictsStaticModelService, game::stations::IFireStationStaticModelService>()
             .FromInstance(records);
-        c.BindFactory<scene::PointsSubController::Factory>();
+        c.Install<scene::PointsModuleInstaller>();
         c.Bind<scene::IUnitSystem>().To<scene::EmptyUnitSystem>().AsSingle();
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
         c.Bind<game::currencies::IMoneyPerSecondService>().To<game::currencies::MoneyPerSecondService>().AsSingle();

@@ -15,7 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
-#include "scene/UnitWalkSystem.h"
+#include "scene/walk/UnitWalkSystem.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
 
@@ -107,6 +107,25 @@ TEST_F(Composition, TheGameInstallerRunsItsEntriesInTheListedOrder)
     EXPECT_TRUE(container->HasBinding<scene::UnitWalkSystem>());
     EXPECT_TRUE(container->HasBinding<kernel::PrefabCollectionLoader::Factory>());
     EXPECT_EQ(container->Resolve<game::GameSystem>().get(), installer->gameSystem.get());
+}
+
+TEST_F(Composition, ThePointsEntryBindsTheModulesFiveServices)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Game");
+    auto* installer = go->AddComponent<game::FireGameInstaller>();
+    installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
+    container->Install(*installer);
+    size_t bindings = 0;
+    bool found = false;
+    for (const auto& record : container->InstalledInstallers()) {
+        if (record.depth == 1 && SimpleName(record.type->name) == "PointsGameInstaller") {
+            bindings = record.endBinding - record.firstBinding;
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(bindings, 5u);
 }
 
 TEST_F(Composition, ModuleInstallersRunInsideTheirGameInstaller)

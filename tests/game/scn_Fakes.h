@@ -31,7 +31,8 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "scene/EmptyCityServices.h"
-#include "scene/UnitWalkSystem.h"
+#include "scene/walk/UnitWalkSystem.h"
+#include "scene/points/IPointsSystem.h"
 #include "ui/FireUISystem.h"
 
 #include <memory>
@@ -110,7 +111,12 @@ struct Vehicles final : scene::IVehiclesSystem { SCN_LIFE("vehicles") SCN_TICK("
 struct People final : scene::IPeopleSystem { SCN_LIFE("people") SCN_TICK("people") };
 struct Units final : scene::IUnitSystem { SCN_LIFE("units") SCN_TICK("units") };
 struct Decoration final : scene::IDecorationService { SCN_LIFE("decoration") };
-struct Points final : scene::IPointsSystem { SCN_LIFE("points") };
+struct Points final : scene::IPointsSystem {
+    SCN_LIFE("points")
+    std::shared_ptr<scene::IPointController> Create(const std::string&) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    std::shared_ptr<scene::IPointController> Find(const std::string&) const override { return nullptr; }
+};
 struct Workers final : scene::IWorkersSystem { SCN_LIFE("workers") };
 struct Fog final : scene::IFogOfWarService { SCN_LIFE("fog") };
 struct Select final : scene::ISelectService { SCN_LIFE("select") SCN_TICK("select") };
@@ -228,10 +234,10 @@ struct Debug final : meta::DebugInput {
     void Tick(float) override { Note("debug.Tick"); }
 };
 struct Walk final : scene::UnitWalkSystem {
-    void Initialize(float startTime) override { Note("walk.Initialize " + std::to_string(static_cast<int>(startTime))); }
+    void Initialize(double startTime) override { Note("walk.Initialize " + std::to_string(static_cast<int>(startTime))); }
     void EndJob() override { Note("walk.EndJob"); }
     void ProcessEvents() override { Note("walk.ProcessEvents"); }
-    void StartJob(float) override { Note("walk.StartJob"); }
+    void StartJob(double) override { Note("walk.StartJob"); }
     void Reset() override { Note("walk.Reset"); }
 };
 struct HeaderRecorder final : ui::FireHeader {

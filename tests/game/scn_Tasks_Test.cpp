@@ -15,6 +15,7 @@
 #include "game/stations/FireStationController.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointsSubController.h"
+#include "scene/points/PointsSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
@@ -91,7 +92,7 @@ std::shared_ptr<game::stations::FireStationController> RecordingStation(const st
     c->Bind<game::IGlobalsService>().FromInstance(std::make_shared<NoGlobals>());
     c->Bind<scene::IUnitSystem>().FromInstance(std::make_shared<scntest::Units>());
     c->BindInterfacesTo<scene::GlobalBuildingEventsListener>().AsSingle();
-    c->BindFactory<scene::PointsSubController::Factory>();
+    c->Install<scene::PointsModuleInstaller>();
     c->BindFactory<game::buildings::BuildingMoneySubController::Factory>();
     c->BindFactory<game::buildings::BuildingPartsSubController::Factory>();
     c->BindFactory<game::buildings::BuildingGlowSubController::Factory>();

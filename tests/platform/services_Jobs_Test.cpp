@@ -130,6 +130,36 @@ TEST_P(EachJobSystem, AFailureNobodyCompletesIsStillLogged)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "forgotten"));
 }
 
+// A record re-armed run after run, with runs of different sizes, gives each run's full result.
+TEST_P(EachJobSystem, ARecordRunsAgainAndAgain)
+{
+    JobRecord record;
+    std::vector<int> data(5000, 0);
+    struct Body {
+        int* data;
+        int round;
+        void operator()(int begin, int end) const
+        {
+            for (int i = begin; i < end; ++i) data[i] += round;
+        }
+    };
+    // A body must stay as it is until its run completes: one per run.
+    std::vector<Body> bodies;
+    for (int round = 0; round <= 200; ++round) bodies.push_back(Body{data.data(), round});
+    long long expected = 0;
+    for (int round = 1; round <= 200; ++round) {
+        const int count = 1000 + (round * 37) % 4000;
+        JobHandle h = jobs->ScheduleBatches(record, count, 64, BatchJobRef(bodies[static_cast<size_t>(round)]));
+        if (round % 2 == 0) h.Complete();  // otherwise the next schedule completes it
+        expected += static_cast<long long>(round) * count;
+    }
+    record.Complete();
+    long long sum = 0;
+    for (int v : data) sum += v;
+    EXPECT_EQ(sum, expected);
+    EXPECT_TRUE(record.Handle().IsCompleted());
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, EachJobSystem, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Sequential" : "ThreadPool"; });
 

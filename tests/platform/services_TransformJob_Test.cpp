@@ -198,6 +198,59 @@ TEST_P(TransformJobTest, DestroyingATransformInFlightCompletesTheJobFirst)
     EXPECT_EQ(list[0], nullptr);
 }
 
+// Entries under the root, under a parent at the identity pose and under two moved parents, several
+// entries per parent: world writes land in the right local pose for each.
+TEST_P(TransformJobTest, ParentPosesAreTakenPerDistinctParent)
+{
+    auto* identity = GameObject::Create("Identity");
+    auto* moved = GameObject::Create("Moved");
+    moved->GetTransform().SetPosition({10, 0, 0});
+    moved->GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    auto* scaled = GameObject::Create("Scaled");
+    scaled->GetTransform().SetLocalScale({2, 2, 2});
+    Transform* parents[] = {nullptr, &identity->GetTransform(), &moved->GetTransform(), &scaled->GetTransform()};
+    TransformAccessArray list;
+    for (int i = 0; i < 40; ++i) list.Add(&GameObject::Create("U", parents[i % 4])->GetTransform());
+    const glm::quat facing = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+    for (int round = 0; round < 3; ++round) {
+        list.Schedule(app.Jobs(), 3, [facing, round](int i, TransformAccess& a) {
+            a.SetPosition({static_cast<float>(i), static_cast<float>(round), 1.0f});
+            a.SetRotation(facing);
+        });
+        list.Complete();
+        for (int i = 0; i < 40; ++i) {
+            const glm::vec3 p = list[i]->position();
+            EXPECT_NEAR(p.x, static_cast<float>(i), 1e-4f) << i;
+            EXPECT_NEAR(p.y, static_cast<float>(round), 1e-4f) << i;
+            EXPECT_NEAR(p.z, 1.0f, 1e-4f) << i;
+            EXPECT_NEAR(std::abs(glm::dot(list[i]->rotation(), facing)), 1.0f, 1e-5f) << i;
+        }
+    }
+    EXPECT_EQ(list[0]->localPosition(), glm::vec3(0, 2, 1));  // under the root: local is world
+    EXPECT_EQ(list.ImplicitSyncCount(), 0);
+}
+
+// The body is called by reference: its state is read when the job runs, and it is not copied.
+TEST_P(TransformJobTest, ScheduleRefCallsTheBodyInPlace)
+{
+    struct Body {
+        float x = 0;
+        int copies = 0;
+        Body() = default;
+        Body(const Body& o) : x(o.x), copies(o.copies + 1) {}
+        void operator()(int, TransformAccess& a) const { a.SetLocalPosition({x, 0, 0}); }
+    } body;
+    auto* go = GameObject::Create("Walker");
+    TransformAccessArray list({&go->GetTransform()});
+    for (int i = 1; i <= 3; ++i) {
+        body.x = static_cast<float>(i);
+        list.ScheduleRef(app.Jobs(), 1, body);
+        EXPECT_EQ(go->GetTransform().localPosition(), glm::vec3(static_cast<float>(i), 0, 0));
+    }
+    EXPECT_EQ(body.copies, 0);
+    EXPECT_EQ(list.ImplicitSyncCount(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TransformJobTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Sequential" : "ThreadPool"; });
 

@@ -1,0 +1,120 @@
+// World position reads of a city's walkers (2,500 transforms at depth 3) against plain arrays:
+// unchanged transforms against an array of their positions, and moved ones against the same maths
+// written by hand (local position, parent matrix, product).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "bench/support/SideBySide.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+
+using namespace platform::engine;
+
+constexpr int kDistricts = 4;
+constexpr int kBlocks = 25;
+constexpr int kWalkersPerBlock = 25;
+
+ApplicationOptions Quiet()
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    o.sequentialJobs = true;
+    o.seed = 1;
+    o.dataFolder = (std::filesystem::temp_directory_path() / "engine_bench_data").string();
+    return o;
+}
+
+struct Walkers {
+    std::vector<Transform*> walkers;
+    // The plain form: each walker's local position and its parent's index into `parents`.
+    std::vector<glm::vec3> local;
+    std::vector<int> parentOf;
+    std::vector<glm::mat4> parents;
+    std::vector<glm::vec3> world;
+
+    Walkers()
+    {
+        for (int d = 0; d < kDistricts; ++d) {
+            GameObject* district = GameObject::Create("District");
+            district->transform()->SetLocalPosition({static_cast<float>(d) * 400.0f, 0, 0});
+            for (int b = 0; b < kBlocks; ++b) {
+                GameObject* block = GameObject::Create("Block", district->transform());
+                block->transform()->SetLocalPosition({0, 0, static_cast<float>(b) * 15.0f});
+                block->transform()->SetLocalEulerAngles({0, static_cast<float>(b) * 7.0f, 0});
+                parents.push_back(block->transform()->localToWorldMatrix());
+                for (int w = 0; w < kWalkersPerBlock; ++w) {
+                    GameObject* walker = GameObject::Create("Walker", block->transform());
+                    walker->transform()->SetLocalPosition({static_cast<float>(w), 0, 1});
+                    walkers.push_back(walker->transform());
+                    local.push_back(walker->transform()->localPosition());
+                    parentOf.push_back(static_cast<int>(parents.size()) - 1);
+                }
+            }
+        }
+        for (Transform* t : walkers) world.push_back(t->position());
+    }
+};
+
+// Each read lands in an output array (as a culling or drawing pass would use it), on both sides.
+void BM_PoseReadsUnchanged(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Walkers city;
+    const size_t n = city.walkers.size();
+    std::vector<glm::vec3> out(n);
+    bench::SideBySide(
+        state,
+        [w = city.walkers.data(), o = out.data(), n] {
+            for (size_t i = 0; i < n; ++i) o[i] = w[i]->position();
+            benchmark::ClobberMemory();
+        },
+        [p = city.world.data(), o = out.data(), n] {
+            for (size_t i = 0; i < n; ++i) o[i] = p[i];
+            benchmark::ClobberMemory();
+        });
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+}
+BENCHMARK(BM_PoseReadsUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_PoseReadsAfterMoving(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Walkers city;
+    const size_t n = city.walkers.size();
+    std::vector<glm::vec3> out(n);
+    const glm::vec3 step(0.01f, 0.0f, -0.01f);
+    bench::SideBySide(
+        state,
+        [w = city.walkers.data(), o = out.data(), n, step] {
+            for (size_t i = 0; i < n; ++i) {
+                Transform* t = w[i];
+                t->SetLocalPosition(t->localPosition() + step);
+                o[i] = t->position();
+            }
+            benchmark::ClobberMemory();
+        },
+        [l = city.local.data(), m = city.parents.data(), of = city.parentOf.data(), o = out.data(), n, step] {
+            for (size_t i = 0; i < n; ++i) {
+                l[i] += step;
+                o[i] = glm::vec3(m[of[i]] * glm::vec4(l[i], 1.0f));
+            }
+            benchmark::ClobberMemory();
+        });
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+}
+BENCHMARK(BM_PoseReadsAfterMoving)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

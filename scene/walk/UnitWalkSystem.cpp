@@ -1,0 +1,234 @@
+#include "scene/walk/UnitWalkSystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/Transform.h"
+#include "scene/walk/UnitWalkController.h"
+
+namespace scene {
+
+using platform::engine::Log;
+
+UnitWalkSystem::UnitWalkSystem() = default;
+
+UnitWalkSystem::~UnitWalkSystem()
+{
+    _transforms.Complete();
+    for (UnitWalkController* w : _walkers) {
+        w->_active = w->_pendingRemoval = false;
+        w->_unitWalkSystem = nullptr;
+    }
+}
+
+void UnitWalkSystem::Attach(UnitWalkController* walker)
+{
+    if (walker && std::find(_walkers.begin(), _walkers.end(), walker) == _walkers.end()) _walkers.push_back(walker);
+}
+
+void UnitWalkSystem::Initialize(double startTime)
+{
+    if (!_initialized) {
+        _segments.assign(MAX_SIMULATENOUS_PEOPLE, UnitWalkSegment{});
+        _segmentsNative.assign(MAX_SIMULATENOUS_PEOPLE, UnitWalkSegment{});
+        _dirty.assign(MAX_SIMULATENOUS_PEOPLE, 0);
+        _dirtySlots.reserve(MAX_SIMULATENOUS_PEOPLE);
+        _activeUnits.reserve(MAX_SIMULATENOUS_PEOPLE);
+        _unitsToRemove.reserve(MAX_SIMULATENOUS_PEOPLE);
+        _initialized = true;
+    }
+    _currentTime = startTime;
+}
+
+void UnitWalkSystem::Finish()
+{
+    _transforms.Complete();
+    _transforms.Clear();
+    std::vector<UnitWalkSegment>().swap(_segments);
+    std::vector<UnitWalkSegment>().swap(_segmentsNative);
+    std::vector<uint8_t>().swap(_dirty);
+    std::vector<int>().swap(_dirtySlots);
+    _initialized = false;
+}
+
+int UnitWalkSystem::AddNewUnit(platform::engine::Transform* visual)
+{
+    if (_segmentAssignedCounter >= MAX_SIMULATENOUS_PEOPLE) {
+        Log::Error("MAX SIMULTANEOUS PEOPLE achieved. It's impossible to create more");
+        return UnitWalkController::NO_JOB_HANDLE;
+    }
+    if (!_initialized) Initialize(_currentTime);
+    _transforms.Add(visual);
+    return _segmentAssignedCounter++;
+}
+
+UnitWalkSegment UnitWalkSystem::GetSegment(int handle) const
+{
+    if (handle < 0 || handle >= _segmentAssignedCounter || static_cast<size_t>(handle) >= _segments.size()) return {};
+    return _segments[static_cast<size_t>(handle)];
+}
+
+void UnitWalkSystem::SetSegment(int handle, const UnitWalkSegment& segment)
+{
+    if (handle < 0 || handle >= _segmentAssignedCounter || static_cast<size_t>(handle) >= _segments.size()) return;
+    _segments[static_cast<size_t>(handle)] = segment;
+    if (!_dirty[static_cast<size_t>(handle)]) {
+        _dirty[static_cast<size_t>(handle)] = 1;
+        _dirtySlots.push_back(handle);
+    }
+}
+
+void UnitWalkSystem::AddUnitActive(UnitWalkController* walker)
+{
+    if (!walker) return;
+    if (!walker->_active) {
+        _activeUnits.push_back(ActiveEntry{walker, walker->_jobHandle});
+        walker->_active = true;
+    }
+    if (walker->_pendingRemoval) {
+        walker->_pendingRemoval = false;
+        std::erase(_unitsToRemove, walker);
+    }
+}
+
+void UnitWalkSystem::RemoveUnitActive(UnitWalkController* walker)
+{
+    if (!walker || !walker->_active || walker->_pendingRemoval) return;
+    walker->_pendingRemoval = true;
+    _unitsToRemove.push_back(walker);
+}
+
+bool UnitWalkSystem::IsUnitActiveOrPending(const UnitWalkController* walker) const
+{
+    return walker && (walker->_active || walker->_pendingRemoval);
+}
+
+int UnitWalkSystem::ActiveUnitCount() const
+{
+    int n = 0;
+    for (const ActiveEntry& e : _activeUnits)
+        if (e.walker && !e.walker->_pendingRemoval) ++n;
+    return n;
+}
+
+void UnitWalkSystem::Forget(UnitWalkController* walker)
+{
+    if (!walker) return;
+    std::erase(_walkers, walker);
+    if (walker->_active) {
+        auto it = std::find_if(_activeUnits.begin(), _activeUnits.end(),
+                               [walker](const ActiveEntry& e) { return e.walker == walker; });
+        // During a pass the entry is blanked so the pass's indices stay put.
+        if (it != _activeUnits.end()) {
+            if (_processing) {
+                it->walker = nullptr;
+                _forgotten = true;
+            } else {
+                _activeUnits.erase(it);
+            }
+        }
+    }
+    if (walker->_pendingRemoval) std::erase(_unitsToRemove, walker);
+    walker->_active = walker->_pendingRemoval = false;
+}
+
+void UnitWalkSystem::EndJob() { _transforms.Complete(); }
+
+void UnitWalkSystem::ProcessEvents()
+{
+    _processing = true;
+    // Walkers added during the pass wait for the next one.
+    const size_t count = _activeUnits.size();
+    for (size_t i = 0; i < count; ++i) {
+        const ActiveEntry entry = _activeUnits[i];
+        if (entry.slot >= 0 && !(_segments[static_cast<size_t>(entry.slot)].EndTime < _currentTime)) continue;
+        UnitWalkController* walker = entry.walker;
+        if (!walker || walker->_pendingRemoval) continue;
+        if (entry.slot < 0) {
+            // Without a slot of its own nothing moves it: it arrives at once.
+            walker->FinishInstantly(true);
+            continue;
+        }
+        walker->OnSegmentCompleted();
+    }
+    _processing = false;
+    if (!_unitsToRemove.empty()) {
+        for (UnitWalkController* w : _unitsToRemove) w->_active = w->_pendingRemoval = false;
+        _unitsToRemove.clear();
+        _forgotten = true;
+    }
+    if (_forgotten) Compact();
+}
+
+void UnitWalkSystem::Compact()
+{
+    std::erase_if(_activeUnits, [](const ActiveEntry& e) { return e.walker == nullptr || !e.walker->_active; });
+    _forgotten = false;
+}
+
+void UnitWalkSystem::StartJob(double deltaTime)
+{
+    _currentTime += deltaTime;
+    if (!_initialized) return;
+    // The job's buffer equals the live one once the slots written since the last copy are copied.
+    for (int slot : _dirtySlots) {
+        _segmentsNative[static_cast<size_t>(slot)] = _segments[static_cast<size_t>(slot)];
+        _dirty[static_cast<size_t>(slot)] = 0;
+    }
+    _dirtySlots.clear();
+    if (_transforms.length() == 0) return;
+    _job.segments = _segmentsNative.data();
+    _job.time = _currentTime;
+    _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), 64, _job);
+}
+
+void UnitWalkSystem::Job::operator()(int index, platform::engine::TransformAccess& access) const
+{
+    const UnitWalkSegment& seg = segments[index];
+    if (seg.inUse < 1) return;
+    if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
+        access.SetPosition(seg.Start);
+        return;
+    }
+    if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
+        access.SetPosition(seg.End);
+        return;
+    }
+    const float t = seg.Fraction(time);
+    if (seg.isCurve == 1) {
+        const float u = 1.0f - t;
+        access.SetPosition(u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
+        const glm::vec3 tangent = 2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * t * (seg.End - seg.curvePivotPoint);
+        access.SetRotation(platform::engine::MathUtil::LookRotation(tangent));
+    } else {
+        access.SetPosition(seg.Start + seg.Displacement * t);
+    }
+}
+
+void UnitWalkSystem::Reset()
+{
+    std::vector<UnitWalkController*> active;
+    for (const ActiveEntry& e : _activeUnits)
+        if (e.walker) active.push_back(e.walker);
+    for (UnitWalkController* w : active) w->ForceStopWalk();
+    for (const ActiveEntry& e : _activeUnits)
+        if (e.walker) e.walker->_active = e.walker->_pendingRemoval = false;
+    for (UnitWalkController* w : _unitsToRemove) w->_active = w->_pendingRemoval = false;
+    _activeUnits.clear();
+    _unitsToRemove.clear();
+}
+
+const UnitWalkModel* UnitWalkSystem::GetFromCache(const std::string& from, const std::string& to) const
+{
+    return _unitWalkCache.GetFromCache(from, to);
+}
+
+void UnitWalkSystem::AddToCache(const std::string& from, const std::string& to, const UnitWalkModel& model)
+{
+    _unitWalkCache.AddToCache(from, to, model);
+}
+
+} // namespace scene

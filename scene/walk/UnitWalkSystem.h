@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/JobSystem.h"
+#include "platform/engine/TransformJob.h"
+#include "scene/walk/UnitWalkCache.h"
+#include "scene/walk/UnitWalkSegment.h"
+
+namespace platform::engine {
+class Transform;
+}
+
+namespace scene {
+
+class UnitWalkController;
+
+// Moves every walking vehicle and person of the game scene. Each frame step completes the
+// segments whose end has passed (one per walker), then schedules one parallel job that places
+// every walking transform on its live segment at the walk clock. The clock runs in double: a
+// float clock stops advancing after days of play.
+class UnitWalkSystem {
+public:
+    static constexpr int MAX_SIMULATENOUS_PEOPLE = 2500;
+
+    UnitWalkSystem();
+    virtual ~UnitWalkSystem();
+    UnitWalkSystem(const UnitWalkSystem&) = delete;
+    UnitWalkSystem& operator=(const UnitWalkSystem&) = delete;
+
+    // Allocates the buffers on the first call; every call sets the walk clock.
+    virtual void Initialize(double startTime);
+    // Waits for the job of the previous frame step.
+    virtual void EndJob();
+    // Completes ended segments, then drops the walkers whose removal is pending.
+    virtual void ProcessEvents();
+    // Advances the clock, copies the live buffer and schedules the job.
+    virtual void StartJob(double deltaTime);
+    // Stops every active walker and empties both lists.
+    virtual void Reset();
+    // Releases the buffers.
+    void Finish();
+
+    // The next slot, or -1 with an error when all 2,500 are handed out.
+    int AddNewUnit(platform::engine::Transform* visual);
+    bool CanCreateMoreUnits() const { return _segmentAssignedCounter < MAX_SIMULATENOUS_PEOPLE; }
+    double GetCurrentTime() const { return _currentTime; }
+    // A copy of a slot's live segment (all zero for no slot); writes to no slot do nothing.
+    UnitWalkSegment GetSegment(int handle) const;
+    void SetSegment(int handle, const UnitWalkSegment& segment);
+    void AddUnitActive(UnitWalkController* walker);
+    void RemoveUnitActive(UnitWalkController* walker);
+    bool IsUnitActiveOrPending(const UnitWalkController* walker) const;
+    const UnitWalkModel* GetFromCache(const std::string& from, const std::string& to) const;
+    void AddToCache(const std::string& from, const std::string& to, const UnitWalkModel& model);
+    UnitWalkCache& Cache() { return _unitWalkCache; }
+
+    // Walking and not about to stop: the report's "walking".
+    int ActiveUnitCount() const;
+    int AssignedSlots() const { return _segmentAssignedCounter; }
+    bool IsInitialized() const { return _initialized; }
+    bool JobRunning() const { return _transforms.HasJobInFlight(); }
+    int ImplicitSyncCount() const { return _transforms.ImplicitSyncCount(); }
+
+    // A walker that goes away (with its view) leaves both lists at once.
+    void Forget(UnitWalkController* walker);
+    void Attach(UnitWalkController* walker);
+
+private:
+    // The job body: places one walking transform on its segment of the job's copy.
+    struct Job {
+        const UnitWalkSegment* segments = nullptr;
+        double time = 0.0;
+        void operator()(int index, platform::engine::TransformAccess& access) const;
+    };
+
+    void Compact();
+
+    std::vector<UnitWalkSegment> _segments;
+    std::vector<UnitWalkSegment> _segmentsNative;
+    // Slots written since the last copy into the job's buffer: only those are copied.
+    std::vector<uint8_t> _dirty;
+    std::vector<int> _dirtySlots;
+    platform::engine::TransformAccessArray _transforms;
+    // Walking walkers with their slots, so the completion pass reads a walker only when its
+    // segment has ended.
+    struct ActiveEntry {
+        UnitWalkController* walker;
+        int slot;
+    };
+    std::vector<ActiveEntry> _activeUnits;
+    std::vector<UnitWalkController*> _unitsToRemove;
+    // Every walker initialised with this system, so none is left pointing at it.
+    std::vector<UnitWalkController*> _walkers;
+    UnitWalkCache _unitWalkCache;
+    int _segmentAssignedCounter = 0;
+    bool _initialized = false;
+    double _currentTime = 0.0;
+    Job _job;
+    bool _processing = false;
+    bool _forgotten = false;
+};
+
+} // namespace scene

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/MathUtil.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TransformJob.h"
+
+using namespace platform::engine;
+
+namespace {
+
+// World values the long way: the whole parent chain from the local poses, every time.
+glm::mat4 ChainMatrix(const Transform& t)
+{
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                      glm::scale(glm::mat4(1.0f), t.localScale());
+    return t.parent() ? ChainMatrix(*t.parent()) * local : local;
+}
+glm::vec3 ChainPosition(const Transform& t)
+{
+    return t.parent() ? glm::vec3(ChainMatrix(*t.parent()) * glm::vec4(t.localPosition(), 1.0f)) : t.localPosition();
+}
+glm::quat ChainRotation(const Transform& t)
+{
+    return t.parent() ? ChainRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+glm::vec3 ChainScale(const Transform& t)
+{
+    return t.parent() ? ChainScale(*t.parent()) * t.localScale() : t.localScale();
+}
+
+// A(root) > B > C > E, and A > D. Every world value is read once before the edit, so each
+// cached value is clean when the edit comes.
+struct City {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C", b->transform());
+    GameObject* e = GameObject::Create("E", c->transform());
+    GameObject* d = GameObject::Create("D", a->transform());
+    City()
+    {
+        a->transform()->SetLocalPosition({10, 0, -4});
+        a->transform()->SetLocalEulerAngles({0, 30, 0});
+        b->transform()->SetLocalPosition({1, 2, 3});
+        b->transform()->SetLocalScale({2, 2, 2});
+        c->transform()->SetLocalPosition({0.5f, 0, 0.25f});
+        c->transform()->SetLocalEulerAngles({10, 0, 45});
+        e->transform()->SetLocalPosition({0, 1, 0});
+        d->transform()->SetLocalPosition({-3, 0, 7});
+        ReadAll();
+    }
+    std::vector<GameObject*> All() const { return {a, b, c, e, d}; }
+    void ReadAll() const
+    {
+        for (GameObject* g : All()) {
+            (void)g->transform()->position();
+            (void)g->transform()->rotation();
+            (void)g->transform()->lossyScale();
+            (void)g->transform()->localToWorldMatrix();
+        }
+    }
+};
+
+struct PoseCase {
+    const char* name;
+    std::function<void(City&)> edit;
+};
+
+class PoseCache : public ::testing::TestWithParam<PoseCase> {
+protected:
+    PoseCache() : app(Opts()) {}
+    static ApplicationOptions Opts()
+    {
+        ApplicationOptions o;
+        o.consoleLog = false;
+        o.sequentialJobs = false;
+        o.workers = 2;
+        return o;
+    }
+    LogCapture log;
+    Application app;
+};
+
+TEST_P(PoseCache, AReadAfterTheEditEqualsTheWholeChainToTheBit)
+{
+    City city;
+    GetParam().edit(city);
+    for (GameObject* g : city.All()) {
+        if (!g) continue;
+        const Transform& t = *g->transform();
+        SCOPED_TRACE(g->name());
+        // Exact: the cache computes the same operations in the same order as the chain walk.
+        EXPECT_EQ(t.position(), ChainPosition(t));
+        EXPECT_EQ(t.rotation(), ChainRotation(t));
+        EXPECT_EQ(t.lossyScale(), ChainScale(t));
+        EXPECT_EQ(t.localToWorldMatrix(), ChainMatrix(t));
+        // A second read answers the same.
+        EXPECT_EQ(t.position(), ChainPosition(t));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << ::testing::PrintToString(log.Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, PoseCache,
+    ::testing::Values(
+        PoseCase{"none", [](City&) {}},
+        PoseCase{"set local position", [](City& c) { c.c->transform()->SetLocalPosition({4, 4, 4}); }},
+        PoseCase{"set local rotation", [](City& c) { c.b->transform()->SetLocalEulerAngles({0, 0, 90}); }},
+        PoseCase{"set local scale", [](City& c) { c.c->transform()->SetLocalScale({1, 3, 1}); }},
+        PoseCase{"set world position", [](City& c) { c.c->transform()->SetPosition({-1, 5, 2}); }},
+        PoseCase{"set world rotation", [](City& c) { c.c->transform()->SetEulerAngles({45, 0, 0}); }},
+        PoseCase{"move an ancestor", [](City& c) { c.a->transform()->SetLocalPosition({0, 9, 0}); }},
+        PoseCase{"rotate an ancestor", [](City& c) { c.a->transform()->SetLocalEulerAngles({0, -60, 15}); }},
+        PoseCase{"scale an ancestor", [](City& c) { c.b->transform()->SetLocalScale({0.5f, 1, 4}); }},
+        PoseCase{"re-parent keeping the world pose", [](City& c) { c.c->transform()->SetParent(c.d->transform()); }},
+        PoseCase{"re-parent keeping the local pose",
+                 [](City& c) { c.c->transform()->SetParent(c.d->transform(), false); }},
+        PoseCase{"re-parent to the root", [](City& c) { c.c->transform()->SetParent(nullptr, false); }},
+        PoseCase{"re-parent under a dirty parent",
+                 [](City& c) {
+                     c.d->transform()->SetLocalPosition({2, 2, 2});
+                     c.c->transform()->SetParent(c.d->transform(), false);
+                 }},
+        PoseCase{"several edits between reads",
+                 [](City& c) {
+                     c.b->transform()->SetLocalPosition({0, 0, 1});
+                     (void)c.e->transform()->position();
+                     c.a->transform()->SetLocalScale({2, 1, 1});
+                     c.e->transform()->SetLocalPosition({1, 1, 1});
+                 }},
+        PoseCase{"destroy a child",
+                 [](City& c) {
+                     c.b->transform()->SetLocalPosition({7, 0, 0});
+                     Destroy(c.c);
+                     Application::Current().Step(1.0f / 60.0f);
+                     c.c = nullptr;
+                     c.e = nullptr;
+                 }},
+        PoseCase{"job-fenced read",
+                 [](City& c) {
+                     // The job moves B; reading its grandchild completes the job first.
+                     auto list = std::make_shared<TransformAccessArray>(std::vector<Transform*>{c.b->transform()});
+                     list->Schedule(Application::Current().Jobs(), 1,
+                                    [](int, TransformAccess& a) { a.SetLocalPosition({5, 6, 7}); });
+                     EXPECT_EQ(c.e->transform()->position(), ChainPosition(*c.e->transform()));
+                     EXPECT_EQ(c.b->transform()->localPosition(), glm::vec3(5, 6, 7));
+                 }}),
+    [](const ::testing::TestParamInfo<PoseCase>& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ' || ch == '-') ch = '_';
+        return n;
+    });
+
+TEST(PoseCacheRules, RefusedReParentLogsAndChangesNothing)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    LogCapture log;
+    Application app(o);
+    City city;
+    const glm::vec3 before = city.e->transform()->position();
+    city.b->transform()->SetParent(city.e->transform());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "child of its own descendant"));
+    EXPECT_EQ(city.b->transform()->parent(), city.a->transform());
+    EXPECT_EQ(city.e->transform()->position(), before);
+}
+
+} // namespace
