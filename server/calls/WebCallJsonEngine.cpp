@@ -193,7 +193,7 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     std::string route = call->command();
     if (!route.empty() && route.front() == '/') route.erase(0, 1);
     const std::string base = settings->serverURL();
-    kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(route), RemoveSessionValues(data)));
+    kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(route), Redact(data)));
 
     std::shared_ptr<platform::net::HttpRequest> request =
         _http->PostForm(base + route, {{"data", data}, {"data2", signature}});
@@ -211,7 +211,7 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
         response.networkError = true;
         response.error = "request timed out";
     }
-    kernel::Debug::Log(fmt::format("#Server# Post send!\n{}", RemoveSessionValues(response.body)));
+    kernel::Debug::Log(fmt::format("#Server# Post send!\n{}", Redact(response.body, response.body)));
 
     if (response.networkError) {
         call->_leftTries -= 1;
@@ -232,7 +232,7 @@ void WebCallJsonEngine::EndAfterNetworkFailure(const std::shared_ptr<CallBase>& 
     bool clientErrorPublished = false;
     if (!ProcessResultGuarded(call, reply, clientErrorPublished)) return;
     if (call->IsDropped()) return;
-    _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, reply));
+    _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, Redact(reply, reply)));
 }
 
 void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, const std::string& reply)
@@ -257,7 +257,7 @@ void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, cons
         if (call->FailureCallbackEntered()) {
             // The failure callback itself failed: report it once; no callback runs again.
             Log::Error(fmt::format("#Server# the failure callback of call {} failed: {}", call->command(),
-                                   RemoveSessionValues(MessageOf(std::current_exception()))));
+                                   BoundedMessage(Redact(MessageOf(std::current_exception()), reply))));
             PublishClientError(call, reply, std::current_exception());
             return;
         }
@@ -266,9 +266,9 @@ void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, cons
     }
     if (call->IsDropped()) return;
     if (IsServerReplyError(*call))
-        _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
+        _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, Redact(reply, reply)));
     else
-        _messageBus->Notify(CallSuccessEvent(call, reply));
+        _messageBus->Notify(CallSuccessEvent(call, Redact(reply, reply)));
 }
 
 void WebCallJsonEngine::EndUnreadable(const std::shared_ptr<CallBase>& call, const std::string& reply,
@@ -283,7 +283,7 @@ void WebCallJsonEngine::EndUnreadable(const std::shared_ptr<CallBase>& call, con
         _messageBus->Notify(CallProxyErrorEvent(call));
     } else {
         call->errorCode = ErrorCodes::ConnectionError;
-        _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, reply));
+        _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, Redact(reply, reply)));
     }
     if (call->IsDropped()) return;
     call->result = ErrorCodes::ResultFatalError;
@@ -295,7 +295,7 @@ void WebCallJsonEngine::EndInClientFailure(const std::shared_ptr<CallBase>& call
                                            std::exception_ptr error)
 {
     Log::Error(fmt::format("#Server# client failed to process reply for call {}: {}", call->command(),
-                           RemoveSessionValues(MessageOf(error))));
+                           BoundedMessage(Redact(MessageOf(error), reply))));
     PublishClientError(call, reply, error);
     if (call->IsDropped()) return;
     call->result = ErrorCodes::ResultFatalError;
@@ -311,7 +311,7 @@ bool WebCallJsonEngine::ProcessResultGuarded(const std::shared_ptr<CallBase>& ca
         return true;
     } catch (...) {
         Log::Error(fmt::format("#Server# a callback of call {} failed: {}", call->command(),
-                               RemoveSessionValues(MessageOf(std::current_exception()))));
+                               BoundedMessage(Redact(MessageOf(std::current_exception()), reply))));
         if (!clientErrorPublished && !call->IsDropped()) {
             clientErrorPublished = true;
             PublishClientError(call, reply, std::current_exception());
@@ -324,9 +324,14 @@ void WebCallJsonEngine::PublishClientError(const std::shared_ptr<CallBase>& call
                                            std::exception_ptr error)
 {
     if (call->IsDropped()) return;
-    std::string message = MessageOf(error);
+    std::string message = BoundedMessage(Redact(MessageOf(error), reply));
     _messageBus->Notify(CallClientErrorEvent(std::move(error), std::move(message),
-                                             platform::engine::StackTrace::Current(1), call, reply));
+                                             platform::engine::StackTrace::Current(1), call, Redact(reply, reply)));
+}
+
+std::string WebCallJsonEngine::Redact(std::string_view text, std::string_view reply) const
+{
+    return RedactSessions(text, settings ? std::string_view(settings->session()) : std::string_view(), reply);
 }
 
 bool WebCallJsonEngine::IsServerReplyError(const CallBase& call)

@@ -61,6 +61,9 @@ public:
     void Stop() override;
 
     static bool IsServerReplyError(const CallBase& call);
+    // A text as it may leave the engine for a log or an event: the current session and every session of
+    // `reply` redacted wherever they appear.
+    std::string Redact(std::string_view text, std::string_view reply = {}) const;
     static bool IsValidReply(std::string_view reply);
     static bool IsProxyError(std::string_view reply);
 

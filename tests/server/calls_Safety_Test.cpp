@@ -157,3 +157,46 @@ TEST(CallsSafety, NoLogLineOrAnalyticsRecordHoldsTheSessionTheSecretOrTheSignatu
         for (const auto& s : secrets) EXPECT_EQ(text.find(s), std::string::npos) << text;
     EXPECT_TRUE(world.log.Contains("Pre send!"));
 }
+
+// A cut-off or malformed reply makes the parser quote the bare text it stopped at; neither that message
+// nor the reply may carry a session into the log or an analytics record.
+TEST(CallsSafety, MalformedRepliesNeverCarryASessionIntoTheLogOrAnalytics)
+{
+    const std::string current = "c0ffee00c0ffee00c0ffee00c0ffee00";   // the session the client holds
+    const std::string fresh = "0123456789abcdef0123456789abcdef";     // the session a login reply hands out
+    struct Case {
+        const char* route;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {"User/Login", R"({"result":1,"errorCode":99,"session":")" + fresh},
+        {"User/Login", R"({"result":1,"errorCode":99,"session":")" + fresh + "\""},
+        {"User/Login", R"({"result":1,"errorCode":99,"session":")" + fresh + R"(","user":{"id_user":)"},
+        {"User/Login", R"({"result":1,"errorCode":99,"session":)" + fresh + "}"},
+        {"User/Login", R"({"result":1,"session":")" + fresh + R"(",})"},
+        {"User/Register", R"({"session":")" + fresh + R"(","result":1,"errorCode":99,"id_user":"u1")" + "\x01"},
+        {"User/Refresh", R"({"result":2,"errorCode":101,"detail":"superseded )" + current},
+        {"User/Refresh", R"({"result":2,"errorCode":100,"session":")" + current + R"(","note":)" + current},
+        {"Save/SaveData", R"({"result":1,"errorCode":99,"echo":")" + current + R"(",)"},
+        {"Save/SaveData", current + " is not a reply"},
+    };
+    for (const Case& c : cases) {
+        CallsWorld world(nullptr, true, /*withEventsHandler*/ true);
+        world.settings->setSession(current);
+        world.fake->QueueReply(200, c.reply);
+        auto call = world.Make<CallRoute>();
+        call->Set(c.route);
+        call->Param("session", current);
+        call->Call(world.Ok(), world.Fail());
+        ASSERT_TRUE(world.StepUntil([&] {
+            return world.Has("failure") || world.Has("success") || world.Has("OnCallAnotherDeviceError");
+        })) << c.reply;
+        world.Frames(2);
+        ASSERT_FALSE(world.analytics->texts.empty()) << c.reply;
+        for (const std::string& secret : {current, fresh}) {
+            for (const auto& line : world.log.Texts()) EXPECT_EQ(line.find(secret), std::string::npos) << c.reply << "\n" << line;
+            for (const auto& text : world.analytics->texts)
+                EXPECT_EQ(text.find(secret), std::string::npos) << c.reply << "\n" << text;
+        }
+    }
+}
