@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <thread>
 
 namespace server {
 
@@ -130,6 +131,70 @@ void WebCallJsonEngine::EnsureDrainHook()
     _hookOwner = app;
 }
 
+bool WebCallJsonEngine::Quitting()
+{
+    auto* app = platform::engine::Application::TryCurrent();
+    return app && app->IsQuitting();
+}
+
+void WebCallJsonEngine::OnApplicationQuit() { FlushAtQuit(); }
+
+void WebCallJsonEngine::FlushAtQuit()
+{
+    if (!_http || !json || !signer || !settings) return;
+    // One budget for the whole quit, however many flushes it takes.
+    if (!_quitDeadline)
+        _quitDeadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::duration<double>(settings->quitFlushSeconds()));
+    const auto deadline = *_quitDeadline;
+    auto waitFor = [&](const platform::net::HttpRequest& request) {
+        while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
+            _http->DrainCompletions();
+            if (!request.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return request.isDone();
+    };
+
+    for (const auto& weak : _inFlight)
+        if (auto request = weak.lock(); request && !request->isCancelled() && !waitFor(*request))
+            Log::Error(fmt::format("#Server# a call in flight at quit had no reply within {} s",
+                                   settings->quitFlushSeconds()));
+    _inFlight.clear();
+
+    std::vector<std::shared_ptr<CallBase>> queued;
+    while (auto call = _scheduler ? _scheduler->GetNextCallToProcess() : nullptr) queued.push_back(std::move(call));
+    for (const auto& call : queued) {
+        if (call->IsDropped()) continue;
+        std::string data;
+        try {
+            data = json->SerializeObject(call->callParameters);
+        } catch (...) {
+            EndInClientFailure(call, std::string(), std::current_exception());
+            continue;
+        }
+        std::string route = call->command();
+        if (!route.empty() && route.front() == '/') route.erase(0, 1);
+        auto request = _http->PostForm(settings->serverURL() + route, {{"data", data}, {"data2", signer->Sign(data)}});
+        if (!waitFor(*request)) {
+            request->Cancel();
+            // What the call carried stays where it came from (the save's local file is the newest copy).
+            Log::Error(fmt::format("#Server# call {} queued at quit was not answered within {} s", call->command(),
+                                   settings->quitFlushSeconds()));
+            continue;
+        }
+        const platform::net::HttpResponse& response = request->response();
+        if (response.networkError) {
+            Log::Error(fmt::format("#Server# call {} queued at quit failed: {}", call->command(), Redact(response.error)));
+            call->result = ErrorCodes::ResultFatalError;
+            call->errorCode = ErrorCodes::ConnectionError;
+            bool published = false;
+            ProcessResultGuarded(call, response.body, published);
+            continue;
+        }
+        EndWithReply(call, response.body);
+    }
+}
+
 void WebCallJsonEngine::InitEngine()
 {
     EnsureDrainHook();
@@ -154,6 +219,8 @@ void WebCallJsonEngine::AddNewCall(std::shared_ptr<CallBase> call)
     call->setLeftTries(3);
     call->AttachToEngine(_live);
     Dispatch(call);
+    // During the quit no frame comes to send it (the quit's own save upload is made then).
+    if (Quitting() && _scheduler) FlushAtQuit();
 }
 
 void WebCallJsonEngine::Dispatch(const std::shared_ptr<CallBase>& call)
@@ -197,6 +264,8 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
 
     std::shared_ptr<platform::net::HttpRequest> request =
         _http->PostForm(base + route, {{"data", data}, {"data2", signature}});
+    std::erase_if(_inFlight, [](const auto& weak) { return weak.expired(); });
+    _inFlight.push_back(request);
     // A request that hangs must not hold the queue for good: past the time-out it is a network failure.
     const auto limit = std::chrono::duration<double>(settings->requestTimeoutSeconds());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);

@@ -6,10 +6,13 @@
 #include "platform/engine/Routine.h"
 #include "server/calls/IWebCallEngine.h"
 
+#include <chrono>
 #include <exception>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kernel {
 class IJsonSystem;
@@ -17,6 +20,7 @@ class IMessageBusGlobalSubscriber;
 } // namespace kernel
 namespace platform::net {
 class IHttpClient;
+class HttpRequest;
 }
 namespace server::analytics {
 class IAnalyticsProvider;
@@ -54,6 +58,7 @@ public:
 
     void Start() override { InitEngine(); }
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
     // IWebCallEngine
     void AddNewCall(std::shared_ptr<CallBase> call) override;
@@ -89,8 +94,15 @@ private:
     bool ProcessResultGuarded(const std::shared_ptr<CallBase>& call, const std::string& reply, bool& clientErrorPublished);
     void PublishClientError(const std::shared_ptr<CallBase>& call, const std::string& reply, std::exception_ptr error);
     void EnsureDrainHook();
+    // At the application's quit no frame runs again: the calls still queued, and those added while the
+    // quit is delivered (the quit save's upload), are sent and answered here, and requests in flight
+    // awaited, within quitFlushSeconds for the whole quit.
+    void FlushAtQuit();
+    static bool Quitting();
 
     platform::engine::RoutineHandle _sendLoop;
+    std::vector<std::weak_ptr<platform::net::HttpRequest>> _inFlight;
+    std::optional<std::chrono::steady_clock::time_point> _quitDeadline;
     // Shared with the calls the engine holds; Stop turns it false so those calls stay silent.
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);
     platform::engine::HookId _drainHook = 0;

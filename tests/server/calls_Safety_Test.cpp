@@ -200,3 +200,23 @@ TEST(CallsSafety, MalformedRepliesNeverCarryASessionIntoTheLogOrAnalytics)
         }
     }
 }
+
+// No frame runs after the quit: a call still queued then (the quit save's upload) is sent and answered
+// during the quit, within the quit's time budget; one with no answer in time is logged and given up.
+TEST(CallsSafety, TheQuitSendsTheQueuedCallsWithinItsBudget)
+{
+    for (bool answered : {true, false}) {
+        CallsWorld world(nullptr, true);
+        world.settings->setQuitFlushSeconds(0.2f);
+        if (answered)
+            world.fake->QueueReply(OkReply());
+        else
+            world.fake->SetHold(true);
+        Start(world, "Save/SaveData");
+        EXPECT_TRUE(world.fake->requests().empty()) << "queued until the next frame";
+        world.app->Quit();
+        EXPECT_EQ(world.fake->requests().size(), 1u) << answered;
+        EXPECT_EQ(world.Has("success 1/99"), answered);
+        EXPECT_EQ(world.log.Contains("#Server# call Save/SaveData queued at quit was not answered within 0.2 s"), !answered);
+    }
+}
