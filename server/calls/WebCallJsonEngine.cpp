@@ -139,6 +139,13 @@ bool WebCallJsonEngine::Quitting()
 
 void WebCallJsonEngine::OnApplicationQuit() { FlushAtQuit(); }
 
+bool WebCallJsonEngine::HasRequestInFlight() const
+{
+    for (const auto& weak : _inFlight)
+        if (auto request = weak.lock(); request && !request->isDone() && !request->isCancelled()) return true;
+    return false;
+}
+
 void WebCallJsonEngine::FlushAtQuit()
 {
     if (!_http || !json || !signer || !settings) return;

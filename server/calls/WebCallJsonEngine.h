@@ -59,6 +59,8 @@ public:
     void Start() override { InitEngine(); }
     void OnDestroy() override;
     void OnApplicationQuit() override;
+    // Whether a request of this engine is waiting for its reply.
+    bool HasRequestInFlight() const;
 
     // IWebCallEngine
     void AddNewCall(std::shared_ptr<CallBase> call) override;
