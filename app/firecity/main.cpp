@@ -35,6 +35,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "server/calls/BuiltinServer.h"
+#include "server/calls/WebCallJsonEngine.h"
 
 namespace {
 
@@ -237,9 +238,17 @@ int main(int argc, char** argv)
     };
 
     // With --hours the run ends even when the game never plays (no server, say): after this many frames
-    // without play it stops with one message naming what the boot waits on.
+    // without play it stops with one message naming what the boot waits on. Frames run far faster than
+    // real time, so frames during which a server call waits for its reply are not counted: waiting for
+    // the network is not a boot that cannot go on (a call that never answers times out in real time).
     const long startupFrames = std::lround(StartupLimitSeconds(content) * fps);
+    long startupFramesCounted = 0;
     bool startupTimedOut = false;
+    auto serverCallInFlight = [] {
+        for (auto* engine : platform::engine::FindObjectsOfType<server::WebCallJsonEngine>())
+            if (engine->HasRequestInFlight()) return true;
+        return false;
+    };
 
     game::GameReport report;
     auto afterFrame = [&report, &keepInactivityWatchOff]() {
@@ -256,7 +265,7 @@ int main(int argc, char** argv)
             app.Step(dt);
             afterFrame();
             if (args.hours && report.HoursReported() >= *args.hours) break;
-            if (args.hours && !report.SeenPlaying() && i + 1 >= startupFrames) {
+            if (args.hours && !report.SeenPlaying() && !serverCallInFlight() && ++startupFramesCounted >= startupFrames) {
                 std::fprintf(stderr, "firecity: the game is not playing after %g s of start-up frames; the boot waits on %s\n",
                              static_cast<double>(startupFrames) / fps, RunningBootSteps().c_str());
                 startupTimedOut = true;

@@ -1,5 +1,7 @@
 #include "platform/sdk/AppAnalyticsClient.h"
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 
 namespace platform::sdk {
@@ -124,6 +126,37 @@ void AppAnalyticsClient::DeliverToken(const std::string& token)
         handlers = _tokenHandlers;
     }
     for (auto& [id, handler] : handlers)
+        if (handler) handler(token);
+}
+
+const std::string& AppAnalyticsClient::StandInToken()
+{
+    std::lock_guard lock(_mutex);
+    if (_standInToken.empty()) {
+        std::random_device random;
+        static constexpr char kHex[] = "0123456789abcdef";
+        _standInToken = "standin:";
+        for (int i = 0; i < 40; ++i) _standInToken += kHex[random() % 16];
+    }
+    return _standInToken;
+}
+
+void AppAnalyticsClient::DeliverTokenToNewHandlers()
+{
+    std::vector<std::pair<int, TokenHandler>> fresh;
+    {
+        std::lock_guard lock(_mutex);
+        for (const auto& handler : _tokenHandlers)
+            if (std::find(_servedTokenHandlers.begin(), _servedTokenHandlers.end(), handler.first) ==
+                _servedTokenHandlers.end()) {
+                fresh.push_back(handler);
+                _servedTokenHandlers.push_back(handler.first);
+            }
+    }
+    if (fresh.empty()) return;
+    const std::string token = StandInToken();
+    _log.Add("TokenReceived " + SdkCallLog::Mask(token));
+    for (auto& [id, handler] : fresh)
         if (handler) handler(token);
 }
 

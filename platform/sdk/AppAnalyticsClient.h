@@ -62,6 +62,11 @@ public:
     // What the service does when it issues a token or a message arrives (main thread).
     void DeliverToken(const std::string& token);
     void DeliverMessage(const Message& message);
+    // As the service does once it is set up: the registration token (a stand-in made once per client,
+    // new at every start like a fresh install's) goes to every token handler that has not had it yet,
+    // including handlers attached later (main thread).
+    void DeliverTokenToNewHandlers();
+    const std::string& StandInToken();
 
     const SdkCallLog& Log() const { return _log; }
     SdkCallLog& Log() { return _log; }
@@ -77,6 +82,8 @@ private:
     int _nextHandlerId = 1;
     std::vector<std::pair<int, TokenHandler>> _tokenHandlers;
     std::vector<std::pair<int, MessageHandler>> _messageHandlers;
+    std::string _standInToken;
+    std::vector<int> _servedTokenHandlers;
 };
 
 const char* ToString(AppAnalyticsClient::DependencyStatus status);

@@ -115,6 +115,12 @@ bool CoreServerSettings::ApplyJson(const std::string& text, const std::string& o
         else
             Log::Error("#Server# " + origin + ": \"requestTimeoutSeconds\" must be a positive number; 30 applies");
     }
+    if (auto t = doc.find("quitFlushSeconds"); t != doc.end()) {
+        if (t->is_number() && t->get<double>() >= 0 && t->get<double>() <= 600)
+            _quitFlushSeconds = t->get<float>();
+        else
+            Log::Error("#Server# " + origin + ": \"quitFlushSeconds\" must be a number of seconds from 0 to 600; 5 applies");
+    }
     return true;
 }
 

@@ -64,6 +64,9 @@ public:
     void setDevelopmentBuild(bool on) { _developmentBuild = on; }
     float requestTimeoutSeconds() const { return _requestTimeoutSeconds; }
     void setRequestTimeoutSeconds(float seconds) { _requestTimeoutSeconds = seconds; }
+    // How long the quit waits for the calls still queued (the quit save's upload) to be sent and answered.
+    float quitFlushSeconds() const { return _quitFlushSeconds; }
+    void setQuitFlushSeconds(float seconds) { _quitFlushSeconds = seconds; }
     // Where serverHash reads the plain secret from (tests: a fixed value).
     void SetSigningSecretSource(std::function<std::string()> source);
     void SetSigningSecret(std::string secret);
@@ -89,6 +92,7 @@ private:
     bool _developmentBuild = false;
     bool _serverUrlOverridden = false;
     float _requestTimeoutSeconds = 30.0f;
+    float _quitFlushSeconds = 5.0f;
 };
 
 } // namespace server

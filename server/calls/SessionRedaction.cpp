@@ -1,5 +1,7 @@
 #include "server/calls/SessionRedaction.h"
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // With `quote` = "\"" for plain JSON or "\\\"" for JSON quoted inside a text.
-void Redact(std::string& text, std::string_view quote)
+void Redact(std::string& text, std::string_view quote, std::vector<std::string>* found = nullptr)
 {
     const std::string key = std::string(quote) + "session" + std::string(quote);
     std::size_t from = 0;
@@ -46,13 +48,64 @@ void Redact(std::string& text, std::string_view quote)
                    text[valueEnd] != ']' && !IsBlank(text[valueEnd]))
                 ++valueEnd;
         }
+        if (found) {
+            std::size_t from = valueStart, to = valueEnd;
+            if (text.compare(from, quote.size(), quote) == 0) {
+                from += quote.size();
+                if (to >= from + quote.size() && text.compare(to - quote.size(), quote.size(), quote) == 0 &&
+                    to - quote.size() >= from)
+                    to -= quote.size();
+            }
+            if (to > from) found->push_back(text.substr(from, to - from));
+        }
         const std::string empty = std::string(quote) + std::string(quote);
         text.replace(valueStart, valueEnd - valueStart, empty);
         from = valueStart + empty.size();
     }
 }
 
+void ReplaceAll(std::string& text, std::string_view value, std::string_view mark)
+{
+    for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + mark.size()))
+        text.replace(at, value.size(), mark);
+}
+
 } // namespace
+
+std::vector<std::string> SessionValuesIn(std::string_view text)
+{
+    std::vector<std::string> found;
+    std::string copy(text);
+    if (copy.find("session") == std::string::npos) return found;
+    Redact(copy, "\\\"", &found);
+    Redact(copy, "\"", &found);
+    return found;
+}
+
+std::string RedactSessions(std::string_view text, std::string_view current, std::string_view reply)
+{
+    std::string out = RemoveSessionValues(text);
+    std::vector<std::string> values = SessionValuesIn(reply);
+    const std::vector<std::string> own = SessionValuesIn(text);
+    values.insert(values.end(), own.begin(), own.end());
+    // Very short values (a cut-off reply's first characters) would blank ordinary words; a real session
+    // is far longer.
+    values.erase(std::remove_if(values.begin(), values.end(), [](const std::string& v) { return v.size() < 6; }),
+                 values.end());
+    if (!current.empty()) values.emplace_back(current);
+    // Longest first, so a value that holds another is replaced whole.
+    std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const auto& value : values) ReplaceAll(out, value, kSessionRedactionMark);
+    return out;
+}
+
+std::string BoundedMessage(std::string text, std::size_t limit)
+{
+    if (text.size() <= limit) return text;
+    text.resize(limit);
+    text += "... (cut)";
+    return text;
+}
 
 std::string RemoveSessionValues(std::string_view text)
 {

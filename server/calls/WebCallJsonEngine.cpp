@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <thread>
 
 namespace server {
 
@@ -130,6 +131,77 @@ void WebCallJsonEngine::EnsureDrainHook()
     _hookOwner = app;
 }
 
+bool WebCallJsonEngine::Quitting()
+{
+    auto* app = platform::engine::Application::TryCurrent();
+    return app && app->IsQuitting();
+}
+
+void WebCallJsonEngine::OnApplicationQuit() { FlushAtQuit(); }
+
+bool WebCallJsonEngine::HasRequestInFlight() const
+{
+    for (const auto& weak : _inFlight)
+        if (auto request = weak.lock(); request && !request->isDone() && !request->isCancelled()) return true;
+    return false;
+}
+
+void WebCallJsonEngine::FlushAtQuit()
+{
+    if (!_http || !json || !signer || !settings) return;
+    // One budget for the whole quit, however many flushes it takes.
+    if (!_quitDeadline)
+        _quitDeadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::duration<double>(settings->quitFlushSeconds()));
+    const auto deadline = *_quitDeadline;
+    auto waitFor = [&](const platform::net::HttpRequest& request) {
+        while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
+            _http->DrainCompletions();
+            if (!request.isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return request.isDone();
+    };
+
+    for (const auto& weak : _inFlight)
+        if (auto request = weak.lock(); request && !request->isCancelled() && !waitFor(*request))
+            Log::Error(fmt::format("#Server# a call in flight at quit had no reply within {} s",
+                                   settings->quitFlushSeconds()));
+    _inFlight.clear();
+
+    std::vector<std::shared_ptr<CallBase>> queued;
+    while (auto call = _scheduler ? _scheduler->GetNextCallToProcess() : nullptr) queued.push_back(std::move(call));
+    for (const auto& call : queued) {
+        if (call->IsDropped()) continue;
+        std::string data;
+        try {
+            data = json->SerializeObject(call->callParameters);
+        } catch (...) {
+            EndInClientFailure(call, std::string(), std::current_exception());
+            continue;
+        }
+        std::string route = call->command();
+        if (!route.empty() && route.front() == '/') route.erase(0, 1);
+        auto request = _http->PostForm(settings->serverURL() + route, {{"data", data}, {"data2", signer->Sign(data)}});
+        if (!waitFor(*request)) {
+            request->Cancel();
+            // What the call carried stays where it came from (the save's local file is the newest copy).
+            Log::Error(fmt::format("#Server# call {} queued at quit was not answered within {} s", call->command(),
+                                   settings->quitFlushSeconds()));
+            continue;
+        }
+        const platform::net::HttpResponse& response = request->response();
+        if (response.networkError) {
+            Log::Error(fmt::format("#Server# call {} queued at quit failed: {}", call->command(), Redact(response.error)));
+            call->result = ErrorCodes::ResultFatalError;
+            call->errorCode = ErrorCodes::ConnectionError;
+            bool published = false;
+            ProcessResultGuarded(call, response.body, published);
+            continue;
+        }
+        EndWithReply(call, response.body);
+    }
+}
+
 void WebCallJsonEngine::InitEngine()
 {
     EnsureDrainHook();
@@ -154,6 +226,8 @@ void WebCallJsonEngine::AddNewCall(std::shared_ptr<CallBase> call)
     call->setLeftTries(3);
     call->AttachToEngine(_live);
     Dispatch(call);
+    // During the quit no frame comes to send it (the quit's own save upload is made then).
+    if (Quitting() && _scheduler) FlushAtQuit();
 }
 
 void WebCallJsonEngine::Dispatch(const std::shared_ptr<CallBase>& call)
@@ -193,10 +267,12 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     std::string route = call->command();
     if (!route.empty() && route.front() == '/') route.erase(0, 1);
     const std::string base = settings->serverURL();
-    kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(route), RemoveSessionValues(data)));
+    kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(route), Redact(data)));
 
     std::shared_ptr<platform::net::HttpRequest> request =
         _http->PostForm(base + route, {{"data", data}, {"data2", signature}});
+    std::erase_if(_inFlight, [](const auto& weak) { return weak.expired(); });
+    _inFlight.push_back(request);
     // A request that hangs must not hold the queue for good: past the time-out it is a network failure.
     const auto limit = std::chrono::duration<double>(settings->requestTimeoutSeconds());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);
@@ -211,7 +287,7 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
         response.networkError = true;
         response.error = "request timed out";
     }
-    kernel::Debug::Log(fmt::format("#Server# Post send!\n{}", RemoveSessionValues(response.body)));
+    kernel::Debug::Log(fmt::format("#Server# Post send!\n{}", Redact(response.body, response.body)));
 
     if (response.networkError) {
         call->_leftTries -= 1;
@@ -232,7 +308,7 @@ void WebCallJsonEngine::EndAfterNetworkFailure(const std::shared_ptr<CallBase>& 
     bool clientErrorPublished = false;
     if (!ProcessResultGuarded(call, reply, clientErrorPublished)) return;
     if (call->IsDropped()) return;
-    _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, reply));
+    _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, Redact(reply, reply)));
 }
 
 void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, const std::string& reply)
@@ -257,7 +333,7 @@ void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, cons
         if (call->FailureCallbackEntered()) {
             // The failure callback itself failed: report it once; no callback runs again.
             Log::Error(fmt::format("#Server# the failure callback of call {} failed: {}", call->command(),
-                                   RemoveSessionValues(MessageOf(std::current_exception()))));
+                                   BoundedMessage(Redact(MessageOf(std::current_exception()), reply))));
             PublishClientError(call, reply, std::current_exception());
             return;
         }
@@ -266,9 +342,9 @@ void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, cons
     }
     if (call->IsDropped()) return;
     if (IsServerReplyError(*call))
-        _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
+        _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, Redact(reply, reply)));
     else
-        _messageBus->Notify(CallSuccessEvent(call, reply));
+        _messageBus->Notify(CallSuccessEvent(call, Redact(reply, reply)));
 }
 
 void WebCallJsonEngine::EndUnreadable(const std::shared_ptr<CallBase>& call, const std::string& reply,
@@ -283,7 +359,7 @@ void WebCallJsonEngine::EndUnreadable(const std::shared_ptr<CallBase>& call, con
         _messageBus->Notify(CallProxyErrorEvent(call));
     } else {
         call->errorCode = ErrorCodes::ConnectionError;
-        _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, reply));
+        _messageBus->Notify(CallServerErrorEvent(call, ErrorCodes::ConnectionError, Redact(reply, reply)));
     }
     if (call->IsDropped()) return;
     call->result = ErrorCodes::ResultFatalError;
@@ -295,7 +371,7 @@ void WebCallJsonEngine::EndInClientFailure(const std::shared_ptr<CallBase>& call
                                            std::exception_ptr error)
 {
     Log::Error(fmt::format("#Server# client failed to process reply for call {}: {}", call->command(),
-                           RemoveSessionValues(MessageOf(error))));
+                           BoundedMessage(Redact(MessageOf(error), reply))));
     PublishClientError(call, reply, error);
     if (call->IsDropped()) return;
     call->result = ErrorCodes::ResultFatalError;
@@ -311,7 +387,7 @@ bool WebCallJsonEngine::ProcessResultGuarded(const std::shared_ptr<CallBase>& ca
         return true;
     } catch (...) {
         Log::Error(fmt::format("#Server# a callback of call {} failed: {}", call->command(),
-                               RemoveSessionValues(MessageOf(std::current_exception()))));
+                               BoundedMessage(Redact(MessageOf(std::current_exception()), reply))));
         if (!clientErrorPublished && !call->IsDropped()) {
             clientErrorPublished = true;
             PublishClientError(call, reply, std::current_exception());
@@ -324,9 +400,14 @@ void WebCallJsonEngine::PublishClientError(const std::shared_ptr<CallBase>& call
                                            std::exception_ptr error)
 {
     if (call->IsDropped()) return;
-    std::string message = MessageOf(error);
+    std::string message = BoundedMessage(Redact(MessageOf(error), reply));
     _messageBus->Notify(CallClientErrorEvent(std::move(error), std::move(message),
-                                             platform::engine::StackTrace::Current(1), call, reply));
+                                             platform::engine::StackTrace::Current(1), call, Redact(reply, reply)));
+}
+
+std::string WebCallJsonEngine::Redact(std::string_view text, std::string_view reply) const
+{
+    return RedactSessions(text, settings ? std::string_view(settings->session()) : std::string_view(), reply);
 }
 
 bool WebCallJsonEngine::IsServerReplyError(const CallBase& call)

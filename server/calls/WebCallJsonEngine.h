@@ -6,10 +6,13 @@
 #include "platform/engine/Routine.h"
 #include "server/calls/IWebCallEngine.h"
 
+#include <chrono>
 #include <exception>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kernel {
 class IJsonSystem;
@@ -17,6 +20,7 @@ class IMessageBusGlobalSubscriber;
 } // namespace kernel
 namespace platform::net {
 class IHttpClient;
+class HttpRequest;
 }
 namespace server::analytics {
 class IAnalyticsProvider;
@@ -54,6 +58,9 @@ public:
 
     void Start() override { InitEngine(); }
     void OnDestroy() override;
+    void OnApplicationQuit() override;
+    // Whether a request of this engine is waiting for its reply.
+    bool HasRequestInFlight() const;
 
     // IWebCallEngine
     void AddNewCall(std::shared_ptr<CallBase> call) override;
@@ -61,6 +68,9 @@ public:
     void Stop() override;
 
     static bool IsServerReplyError(const CallBase& call);
+    // A text as it may leave the engine for a log or an event: the current session and every session of
+    // `reply` redacted wherever they appear.
+    std::string Redact(std::string_view text, std::string_view reply = {}) const;
     static bool IsValidReply(std::string_view reply);
     static bool IsProxyError(std::string_view reply);
 
@@ -86,8 +96,15 @@ private:
     bool ProcessResultGuarded(const std::shared_ptr<CallBase>& call, const std::string& reply, bool& clientErrorPublished);
     void PublishClientError(const std::shared_ptr<CallBase>& call, const std::string& reply, std::exception_ptr error);
     void EnsureDrainHook();
+    // At the application's quit no frame runs again: the calls still queued, and those added while the
+    // quit is delivered (the quit save's upload), are sent and answered here, and requests in flight
+    // awaited, within quitFlushSeconds for the whole quit.
+    void FlushAtQuit();
+    static bool Quitting();
 
     platform::engine::RoutineHandle _sendLoop;
+    std::vector<std::weak_ptr<platform::net::HttpRequest>> _inFlight;
+    std::optional<std::chrono::steady_clock::time_point> _quitDeadline;
     // Shared with the calls the engine holds; Stop turns it false so those calls stay silent.
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);
     platform::engine::HookId _drainHook = 0;

@@ -1,6 +1,8 @@
 #include "server/notifications/FirebaseMessagingController.h"
 
+#include "platform/di/Container.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/DeviceFacts.h"
 #include "server/analytics/FirebaseAnalyticsProvider.h"
 
 #include <mutex>
@@ -19,6 +21,17 @@ std::shared_ptr<platform::sdk::AppAnalyticsClient::App>& FirebaseMessagingContro
 {
     static std::shared_ptr<platform::sdk::AppAnalyticsClient::App> reference;
     return reference;
+}
+
+platform::di::NeedList FirebaseMessagingController::Needs()
+{
+    return {platform::di::Need::Optional<analytics::FirebaseAnalyticsProvider>()};
+}
+
+void FirebaseMessagingController::Inject(platform::di::Container& container)
+{
+    if (!appAnalytics) appAnalytics = container.TryResolve<analytics::FirebaseAnalyticsProvider>();
+    if (deviceId.empty()) deviceId = platform::sdk::DeviceFacts::Shared()->deviceUniqueIdentifier();
 }
 
 void FirebaseMessagingController::Start()
@@ -46,13 +59,17 @@ void FirebaseMessagingController::Start()
 
 bool FirebaseMessagingController::Poll()
 {
-    if (_done) return true;
+    if (_done) {
+        if (_available) client->DeliverTokenToNewHandlers();
+        return true;
+    }
     if (!_started || !_firebaseInitTask.valid()) return false;
     if (_firebaseInitTask.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     _done = true;
     _available = _availableFlag->load();
     InitAnalytics();
     if (_available && appAnalytics) appAnalytics->SetIsInitialized(true);
+    if (_available) client->DeliverTokenToNewHandlers();
     return true;
 }
 

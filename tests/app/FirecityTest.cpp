@@ -1,4 +1,8 @@
+#include "kernel/save/ZipWrapper.h"
+#include "localserver/Database.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -112,6 +116,24 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
     const std::vector<std::string> expected{"day 0 01:00", "day 0 02:00", "day 0 03:00",
                                             "day 0 04:00", "day 0 05:00", "day 0 06:00"};
     EXPECT_EQ(clocks, expected) << r.output;
+}
+
+// The quit saves the game and queues its upload; the run must not end before the built-in server has it.
+TEST_F(FirecityTest, TheQuitSavesUploadReachesTheBuiltInServer)
+{
+    const RunResult r = Firecity("--hours 1 " + Data());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::string error;
+    auto db = localserver::Database::Open((dir_ / "data" / "localserver" / "fire.sqlite").string(), error);
+    ASSERT_TRUE(db) << error;
+    auto lock = db->Lock();
+    auto copies = db->Prepare("SELECT body, data_time FROM save_copies WHERE data_name = 'Save'");
+    ASSERT_TRUE(copies.Step()) << "no copy on the server\n" << r.output;
+    const auto model = nlohmann::json::parse(kernel::ZipWrapper::DecompressToString(copies.Text(0)), nullptr, false);
+    ASSERT_TRUE(model.is_object()) << copies.Text(0);
+    EXPECT_EQ(model.value("timestamp", std::int64_t{0}), copies.Int(1));
+    EXPECT_TRUE(model.contains("statistics"));
+    EXPECT_FALSE(copies.Step()) << "one copy";
 }
 
 // A loopback port where nothing listens: one the system just handed out and that was closed again.

@@ -20,3 +20,26 @@ TEST(CallsRedaction, EverySessionValueBecomesEmptyWhateverTheShapeOfTheText)
     };
     for (const Case& c : cases) EXPECT_EQ(server::RemoveSessionValues(c.text), c.redacted) << c.text;
 }
+
+TEST(CallsRedaction, SessionValuesAreReplacedWhereverTheyAppearAndMessagesAreBounded)
+{
+    const std::string current = "aaaabbbbccccdddd";
+    const std::string reply = R"({"result":1,"session":"0123456789abcdef)";
+    struct Case {
+        std::string text;
+        std::string redacted;
+    };
+    const std::vector<Case> cases = {
+        {"syntax error; last read: '\"0123456789abcdef'", "syntax error; last read: '\"<session>'"},
+        {"token aaaabbbbccccdddd expired", "token <session> expired"},
+        {R"({"session":"aaaabbbbccccdddd","x":"aaaabbbbccccdddd"})", R"({"session":"","x":"<session>"})"},
+        {"nothing secret", "nothing secret"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(server::RedactSessions(c.text, current, reply), c.redacted) << c.text;
+    // A cut-off reply's few first characters are no session and stay as they are.
+    EXPECT_EQ(server::RedactSessions("the 01 case", "", R"({"session":"01)"), "the 01 case");
+    EXPECT_EQ(server::SessionValuesIn(R"({"session":"abc","x":{\"session\":\"def\"}})"),
+              (std::vector<std::string>{"def", "abc"}));
+    EXPECT_EQ(server::BoundedMessage(std::string(1000, 'x'), 10), "xxxxxxxxxx... (cut)");
+    EXPECT_EQ(server::BoundedMessage("short", 10), "short");
+}

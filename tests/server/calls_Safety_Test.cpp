@@ -157,3 +157,66 @@ TEST(CallsSafety, NoLogLineOrAnalyticsRecordHoldsTheSessionTheSecretOrTheSignatu
         for (const auto& s : secrets) EXPECT_EQ(text.find(s), std::string::npos) << text;
     EXPECT_TRUE(world.log.Contains("Pre send!"));
 }
+
+// A cut-off or malformed reply makes the parser quote the bare text it stopped at; neither that message
+// nor the reply may carry a session into the log or an analytics record.
+TEST(CallsSafety, MalformedRepliesNeverCarryASessionIntoTheLogOrAnalytics)
+{
+    const std::string current = "c0ffee00c0ffee00c0ffee00c0ffee00";   // the session the client holds
+    const std::string fresh = "0123456789abcdef0123456789abcdef";     // the session a login reply hands out
+    struct Case {
+        const char* route;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {"User/Login", R"({"result":1,"errorCode":99,"session":")" + fresh},
+        {"User/Login", R"({"result":1,"errorCode":99,"session":")" + fresh + "\""},
+        {"User/Login", R"({"result":1,"errorCode":99,"session":")" + fresh + R"(","user":{"id_user":)"},
+        {"User/Login", R"({"result":1,"errorCode":99,"session":)" + fresh + "}"},
+        {"User/Login", R"({"result":1,"session":")" + fresh + R"(",})"},
+        {"User/Register", R"({"session":")" + fresh + R"(","result":1,"errorCode":99,"id_user":"u1")" + "\x01"},
+        {"User/Refresh", R"({"result":2,"errorCode":101,"detail":"superseded )" + current},
+        {"User/Refresh", R"({"result":2,"errorCode":100,"session":")" + current + R"(","note":)" + current},
+        {"Save/SaveData", R"({"result":1,"errorCode":99,"echo":")" + current + R"(",)"},
+        {"Save/SaveData", current + " is not a reply"},
+    };
+    for (const Case& c : cases) {
+        CallsWorld world(nullptr, true, /*withEventsHandler*/ true);
+        world.settings->setSession(current);
+        world.fake->QueueReply(200, c.reply);
+        auto call = world.Make<CallRoute>();
+        call->Set(c.route);
+        call->Param("session", current);
+        call->Call(world.Ok(), world.Fail());
+        ASSERT_TRUE(world.StepUntil([&] {
+            return world.Has("failure") || world.Has("success") || world.Has("OnCallAnotherDeviceError");
+        })) << c.reply;
+        world.Frames(2);
+        ASSERT_FALSE(world.analytics->texts.empty()) << c.reply;
+        for (const std::string& secret : {current, fresh}) {
+            for (const auto& line : world.log.Texts()) EXPECT_EQ(line.find(secret), std::string::npos) << c.reply << "\n" << line;
+            for (const auto& text : world.analytics->texts)
+                EXPECT_EQ(text.find(secret), std::string::npos) << c.reply << "\n" << text;
+        }
+    }
+}
+
+// No frame runs after the quit: a call still queued then (the quit save's upload) is sent and answered
+// during the quit, within the quit's time budget; one with no answer in time is logged and given up.
+TEST(CallsSafety, TheQuitSendsTheQueuedCallsWithinItsBudget)
+{
+    for (bool answered : {true, false}) {
+        CallsWorld world(nullptr, true);
+        world.settings->setQuitFlushSeconds(0.2f);
+        if (answered)
+            world.fake->QueueReply(OkReply());
+        else
+            world.fake->SetHold(true);
+        Start(world, "Save/SaveData");
+        EXPECT_TRUE(world.fake->requests().empty()) << "queued until the next frame";
+        world.app->Quit();
+        EXPECT_EQ(world.fake->requests().size(), 1u) << answered;
+        EXPECT_EQ(world.Has("success 1/99"), answered);
+        EXPECT_EQ(world.log.Contains("#Server# call Save/SaveData queued at quit was not answered within 0.2 s"), !answered);
+    }
+}

@@ -320,3 +320,35 @@ TEST(AppAnalyticsReadiness, TheAdapterIsReadyOnlyWhenTheClientReportsAvailable)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AppAnalyticsReadiness, OnceAvailableEveryTokenHandlerGetsTheTokenOnceEvenWhenAttachedLater)
+{
+    platform::engine::Log::SetConsoleEnabled(false);
+    using Status = platform::sdk::AppAnalyticsClient::DependencyStatus;
+    for (Status status : {Status::Available, Status::UnavailableMissing}) {
+        auto client = std::make_shared<platform::sdk::AppAnalyticsClient>();
+        client->SetDependencyStatus(status);
+        std::vector<std::string> early, late;
+        client->AddTokenReceived([&](const std::string& t) { early.push_back(t); });
+        server::notifications::FirebaseMessagingController controller;
+        controller.client = client;
+        controller.Start();
+        while (!controller.Poll()) std::this_thread::yield();
+        client->AddTokenReceived([&](const std::string& t) { late.push_back(t); });
+        controller.Poll();
+        controller.Poll();
+        if (status != Status::Available) {
+            EXPECT_TRUE(early.empty() && late.empty()) << "no token without the service";
+            continue;
+        }
+        ASSERT_EQ(early.size(), 1u);
+        ASSERT_EQ(late.size(), 1u);
+        EXPECT_EQ(early[0], late[0]);
+        EXPECT_EQ(early[0], client->StandInToken());
+        EXPECT_NE(platform::sdk::AppAnalyticsClient().StandInToken(), early[0]) << "a new token at every start";
+    }
+}
+
+} // namespace
