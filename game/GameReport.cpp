@@ -1,7 +1,15 @@
 #include "game/GameReport.h"
 
 #include "game/GameSystem.h"
+#include "game/buildings/IBuildingsSystem.h"
 #include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/IMoneyPerSecondService.h"
+#include "game/districts/DistrictController.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/squares/ISquaresSystem.h"
+#include "game/squares/SquareController.h"
+#include "game/stations/FireStationController.h"
+#include "game/stations/IFireStationsSystem.h"
 #include "game/currencies/ICurrencyController.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/currencies/PartsCurrencyController.h"
@@ -69,17 +77,46 @@ std::optional<std::string> GameReport::Poll()
 double GameReport::MoneyPerSecond() const
 {
     auto c = _container;
-    if (!c) return 0.0;
-    double perSecond = 0.0;
-    if (auto globals = c->TryResolve<IGlobalsService>()) perSecond += globals->GetFloat("BASE_INCOME");
-    if (auto generators = c->TryResolve<generators::IGeneratorsSystem>()) {
-        for (const auto& g : generators->All()) {
-            auto model = g->GeneratorBaseModel();
-            if (!model || model->type != generators::eGeneratorType::Square || g->Level() < 1) continue;
-            perSecond += g->GeneratorCalculator()->GetProduction(g->Level());
+    auto service = c ? c->TryResolve<currencies::IMoneyPerSecondService>() : nullptr;
+    return service ? service->MoneyPerSecond() : 0.0;
+}
+
+std::string GameReport::CitySummary() const
+{
+    auto c = _container;
+    int unlockedDistricts = 0, districtCount = 0;
+    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
+        for (const auto& district : districts->Districts()) {
+            ++districtCount;
+            if (district->IsUnlocked()) ++unlockedDistricts;
         }
     }
-    return perSecond;
+    int unlockedSquares = 0, squareCount = 0;
+    if (auto squares = c ? c->TryResolve<squares::ISquaresSystem>() : nullptr) {
+        squares->ForEach([&](squares::SquareController& square) {
+            ++squareCount;
+            if (square.Progress() && square.Progress()->IsUnlocked()) ++unlockedSquares;
+        });
+    }
+    // Normal and special buildings; a station is a building of the registry but is not counted.
+    int unlockedBuildings = 0, buildingCount = 0;
+    if (auto buildings = c ? c->TryResolve<buildings::IBuildingsSystem>() : nullptr) {
+        for (const auto& building : buildings->All()) {
+            if (dynamic_cast<const stations::FireStationController*>(building.get())) continue;
+            ++buildingCount;
+            if (building->IsUnlocked()) ++unlockedBuildings;
+        }
+    }
+    double water = 0, capacity = 0;
+    if (auto stations = c ? c->TryResolve<stations::IFireStationsSystem>() : nullptr) {
+        for (const auto& station : stations->FireStations()) {
+            if (!station->Deposit()) continue;
+            water += station->Deposit()->Amount();
+            capacity += station->Deposit()->ContainerCapacity();
+        }
+    }
+    return fmt::format("districts {}/{} | squares {}/{} | buildings {}/{} | water {:.1f}/{:.1f}", unlockedDistricts,
+                       districtCount, unlockedSquares, squareCount, unlockedBuildings, buildingCount, water, capacity);
 }
 
 std::string GameReport::Line() const
@@ -106,8 +143,8 @@ std::string GameReport::Line() const
             levels += fmt::format(" {}={}", model->id, g->Level());
         }
     }
-    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} |{}", clock, money,
-                       parts, tech, gems, MoneyPerSecond(), levels);
+    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | {} |{}", clock,
+                       money, parts, tech, gems, MoneyPerSecond(), CitySummary(), levels);
 }
 
 } // namespace game

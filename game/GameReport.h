@@ -11,7 +11,8 @@ class Container;
 namespace game {
 
 // The one-line summary of the running city printed once per game hour: the day and time, the three
-// balances, the gems, the money per second and the level of every generator above level 0.
+// balances, the gems, the money per second, the districts, squares and buildings unlocked, the stations'
+// water and the level of every generator above level 0.
 class GameReport {
 public:
     // Finds the game scene's container in the running application by itself.
@@ -23,8 +24,10 @@ public:
     std::optional<std::string> Poll();
     // The line for the current state.
     std::string Line() const;
-    // Money per second as paid with no fire: "BASE_INCOME" plus every square at level 1 or more.
+    // The money per second service's value.
     double MoneyPerSecond() const;
+    // "districts U/N | squares S/Q | buildings B/A | water W/C".
+    std::string CitySummary() const;
     long HoursReported() const { return _reported; }
 
 private:

@@ -1,6 +1,10 @@
 #include "game/GameSystem.h"
 
 #include "game/EmptyGameSystems.h"
+#include "game/buildings/IBuildingsSystem.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/squares/ISquaresSystem.h"
+#include "game/stations/IFireStationsSystem.h"
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/assertions/Debug.h"
 #include "kernel/fsm/IFsm.h"

@@ -57,16 +57,29 @@ namespace game::resources {
 class IResourcesSystem;
 }
 
+namespace game::buildings {
+class IBuildingsSystem;
+}
+namespace game::squares {
+class ISquaresSystem;
+}
+namespace game::districts {
+class IDistrictsSystem;
+}
+namespace game::stations {
+class IFireStationsSystem;
+}
+
 namespace game {
 
-class IFireStationsSystem;
-class IDistrictsSystem;
+using buildings::IBuildingsSystem;
+using districts::IDistrictsSystem;
+using squares::ISquaresSystem;
+using stations::IFireStationsSystem;
 class IDangersService;
 class IResearchesSystem;
 class IUpgradesSystem;
 class IPrestigeService;
-class IBuildingsSystem;
-class ISquaresSystem;
 
 // The root of the game scene and its main loop: it orders the initialisation, the ticks and the
 // disposal of every game system, keeps the world still while not playing, and saves when the app

@@ -7,6 +7,7 @@
 #include "game/GameSystem.h"
 #include "game/TaskCleanGame.h"
 #include "game/TaskInitializeGame.h"
+#include "game/TaskLoadDistricts.h"
 #include "game/TaskLoadGame.h"
 #include "game/TaskPauseGame.h"
 #include "game/TaskResumeGame.h"
@@ -28,6 +29,7 @@ void RegisterGameSceneTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<SelectGameInstaller>("SelectGameInstaller");
     registry.RegisterComponent<TaskLoadGame>("TaskLoadGame");
     registry.RegisterComponent<TaskInitializeGame>("TaskInitializeGame");
+    registry.RegisterComponent<TaskLoadDistricts>("TaskLoadDistricts");
     registry.RegisterComponent<TaskResumeGame>("TaskResumeGame");
     registry.RegisterComponent<TaskPauseGame>("TaskPauseGame");
     registry.RegisterComponent<TaskCleanGame>("TaskCleanGame");

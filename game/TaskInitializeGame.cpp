@@ -1,6 +1,8 @@
 #include "game/TaskInitializeGame.h"
 
 #include "game/EmptyGameSystems.h"
+#include "game/stations/FireStationController.h"
+#include "game/stations/IFireStationsSystem.h"
 #include "game/GameSystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/save/GamePersistentModel.h"
@@ -42,7 +44,7 @@ void TaskInitializeGame::DoStart()
     if (!converted) _currenciesService->ResetCurrencies();
 
     _researchesSystem->SetInitialLevels();
-    for (IFireStationController* station : _fireStationsSystem->Controllers()) station->SetInitialLevels();
+    for (const auto& station : _fireStationsSystem->FireStations()) station->SetInitialLevels();
     Complete();
 }
 

@@ -11,10 +11,14 @@ namespace game::currencies {
 class ICurrenciesService;
 }
 
+namespace game::stations {
+class IFireStationsSystem;
+}
+
 namespace game {
 
+using stations::IFireStationsSystem;
 class GameSystem;
-class IFireStationsSystem;
 class IResearchesSystem;
 
 // Builds the game: initialises every system, starts a new game's currencies when the save holds no

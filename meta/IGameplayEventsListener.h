@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace game::squares {
 class SquareController;
 }
 
@@ -13,7 +13,7 @@ public:
     virtual void OnMoneyCollected() = 0;
     virtual void OnFireStationTapped() = 0;
     virtual void OnFireExtinguised(int fireId) = 0;
-    virtual void OnSquareLevelUp(game::SquareController* square, int level) = 0;
+    virtual void OnSquareLevelUp(game::squares::SquareController* square, int level) = 0;
 };
 
 // No tutorial runs, so nothing listens.
@@ -22,7 +22,7 @@ public:
     void OnMoneyCollected() override {}
     void OnFireStationTapped() override {}
     void OnFireExtinguised(int) override {}
-    void OnSquareLevelUp(game::SquareController*, int) override {}
+    void OnSquareLevelUp(game::squares::SquareController*, int) override {}
 };
 
 } // namespace meta

@@ -1,7 +1,8 @@
 #pragma once
 
-// The city's scene services while the city has no scene objects to drive: each answers its calls
-// and does nothing, so the game loop and the start-up tasks run unchanged around them.
+// The city's scene services while the city has no scene objects of theirs to drive: each answers its
+// calls and does nothing (the unit system makes no unit, the fog refresh ends at once), so the game loop
+// and the start-up tasks run unchanged around them.
 
 #include "scene/ICameraService.h"
 #include "scene/IDecorationService.h"
@@ -12,6 +13,7 @@
 #include "scene/IUnitSystem.h"
 #include "scene/IVehiclesSystem.h"
 #include "scene/IWorkersSystem.h"
+#include "platform/engine/Camera.h"
 
 namespace scene {
 
@@ -74,6 +76,15 @@ public:
     void TickPhysics(float) override {}
     void Dispose() override {}
     void RefreshLimits(int lastUnlockedDistrictNumber) override { limitsDistrict = lastUnlockedDistrictNumber; }
+    platform::engine::Camera* WorldCamera() const override { return platform::engine::Camera::main(); }
+    glm::vec2 CalculateScreenPoint(const glm::vec3& worldPosition) const override
+    {
+        if (platform::engine::Camera* camera = WorldCamera()) {
+            const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
+            return glm::vec2(screen.x, screen.y);
+        }
+        return glm::vec2(worldPosition.x, worldPosition.y);
+    }
     int limitsDistrict = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/stations/FireStationsModuleInstaller.h"
+#include "game/stations/FireStationModuleInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
@@ -11,7 +11,7 @@ class FireStationGameInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        container.Install<game::FireStationsModuleInstaller>();
+        container.Install<game::stations::FireStationModuleInstaller>();
     }
 };
 

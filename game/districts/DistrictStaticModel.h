@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace game::districts {
 
 // Balance record of one district ("DISTRICT_{0:00}").
 struct DistrictStaticModel {
@@ -29,4 +29,4 @@ struct DistrictStaticModel {
     }
 };
 
-} // namespace game
+} // namespace game::districts

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace game::districts {
 
 // The districts module's view of the balance: district ids in data order and their records.
 class IDistrictsStaticModelService {
@@ -16,4 +16,4 @@ public:
     virtual std::shared_ptr<DistrictStaticModel> FindDistrictStaticModel(const std::string& id) const = 0;
 };
 
-} // namespace game
+} // namespace game::districts

@@ -18,9 +18,9 @@ namespace game {
 void RegisterBalanceJsonTypes(platform::json::Registry& registry)
 {
     registry.Register<GlobalStaticModel>("GlobalStaticModel");
-    registry.Register<DistrictStaticModel>("DistrictStaticModel");
+    registry.Register<districts::DistrictStaticModel>("DistrictStaticModel");
     registry.Register<DangerStaticModel>("DangerStaticModel");
-    registry.Register<FireStationStaticModel>("FireStationStaticModel");
+    registry.Register<stations::FireStationStaticModel>("FireStationStaticModel");
     registry.Register<PrestigeStaticModel>("PrestigeStaticModel");
     registry.Register<bonus::BonusStaticModel>("BonusStaticModel");
     registry.Register<meta::FireBonusStaticModel, bonus::BonusStaticModel>("FireBonusStaticModel");

@@ -21,6 +21,11 @@
 
 namespace game {
 
+using districts::DistrictStaticModel;
+using districts::IDistrictsStaticModelService;
+using stations::FireStationStaticModel;
+using stations::IFireStationStaticModelService;
+
 // The game's balance: the framework's game data plus ten maps read from the bundle keys of the same
 // names, each in the bundle's key order. Filled at login, read-only for the game afterwards, and kept
 // for the whole process. Lookups of unknown ids answer none without a message: callers decide.

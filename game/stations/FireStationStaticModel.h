@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace game::stations {
 
 // Balance record of a district's fire station ("D{0:00}_STATION").
 struct FireStationStaticModel {
@@ -31,4 +31,4 @@ struct FireStationStaticModel {
     }
 };
 
-} // namespace game
+} // namespace game::stations

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace game::stations {
 
 // The fire stations module's view of the balance.
 class IFireStationStaticModelService {
@@ -19,4 +19,4 @@ public:
     virtual std::shared_ptr<FireStationStaticModel> FindFireStation(int32_t districtNumber) const = 0;
 };
 
-} // namespace game
+} // namespace game::stations

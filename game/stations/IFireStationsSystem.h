@@ -1,20 +1,30 @@
 #pragma once
 
-#include "game/stations/IFireStationController.h"
-
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
-namespace game {
+namespace game::stations {
 
-// The fire stations of the unlocked districts.
+class FireStationController;
+
+// The fire stations of the districts whose scenes were bound, by district number.
 class IFireStationsSystem {
 public:
+    using Predicate = std::function<bool(const FireStationController&)>;
+
     virtual ~IFireStationsSystem() = default;
+    virtual std::vector<std::shared_ptr<FireStationController>> FireStations() const = 0;
     virtual void Initialize() = 0;
-    virtual void Tick(float deltaTime) = 0;
     virtual void Dispose() = 0;
-    // The station controllers, in the system's order.
-    virtual std::vector<IFireStationController*> Controllers() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual std::shared_ptr<FireStationController> Create(int32_t districtNumber) = 0;
+    virtual void Remove(int32_t districtNumber) = 0;
+    virtual std::shared_ptr<FireStationController> FindByDistrict(int32_t districtNumber) const = 0;
+    virtual std::vector<std::shared_ptr<FireStationController>> FindAll(const Predicate& predicate) const = 0;
+    virtual std::shared_ptr<FireStationController> FindById(const std::string& id) const = 0;
 };
 
-} // namespace game
+} // namespace game::stations

@@ -126,7 +126,7 @@ TEST_F(Composition, ModuleInstallersRunInsideTheirGameInstaller)
     };
     for (const auto& [outer, inner] : std::vector<std::pair<std::string, std::string>>{
              {"DistrictsGameInstaller", "DistrictsModuleInstaller"},
-             {"FireStationGameInstaller", "FireStationsModuleInstaller"},
+             {"FireStationGameInstaller", "FireStationModuleInstaller"},
              {"BuildingsGameInstaller", "BuildingsModuleInstaller"},
              {"SquaresGameInstaller", "SquaresModuleInstaller"},
              {"ResourcesGameInstaller", "ResourcesModuleInstaller"},

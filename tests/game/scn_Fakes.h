@@ -4,6 +4,11 @@
 // so the order across services can be compared with the loop's documented order.
 
 #include "game/EmptyGameSystems.h"
+#include "game/buildings/IBuildingsSystem.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/squares/ISquaresSystem.h"
+#include "game/stations/FireStationController.h"
+#include "game/stations/IFireStationsSystem.h"
 #include "game/currencies/CurrenciesPersistentModel.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
@@ -126,28 +131,60 @@ protected:
     game::resources::IResourceFactory* Factory() override { return nullptr; }
 };
 struct Dangers final : game::IDangersService { SCN_LIFE("dangers") SCN_TICK("dangers") };
-struct Buildings final : game::IBuildingsSystem { SCN_LIFE("buildings") SCN_TICK("buildings") };
-struct Squares final : game::ISquaresSystem { SCN_LIFE("squares") };
-struct Districts final : game::IDistrictsSystem { SCN_LIFE("districts") SCN_TICK("districts") };
+struct Buildings final : game::buildings::IBuildingsSystem {
+    SCN_LIFE("buildings") SCN_TICK("buildings")
+    using Building = std::shared_ptr<game::buildings::IBuildingController>;
+    Building Create(const std::string&, int32_t) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    Building Find(const std::string&) const override { return nullptr; }
+    std::vector<Building> Find(const Predicate&) const override { return {}; }
+    Building FindFirst(const Predicate&) const override { return nullptr; }
+    std::vector<Building> All() const override { return {}; }
+    size_t Count() const override { return 0; }
+
+protected:
+    void Register(const std::string&, Building) override {}
+    platform::di::Container* InjectionContainer() const override { return nullptr; }
+};
+struct SquaresFake final : game::squares::ISquaresSystem {
+    SCN_LIFE("squares")
+    using Square = std::shared_ptr<game::squares::SquareController>;
+    Square Create(int32_t, int32_t) override { return nullptr; }
+    void Remove(int32_t, int32_t) override {}
+    Square Find(int32_t, int32_t) const override { return nullptr; }
+    Square FindById(const std::string&) const override { return nullptr; }
+    Square FindFirst(const Predicate&) const override { return nullptr; }
+    std::vector<Square> FindAll(const Predicate&) const override { return {}; }
+    void ForEach(const std::function<void(game::squares::SquareController&)>&) const override {}
+    std::vector<Square> Squares() const override { return {}; }
+    size_t Count() const override { return 0; }
+};
+struct DistrictsFake final : game::districts::IDistrictsSystem {
+    SCN_LIFE("districts") SCN_TICK("districts")
+    using District = std::shared_ptr<game::districts::DistrictController>;
+    std::vector<District> Districts() const override { return {}; }
+    District Create(const std::string&) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    District Find(const std::string&) const override { return nullptr; }
+    std::vector<District> FindAll(const Predicate&) const override { return {}; }
+    District FindByNumber(int32_t) const override { return nullptr; }
+    std::string GenerateDistrictId(int32_t) const override { return {}; }
+};
 struct Upgrades final : game::IUpgradesSystem { SCN_LIFE("upgrades") SCN_TICK("upgrades") };
 struct Researches final : game::IResearchesSystem {
     SCN_LIFE("researches") SCN_TICK("researches")
     void SetInitialLevels() override { Note("researches.SetInitialLevels"); }
 };
-struct Station final : game::IFireStationController {
-    std::string name;
-    explicit Station(std::string n) : name(std::move(n)) {}
-    void SetInitialLevels() override { Note(name + ".SetInitialLevels"); }
-};
-struct Stations final : game::IFireStationsSystem {
+struct Stations final : game::stations::IFireStationsSystem {
     SCN_LIFE("stations") SCN_TICK("stations")
-    std::vector<std::shared_ptr<Station>> stations;
-    std::vector<game::IFireStationController*> Controllers() override
-    {
-        std::vector<game::IFireStationController*> out;
-        for (auto& s : stations) out.push_back(s.get());
-        return out;
-    }
+    using Station = std::shared_ptr<game::stations::FireStationController>;
+    std::vector<Station> stations;
+    std::vector<Station> FireStations() const override { return stations; }
+    Station Create(int32_t) override { return nullptr; }
+    void Remove(int32_t) override {}
+    Station FindByDistrict(int32_t) const override { return nullptr; }
+    std::vector<Station> FindAll(const Predicate&) const override { return stations; }
+    Station FindById(const std::string&) const override { return nullptr; }
 };
 struct Prestige final : game::IPrestigeService {
     SCN_LIFE("prestige")
@@ -284,8 +321,8 @@ struct LoopServices {
         c.Bind<scene::IVehiclesSystem>().FromInstance(std::make_shared<Vehicles>());
         c.Bind<scene::IPeopleSystem>().FromInstance(std::make_shared<People>());
         c.Bind<scene::IDecorationService>().FromInstance(std::make_shared<Decoration>());
-        c.Bind<game::IFireStationsSystem>().FromInstance(stations);
-        c.Bind<game::IDistrictsSystem>().FromInstance(std::make_shared<Districts>());
+        c.Bind<game::stations::IFireStationsSystem>().FromInstance(stations);
+        c.Bind<game::districts::IDistrictsSystem>().FromInstance(std::make_shared<DistrictsFake>());
         c.Bind<game::IDangersService>().FromInstance(std::make_shared<Dangers>());
         c.Bind<game::resources::IResourcesSystem>().FromInstance(std::make_shared<Resources>());
         c.Bind<ui::FireUISystem>().FromInstance(ui);
@@ -300,7 +337,7 @@ struct LoopServices {
         c.Bind<scene::ICameraService>().FromInstance(std::make_shared<Camera>());
         c.Bind<kernel::ISaveService>().FromInstance(save);
         c.Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(statistics);
-        c.Bind<game::IBuildingsSystem>().FromInstance(std::make_shared<Buildings>());
+        c.Bind<game::buildings::IBuildingsSystem>().FromInstance(std::make_shared<Buildings>());
         c.Bind<meta::FireQuestSystem>().FromInstance(std::make_shared<Quests>());
         c.Bind<scene::ISelectService>().FromInstance(std::make_shared<Select>());
         c.Bind<meta::IVideoService>().FromInstance(std::make_shared<Video>());
@@ -308,7 +345,7 @@ struct LoopServices {
         c.Bind<game::managers::ManagersService>().FromInstance(std::make_shared<Managers>());
         c.Bind<meta::IVipService>().FromInstance(std::make_shared<Vip>());
         c.Bind<meta::ITimedBonusService>().FromInstance(std::make_shared<TimedBonus>());
-        c.Bind<game::ISquaresSystem>().FromInstance(std::make_shared<Squares>());
+        c.Bind<game::squares::ISquaresSystem>().FromInstance(std::make_shared<SquaresFake>());
         c.Bind<meta::ITutorialsService>().FromInstance(std::make_shared<Tutorials>());
         c.Bind<meta::FireTutorialsHelper>().FromInstance(std::make_shared<TutorialsHelper>());
         c.Bind<meta::CommonGoals>().FromInstance(std::make_shared<Goals>());

@@ -19,6 +19,8 @@
 #include "platform/engine/LogCapture.h"
 #include "server/UserModel.h"
 
+#include "game/generators/GeneratorCalculator.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -62,6 +64,7 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
 {
     if (!BootLogsIn()) GTEST_SKIP() << "the boot scene has no TaskLoginOrRegister yet, so no balance reaches the game";
     double initialMoney = 0;
+    double firstSquare = 0;
     {
         scntest::BootedGame game(folder);
         ASSERT_TRUE(game.StepUntilPlaying()) << "the game scene never started playing";
@@ -72,15 +75,18 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         initialMoney = c->Resolve<game::IGlobalsService>()->GetFloat("INITIAL_MONEY");
         ASSERT_GT(initialMoney, 0);
 
-        // A new game: the initial money, and the free generators at level 1 (the rest at 0).
-        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney);
+        // A new game: the free generators at level 1 (the rest at 0), and the initial money less the
+        // first square, which district 1's scene builds at its binding.
+        firstSquare = generators->Find("D01_S01")->GeneratorCalculator()->GetCost(1);
+        ASSERT_GT(firstSquare, 0);
+        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare);
         for (const char* id : {"RESEARCH_TRUCK", "UPGRADE_TRUCK_HOSE", "UPGRADE_TRUCK_TANK", "UPGRADE_TRUCK_PUMP",
                                "UPGRADE_TRUCK_SPEED", "D01_TRUCK_01"}) {
             auto g = generators->Find(id);
             ASSERT_NE(g, nullptr) << id;
             EXPECT_EQ(g->Level(), 1) << id;
         }
-        EXPECT_EQ(generators->Find("D01_S01")->Level(), 0);
+        EXPECT_EQ(generators->Find("D01_S01")->Level(), 1);
 
         // One report line per game hour (15 s of play each).
         game::GameReport report(c);
@@ -92,10 +98,12 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         EXPECT_EQ(lines, 2);
 
         // Buying a square level spends money and the statistics follow the balance.
+        // No income is paid yet, so the next level is paid from money given here.
         auto square = generators->Find("D01_S01");
+        currencies->Money()->AddAmount(square->GeneratorCalculator()->GetCost(2), "TEST", "TEST", "");
         const double before = currencies->Money()->GetAmount();
         ASSERT_TRUE(square->LevelUp());
-        EXPECT_EQ(square->Level(), 1);
+        EXPECT_EQ(square->Level(), 2);
         EXPECT_LT(currencies->Money()->GetAmount(), before);
         EXPECT_DOUBLE_EQ(statistics->GetDouble("CURRENT_MONEY"), currencies->Money()->GetAmount());
 
@@ -128,10 +136,10 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         controller->Enter();
         EXPECT_TRUE(game.StepUntilPlaying(10.0f));
         EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>(), generators);
-        EXPECT_EQ(generators->Find("D01_S01")->Level(), 0);
+        EXPECT_EQ(generators->Find("D01_S01")->Level(), 1);
         EXPECT_EQ(generators->Find("D01_TRUCK_01")->Level(), 1);
         EXPECT_EQ(staticModel->GeneratorIds().size(), recordCount);
-        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney);
+        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare);
 
         // Quitting while playing saves, statistics included.
         c->Resolve<IStatisticsSystem>()->SetInt("SCENARIO_MARK", 7);
@@ -143,8 +151,8 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         auto c = game.GameContainer();
         EXPECT_EQ(c->Resolve<IStatisticsSystem>()->GetInt("SCENARIO_MARK"), 7) << "statistics are kept";
         auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
-        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney) << "every start is a new game";
-        EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level(), 0);
+        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare) << "every start is a new game";
+        EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level(), 1);
     }
 }
 

@@ -9,6 +9,10 @@
 #include "game/TaskPauseGame.h"
 #include "game/TaskResumeGame.h"
 #include "game/save/GamePersistentModel.h"
+#include "game/globals/IGlobalsService.h"
+#include "game/stations/FireStationController.h"
+#include "scene/listeners/CityEventsListeners.h"
+#include "scene/points/PointsSubController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
@@ -16,11 +20,89 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 using scntest::Journal;
 
 namespace {
+
+// A station's main generator at level 0: the free level it gets is the station's initial level.
+struct StationGenerator final : game::generators::IGeneratorController {
+    std::string station;
+    int32_t level = 0;
+    explicit StationGenerator(std::string s) : station(std::move(s)) {}
+    bool IsInitialized() const override { return true; }
+    int32_t Level() const override { return level; }
+    bool IsAtMaxLevel() const override { return false; }
+    std::shared_ptr<game::generators::GeneratorModel> GeneratorBaseModel() const override { return nullptr; }
+    game::generators::IGeneratorView* GeneratorBaseView() const override { return nullptr; }
+    std::shared_ptr<game::generators::GeneratorCalculator> GeneratorCalculator() const override { return nullptr; }
+    std::shared_ptr<game::generators::GeneratorRequirementsSubController> Requirements() const override
+    {
+        return nullptr;
+    }
+    void Initialize() override {}
+    void Dispose() override {}
+    void LoadPersistentData(const game::idle::IdleGeneratorPersistentData&) override {}
+    std::shared_ptr<game::idle::IdleGeneratorPersistentData> GeneratePersistentData() const override { return nullptr; }
+    void BindGeneratorView(game::generators::IGeneratorView*) override {}
+    void UnbindGeneratorView() override {}
+    bool LevelUp() override { return false; }
+    bool LevelUpMultiple(int32_t) override { return false; }
+    bool CanLevelUp(int32_t) const override { return false; }
+    void LevelUpFree() override
+    {
+        ++level;
+        scntest::Note(station + ".SetInitialLevels");
+    }
+};
+
+struct StationGenerators final : game::generators::IGeneratorsSystem {
+    std::map<std::string, std::shared_ptr<StationGenerator>> byId;
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<game::generators::IGeneratorController> Create(const std::string&) override { return nullptr; }
+    bool Remove(const std::string&) override { return false; }
+    std::shared_ptr<game::generators::IGeneratorController> Find(const std::string& id) const override
+    {
+        auto it = byId.find(id);
+        return it == byId.end() ? nullptr : it->second;
+    }
+    std::vector<std::shared_ptr<game::generators::IGeneratorController>> FindAll(const Filter&) const override { return {}; }
+    void UnlockAvailableGenerators() override {}
+    std::vector<std::shared_ptr<game::generators::IGeneratorController>> All() const override { return {}; }
+};
+
+struct NoGlobals final : game::IGlobalsService {
+    double GetFloat(const std::string&) const override { return 0; }
+    std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
+};
+
+// A real station whose main generator notes the free level it is given.
+std::shared_ptr<game::stations::FireStationController> RecordingStation(const std::string& name)
+{
+    auto c = platform::di::Container::Create();
+    auto generators = std::make_shared<StationGenerators>();
+    generators->byId[name] = std::make_shared<StationGenerator>(name);
+    c->Bind<game::generators::IGeneratorsSystem>().FromInstance(generators);
+    c->Bind<game::IGlobalsService>().FromInstance(std::make_shared<NoGlobals>());
+    c->Bind<scene::IUnitSystem>().FromInstance(std::make_shared<scntest::Units>());
+    c->BindInterfacesTo<scene::GlobalBuildingEventsListener>().AsSingle();
+    c->BindFactory<scene::PointsSubController::Factory>();
+    c->BindFactory<game::buildings::BuildingMoneySubController::Factory>();
+    c->BindFactory<game::buildings::BuildingPartsSubController::Factory>();
+    c->BindFactory<game::buildings::BuildingGlowSubController::Factory>();
+    c->BindFactory<game::stations::FireStationDepositSubController::Factory>();
+    c->BindFactory<game::stations::FireStationUnitsSubController::Factory>();
+    auto record = std::make_shared<game::stations::FireStationStaticModel>();
+    record->id = name;
+    record->mainGenerator = name;
+    auto station = c->Instantiate<game::stations::FireStationController>(
+        std::make_shared<game::stations::FireStationModel>(name, 1));
+    station->InitializeFireStation(record);
+    return station;
+}
 
 class GameTasks : public ::testing::Test {
 protected:
@@ -76,8 +158,7 @@ protected:
 TEST_F(GameTasks, InitializeBuildsTheGameThenStartsANewGameAndSetsInitialLevelsInOrder)
 {
     Model(std::nullopt);
-    services.stations->stations = {std::make_shared<scntest::Station>("station1"),
-                                   std::make_shared<scntest::Station>("station2")};
+    services.stations->stations = {RecordingStation("station1"), RecordingStation("station2")};
     auto* t = Task<game::TaskInitializeGame>();
     t->DoStart();
     EXPECT_TRUE(t->IsCompleted());

@@ -1,0 +1,64 @@
+#include "game/currencies/MoneyPerSecondService.h"
+
+#include "game/buildings/IBuildingController.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/globals/IGlobalsService.h"
+#include "game/squares/ISquaresSystem.h"
+#include "game/squares/SquareController.h"
+#include "platform/di/Container.h"
+#include "ui/FireUISystem.h"
+
+namespace game::currencies {
+
+using platform::di::Need;
+
+platform::di::NeedList MoneyPerSecondService::Needs()
+{
+    return {Need::Of<ICurrenciesService>(), Need::Optional<squares::ISquaresSystem>(), Need::Optional<ui::FireUISystem>(),
+            Need::Of<IGlobalsService>()};
+}
+
+void MoneyPerSecondService::Inject(platform::di::Container& container)
+{
+    _currencies = container.Resolve<ICurrenciesService>();
+    _squaresSystem = container.TryResolve<squares::ISquaresSystem>();
+    _uiSystem = container.TryResolve<ui::FireUISystem>();
+    _globals = container.Resolve<IGlobalsService>();
+}
+
+void MoneyPerSecondService::Refresh()
+{
+    _moneyPerSecond = _globals->GetFloat("BASE_INCOME");
+    _generated = 0;
+    _consumed = 0;
+    if (_squaresSystem) _squaresSystem->ForEach([this](squares::SquareController& square) {
+        auto* progress = square.Progress();
+        if (!progress || !progress->IsUnlocked() || !progress->Generator()) return;
+        const double production = progress->Generator()->GeneratorCalculator()->GetProduction(progress->Level());
+        int unlocked = 0;
+        int burning = 0;
+        for (const auto& building : square.Buildings()->Buildings()) {
+            if (building->IsLocked()) continue;
+            ++unlocked;
+            if ((building->IsOnFire() || building->IsGoingOnFire()) && !building->IsPuttingDownFire()) ++burning;
+        }
+        const float share = unlocked > 0 ? static_cast<float>(burning) / static_cast<float>(unlocked) : 0.0f;
+        _moneyPerSecond += production - production * share;
+        _generated += production;
+        _consumed -= production * share;
+    });
+    if (_uiSystem && _uiSystem->header) {
+        _uiSystem->Header().ShowMoneyPerSecond(_moneyPerSecond);
+        _uiSystem->Header().ShowMoneyPerSecondConsumed(_consumed);
+    }
+}
+
+void MoneyPerSecondService::OnSecondElapsed()
+{
+    if (auto money = _currencies->Money()) money->AddAmount(_moneyPerSecond, "PER_SECOND", "PER_SECOND", "PER_SECOND");
+}
+
+} // namespace game::currencies

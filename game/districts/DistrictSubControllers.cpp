@@ -1,0 +1,409 @@
+#include "game/districts/DistrictSubControllers.h"
+
+#include "game/buildings/BuildingController.h"
+#include "game/buildings/BuildingsSystem.h"
+#include "game/buildings/IBuildingsSystem.h"
+#include "game/districts/DistrictController.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/GeneratorModel.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "game/squares/ISquareView.h"
+#include "game/squares/ISquaresSystem.h"
+#include "game/squares/SquareController.h"
+#include "game/stations/FireStationController.h"
+#include "game/stations/FireStationSystem.h"
+#include "game/stations/IFireStationView.h"
+#include "game/stations/IFireStationsSystem.h"
+#include "kernel/assertions/Debug.h"
+#include "platform/di/Container.h"
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <limits>
+
+namespace game::districts {
+
+using buildings::IBuildingController;
+using platform::di::Need;
+
+namespace {
+std::string_view VehicleName(generators::eVehicleType vehicle)
+{
+    switch (vehicle) {
+    case generators::eVehicleType::DecorationCar: return "DECORATIONCAR";
+    case generators::eVehicleType::Truck: return "TRUCK";
+    case generators::eVehicleType::Helicopter: return "HELICOPTER";
+    case generators::eVehicleType::Plane: return "PLANE";
+    case generators::eVehicleType::Undefined: break;
+    }
+    return "UNDEFINED";
+}
+} // namespace
+
+// ---- fire station ----
+
+platform::di::NeedList DistrictFireStationSubController::Needs() { return {Need::Of<stations::IFireStationsSystem>()}; }
+
+void DistrictFireStationSubController::Inject(platform::di::Container& container)
+{
+    _stations = container.Resolve<stations::IFireStationsSystem>();
+}
+
+void DistrictFireStationSubController::Initialize() { _fireStation = _stations->FindByDistrict(district->Number()); }
+
+std::shared_ptr<stations::FireStationController> DistrictFireStationSubController::Create()
+{
+    _fireStation = _stations->Create(district->Number());
+    if (!_fireStation) {
+        kernel::Debug::LogError(fmt::format("Failed to create fire station for district {}", district->Number()));
+        return nullptr;
+    }
+    _fireStation->SetInitialLevels();
+    return _fireStation;
+}
+
+void DistrictFireStationSubController::Remove() { _stations->Remove(district->Number()); }
+
+// ---- buildings ----
+
+const BuildingPredicate DistrictBuildingsSubController::BUILDINGS_ON_FIRE = [](const IBuildingController& b) {
+    return b.IsUnlocked() && !b.IsTransitioning() && b.IsOnFire();
+};
+const BuildingPredicate DistrictBuildingsSubController::BUILDINGS_INTACT = [](const IBuildingController& b) {
+    return b.IsUnlocked() && !b.IsTransitioning() && !b.IsOnFire();
+};
+
+platform::di::NeedList DistrictBuildingsSubController::Needs()
+{
+    return {Need::Of<buildings::IBuildingsSystem>(), Need::Of<stations::IFireStationsSystem>(),
+            Need::Optional<buildings::BuildingPersistenceService>(),
+            Need::Optional<stations::FireStationPersistenceService>()};
+}
+
+void DistrictBuildingsSubController::Inject(platform::di::Container& container)
+{
+    _buildingsSystem = container.Resolve<buildings::IBuildingsSystem>();
+    _stations = container.Resolve<stations::IFireStationsSystem>();
+    _buildingRecords = container.TryResolve<buildings::BuildingPersistenceService>();
+    _stationRecords = container.TryResolve<stations::FireStationPersistenceService>();
+}
+
+void DistrictBuildingsSubController::Dispose()
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, building] : _buildings) ids.push_back(id);
+    for (const std::string& id : ids) RemoveBuilding(id);
+}
+
+BuildingPtr DistrictBuildingsSubController::CreateBuilding(buildings::IBuildingView* buildingView)
+{
+    const std::string id = buildingView->Id();
+    if (id.empty()) {
+        kernel::Debug::LogError(fmt::format("#Districts# A building view of district {} has no name; no building is made.",
+                                            district->Number()));
+        return nullptr;
+    }
+    if (dynamic_cast<stations::IFireStationView*>(buildingView)) {
+        auto* stations = district->FireStation();
+        if (auto held = stations->FireStation()) {
+            // Bound again while the station is held: its building went with the last unbinding, so the
+            // station is made anew and keeps what it held.
+            kernel::Debug::LogWarning("#Districts# The station of district " + std::to_string(district->Number()) +
+                                      " is made again for a new binding.");
+            auto record = held->GetPersistentData();
+            stations->Remove();
+            auto station = stations->Create();
+            if (station) {
+                station->BindView(buildingView);
+                station->LoadPersistentData(*record);
+            }
+            return station;
+        }
+        auto station = stations->Create();
+        if (!station) return nullptr;
+        station->BindView(buildingView);
+        if (_buildingRecords) _buildingRecords->ApplyPending(*station);
+        if (_stationRecords) _stationRecords->ApplyPending(*station);
+        return station;
+    }
+    BuildingPtr building;
+    if (dynamic_cast<buildings::ISpecialBuildingView*>(buildingView)) {
+        building = district->SpecialBuildings()->CreateBuilding(id);
+    } else {
+        building = _buildingsSystem->Create(id, district->Number());
+    }
+    if (!building) {
+        kernel::Debug::LogError(fmt::format("#Districts# Building {} of district {} could not be made.", id,
+                                            district->Number()));
+        return nullptr;
+    }
+    building->BindView(buildingView);
+    _buildings.insert_or_assign(id, building);
+    if (_buildingRecords) _buildingRecords->ApplyPending(*building);
+    return building;
+}
+
+void DistrictBuildingsSubController::RemoveBuilding(const std::string& id)
+{
+    _buildingsSystem->Remove(id);
+    _buildings.erase(id);
+}
+
+BuildingPtr DistrictBuildingsSubController::FindById(const std::string& id) const
+{
+    auto it = _buildings.find(id);
+    return it == _buildings.end() ? nullptr : it->second;
+}
+
+BuildingPtr DistrictBuildingsSubController::FindFirst(const BuildingPredicate& filter) const
+{
+    for (const auto& [id, b] : _buildings)
+        if (!filter || filter(*b)) return b;
+    return nullptr;
+}
+
+std::vector<BuildingPtr> DistrictBuildingsSubController::FindAll(const BuildingPredicate& filter) const
+{
+    std::vector<BuildingPtr> out;
+    for (const auto& [id, b] : _buildings)
+        if (!filter || filter(*b)) out.push_back(b);
+    return out;
+}
+
+int32_t DistrictBuildingsSubController::UnlockedBuildingsCount() const
+{
+    int32_t count = 0;
+    for (const auto& [id, b] : _buildings)
+        if (!b->IsLocked()) ++count;
+    return count;
+}
+
+// ---- special buildings ----
+
+platform::di::NeedList DistrictSpecialBuildingsSubController::Needs() { return {Need::Of<buildings::IBuildingsSystem>()}; }
+
+void DistrictSpecialBuildingsSubController::Inject(platform::di::Container& container)
+{
+    _buildingsSystem = container.Resolve<buildings::IBuildingsSystem>();
+}
+
+void DistrictSpecialBuildingsSubController::Tick(float deltaTime)
+{
+    for (const auto& [id, b] : _buildings) b->Tick(deltaTime);
+}
+
+DistrictSpecialBuildingsSubController::Special DistrictSpecialBuildingsSubController::CreateBuilding(const std::string& id)
+{
+    auto building =
+        _buildingsSystem->Create<buildings::SpecialBuildingController, buildings::SpecialBuildingModel>(id, district->Number());
+    if (building) _buildings.insert_or_assign(id, building);
+    return building;
+}
+
+void DistrictSpecialBuildingsSubController::RemoveBuilding(const std::string& id)
+{
+    _buildingsSystem->Remove(id);
+    _buildings.erase(id);
+}
+
+DistrictSpecialBuildingsSubController::Special DistrictSpecialBuildingsSubController::FindById(const std::string& id) const
+{
+    auto it = _buildings.find(id);
+    return it == _buildings.end() ? nullptr : it->second;
+}
+
+DistrictSpecialBuildingsSubController::Special
+DistrictSpecialBuildingsSubController::FindFirst(const BuildingPredicate& filter) const
+{
+    for (const auto& [id, b] : _buildings)
+        if (!filter || filter(*b)) return b;
+    return nullptr;
+}
+
+std::vector<DistrictSpecialBuildingsSubController::Special>
+DistrictSpecialBuildingsSubController::FindAll(const BuildingPredicate& filter) const
+{
+    std::vector<Special> out;
+    for (const auto& [id, b] : _buildings)
+        if (!filter || filter(*b)) out.push_back(b);
+    return out;
+}
+
+// ---- squares ----
+
+DistrictSquaresSubController::~DistrictSquaresSubController() = default;
+
+platform::di::NeedList DistrictSquaresSubController::Needs()
+{
+    return {Need::Of<squares::ISquaresSystem>(), Need::Of<squares::ISquareBuildPool>()};
+}
+
+void DistrictSquaresSubController::Inject(platform::di::Container& container)
+{
+    _squaresSystem = container.Resolve<squares::ISquaresSystem>();
+    _buildPool = container.Resolve<squares::ISquareBuildPool>();
+}
+
+void DistrictSquaresSubController::Dispose()
+{
+    while (!_squares.empty()) Remove(_squares.back());
+}
+
+void DistrictSquaresSubController::Tick(float deltaTime)
+{
+    if (_buildMarker) _buildMarker->Tick(deltaTime);
+}
+
+DistrictSquaresSubController::Square DistrictSquaresSubController::Create(int32_t number)
+{
+    if (auto existing = FindByNumber(number)) return existing;
+    auto square = _squaresSystem->Create(district->Number(), number);
+    if (square) _squares.push_back(square);
+    return square;
+}
+
+void DistrictSquaresSubController::Remove(const Square& square)
+{
+    if (!square) return;
+    const Square keep = square;
+    _squaresSystem->Remove(district->Number(), keep->model->squareNumber);
+    std::erase(_squares, keep);
+}
+
+DistrictSquaresSubController::Square DistrictSquaresSubController::FindById(const std::string& id) const
+{
+    return Find([&](const squares::SquareController& s) { return s.model->id == id; });
+}
+
+DistrictSquaresSubController::Square DistrictSquaresSubController::FindByNumber(int32_t number) const
+{
+    return Find([&](const squares::SquareController& s) { return s.model->squareNumber == number; });
+}
+
+DistrictSquaresSubController::Square DistrictSquaresSubController::Find(const Predicate& predicate) const
+{
+    for (const auto& s : _squares)
+        if (!predicate || predicate(*s)) return s;
+    return nullptr;
+}
+
+std::vector<DistrictSquaresSubController::Square> DistrictSquaresSubController::FindAll(const Predicate& predicate) const
+{
+    std::vector<Square> out;
+    for (const auto& s : _squares)
+        if (!predicate || predicate(*s)) out.push_back(s);
+    return out;
+}
+
+DistrictSquaresSubController::Square DistrictSquaresSubController::FindNextSquareToBuild() const
+{
+    Square best;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (const auto& s : _squares) {
+        if (!s->Progress() || s->Progress()->IsUnlocked()) continue;
+        auto* generator = s->Progress()->Generator();
+        const double cost = generator ? generator->GeneratorCalculator()->GetCost(1) : std::numeric_limits<double>::infinity();
+        if (!best || cost < bestCost) {
+            best = s;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+void DistrictSquaresSubController::RefreshBuildIndicator()
+{
+    Square next = FindNextSquareToBuild();
+    if (next && !_buildMarker) {
+        _buildMarker = _buildPool->Spawn();
+        if (_buildMarker) _buildMarker->Show(*next);
+        return;
+    }
+    if (next && _buildMarker && _buildMarker->Square() != next.get()) {
+        std::weak_ptr<bool> alive = _alive;
+        std::weak_ptr<squares::SquareController> target = next;
+        auto sequence = platform::tween::TweenManager::Current().NewSequence();
+        sequence.AppendCallback([this, alive] {
+            if (!alive.expired() && _buildMarker) _buildMarker->Hide();
+        });
+        sequence.AppendInterval(kMoveInterval);
+        sequence.AppendCallback([this, alive, target] {
+            auto square = target.lock();
+            if (!alive.expired() && _buildMarker && square) _buildMarker->Show(*square);
+        });
+        return;
+    }
+    if (!next && _buildMarker) {
+        _buildPool->Despawn(_buildMarker);
+        _buildMarker = nullptr;
+    }
+}
+
+// ---- workshop ----
+
+platform::di::NeedList DistrictWorkshopSubController::Needs() { return {Need::Of<generators::IGeneratorsSystem>()}; }
+
+void DistrictWorkshopSubController::Inject(platform::di::Container& container)
+{
+    _generators = container.Resolve<generators::IGeneratorsSystem>();
+}
+
+std::vector<std::shared_ptr<generators::IGeneratorController>>
+DistrictWorkshopSubController::GetGenerators(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const
+{
+    const std::string_view vehicleName = VehicleName(vehicle);
+    const std::string_view kindName = UpperName(upgradeType);
+    const int32_t number = district->Number();
+    return _generators->FindAll([&](const generators::IGeneratorController& g) {
+        auto model = g.GeneratorBaseModel();
+        if (!model || model->category != generators::eGeneratorCategory::Upgrade) return false;
+        const std::string& id = model->id;
+        if (id.find(vehicleName) == std::string::npos || id.find(kindName) == std::string::npos) return false;
+        const int32_t generatorDistrict = model->DistrictNumber();
+        return generatorDistrict == number || generatorDistrict == -1;
+    });
+}
+
+float DistrictWorkshopSubController::GetBaseBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const
+{
+    float sum = 0.0f;
+    for (const auto& g : GetGenerators(vehicle, upgradeType)) sum += g->GeneratorCalculator()->GetBaseBonus();
+    return sum;
+}
+
+float DistrictWorkshopSubController::GetTotalBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const
+{
+    float sum = 0.0f;
+    for (const auto& g : GetGenerators(vehicle, upgradeType))
+        sum += g->GeneratorCalculator()->GetTotalBonusForLevel(g->Level());
+    return sum;
+}
+
+// ---- progress ----
+
+platform::di::NeedList DistrictProgressSubController::Needs() { return {}; }
+
+void DistrictProgressSubController::Inject(platform::di::Container&) {}
+
+int32_t DistrictProgressSubController::Level() const { return district->Level(); }
+
+int32_t DistrictProgressSubController::MaxLevel() const { return district->MaxLevel(); }
+
+void DistrictProgressSubController::RefreshBuildings()
+{
+    auto* squaresSub = district->Squares();
+    if (!squaresSub) return;
+    for (const auto& square : squaresSub->Squares())
+        if (square->Progress()->Level() > 0) square->Progress()->RefreshBuildings();
+}
+
+bool DistrictProgressSubController::HasShownLevelUp(int32_t level) const
+{
+    if (level == 1) return true;
+    auto it = _shown.find(level);
+    return it != _shown.end() && it->second;
+}
+
+} // namespace game::districts

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "game/districts/WorkshopUpgradeType.h"
+#include "game/generators/eVehicleType.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/engine/Task.h"
+#include "platform/json/OrderedMap.h"
+#include "platform/tween/Sequence.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace meta {
+class ICardsService;
+}
+namespace meta::statistics::Primary {
+class IStatisticsSystem;
+}
+namespace game::buildings {
+class IBuildingController;
+class IBuildingView;
+class IBuildingsSystem;
+class BuildingPersistenceService;
+class SpecialBuildingController;
+} // namespace game::buildings
+namespace game::squares {
+class ISquareBuildPool;
+class ISquareBuildView;
+class ISquaresSystem;
+class SquareController;
+} // namespace game::squares
+namespace game::stations {
+class FireStationController;
+class FireStationPersistenceService;
+class IFireStationsSystem;
+} // namespace game::stations
+namespace game::generators {
+class IGeneratorController;
+class IGeneratorsSystem;
+} // namespace game::generators
+namespace game::currencies {
+class ICurrenciesService;
+}
+
+namespace game::districts {
+
+class DistrictController;
+class IDistrictsEventsListener;
+
+using BuildingPtr = std::shared_ptr<buildings::IBuildingController>;
+using BuildingPredicate = std::function<bool(const buildings::IBuildingController&)>;
+
+// The district's station, created on the first binding of its scene and kept until the stations system
+// removes it.
+class DistrictFireStationSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictFireStationSubController, DistrictController*>;
+    explicit DistrictFireStationSubController(DistrictController* owner) : district(owner) {}
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize();
+    void Dispose() { _fireStation.reset(); }
+    std::shared_ptr<stations::FireStationController> Create();
+    void Remove();
+    const std::shared_ptr<stations::FireStationController>& FireStation() const { return _fireStation; }
+
+    DistrictController* district;
+
+private:
+    std::shared_ptr<stations::IFireStationsSystem> _stations;
+    std::shared_ptr<stations::FireStationController> _fireStation;
+};
+
+// The district's ordinary and special buildings (never its station), by id.
+class DistrictBuildingsSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictBuildingsSubController, DistrictController*>;
+    static const BuildingPredicate BUILDINGS_ON_FIRE;
+    static const BuildingPredicate BUILDINGS_INTACT;
+
+    explicit DistrictBuildingsSubController(DistrictController* owner) : district(owner) {}
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize() {}
+    void Dispose();
+    // Completes at once: the building is made and its view bound; a saved record waiting for it is applied.
+    BuildingPtr CreateBuilding(buildings::IBuildingView* buildingView);
+    void RemoveBuilding(const std::string& id);
+    BuildingPtr FindById(const std::string& id) const;
+    BuildingPtr FindFirst(const BuildingPredicate& filter) const;
+    std::vector<BuildingPtr> FindAll(const BuildingPredicate& filter) const;
+    std::vector<BuildingPtr> Buildings() const { return FindAll({}); }
+    int32_t UnlockedBuildingsCount() const;
+    size_t Count() const { return _buildings.size(); }
+
+    DistrictController* district;
+
+private:
+    platform::json::OrderedMap<std::string, BuildingPtr> _buildings;
+    std::shared_ptr<buildings::IBuildingsSystem> _buildingsSystem;
+    std::shared_ptr<stations::IFireStationsSystem> _stations;
+    std::shared_ptr<buildings::BuildingPersistenceService> _buildingRecords;
+    std::shared_ptr<stations::FireStationPersistenceService> _stationRecords;
+};
+
+class DistrictSpecialBuildingsSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictSpecialBuildingsSubController, DistrictController*>;
+    using Special = std::shared_ptr<buildings::SpecialBuildingController>;
+
+    explicit DistrictSpecialBuildingsSubController(DistrictController* owner) : district(owner) {}
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize() {}
+    void Dispose() {}
+    void Tick(float deltaTime);
+    Special CreateBuilding(const std::string& id);
+    void RemoveBuilding(const std::string& id);
+    Special FindById(const std::string& id) const;
+    Special FindFirst(const BuildingPredicate& filter) const;
+    std::vector<Special> FindAll(const BuildingPredicate& filter) const;
+    size_t Count() const { return _buildings.size(); }
+
+    DistrictController* district;
+
+private:
+    platform::json::OrderedMap<std::string, Special> _buildings;
+    std::shared_ptr<buildings::IBuildingsSystem> _buildingsSystem;
+};
+
+// The district's squares and the one build marker over the next square to build.
+class DistrictSquaresSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictSquaresSubController, DistrictController*>;
+    using Square = std::shared_ptr<squares::SquareController>;
+    using Predicate = std::function<bool(const squares::SquareController&)>;
+    static constexpr float kMoveInterval = 0.5f;
+
+    explicit DistrictSquaresSubController(DistrictController* owner) : district(owner) {}
+    ~DistrictSquaresSubController() override;
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize() {}
+    void Dispose();
+    void Tick(float deltaTime);
+    void RefreshBuildIndicator();
+    Square Create(int32_t number);
+    void Remove(const Square& square);
+    Square FindById(const std::string& id) const;
+    Square FindByNumber(int32_t number) const;
+    Square Find(const Predicate& predicate) const;
+    std::vector<Square> FindAll(const Predicate& predicate) const;
+    Square FindNextSquareToBuild() const;
+    const std::vector<Square>& Squares() const { return _squares; }
+    squares::ISquareBuildView* BuildMarker() const { return _buildMarker; }
+
+    DistrictController* district;
+
+private:
+    std::vector<Square> _squares;
+    squares::ISquareBuildView* _buildMarker = nullptr;
+    std::shared_ptr<squares::ISquaresSystem> _squaresSystem;
+    std::shared_ptr<squares::ISquareBuildPool> _buildPool;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+// Sums of the workshop upgrades that apply to one vehicle type and upgrade kind in the district.
+class DistrictWorkshopSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictWorkshopSubController, DistrictController*>;
+    explicit DistrictWorkshopSubController(DistrictController* owner) : district(owner) {}
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize() {}
+    void Dispose() {}
+    std::vector<std::shared_ptr<generators::IGeneratorController>> GetGenerators(generators::eVehicleType vehicle,
+                                                                                 WorkshopUpgradeType upgradeType) const;
+    float GetBaseBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const;
+    float GetTotalBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const;
+
+    DistrictController* district;
+
+private:
+    std::shared_ptr<generators::IGeneratorsSystem> _generators;
+};
+
+// Levels by fires put out, and which level-ups have had their visuals shown.
+class DistrictProgressSubController : public platform::di::IInjectable {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictProgressSubController, DistrictController*>;
+    explicit DistrictProgressSubController(DistrictController* owner) : district(owner) {}
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize() {}
+    void Dispose() {}
+    int32_t Level() const;
+    int32_t MaxLevel() const;
+    bool IsMaxLevel() const { return Level() >= MaxLevel(); }
+    // For every unlocked square of the district, in the district's order, the square's building refresh.
+    void RefreshBuildings();
+    bool HasShownLevelUp(int32_t level) const;
+    void SetAsLevelUpShown(int32_t level) { _shown[level] = true; }
+    const std::map<int32_t, bool>& ShownLevelUps() const { return _shown; }
+
+    DistrictController* district;
+
+private:
+    std::map<int32_t, bool> _shown;
+};
+
+// The district's fires and disasters start with the fires issue; until then they hold nothing.
+class DistrictFiresSubController {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictFiresSubController, DistrictController*>;
+    explicit DistrictFiresSubController(DistrictController* owner) : district(owner) {}
+    void Initialize() {}
+    void Dispose() {}
+    void Tick(float) {}
+    DistrictController* district;
+};
+
+class DistrictDisastersSubController {
+public:
+    using Factory = platform::di::PlaceholderFactory<DistrictDisastersSubController, DistrictController*>;
+    explicit DistrictDisastersSubController(DistrictController* owner) : district(owner) {}
+    void Initialize() {}
+    void Dispose() {}
+    void RefreshDisasterTime(float) {}
+    DistrictController* district;
+};
+
+} // namespace game::districts

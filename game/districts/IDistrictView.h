@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace game::buildings {
+class IBuildingView;
+}
+namespace game::squares {
+class ISquareView;
+}
+namespace game::stations {
+class IFireStationView;
+}
+
+namespace game::districts {
+
+// The root view of a district scene.
+class IDistrictView {
+public:
+    virtual ~IDistrictView() = default;
+    virtual int Number() const = 0;
+    virtual std::vector<buildings::IBuildingView*> Buildings() const = 0;
+    virtual std::vector<squares::ISquareView*> Squares() const = 0;
+    virtual stations::IFireStationView* FireStation() const = 0;
+    virtual glm::vec3 NextDistrictUnlockPoint() const = 0;
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+};
+
+class DistrictController;
+
+class IDistrictsEventsListener {
+public:
+    virtual ~IDistrictsEventsListener() = default;
+    virtual void OnDistrictUnlocked(DistrictController& district) = 0;
+    virtual void OnDistrictLocked(DistrictController& district) = 0;
+    virtual void OnDistrictLevelUp(DistrictController& district) = 0;
+};
+
+// The marker in front of the next district to unlock.
+class IDistrictsUnlockViewService {
+public:
+    virtual ~IDistrictsUnlockViewService() = default;
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void Refresh() = 0;
+};
+
+// Until the unlock marker and its pool exist, the service shows nothing.
+class DistrictsUnlockViewService final : public IDistrictsUnlockViewService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    void Refresh() override {}
+};
+
+} // namespace game::districts

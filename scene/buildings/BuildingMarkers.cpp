@@ -1,0 +1,207 @@
+#include "scene/buildings/BuildingMarkers.h"
+
+#include "game/buildings/IBuildingController.h"
+#include "game/buildings/IBuildingView.h"
+#include "game/squares/SquareController.h"
+#include "kernel/assertions/Debug.h"
+#include "platform/di/Container.h"
+#include "platform/di/TemplateBinding.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Await.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "scene/buildings/BuildingView.h"
+#include "scene/points/PointsSubController.h"
+
+#include <regex>
+
+namespace scene {
+
+using platform::di::Need;
+
+void VisibilityFlag::Set(platform::engine::Component& owner, bool visible)
+{
+    _visible = visible;
+    if (auto* animator = owner.GetComponent<platform::engine::Animator>()) animator->SetBool("IsVisible", visible);
+}
+
+template <class PORT>
+glm::vec3 BuildingAmountMarkerView<PORT>::Position() const
+{
+    return transform() ? transform()->position() : glm::vec3(0.0f);
+}
+
+template <class PORT>
+void BuildingAmountMarkerView<PORT>::SetPosition(const glm::vec3& position)
+{
+    if (transform()) transform()->SetPosition(position);
+}
+
+template class BuildingAmountMarkerView<game::buildings::IBuildingMoneyView>;
+template class BuildingAmountMarkerView<game::buildings::IBuildingPartsView>;
+
+namespace {
+template <class VIEW>
+std::shared_ptr<VIEW> TemplateOf(platform::di::Container& container, const char* name)
+{
+    auto result = container.ResolveOrError<VIEW>(name);
+    if (!result) kernel::Debug::LogError(std::string("#Pools# No template \"") + name + "\": " + result.error);
+    return result.value;
+}
+} // namespace
+
+template <class VIEW>
+void TemplatePool<VIEW>::Create(const VIEW* prefab, const std::string& holderName, platform::di::Container& container)
+{
+    Destroy();
+    if (!prefab) return;
+    platform::engine::GameObject* holder = platform::engine::GameObject::Create(holderName);
+    _holder = holder->handle();
+    _pool = std::make_unique<kernel::InternalPool<VIEW>>(prefab, holder->transform(), 0, container);
+}
+
+template <class VIEW>
+void TemplatePool<VIEW>::Destroy()
+{
+    if (_pool) _pool->Dispose();
+    _pool.reset();
+    if (auto* holder = _holder.get()) platform::engine::Destroy(holder);
+    _holder = {};
+}
+
+template <class VIEW, class PORT, class POOL>
+platform::di::NeedList BuildingAmountMarkerPool<VIEW, PORT, POOL>::Needs()
+{
+    return {Need::Optional<platform::di::Container>()};
+}
+
+template <class VIEW, class PORT, class POOL>
+void BuildingAmountMarkerPool<VIEW, PORT, POOL>::Inject(platform::di::Container& container)
+{
+    _container = container.weak_from_this();
+}
+
+template <class VIEW, class PORT, class POOL>
+void BuildingAmountMarkerPool<VIEW, PORT, POOL>::Initialize()
+{
+    auto container = _container.lock();
+    if (!container) return;
+    constexpr bool money = std::is_same_v<VIEW, BuildingMoneyView>;
+    _template = TemplateOf<VIEW>(*container, money ? "BuildingMoneyView" : "BuildingPartsView");
+    _pool.Create(_template.get(), money ? "BuildingMoney_Pool" : "BuildingParts_Pool", *container);
+}
+
+template class BuildingAmountMarkerPool<BuildingMoneyView, game::buildings::IBuildingMoneyView,
+                                        game::buildings::IBuildingMoneyPool>;
+template class BuildingAmountMarkerPool<BuildingPartsView, game::buildings::IBuildingPartsView,
+                                        game::buildings::IBuildingPartsPool>;
+
+platform::engine::Task<void> BuildingGlowView::ShowGlow()
+{
+    _flag.Set(*this, true);
+    co_await platform::engine::WaitForSeconds(kEffectSeconds);
+}
+
+platform::engine::Task<void> BuildingGlowView::HideGlow()
+{
+    auto self = handle();
+    co_await platform::engine::WaitForSeconds(kEffectSeconds);
+    if (auto* me = static_cast<BuildingGlowView*>(self.get())) me->_flag.Set(*me, false);
+}
+
+platform::di::NeedList BuildingGlowPool::Needs() { return {Need::Optional<platform::di::Container>()}; }
+
+void BuildingGlowPool::Inject(platform::di::Container& container) { _container = container.weak_from_this(); }
+
+void BuildingGlowPool::Initialize()
+{
+    auto container = _container.lock();
+    if (!container) return;
+    _template = TemplateOf<BuildingGlowView>(*container, "BuildingGlowView");
+    _pool.Create(_template.get(), "BuildingGlow_Pool", *container);
+}
+
+game::buildings::IBuildingGlowView* BuildingGlowPool::SpawnGlow(game::buildings::IBuildingController& building)
+{
+    auto* view = dynamic_cast<BuildingView*>(building.BaseView());
+    static const std::regex kSize(".*(\\d+x\\d+).*");
+    std::smatch match;
+    const std::string name = view ? view->emptyPrefabName : std::string();
+    if (!std::regex_match(name, match, kSize)) {
+        kernel::Debug::LogError("#Buildings# Building " + building.Id() + " has no glow size in \"" + name + "\".");
+        return nullptr;
+    }
+    BuildingGlowView* glow = _pool.Spawn();
+    if (!glow) return nullptr;
+    glow->size = match[1].str();
+    if (glow->transform()) glow->transform()->SetPosition(view->WorldPosition());
+    return glow;
+}
+
+void BuildingGlowPool::DespawnGlow(game::buildings::IBuildingGlowView* glow)
+{
+    _pool.Despawn(dynamic_cast<BuildingGlowView*>(glow));
+}
+
+std::vector<game::buildings::IBuildingView*> BuildingViewProvider::FindBuildingViewsInScene()
+{
+    std::vector<game::buildings::IBuildingView*> out;
+    auto* app = platform::engine::Application::TryCurrent();
+    if (!app) return out;
+    for (const platform::engine::Scene& scene : app->Scenes().LoadedScenes())
+        for (auto* root : scene.GetRootGameObjects())
+            for (auto* view : root->GetComponentsInChildren<game::buildings::IBuildingView>()) out.push_back(view);
+    return out;
+}
+
+void SquareBuildView::Show(game::squares::SquareController& square)
+{
+    _square = &square;
+    _flag.Set(*this, true);
+    glm::vec3 position(0.0f);
+    auto point = square.Points() ? square.Points()->FindFirstOfType(ePointType::WorldUI) : nullptr;
+    if (point) position = point->View()->Position();
+    else kernel::Debug::LogError("No point to show the square build view.");
+    if (transform()) transform()->SetPosition(position);
+    _price = square.Progress() ? square.Progress()->LevelUpCost() : 0.0;
+}
+
+void SquareBuildView::Build()
+{
+    if (_square && _square->Progress()) _square->Progress()->Unlock();
+}
+
+platform::di::NeedList SquareBuildPool::Needs() { return {Need::Optional<platform::di::Container>()}; }
+
+void SquareBuildPool::Inject(platform::di::Container& container) { _container = container.weak_from_this(); }
+
+void SquareBuildPool::Initialize()
+{
+    auto container = _container.lock();
+    if (!container) return;
+    _template = TemplateOf<SquareBuildView>(*container, "SquareBuildView");
+    _pool.Create(_template.get(), "SquareBuild_Pool", *container);
+}
+
+game::squares::ISquareBuildView* SquareBuildPool::Spawn()
+{
+    SquareBuildView* view = _pool.Spawn();
+    if (view) view->Initialize();
+    return view;
+}
+
+void SquareBuildPool::Despawn(game::squares::ISquareBuildView* view)
+{
+    if (!view) return;
+    view->Dispose();
+    _pool.Despawn(dynamic_cast<SquareBuildView*>(view));
+}
+
+template class TemplatePool<BuildingMoneyView>;
+template class TemplatePool<BuildingPartsView>;
+template class TemplatePool<BuildingGlowView>;
+template class TemplatePool<SquareBuildView>;
+
+} // namespace scene

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "game/buildings/IBuildingMarkers.h"
+#include "game/squares/ISquareView.h"
+#include "kernel/pools/InternalPool.h"
+#include "platform/di/IInjectable.h"
+#include "platform/engine/Component.h"
+#include "platform/json/FieldList.h"
+
+#include <memory>
+#include <string>
+
+namespace game::currencies {
+class ICurrenciesService;
+}
+
+namespace scene {
+
+// Sets an animator bool when the object has an animator; remembers it either way.
+class VisibilityFlag {
+public:
+    void Set(platform::engine::Component& owner, bool visible);
+    bool IsVisible() const { return _visible; }
+
+private:
+    bool _visible = false;
+};
+
+// The marker above a building that holds money (or parts). The amount itself is not written on it.
+template <class PORT>
+class BuildingAmountMarkerView : public platform::engine::Component, public PORT {
+public:
+    glm::vec3 Position() const override;
+    void SetPosition(const glm::vec3& position) override;
+    void Initialize() override {}
+    void Dispose() override {}
+    void ShowAmount(double amount) override
+    {
+        if (amount > 0) _flag.Set(*this, true);
+        else Hide();
+    }
+    void Hide() override { _flag.Set(*this, false); }
+    bool IsVisible() const { return _flag.IsVisible(); }
+
+private:
+    VisibilityFlag _flag;
+};
+
+class BuildingMoneyView final : public BuildingAmountMarkerView<game::buildings::IBuildingMoneyView> {
+public:
+    static void JsonFields(platform::json::FieldList<BuildingMoneyView>&) {}
+};
+class BuildingPartsView final : public BuildingAmountMarkerView<game::buildings::IBuildingPartsView> {
+public:
+    static void JsonFields(platform::json::FieldList<BuildingPartsView>&) {}
+};
+
+// A pool of copies of one template component under a holder object of the scene.
+template <class VIEW>
+class TemplatePool {
+public:
+    void Create(const VIEW* prefab, const std::string& holderName, platform::di::Container& container);
+    VIEW* Spawn() { return _pool ? _pool->Spawn() : nullptr; }
+    void Despawn(VIEW* view)
+    {
+        if (_pool) _pool->Despawn(view);
+    }
+    void Destroy();
+    int Size() const { return _pool ? _pool->Size() : 0; }
+
+private:
+    std::unique_ptr<kernel::InternalPool<VIEW>> _pool;
+    platform::engine::Handle<platform::engine::GameObject> _holder;
+};
+
+template <class VIEW, class PORT, class POOL>
+class BuildingAmountMarkerPool : public POOL, public platform::di::IInjectable {
+public:
+    using Interfaces = platform::di::TypeList<POOL>;
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+    void Initialize() override;
+    void Dispose() override { _pool.Destroy(); }
+    PORT* Spawn() override { return _pool.Spawn(); }
+    void Despawn(PORT* view) override { _pool.Despawn(dynamic_cast<VIEW*>(view)); }
+
+private:
+    std::shared_ptr<VIEW> _template;
+    std::weak_ptr<platform::di::Container> _container;
+    TemplatePool<VIEW> _pool;
+};
+
+using BuildingMoneyPool = BuildingAmountMarkerPool<BuildingMoneyView, game::buildings::IBuildingMoneyView,
+                                                   game::buildings::IBuildingMoneyPool>;
+using BuildingPartsPool = BuildingAmountMarkerPool<BuildingPartsView, game::buildings::IBuildingPartsView,
+                                                   game::buildings::IBuildingPartsPool>;
+
+// A building's glow; its show and hide each last 0.5 s of scaled time.
+class BuildingGlowView final : public platform::engine::Component, public game::buildings::IBuildingGlowView {
+public:
+    static constexpr double kEffectSeconds = 0.5;
+    static void JsonFields(platform::json::FieldList<BuildingGlowView>&) {}
+    platform::engine::Task<void> ShowGlow() override;
+    platform::engine::Task<void> HideGlow() override;
+    // The glow variant, e.g. "2x2".
+    std::string size;
+    bool IsGlowing() const { return _flag.IsVisible(); }
+
+private:
+    VisibilityFlag _flag;
+};
+
+class BuildingGlowPool final : public game::buildings::IBuildingGlowPoolService, public platform::di::IInjectable {
+public:
+    using Interfaces = platform::di::TypeList<game::buildings::IBuildingGlowPoolService>;
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+    void Initialize() override;
+    void Dispose() override { _pool.Destroy(); }
+    game::buildings::IBuildingGlowView* SpawnGlow(game::buildings::IBuildingController& building) override;
+    void DespawnGlow(game::buildings::IBuildingGlowView* glow) override;
+
+private:
+    std::shared_ptr<BuildingGlowView> _template;
+    std::weak_ptr<platform::di::Container> _container;
+    TemplatePool<BuildingGlowView> _pool;
+};
+
+class BuildingViewProvider final : public game::buildings::IBuildingViewProvider {
+public:
+    using Interfaces = platform::di::TypeList<game::buildings::IBuildingViewProvider>;
+    std::vector<game::buildings::IBuildingView*> FindBuildingViewsInScene() override;
+};
+
+// The marker over the next square to build; its buy button is a call of the square's Unlock.
+class SquareBuildView final : public platform::engine::Component, public game::squares::ISquareBuildView {
+public:
+    static void JsonFields(platform::json::FieldList<SquareBuildView>&) {}
+    game::squares::SquareController* Square() const override { return _square; }
+    void Initialize() override {}
+    void Dispose() override { _square = nullptr; }
+    void Tick(float) override {}
+    void Show(game::squares::SquareController& square) override;
+    void Hide() override { _flag.Set(*this, false); }
+    // The buy button: unlocks the square shown.
+    void Build();
+    double ShownPrice() const { return _price; }
+    bool IsVisible() const { return _flag.IsVisible(); }
+
+private:
+    game::squares::SquareController* _square = nullptr;
+    double _price = 0;
+    VisibilityFlag _flag;
+};
+
+class SquareBuildPool final : public game::squares::ISquareBuildPool, public platform::di::IInjectable {
+public:
+    using Interfaces = platform::di::TypeList<game::squares::ISquareBuildPool>;
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+    void Initialize() override;
+    void Dispose() override { _pool.Destroy(); }
+    game::squares::ISquareBuildView* Spawn() override;
+    void Despawn(game::squares::ISquareBuildView* view) override;
+
+private:
+    std::shared_ptr<SquareBuildView> _template;
+    std::weak_ptr<platform::di::Container> _container;
+    TemplatePool<SquareBuildView> _pool;
+};
+
+// The upgrade indicator template of the squares (shown by the square views of the views issue).
+class SquareUpgradeIndicator final : public platform::engine::Component {
+public:
+    static void JsonFields(platform::json::FieldList<SquareUpgradeIndicator>&) {}
+};
+
+} // namespace scene
