@@ -1,5 +1,10 @@
 #include "game/resources/ResourceContainerTansferService.h"
 
+#include "game/districts/DistrictController.h"
+#include "game/districts/DistrictSubControllers.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/IGeneratorController.h"
 #include "game/globals/GlobalKeys.h"
 #include "game/globals/IGlobalsService.h"
 #include "game/resources/IResourceContainerController.h"
@@ -25,13 +30,15 @@ int32_t DistrictOf(const IResourceContainerController& container)
 
 platform::di::NeedList ResourceContainerTansferService::Needs()
 {
-    return {platform::di::Need::Optional<meta::ITimedBonusService>(), platform::di::Need::Of<IGlobalsService>()};
+    return {platform::di::Need::Optional<meta::ITimedBonusService>(), platform::di::Need::Of<IGlobalsService>(),
+            platform::di::Need::Optional<districts::IDistrictsSystem>()};
 }
 
 void ResourceContainerTansferService::Inject(platform::di::Container& container)
 {
     _timedBonus = container.TryResolve<meta::ITimedBonusService>();
     _globals = container.Resolve<IGlobalsService>();
+    _districtSystem = container.TryResolve<districts::IDistrictsSystem>();
 }
 
 bool ResourceContainerTansferService::IsUnit(eContainerType type) { return resources::IsUnit(type); }
@@ -88,6 +95,31 @@ float ResourceContainerTansferService::CalculateTransferSpeed(eContainerType sou
     return 1.0f;
 }
 
-float ResourceContainerTansferService::WorkshopBonus(int32_t, generators::eVehicleType, bool) { return 0.0f; }
+float ResourceContainerTansferService::WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose)
+{
+    if (!_districtSystem) return 0.0f;
+    const std::shared_ptr<districts::DistrictController> district = _districtSystem->FindByNumber(districtNumber);
+    districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
+    if (!workshop) return 0.0f;
+    WorkshopEntry* entry = nullptr;
+    for (WorkshopEntry& e : _workshop)
+        if (e.district == districtNumber && e.vehicle == vehicle && e.hose == hose) entry = &e;
+    if (!entry) {
+        _workshop.push_back(WorkshopEntry{districtNumber, vehicle, hose, {}, {}});
+        entry = &_workshop.back();
+    }
+    // A district made anew (a new game scene) has its own generators: match them again.
+    if (entry->controller.lock() != district) {
+        entry->controller = district;
+        entry->generators = workshop->GetGenerators(
+            vehicle, hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
+    }
+    // The workshop's own total, over the generators it matched.
+    float sum = 0.0f;
+    for (const auto& generator : entry->generators)
+        if (const auto calculator = generator->GeneratorCalculator())
+            sum += calculator->GetTotalBonusForLevel(generator->Level());
+    return sum;
+}
 
 } // namespace game::resources

@@ -8,12 +8,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace meta {
 class ITimedBonusService;
 }
 namespace game {
 class IGlobalsService;
+}
+namespace game::districts {
+class DistrictController;
+class IDistrictsSystem;
+}
+namespace game::generators {
+class IGeneratorController;
 }
 
 namespace game::resources {
@@ -38,17 +46,28 @@ public:
     static bool IsUnit(eContainerType type);
     static bool IsFire(eContainerType type);
 
-protected:
-    // The district's workshop total for the vehicle's hose (pump) upgrades.
-    virtual float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+    // The district's workshop total for the vehicle's hose (pump) upgrades; 0 without such a district.
+    float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
 
 private:
+    // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;
+    // the sum always reads their current levels.
+    struct WorkshopEntry {
+        int32_t district = 0;
+        generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
+        bool hose = false;
+        std::weak_ptr<districts::DistrictController> controller;
+        std::vector<std::shared_ptr<generators::IGeneratorController>> generators;
+    };
+
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
     float SpeedBonus() const;
 
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     std::shared_ptr<IGlobalsService> _globals;
+    std::shared_ptr<districts::IDistrictsSystem> _districtSystem;
+    std::vector<WorkshopEntry> _workshop;
     bool _balanceRead = false;
     float _waterToFireRatio = 0.0f;
     float _fireExtinguishSpeed = 0.0f;
