@@ -20,11 +20,7 @@ namespace game::resources {
 
 namespace {
 
-int32_t DistrictOf(const IResourceContainerController& container)
-{
-    const auto* model = dynamic_cast<const ResourceContainerBaseModel*>(&container.BaseModel());
-    return model ? model->DistrictNumber : 0;
-}
+int32_t DistrictOf(const IResourceContainerController& container) { return container.BaseModel().OwnerDistrict(); }
 
 } // namespace
 
@@ -76,6 +72,14 @@ float ResourceContainerTansferService::CalculateTransferSpeed(const IResourceCon
                                   static_cast<eContainerType>(target.ContainerType()), DistrictOf(source));
 }
 
+IResourceContainerTransferService::Transfer ResourceContainerTansferService::CalculateTransfer(
+    const IResourceContainerController& source, const IResourceContainerController& target)
+{
+    const auto from = static_cast<eContainerType>(source.ContainerType());
+    const auto to = static_cast<eContainerType>(target.ContainerType());
+    return {CalculateTransferRate(from, to), CalculateTransferSpeed(from, to, DistrictOf(source))};
+}
+
 float ResourceContainerTansferService::CalculateTransferRate(eContainerType source, eContainerType target)
 {
     ReadBalance();
@@ -95,30 +99,54 @@ float ResourceContainerTansferService::CalculateTransferSpeed(eContainerType sou
     return 1.0f;
 }
 
+ResourceContainerTansferService::WorkshopEntry& ResourceContainerTansferService::Entry(int32_t districtNumber,
+                                                                                      generators::eVehicleType vehicle,
+                                                                                      bool hose)
+{
+    // Small district numbers and the vehicle kinds index a flat table; anything else is searched.
+    const auto v = static_cast<int32_t>(vehicle);
+    if (districtNumber >= 0 && districtNumber < kIndexedDistricts && v >= 0 && v < kVehicleKinds) {
+        if (_indexed.empty()) _indexed.resize(static_cast<size_t>(kIndexedDistricts * kVehicleKinds * 2));
+        WorkshopEntry& entry = _indexed[static_cast<size_t>((districtNumber * kVehicleKinds + v) * 2 + (hose ? 1 : 0))];
+        if (!entry.matched) {
+            entry.district = districtNumber;
+            entry.vehicle = vehicle;
+            entry.hose = hose;
+        }
+        return entry;
+    }
+    for (WorkshopEntry& e : _workshop)
+        if (e.district == districtNumber && e.vehicle == vehicle && e.hose == hose) return e;
+    WorkshopEntry& entry = _workshop.emplace_back();
+    entry.district = districtNumber;
+    entry.vehicle = vehicle;
+    entry.hose = hose;
+    return entry;
+}
+
 float ResourceContainerTansferService::WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose)
 {
     if (!_districtSystem) return 0.0f;
-    const std::shared_ptr<districts::DistrictController> district = _districtSystem->FindByNumber(districtNumber);
-    districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
-    if (!workshop) return 0.0f;
-    WorkshopEntry* entry = nullptr;
-    for (WorkshopEntry& e : _workshop)
-        if (e.district == districtNumber && e.vehicle == vehicle && e.hose == hose) entry = &e;
-    if (!entry) {
-        _workshop.push_back(WorkshopEntry{districtNumber, vehicle, hose, {}, {}});
-        entry = &_workshop.back();
+    WorkshopEntry& entry = Entry(districtNumber, vehicle, hose);
+    // The districts live as long as this scene's rule; one that went (or was never looked up) is found
+    // again and its workshop's generators matched anew.
+    if (!entry.matched || entry.controller.expired()) {
+        entry.matched = true;
+        entry.generators.clear();
+        entry.calculators.clear();
+        const std::shared_ptr<districts::DistrictController> district = _districtSystem->FindByNumber(districtNumber);
+        entry.controller = district;
+        districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
+        if (workshop) {
+            entry.generators = workshop->GetGenerators(
+                vehicle, hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
+            for (const auto& generator : entry.generators) entry.calculators.push_back(generator->GeneratorCalculator());
+        }
     }
-    // A district made anew (a new game scene) has its own generators: match them again.
-    if (entry->controller.lock() != district) {
-        entry->controller = district;
-        entry->generators = workshop->GetGenerators(
-            vehicle, hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
-    }
-    // The workshop's own total, over the generators it matched.
+    // The workshop's own total over the generators it matched, at their current levels.
     float sum = 0.0f;
-    for (const auto& generator : entry->generators)
-        if (const auto calculator = generator->GeneratorCalculator())
-            sum += calculator->GetTotalBonusForLevel(generator->Level());
+    for (size_t i = 0; i < entry.generators.size(); ++i)
+        if (entry.calculators[i]) sum += entry.calculators[i]->GetTotalBonusForLevel(entry.generators[i]->Level());
     return sum;
 }
 

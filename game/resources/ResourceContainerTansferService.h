@@ -21,6 +21,7 @@ class DistrictController;
 class IDistrictsSystem;
 }
 namespace game::generators {
+class GeneratorCalculator;
 class IGeneratorController;
 }
 
@@ -40,6 +41,9 @@ public:
     float CalculateTransferSpeed(const IResourceContainerController& source,
                                  const IResourceContainerController& target) override;
 
+    Transfer CalculateTransfer(const IResourceContainerController& source,
+                               const IResourceContainerController& target) override;
+
     float CalculateTransferRate(eContainerType source, eContainerType target);
     float CalculateTransferSpeed(eContainerType source, eContainerType target, int32_t districtNumber);
 
@@ -56,9 +60,14 @@ private:
         int32_t district = 0;
         generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
         bool hose = false;
+        bool matched = false;
         std::weak_ptr<districts::DistrictController> controller;
         std::vector<std::shared_ptr<generators::IGeneratorController>> generators;
+        std::vector<std::shared_ptr<generators::GeneratorCalculator>> calculators;
     };
+    static constexpr int32_t kIndexedDistricts = 32;
+    static constexpr int32_t kVehicleKinds = 5;
+    WorkshopEntry& Entry(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
 
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
@@ -67,6 +76,7 @@ private:
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     std::shared_ptr<IGlobalsService> _globals;
     std::shared_ptr<districts::IDistrictsSystem> _districtSystem;
+    std::vector<WorkshopEntry> _indexed;
     std::vector<WorkshopEntry> _workshop;
     bool _balanceRead = false;
     float _waterToFireRatio = 0.0f;
