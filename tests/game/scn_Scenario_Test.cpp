@@ -21,10 +21,14 @@
 
 #include "game/generators/GeneratorCalculator.h"
 #include "game/resources/ResourceContainerTansferService.h"
+#include "kernel/audio/ISoundService.h"
+#include "kernel/audio/MusicService.h"
+#include "platform/engine/AudioSource.h"
 #include "game/resources/ResourceExtensions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -197,6 +201,37 @@ TEST_F(GameScenario, TransfersRunAtTheBalanceSpeedsPlusTheWorkshopBonuses)
     EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 99),
                     extinguish);
     EXPECT_EQ(game::resources::ToVehicleType(eContainerType::HelicopterDeposit), eVehicleType::Helicopter);
+    game.app->Quit();
+}
+
+} // namespace
+
+namespace {
+
+// The boot scene's audio serves the game: its music player plays a playlist song once the game scene
+// starts, and both volumes stand at 0 dB on a fresh install.
+TEST_F(GameScenario, TheGameSceneStartsThePlaylistOnTheBootScenesMusicPlayer)
+{
+    if (!BootLogsIn()) GTEST_SKIP() << "the boot scene has no TaskLoginOrRegister yet, so no balance reaches the game";
+    scntest::BootedGame game(folder);
+    ASSERT_TRUE(game.StepUntilPlaying()) << "the game scene never started playing";
+    auto* player = platform::engine::GameObject::Find("/Audio/MusicPlayer");
+    ASSERT_NE(player, nullptr);
+    auto* source = player->GetComponent<platform::engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_NE(source->clip(), nullptr);
+    auto music = game.GameContainer()->Resolve<kernel::IMusicService>();
+    auto* service = dynamic_cast<kernel::MusicService*>(music.get());
+    ASSERT_NE(service, nullptr);
+    const auto& songs = service->Settings()->songs;
+    ASSERT_EQ(songs.size(), 3u);
+    EXPECT_NE(std::find(songs.begin(), songs.end(), source->clip()), songs.end());
+    float db = -1;
+    ASSERT_NE(service->Settings()->Mixer(), nullptr);
+    EXPECT_TRUE(service->Settings()->Mixer()->GetFloat("MusicVolume", db));
+    EXPECT_FLOAT_EQ(db, 0.0f);
+    EXPECT_FALSE(game.GameContainer()->Resolve<kernel::ISoundService>()->IsMuted());
     game.app->Quit();
 }
 
