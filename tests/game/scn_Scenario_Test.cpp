@@ -201,6 +201,12 @@ TEST_F(GameScenario, TransfersRunAtTheBalanceSpeedsPlusTheWorkshopBonuses)
     EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 99),
                     extinguish);
     EXPECT_EQ(game::resources::ToVehicleType(eContainerType::HelicopterDeposit), eVehicleType::Helicopter);
+    // The views' pools and the collect pool live in the game scene, which takes them when it goes.
+    for (const char* holder : {"Fire_Pool", "Water_Pool", "UI/CurrencyCollect_Pool"}) {
+        auto* object = platform::engine::GameObject::Find(holder);
+        ASSERT_NE(object, nullptr) << holder;
+        EXPECT_EQ(object->scene().name(), "Ravi - Vezo") << holder;
+    }
     game.app->Quit();
 }
 
