@@ -321,17 +321,23 @@ void DistrictSquaresSubController::RefreshBuildIndicator()
         if (_buildMarker) _buildMarker->Show(*next);
         return;
     }
-    if (next && _buildMarker && _buildMarker->Square() != next.get()) {
+    if (next && _buildMarker && (_buildMarker->Square() != next.get() || _pendingMoves > 0)) {
+        // Every move shows the square asked for last, so a refresh during a move's half second wins
+        // even when it asks for the square the marker still shows.
+        _moveTarget = next;
+        if (_buildMarker->Square() == next.get()) return;
+        ++_pendingMoves;
         std::weak_ptr<bool> alive = _alive;
-        std::weak_ptr<squares::SquareController> target = next;
         auto sequence = platform::tween::TweenManager::Current().NewSequence();
         sequence.AppendCallback([this, alive] {
             if (!alive.expired() && _buildMarker) _buildMarker->Hide();
         });
         sequence.AppendInterval(kMoveInterval);
-        sequence.AppendCallback([this, alive, target] {
-            auto square = target.lock();
-            if (!alive.expired() && _buildMarker && square) _buildMarker->Show(*square);
+        sequence.AppendCallback([this, alive] {
+            if (alive.expired()) return;
+            --_pendingMoves;
+            auto square = _moveTarget.lock();
+            if (_buildMarker && square) _buildMarker->Show(*square);
         });
         return;
     }

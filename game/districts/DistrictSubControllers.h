@@ -168,6 +168,8 @@ public:
 private:
     std::vector<Square> _squares;
     squares::ISquareBuildView* _buildMarker = nullptr;
+    std::weak_ptr<squares::SquareController> _moveTarget;
+    int _pendingMoves = 0;
     std::shared_ptr<squares::ISquaresSystem> _squaresSystem;
     std::shared_ptr<squares::ISquareBuildPool> _buildPool;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

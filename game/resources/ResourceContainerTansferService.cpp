@@ -34,7 +34,9 @@ void ResourceContainerTansferService::Inject(platform::di::Container& container)
 {
     _timedBonus = container.TryResolve<meta::ITimedBonusService>();
     _globals = container.Resolve<IGlobalsService>();
-    _districtSystem = container.TryResolve<districts::IDistrictsSystem>();
+    const std::shared_ptr<districts::IDistrictsSystem> districts = container.TryResolve<districts::IDistrictsSystem>();
+    _districtSystem = districts;
+    _hasDistricts = districts != nullptr;
 }
 
 bool ResourceContainerTansferService::IsUnit(eContainerType type) { return resources::IsUnit(type); }
@@ -90,10 +92,10 @@ std::shared_ptr<const void> ResourceContainerTansferService::PrepareTransfer(con
     const int32_t district = DistrictOf(source);
     if (IsUnit(prepared->source) && IsFire(prepared->target)) {
         prepared->mode = Prepared::Mode::Extinguish;
-        if (_districtSystem) prepared->workshop = &Entry(district, ToVehicleType(prepared->source), true);
+        if (_hasDistricts) prepared->workshop = &Entry(district, ToVehicleType(prepared->source), true);
     } else if (IsUnit(prepared->target)) {
         prepared->mode = Prepared::Mode::Refill;
-        if (_districtSystem) prepared->workshop = &Entry(district, ToVehicleType(prepared->target), false);
+        if (_hasDistricts) prepared->workshop = &Entry(district, ToVehicleType(prepared->target), false);
     }
     return prepared;
 }
@@ -159,7 +161,7 @@ ResourceContainerTansferService::WorkshopEntry& ResourceContainerTansferService:
 
 float ResourceContainerTansferService::WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose)
 {
-    if (!_districtSystem) return 0.0f;
+    if (!_hasDistricts) return 0.0f;
     return Sum(Entry(districtNumber, vehicle, hose));
 }
 
@@ -171,7 +173,9 @@ float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
         entry.matched = true;
         entry.generators.clear();
         entry.calculators.clear();
-        const std::shared_ptr<districts::DistrictController> district = _districtSystem->FindByNumber(entry.district);
+        const std::shared_ptr<districts::IDistrictsSystem> districts = _districtSystem.lock();
+        const std::shared_ptr<districts::DistrictController> district =
+            districts ? districts->FindByNumber(entry.district) : nullptr;
         entry.controller = district;
         districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
         if (workshop) {

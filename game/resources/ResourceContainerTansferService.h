@@ -89,7 +89,9 @@ private:
 
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     std::shared_ptr<IGlobalsService> _globals;
-    std::shared_ptr<districts::IDistrictsSystem> _districtSystem;
+    // Held weakly: the districts hold stations whose deposits pour through this rule.
+    std::weak_ptr<districts::IDistrictsSystem> _districtSystem;
+    bool _hasDistricts = false;
     std::vector<WorkshopEntry> _indexed;
     std::deque<WorkshopEntry> _workshop; // entries keep their place: prepared transfers point at them
     bool _balanceRead = false;

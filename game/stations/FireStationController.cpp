@@ -5,6 +5,9 @@
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/globals/IGlobalsService.h"
+#include "game/resources/IResourcesSystem.h"
+#include "game/resources/PersistentSubController.h"
+#include "game/resources/WaterContainer.h"
 #include "kernel/assertions/Debug.h"
 #include "kernel/fsm/IFsm.h"
 #include "meta/ITimedBonusService.h"
@@ -33,12 +36,13 @@ float TotalBonus(const std::shared_ptr<generators::IGeneratorController>& genera
 
 platform::di::NeedList FireStationDepositSubController::Needs()
 {
-    return {Need::Of<generators::IGeneratorsSystem>(), Need::Of<IGlobalsService>(),
-            Need::Optional<meta::ITimedBonusService>()};
+    return {Need::Of<resources::IResourcesSystem>(), Need::Of<generators::IGeneratorsSystem>(),
+            Need::Of<IGlobalsService>(), Need::Optional<meta::ITimedBonusService>()};
 }
 
 void FireStationDepositSubController::Inject(platform::di::Container& container)
 {
+    _resources = container.Resolve<resources::IResourcesSystem>();
     _generators = container.Resolve<generators::IGeneratorsSystem>();
     _globals = container.Resolve<IGlobalsService>();
     _timedBonus = container.TryResolve<meta::ITimedBonusService>();
@@ -49,75 +53,66 @@ void FireStationDepositSubController::Initialize()
     const auto& record = fireStation->Model().staticModel;
     _capacityGenerator = record ? _generators->Find(record->waterCapacity) : nullptr;
     _generationGenerator = record ? _generators->Find(record->waterGeneration) : nullptr;
-    _amount = 0.0f;
+    _water = _resources->Create<resources::WaterContainer, resources::WaterModel>(resources::eContainerType::StationDeposit);
+    if (!_water) {
+        kernel::Debug::LogError("#FireStation# Station " + fireStation->Id() + " got no water container.");
+        return;
+    }
+    _water->Model().DistrictNumber = fireStation->DistrictNumber();
+    _water->Initialize();
     Refresh();
     FillWaterContainer();
 }
 
 void FireStationDepositSubController::Dispose()
 {
-    _shownInScene = false;
-    _amount = 0.0f;
+    if (_water) _water->Dispose();
+    _water.reset();
 }
 
 float FireStationDepositSubController::Capacity() const { return TotalBonus(_capacityGenerator); }
 
 float FireStationDepositSubController::Generation() const { return TotalBonus(_generationGenerator); }
 
+float FireStationDepositSubController::Amount() const { return _water ? _water->Amount() : 0.0f; }
+
+float FireStationDepositSubController::ContainerCapacity() const { return _water ? _water->Capacity() : 0.0f; }
+
 void FireStationDepositSubController::Tick(float deltaTime)
 {
-    if (!std::isfinite(deltaTime)) {
-        kernel::Debug::LogError("#Resources# A station deposit was ticked with a non-finite time; nothing changed.");
-        return;
-    }
-    Add(_deltaPerSecond * deltaTime);
+    if (!_water) return;
+    _water->Tick(deltaTime);
     if (_timedBonus) {
         auto* bonus = _timedBonus->GetTimedBonus(meta::eTimedBonus::InfiniteDeposit);
-        if (bonus && bonus->RemainingSeconds > 0) Add(std::numeric_limits<float>::max());
+        if (bonus && bonus->RemainingSeconds > 0) _water->Add(std::numeric_limits<float>::max());
     }
 }
 
 void FireStationDepositSubController::Refresh()
 {
-    _capacity = Capacity();
-    _amount = std::min(_amount, _capacity);
-    _deltaPerSecond = Generation();
+    if (!_water) return;
+    _water->SetCapacity(Capacity());
+    _water->SetDeltaPerSecond(Generation());
 }
 
 void FireStationDepositSubController::FillWaterContainer()
 {
+    if (!_water) return;
     const float share = static_cast<float>(_globals ? _globals->GetFloat("INITIAL_FIRE_DEPOSIT") : 0.0);
-    const float add = _capacity * share - _amount;
-    if (add > 0) Add(add);
-}
-
-float FireStationDepositSubController::Add(float amount)
-{
-    if (!std::isfinite(amount)) {
-        kernel::Debug::LogError("#Resources# A non-finite amount was offered to a station deposit; nothing changed.");
-        return 0.0f;
-    }
-    if (!(amount > 0)) return 0.0f;
-    const float before = _amount;
-    _amount = std::min(_capacity, _amount + amount);
-    return _amount - before;
-}
-
-float FireStationDepositSubController::Substract(float amount)
-{
-    if (!std::isfinite(amount) || !(amount > 0)) return 0.0f;
-    const float taken = std::min(amount, _amount);
-    _amount -= taken;
-    return taken;
+    const float add = _water->Capacity() * share - _water->Amount();
+    if (add > 0) _water->Add(add);
 }
 
 void FireStationDepositSubController::OnViewBinded(IFireStationView*)
 {
-    GetUIPosition();
-    _shownInScene = true;
+    const glm::vec3 position = GetUIPosition();
+    if (_water) _water->ShowInScene(position, 2.0f, false);
 }
 
-void FireStationDepositSubController::OnViewUnbinded(IFireStationView*) { _shownInScene = false; }
+void FireStationDepositSubController::OnViewUnbinded(IFireStationView*)
+{
+    if (_water) _water->RemoveFromScene();
+}
 
 glm::vec3 FireStationDepositSubController::GetUIPosition() const
 {
@@ -132,22 +127,17 @@ glm::vec3 FireStationDepositSubController::GetUIPosition() const
 
 StationWaterRecord FireStationDepositSubController::GetPersistentData() const
 {
-    StationWaterRecord record;
-    record.capacity = _capacity;
-    record.amount = _amount;
-    record.deltaPerSecond = _deltaPerSecond;
-    return record;
+    if (!_water || !_water->PersistentData()) return StationWaterRecord();
+    return StationWaterRecord(_water->PersistentData()->GeneratePersistentData<
+                              resources::ResourceContainerPersistentData<resources::ResourceContainerModel>,
+                              resources::ResourceContainerModel>());
 }
 
 void FireStationDepositSubController::LoadPersistentData(const StationWaterRecord& record)
 {
-    if (!std::isfinite(record.capacity) || !std::isfinite(record.amount) || !std::isfinite(record.deltaPerSecond)) {
-        kernel::Debug::LogError("#Resources# A saved station deposit holds a non-finite value; it was not loaded.");
-        return;
-    }
-    _capacity = std::max(0.0f, record.capacity);
-    _amount = std::clamp(record.amount, 0.0f, _capacity);
-    _deltaPerSecond = record.deltaPerSecond;
+    if (!_water || !_water->PersistentData()) return;
+    _water->PersistentData()->LoadPersistentData<resources::ResourceContainerPersistentData<resources::ResourceContainerModel>,
+                                                 resources::ResourceContainerModel>(record);
 }
 
 // ---- units ----

@@ -16,6 +16,10 @@
 namespace game {
 class IGlobalsService;
 }
+namespace game::resources {
+class IResourcesSystem;
+class WaterContainer;
+} // namespace game::resources
 namespace game::generators {
 class IGeneratorController;
 class IGeneratorsSystem;
@@ -57,14 +61,12 @@ public:
 
     float Capacity() const;
     float Generation() const;
-    float Amount() const { return _amount; }
-    float ContainerCapacity() const { return _capacity; }
-    // Adds up to the capacity; answers what was added. A non-finite or negative amount changes nothing.
-    float Add(float amount);
-    float Substract(float amount);
+    // What the water container holds (0 without one).
+    float Amount() const;
+    float ContainerCapacity() const;
+    resources::WaterContainer* Water() const { return _water.get(); }
     StationWaterRecord GetPersistentData() const;
     void LoadPersistentData(const StationWaterRecord& record);
-    bool IsShownInScene() const { return _shownInScene; }
 
     generators::IGeneratorController* CapacityGenerator() const { return _capacityGenerator.get(); }
     generators::IGeneratorController* GenerationGenerator() const { return _generationGenerator.get(); }
@@ -72,15 +74,13 @@ public:
     FireStationController* fireStation;
 
 private:
+    std::shared_ptr<resources::IResourcesSystem> _resources;
     std::shared_ptr<generators::IGeneratorsSystem> _generators;
     std::shared_ptr<IGlobalsService> _globals;
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     std::shared_ptr<generators::IGeneratorController> _capacityGenerator;
     std::shared_ptr<generators::IGeneratorController> _generationGenerator;
-    float _amount = 0.0f;
-    float _capacity = 0.0f;
-    float _deltaPerSecond = 0.0f;
-    bool _shownInScene = false;
+    std::shared_ptr<resources::WaterContainer> _water;
 };
 
 class FireStationUnitsSubController : public platform::di::IInjectable {

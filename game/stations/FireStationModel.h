@@ -2,6 +2,8 @@
 
 #include "game/buildings/BuildingModel.h"
 #include "game/buildings/BuildingPersistentModel.h"
+#include "game/resources/ResourceContainerModel.h"
+#include "game/resources/ResourceContainerPersistentData.h"
 #include "game/stations/FireStationStaticModel.h"
 
 #include <memory>
@@ -21,19 +23,16 @@ private:
     bool _hasCaptain = false;
 };
 
-// The station's deposit as saved: what it holds, its capacity and its refill per second.
-struct StationWaterRecord {
-    int32_t resourceType = 2;
-    float capacity = 0.0f;
-    float amount = 0.0f;
-    float deltaPerSecond = 0.0f;
-
+// The station's deposit as saved (a water container's snapshot).
+struct StationWaterRecord : resources::ResourceContainerPersistentData<resources::ResourceContainerModel> {
+    StationWaterRecord() { resourceType = 2; }
+    StationWaterRecord(const resources::ResourceContainerPersistentData<resources::ResourceContainerModel>& data)
+        : resources::ResourceContainerPersistentData<resources::ResourceContainerModel>(data)
+    {
+    }
     static void JsonFields(platform::json::FieldList<StationWaterRecord>& f)
     {
-        f.Field("resourceType", &StationWaterRecord::resourceType);
-        f.Field("capacity", &StationWaterRecord::capacity);
-        f.Field("amount", &StationWaterRecord::amount);
-        f.Field("deltaPerSecond", &StationWaterRecord::deltaPerSecond);
+        f.Base<resources::ResourceContainerPersistentData<resources::ResourceContainerModel>>();
     }
 };
 

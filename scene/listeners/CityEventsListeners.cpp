@@ -9,6 +9,7 @@
 #include "kernel/audio/ISoundService.h"
 #include "meta/IGameplayEventsListener.h"
 #include "meta/IGoalsSystem.h"
+#include "meta/IReviewService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 
@@ -32,7 +33,8 @@ platform::di::NeedList SquaresEventsGlobalListener::Needs()
 {
     return {Need::Optional<platform::di::Container>(), Need::Optional<game::currencies::IMoneyPerSecondService>(),
             Need::Optional<meta::statistics::Primary::IStatisticsSystem>(),
-            Need::Optional<meta::IGameplayEventsListener>(), Need::Optional<kernel::ISoundService>()};
+            Need::Optional<meta::IGameplayEventsListener>(), Need::Optional<kernel::ISoundService>(),
+            Need::Optional<meta::IReviewService>()};
 }
 
 void SquaresEventsGlobalListener::Inject(platform::di::Container& container)
@@ -41,6 +43,7 @@ void SquaresEventsGlobalListener::Inject(platform::di::Container& container)
     _statistics = container.TryResolve<meta::statistics::Primary::IStatisticsSystem>();
     _gameplayEvents = container.TryResolve<meta::IGameplayEventsListener>();
     _sounds = container.TryResolve<kernel::ISoundService>();
+    _review = container.TryResolve<meta::IReviewService>();
 }
 
 void SquaresEventsGlobalListener::RefreshMoneyPerSecond()
@@ -56,6 +59,7 @@ void SquaresEventsGlobalListener::OnSquareUnlocked(game::squares::SquareControll
     RefreshMoneyPerSecond();
     auto district = DistrictOf(_container.lock().get(), square);
     if (district && district->Squares()) district->Squares()->RefreshBuildIndicator();
+    if (square.model->districtNumber == 1 && square.model->squareNumber == 4 && _review) _review->AskForReview();
     if (_statistics && district && district->Squares()) {
         int unlocked = 0;
         for (const auto& s : district->Squares()->Squares())

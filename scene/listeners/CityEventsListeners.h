@@ -13,6 +13,7 @@ class ISoundService;
 namespace meta {
 class IGameplayEventsListener;
 class IGoalsSystem;
+class IReviewService;
 } // namespace meta
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statistics;
     std::shared_ptr<meta::IGameplayEventsListener> _gameplayEvents;
     std::shared_ptr<kernel::ISoundService> _sounds;
+    std::shared_ptr<meta::IReviewService> _review;
 };
 
 class DistrictsEventsListener final : public game::districts::IDistrictsEventsListener, public platform::di::IInjectable {

@@ -12,6 +12,12 @@
 #include "server/login/ServerTimeController.h"
 #include "ui/FireUISystem.h"
 
+#include "game/buildings/IBuildingsSystem.h"
+#include "game/currencies/IMoneyPerSecondService.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/squares/ISquaresSystem.h"
+#include "game/stations/IFireStationsSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +60,11 @@ TEST(LeakShutdown, QuittingTheBootedGameFreesTheServicesOfBothScenes)
         watch("game: ISaveService", scene->TryResolve<kernel::ISaveService>());
         watch("game: IStatisticsSystem", scene->TryResolve<meta::statistics::Primary::IStatisticsSystem>());
         watch("game: FireUISystem", scene->TryResolve<ui::FireUISystem>());
+        watch("game: IBuildingsSystem", scene->TryResolve<game::buildings::IBuildingsSystem>());
+        watch("game: ISquaresSystem", scene->TryResolve<game::squares::ISquaresSystem>());
+        watch("game: IDistrictsSystem", scene->TryResolve<game::districts::IDistrictsSystem>());
+        watch("game: IFireStationsSystem", scene->TryResolve<game::stations::IFireStationsSystem>());
+        watch("game: IMoneyPerSecondService", scene->TryResolve<game::currencies::IMoneyPerSecondService>());
     }
     for (const Watched& w : watched) EXPECT_TRUE(w.service.expired()) << w.name << " outlived the application";
     std::error_code ignored;

@@ -10,6 +10,8 @@
 #include "game/TaskResumeGame.h"
 #include "game/save/GamePersistentModel.h"
 #include "game/globals/IGlobalsService.h"
+#include "game/resources/ResourceContainerTansferService.h"
+#include "game/resources/ResourcesModuleInstaller.h"
 #include "game/stations/FireStationController.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointsSubController.h"
@@ -95,6 +97,10 @@ std::shared_ptr<game::stations::FireStationController> RecordingStation(const st
     c->BindFactory<game::buildings::BuildingGlowSubController::Factory>();
     c->BindFactory<game::stations::FireStationDepositSubController::Factory>();
     c->BindFactory<game::stations::FireStationUnitsSubController::Factory>();
+    c->Install<game::resources::ResourcesModuleInstaller>();
+    c->Bind<game::resources::IResourceContainerTransferService>()
+        .To<game::resources::ResourceContainerTansferService>()
+        .AsSingle();
     auto record = std::make_shared<game::stations::FireStationStaticModel>();
     record->id = name;
     record->mainGenerator = name;

@@ -1,0 +1,546 @@
+// Buildings, squares, districts, stations and money per second on the real modules.
+
+#include "eco_Fixture.h"
+
+#include "game/buildings/BuildingsSystem.h"
+#include "game/districts/DistrictsSystem.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/GeneratorModel.h"
+#include "game/squares/SquaresSystem.h"
+#include "game/stations/FireStationSystem.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using eco_test::Economy;
+using game::buildings::eBuildingState;
+
+// A view that reports the start of a change at once and its end only when told.
+struct SlowView final : game::buildings::IBuildingView {
+    game::buildings::IBuildingViewEventsListener* listener = nullptr;
+    eBuildingState previous{}, next{};
+    std::string Id() const override { return "SLOW"; }
+    std::vector<scene::IPointView*> Points() const override { return {}; }
+    int SquareTier() const override { return 1; }
+    glm::vec3 WorldPosition() const override { return glm::vec3(0.0f); }
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    void StartStateTransition(eBuildingState p, eBuildingState n, game::buildings::IBuildingViewEventsListener* l) override
+    {
+        listener = l;
+        previous = p;
+        next = n;
+        l->OnTransitionStarted(p, n);
+    }
+    void Finish() { listener->OnTransitionFinished(previous, next); }
+};
+
+// ---- buildings ----
+
+TEST_F(Economy, CreateAnswersNoneForAnEmptyIdTheSameForTheSameKindAndNoneForAnotherKind)
+{
+    Build();
+    EXPECT_EQ(buildings->Create("", 1), nullptr);
+    auto first = buildings->Create("B", 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(buildings->Create("B", 1), first);
+    EXPECT_EQ((buildings->Create<game::buildings::SpecialBuildingController, game::buildings::SpecialBuildingModel>("B", 1)),
+              nullptr);
+    EXPECT_EQ(buildings->Find("B"), first) << "the registered building stays";
+    EXPECT_EQ(buildings->Count(), 1u);
+}
+
+TEST_F(Economy, APutDownFireReadsAsUnlockedAndNotBurningUntilTheViewEnds)
+{
+    Build();
+    auto b = buildings->Create("B", 1);
+    SlowView view;
+    b->BindView(&view);
+    struct Row {
+        const char* step;
+        bool going, puttingDown, unlocked, transitioning;
+    };
+    b->Unlock();
+    view.Finish();
+    b->SetOnFire();
+    const Row goingOnFire{"going on fire", true, false, true, true};
+    EXPECT_EQ(b->IsGoingOnFire(), goingOnFire.going);
+    EXPECT_EQ(b->IsPuttingDownFire(), goingOnFire.puttingDown);
+    EXPECT_EQ(b->IsUnlocked(), goingOnFire.unlocked);
+    view.Finish();
+    EXPECT_TRUE(b->IsOnFire());
+    EXPECT_TRUE(b->TryPutDownFire());
+    EXPECT_TRUE(b->IsTransitioning());
+    EXPECT_FALSE(b->IsGoingOnFire());
+    EXPECT_TRUE(b->IsPuttingDownFire());
+    EXPECT_TRUE(b->IsUnlocked());
+    EXPECT_FALSE(b->IsOnFire());
+    view.Finish();
+    EXPECT_FALSE(b->IsPuttingDownFire());
+    EXPECT_EQ(b->BaseModel().currentState, eBuildingState::UNLOCKED);
+}
+
+TEST_F(Economy, AChangeWithoutAViewEndsAtOnceAndALockedBuildingCannotBurn)
+{
+    Build();
+    auto b = buildings->Create("B", 1);
+    EXPECT_EQ(b->UnlockedAtSquareTier(), std::numeric_limits<int32_t>::max());
+    EXPECT_FALSE(b->IsUnlocked()) << "a new building is UNKNOWN";
+    b->Lock();
+    EXPECT_EQ(b->BaseModel().currentState, eBuildingState::LOCKED);
+    EXPECT_FALSE(b->SetOnFire());
+    EXPECT_FALSE(b->TryPutDownFire());
+    EXPECT_TRUE(Logged("Couldn't put down the fire on building B, as it wasn't on fire on the first place."));
+    b->Unlock();
+    EXPECT_TRUE(b->SetOnFire());
+    EXPECT_TRUE(b->IsOnFire());
+}
+
+TEST_F(Economy, MoneyArrivingWithinTheFourSecondsKeepsItsMarkerAndAHiddenMarkerReturnsOnce)
+{
+    Build();
+    BindDistrict(1);
+    auto b = BuildingOf("D01_S01_B01");
+    auto* money = b->Money();
+    money->AddMoney(0);
+    money->AddMoney(-3);
+    EXPECT_TRUE(moneyPool->made.empty()) << "nothing to show, nobody told";
+    money->AddMoney(10);
+    ASSERT_EQ(moneyPool->made.size(), 1u);
+    auto* marker = moneyPool->made[0].get();
+    EXPECT_TRUE(marker->visible);
+    EXPECT_EQ(marker->position, glm::vec3(0, 8, 0)) << "at the building's WorldUI point";
+    EXPECT_EQ(money->RemoveMoney(25), 10) << "only what it holds";
+    EXPECT_FALSE(marker->visible);
+    Step(2.0f);
+    money->AddMoney(4);
+    Step(3.0f);
+    EXPECT_TRUE(moneyPool->returned.empty()) << "money arrived before the return";
+    EXPECT_TRUE(marker->visible);
+    money->RemoveMoney(4);
+    Step(3.0f);
+    EXPECT_TRUE(moneyPool->returned.empty());
+    Step(1.5f);
+    ASSERT_EQ(moneyPool->returned.size(), 1u);
+    EXPECT_EQ(moneyPool->returned[0], marker);
+    Step(5.0f);
+    EXPECT_EQ(moneyPool->returned.size(), 1u) << "returned once";
+}
+
+TEST_F(Economy, ABuildingWithoutAWorldUiPointPutsItsMarkersAtTheOriginWithOneError)
+{
+    Build();
+    auto b = buildings->Create("NOPOINT", 1);
+    b->Money()->AddMoney(1);
+    b->Money()->RemoveMoney(1);
+    b->Money()->AddMoney(1);
+    EXPECT_EQ(moneyPool->made.at(0)->position, glm::vec3(0.0f));
+    EXPECT_EQ(log.Texts(platform::engine::LogLevel::Error).size(), 1u);
+}
+
+TEST_F(Economy, SavingRightAfterLoadingGivesTheSameAmountsAndAPendingRecordReachesALaterBuildingOnce)
+{
+    Build();
+    auto persistence = container->Resolve<game::buildings::BuildingPersistenceService>();
+    platform::json::OrderedMap<std::string, game::buildings::BuildingPersistentModel> saved;
+    game::buildings::BuildingPersistentModel record;
+    record.id = "D01_S01_B01";
+    record.moneyToCollect = 30;
+    record.partsToCollect = 2;
+    saved.insert_or_assign(record.id, record);
+    record.id = "D02_S01_B01";
+    record.moneyToCollect = 70;
+    saved.insert_or_assign(record.id, record);
+    persistence->LoadPersistentData(saved);
+    EXPECT_EQ(persistence->PendingCount(), 2u);
+    BindDistrict(1);
+    EXPECT_DOUBLE_EQ(BuildingOf("D01_S01_B01")->Money()->Amount(), 30);
+    EXPECT_DOUBLE_EQ(BuildingOf("D01_S01_B01")->Parts()->Amount(), 2);
+    EXPECT_DOUBLE_EQ(BuildingOf("D01_S01_B02")->Money()->Amount(), 0) << "never applied to another building";
+    auto again = persistence->GeneratePersistentData();
+    EXPECT_DOUBLE_EQ(again.at("D01_S01_B01").moneyToCollect, 30);
+    EXPECT_DOUBLE_EQ(again.at("D02_S01_B01").moneyToCollect, 70) << "the unbound district's record survives a save";
+    // Bound again, the building does not get the record a second time.
+    auto d1 = districts->FindByNumber(1);
+    d1->UnbindView();
+    d1->BindView(MakeDistrictScene(1));
+    EXPECT_DOUBLE_EQ(BuildingOf("D01_S01_B01")->Money()->Amount(), 0);
+}
+
+// ---- squares ----
+
+TEST_F(Economy, SquareIdsHaveAtLeastTwoDigitsAndFindUsesThem)
+{
+    const std::pair<std::pair<int, int>, const char*> cases[] = {{{1, 3}, "D01_S03"}, {{3, 7}, "D03_S07"}, {{12, 105}, "D12_S105"}};
+    for (const auto& [numbers, id] : cases)
+        EXPECT_EQ(game::squares::SquaresSystem::GenerateSquareId(numbers.first, numbers.second), id);
+    Build();
+    auto square = squares->Create(1, 2);
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(squares->Find(1, 2), square);
+    EXPECT_EQ(squares->Create(1, 2), square);
+    EXPECT_EQ(squares->Create(-1, 2), nullptr);
+    EXPECT_EQ(squares->Create(1, 9), nullptr);
+    EXPECT_TRUE(Logged("Failed to create square for district 1 and number 9. No valid generator found."));
+}
+
+TEST_F(Economy, AnUnaffordableSquareUnlockStaysAtLevelZeroAndTellsNobody)
+{
+    Build();
+    BindDistrict(1);
+    wallet->wallets["Money"] = 10;
+    auto square = districts->FindByNumber(1)->Squares()->FindByNumber(2);
+    const auto before = buildPool->made.at(0)->shows.size();
+    square->Progress()->Unlock();
+    EXPECT_EQ(square->Progress()->Level(), 0);
+    EXPECT_FALSE(statistics->ints.count("DISTRICT_1_SQUARE_COUNT"));
+    EXPECT_FALSE(statistics->ints.count("DISTRICT_1_SQUARE_2_LEVEL"));
+    Step(1.0f);
+    EXPECT_EQ(buildPool->made.at(0)->shows.size(), before) << "the build marker did not move";
+    wallet->wallets["Money"] = 100;
+    square->Progress()->Unlock();
+    EXPECT_EQ(square->Progress()->Level(), 1);
+    EXPECT_EQ(statistics->ints["DISTRICT_1_SQUARE_COUNT"], 2);
+    EXPECT_EQ(statistics->ints["DISTRICT_1_SQUARE_2_LEVEL"], 1);
+}
+
+TEST_F(Economy, RemovingASquareDisposesAndUnregistersIt)
+{
+    Build();
+    auto square = squares->Create(1, 1);
+    squares->Remove(1, 1);
+    EXPECT_EQ(squares->Find(1, 1), nullptr);
+    EXPECT_EQ(square->Progress(), nullptr) << "disposed";
+    EXPECT_NE(squares->Create(1, 1), square) << "a later create makes a new one";
+}
+
+TEST_F(Economy, BuildingsUnlockByTierNumberAndTheNewTierGlowsOnlyItsOwnBuildingsOnce)
+{
+    Build();
+    BindDistrict(1);
+    auto square = districts->FindByNumber(1)->Squares()->FindByNumber(1);
+    const auto states = [&] {
+        std::string text;
+        for (int b = 1; b <= 3; ++b) text += BuildingOf(fmt::format("D01_S01_B{:02}", b))->IsLocked() ? 'L' : 'U';
+        return text;
+    };
+    EXPECT_EQ(states(), "ULL");
+    EXPECT_TRUE(sounds->played.empty());
+    square->Progress()->LevelUp(); // level 2, still tier number 1
+    EXPECT_EQ(states(), "ULL");
+    EXPECT_TRUE(glowPool->glowed.empty());
+    square->Progress()->LevelUp(); // level 3: tier number 2
+    EXPECT_EQ(states(), "UUL");
+    EXPECT_EQ(glowPool->glowed, std::vector<std::string>{"D01_S01_B02"});
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"district_level_up"});
+    square->Progress()->LevelUpMultiple(2); // level 5: tier number 3
+    EXPECT_EQ(states(), "UUU");
+    EXPECT_EQ(glowPool->glowed.back(), "D01_S01_B03");
+    square->Progress()->Lock();
+    EXPECT_EQ(states(), "LLL");
+    EXPECT_EQ(sounds->played.size(), 2u) << "locking reaches tier 1, whose buildings are locked: no glow, no sound";
+}
+
+TEST_F(Economy, OnlyTheFourthSquareOfDistrictOneAsksForAReview)
+{
+    AddSquare(1, 3, 1);
+    AddSquare(1, 4, 1);
+    AddSquare(2, 4, 1);
+    Build();
+    const std::tuple<int, int, int> cases[] = {{1, 3, 0}, {2, 4, 0}, {1, 4, 1}};
+    for (const auto& [district, number, asked] : cases) {
+        squares->Create(district, number)->Progress()->Unlock();
+        EXPECT_EQ(review->asked, asked) << district << "/" << number;
+    }
+}
+
+// ---- districts ----
+
+TEST_F(Economy, AFreshStartUnlocksDistrictOneOnlyAndReportsIt)
+{
+    Build();
+    auto d1 = districts->FindByNumber(1);
+    auto d2 = districts->FindByNumber(2);
+    EXPECT_TRUE(d1->IsUnlocked());
+    EXPECT_EQ(d1->Level(), 1);
+    EXPECT_FALSE(d2->IsUnlocked());
+    EXPECT_EQ(d2->Level(), 0);
+    EXPECT_EQ(goals->reached, std::vector<std::string>{"District_1/Unlocked"});
+    EXPECT_EQ(districts->GenerateDistrictId(3), "DISTRICT_03");
+}
+
+TEST_F(Economy, ADistrictShortOfMoneyStaysLockedAndSpendsNothing)
+{
+    Build();
+    auto d2 = districts->FindByNumber(2);
+    wallet->wallets["Money"] = 999;
+    EXPECT_FALSE(d2->Unlock());
+    EXPECT_FALSE(d2->IsUnlocked());
+    EXPECT_EQ(d2->Level(), 0);
+    EXPECT_TRUE(currencies->money->spends.empty());
+    EXPECT_TRUE(currencies->money->adds.empty()) << "no refund";
+    EXPECT_EQ(goals->reached.size(), 1u) << "nobody told";
+    wallet->wallets["Money"] = 1000;
+    EXPECT_TRUE(d2->Unlock());
+    EXPECT_TRUE(d2->IsUnlocked());
+    EXPECT_DOUBLE_EQ(wallet->wallets["Money"], 0);
+    EXPECT_EQ(currencies->money->spends, std::vector<std::string>{"DISTRICT:DISTRICT_02"});
+    EXPECT_EQ(goals->reached.back(), "District_2/Unlocked");
+}
+
+TEST_F(Economy, TheInitialLevelIsATargetSoASecondBindingOrASavedLevelBuysNothing)
+{
+    Build();
+    auto d1 = BindDistrict(1);
+    auto s1 = d1->Squares()->FindByNumber(1);
+    EXPECT_EQ(s1->Progress()->Level(), 1);
+    EXPECT_DOUBLE_EQ(wallet->wallets["Money"], 995);
+    d1->UnbindView();
+    d1->BindView(MakeDistrictScene(1));
+    EXPECT_EQ(d1->Squares()->FindByNumber(1)->Progress()->Level(), 1);
+    EXPECT_DOUBLE_EQ(wallet->wallets["Money"], 995) << "bought once";
+    EXPECT_EQ(wallet->spends.size(), 1u);
+}
+
+TEST_F(Economy, UpgradePricesClampToTheLastEntryAndAnEmptyListIsNeverFree)
+{
+    records->districts[1]->upgradeCost.clear();
+    Build();
+    auto d1 = districts->FindByNumber(1);
+    const std::pair<int, double> levels[] = {{0, 100}, {1, 200}, {2, 400}, {7, 400}};
+    for (const auto& [level, price] : levels) {
+        d1->model->level = level;
+        EXPECT_DOUBLE_EQ(d1->model->GetUpgradeCost(), price) << level;
+    }
+    auto d2 = districts->FindByNumber(2);
+    EXPECT_TRUE(std::isinf(d2->model->GetUpgradeCost()));
+    EXPECT_TRUE(std::isinf(d2->model->GetUpgradeCost()));
+    EXPECT_EQ(log.Texts(platform::engine::LogLevel::Error).size(), 1u) << "one error per district";
+}
+
+TEST_F(Economy, ABoundDistrictHoldsItsBuildingsSpecialBuildingAndStationAndUnbindingRemovesTheirBuildings)
+{
+    Build();
+    auto d1 = BindDistrict(1);
+    EXPECT_EQ(d1->Buildings()->Count(), 7u) << "six ordinary, one special; never the station";
+    EXPECT_EQ(d1->SpecialBuildings()->Count(), 1u);
+    EXPECT_EQ(d1->Buildings()->UnlockedBuildingsCount(), 1);
+    auto station = stations->FindByDistrict(1);
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(buildings->Find("D01_STATION"), station);
+    EXPECT_EQ(buildings->Count(), 8u);
+    d1->UnbindView();
+    EXPECT_EQ(buildings->Count(), 0u) << "the station's building goes too";
+    EXPECT_EQ(stations->FindByDistrict(1), station) << "the stations system keeps the station";
+    EXPECT_EQ(d1->SpecialBuildings()->Count(), 1u) << "and the special map its entry";
+    EXPECT_EQ(squares->Count(), 0u);
+}
+
+TEST_F(Economy, OnlyShownLevelUpsAreSaved)
+{
+    Build();
+    auto d1 = districts->FindByNumber(1);
+    d1->model->level = 3;
+    EXPECT_EQ(d1->GeneratePersistentData().levelUpShown, (std::map<int32_t, bool>{{1, true}}));
+    d1->Progress()->SetAsLevelUpShown(3);
+    EXPECT_EQ(d1->GeneratePersistentData().levelUpShown, (std::map<int32_t, bool>{{1, true}, {3, true}}));
+    auto d2 = districts->FindByNumber(2);
+    EXPECT_TRUE(d2->GeneratePersistentData().levelUpShown.empty());
+}
+
+TEST_F(Economy, TheDistrictsListenerSetsTheLevelStatisticAndGoal)
+{
+    Build();
+    auto d2 = districts->FindByNumber(2);
+    d2->model->level = 3;
+    container->Resolve<game::districts::IDistrictsEventsListener>()->OnDistrictLevelUp(*d2);
+    EXPECT_EQ(statistics->ints["DISTRICT_02"], 3);
+    EXPECT_EQ(goals->reached.back(), "District_2/Level_03");
+}
+
+TEST_F(Economy, BadSceneContentIsLoggedAndSkippedWhileTheRestOfTheDistrictBinds)
+{
+    records->stations.clear(); // no station record at all
+    generatorRecords->records.erase("D01_S02");
+    Build();
+    auto* view = MakeDistrictScene(1);
+    auto* unnamed = Building(view->gameObject(), "", 1);
+    view->Initialize();
+    auto d1 = districts->FindByNumber(1);
+    d1->BindView(view);
+    for (const char* line : {"Failed to find generator with ID D01_S02 for square.",
+                             "Failed to create square for district 1 and number 2. No valid generator found.",
+                             "Failed to create controller for square 2 in district 1",
+                             "Failed to create fire station for district 1",
+                             "A building view of district 1 has no name"})
+        EXPECT_TRUE(Logged(line)) << line;
+    (void)unnamed;
+    EXPECT_NE(d1->Squares()->FindByNumber(1), nullptr) << "the other square binds";
+    EXPECT_EQ(d1->Squares()->FindByNumber(2), nullptr);
+    EXPECT_EQ(stations->FindByDistrict(1), nullptr);
+    EXPECT_EQ(d1->Buildings()->Count(), 7u);
+}
+
+// ---- the build marker ----
+
+TEST_F(Economy, TheBuildMarkerMovesToTheCheapestLockedSquareAfterHalfASecondAndTheLastShowWins)
+{
+    AddSquare(1, 3, 20);
+    Build();
+    auto d1 = BindDistrict(1);
+    auto* root = platform::engine::GameObject::Find("District_01");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(buildPool->made.size(), 1u);
+    auto* marker = buildPool->made[0].get();
+    EXPECT_EQ(marker->shows, std::vector<std::string>{"D01_S02"});
+    auto s3 = d1->Squares()->Create(3);
+    d1->Squares()->RefreshBuildIndicator();
+    EXPECT_EQ(marker->square->Id(), "D01_S02") << "the move waits";
+    Step(0.2f);
+    s3->Progress()->Unlock(); // the marker's next square is now S02 again, refreshed within the 0.5 s
+    Step(0.6f);
+    EXPECT_EQ(marker->shows.back(), "D01_S02") << "the last show wins";
+    EXPECT_TRUE(marker->visible);
+    d1->Squares()->FindByNumber(2)->Progress()->Unlock();
+    EXPECT_EQ(buildPool->returned, 1) << "every square unlocked: the marker goes back";
+    EXPECT_EQ(d1->Squares()->BuildMarker(), nullptr);
+}
+
+// ---- workshop ----
+
+TEST_F(Economy, WorkshopSumsTakeUpgradesNamingTheVehicleAndKindInThisDistrictOrEverywhere)
+{
+    const std::pair<const char*, int> upgrades[] = {
+        {"UPGRADE_TRUCK_HOSE", -1}, {"D01_UPGRADE_TRUCK_HOSE", 1}, {"D02_UPGRADE_TRUCK_HOSE", 2},
+        {"UPGRADE_TRUCK_TANK", -1}, {"UPGRADE_HELICOPTER_HOSE", -1}};
+    for (const auto& [id, district] : upgrades) {
+        auto& r = generatorRecords->Add(id, "Upgrade", 1);
+        r.districtNumber = district;
+        r.baseBonus = 0.5f;
+        r.bonusPerLevel = 0.25f;
+    }
+    Build();
+    generators->Find("UPGRADE_TRUCK_HOSE")->LevelUpFree();
+    generators->Find("UPGRADE_TRUCK_HOSE")->LevelUpFree();
+    auto* workshop = districts->FindByNumber(1)->Workshop();
+    using game::districts::WorkshopUpgradeType;
+    using game::generators::eVehicleType;
+    EXPECT_EQ(workshop->GetGenerators(eVehicleType::Truck, WorkshopUpgradeType::Hose).size(), 2u);
+    EXPECT_FLOAT_EQ(workshop->GetBaseBonus(eVehicleType::Truck, WorkshopUpgradeType::Hose), 1.0f);
+    EXPECT_FLOAT_EQ(workshop->GetTotalBonus(eVehicleType::Truck, WorkshopUpgradeType::Hose), 0.75f)
+        << "level 2 counts, the level-0 one adds nothing";
+    EXPECT_TRUE(workshop->GetGenerators(eVehicleType::Plane, WorkshopUpgradeType::Hose).empty());
+}
+
+// ---- stations ----
+
+TEST_F(Economy, ANewStationStartsHalfFullAndFillsByItsGenerationAndTheInfiniteDeposit)
+{
+    Build();
+    BindDistrict(1);
+    auto station = stations->FindByDistrict(1);
+    for (const char* id : {"D01_STATION", "D01_STATION_CAPACITY", "D01_STATION_GENERATION"})
+        EXPECT_EQ(generators->Find(id)->Level(), 1) << id;
+    auto* deposit = station->Deposit();
+    EXPECT_FLOAT_EQ(deposit->Amount(), 50);
+    EXPECT_FLOAT_EQ(deposit->ContainerCapacity(), 100);
+    buildings->Tick(1.0f);
+    EXPECT_FLOAT_EQ(deposit->Amount(), 52);
+    station->SetInitialLevels();
+    EXPECT_EQ(generators->Find("D01_STATION")->Level(), 1) << "a second call changes no level";
+    EXPECT_FLOAT_EQ(deposit->Amount(), 52) << "and never lowers the water";
+    timedBonus->active = true;
+    timedBonus->infinite.RemainingSeconds = 3;
+    buildings->Tick(0.1f);
+    EXPECT_FLOAT_EQ(deposit->Amount(), 100);
+    EXPECT_FALSE(std::isinf(deposit->Amount()));
+    EXPECT_DOUBLE_EQ(station->GetCaptainPrice(), 500);
+}
+
+TEST_F(Economy, AStationWithoutAUiPointShowsItsWaterAtTheOriginAndAVehicleWithoutGeneratorIsSkipped)
+{
+    records->stations[0]->vehicles = {"D01_TRUCK_01", "NO_SUCH_TRUCK"};
+    auto& truck = generatorRecords->Add("D01_TRUCK_01", "Truck", 10);
+    truck.districtNumber = 1;
+    Build();
+    districts->FindByNumber(1)->BindView(MakeDistrictScene(1, 1, false));
+    EXPECT_TRUE(Logged("Station with no UI point defined."));
+    auto station = stations->FindByDistrict(1);
+    ASSERT_EQ(station->Vehicles().size(), 1u);
+    EXPECT_TRUE(Logged("NO_SUCH_TRUCK"));
+    EXPECT_EQ(station->GetVehicleTypes().size(), 1u);
+    station->Units()->Refresh();
+    EXPECT_EQ(station->Units()->SpawnUnit("NO_SUCH_TRUCK"), nullptr);
+}
+
+TEST_F(Economy, BindingAgainWhileTheStationIsHeldMakesItAnewWithItsWater)
+{
+    Build();
+    auto d1 = BindDistrict(1);
+    auto first = stations->FindByDistrict(1);
+    buildings->Tick(5.0f);
+    d1->UnbindView();
+    d1->BindView(MakeDistrictScene(1));
+    auto second = stations->FindByDistrict(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(buildings->Find("D01_STATION"), second);
+    EXPECT_FLOAT_EQ(second->Deposit()->Amount(), 60);
+    EXPECT_TRUE(Logged("is made again for a new binding"));
+}
+
+TEST_F(Economy, APendingStationRecordReachesTheStationCreatedLaterOnce)
+{
+    Build();
+    auto persistence = container->Resolve<game::stations::FireStationPersistenceService>();
+    platform::json::OrderedMap<std::string, game::stations::FireStationPersistentModel> saved;
+    game::stations::FireStationPersistentModel record;
+    record.hasCaptain = true;
+    record.waterContainer.capacity = 100;
+    record.waterContainer.amount = 77;
+    record.waterContainer.deltaPerSecond = 2;
+    saved.insert_or_assign("D01_STATION", record);
+    saved.insert_or_assign("D02_STATION", record);
+    persistence->LoadPersistentData(saved);
+    BindDistrict(1);
+    auto station = stations->FindByDistrict(1);
+    EXPECT_TRUE(station->Model().HasCaptain());
+    EXPECT_FLOAT_EQ(station->Deposit()->Amount(), 77);
+    EXPECT_EQ(persistence->PendingCount(), 1u);
+    auto written = persistence->GeneratePersistentData();
+    EXPECT_TRUE(written.contains("D02_STATION")) << "an unbound district's record survives a save";
+    EXPECT_TRUE(written.at("D01_STATION").id.empty()) << "the building fields keep their defaults";
+}
+
+// ---- money per second ----
+
+TEST_F(Economy, MoneyPerSecondIsTheBaseIncomePlusTheSquaresLessTheirBurningShare)
+{
+    Build();
+    moneyPerSecond->Refresh();
+    EXPECT_DOUBLE_EQ(moneyPerSecond->MoneyPerSecond(), 1);
+    EXPECT_DOUBLE_EQ(moneyPerSecond->TotalMoneyPerSecondGenerated(), 0);
+    EXPECT_DOUBLE_EQ(moneyPerSecond->TotalMoneyPerSecondConsumed(), 0);
+    auto d1 = BindDistrict(1);
+    auto s1 = d1->Squares()->FindByNumber(1);
+    s1->Progress()->LevelUpMultiple(4); // level 5: all three buildings unlocked
+    const double p = s1->Progress()->Generator()->GeneratorCalculator()->GetProduction(5);
+    moneyPerSecond->Refresh();
+    EXPECT_DOUBLE_EQ(moneyPerSecond->MoneyPerSecond(), 1 + p);
+    BuildingOf("D01_S01_B02")->SetOnFire();
+    EXPECT_DOUBLE_EQ(moneyPerSecond->MoneyPerSecond(), 1 + p) << "only Refresh recomputes";
+    moneyPerSecond->Refresh();
+    const double share = static_cast<float>(1) / static_cast<float>(3);
+    EXPECT_DOUBLE_EQ(moneyPerSecond->MoneyPerSecond(), 1 + p - p * share);
+    EXPECT_DOUBLE_EQ(moneyPerSecond->TotalMoneyPerSecondGenerated(), p);
+    EXPECT_DOUBLE_EQ(moneyPerSecond->TotalMoneyPerSecondConsumed(), -p * share);
+    const double before = wallet->wallets["Money"];
+    moneyPerSecond->OnSecondElapsed();
+    EXPECT_DOUBLE_EQ(wallet->wallets["Money"], before + moneyPerSecond->MoneyPerSecond());
+    EXPECT_EQ(currencies->money->adds.back(), fmt::format("PER_SECOND:PER_SECOND:{}", moneyPerSecond->MoneyPerSecond()));
+}
+
+} // namespace
