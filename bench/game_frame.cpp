@@ -1,10 +1,13 @@
 // One frame of the playing game (the real boot against the built-in local server, the full balance
-// and every game system) beside one empty headless frame. The difference is what the game adds per
+// and every game system; district 1 bound, or all four) beside one empty headless frame. The difference is what the game adds per
 // frame. The heap allocations counter is the number of operator-new calls per frame after warm-up.
 
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
+#include "game/districts/DistrictController.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "scene/DistrictSceneSubController.h"
 #include "kernel/KernelSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
@@ -46,7 +49,22 @@ void BM_EmptyHeadlessFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyHeadlessFrame);
 
-void BM_PlayingGameFrame(benchmark::State& state)
+// Districts 2 to 4 unlocked free and their scenes loaded and bound, as a late game holds them.
+bool BindEveryDistrict(platform::engine::Application& app, platform::di::Container& c)
+{
+    auto districts = c.TryResolve<game::districts::IDistrictsSystem>();
+    if (!districts) return false;
+    for (const auto& district : districts->Districts()) {
+        if (district->IsUnlocked()) continue;
+        district->UnlockFree();
+        auto load = district->Scene()->LoadScene();
+        for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) app.Step(kFrame);
+        if (!load.IsDone() || !district->View()) return false;
+    }
+    return true;
+}
+
+void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("bench_game_frame_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
@@ -85,6 +103,8 @@ void BM_PlayingGameFrame(benchmark::State& state)
             // into the login: the frames counted would be boot frames. This player never idles out.
             if (auto settings = gameContainer()->TryResolve<kernel::KernelSettings>())
                 settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
+            if (everyDistrict && !BindEveryDistrict(app, *gameContainer()))
+                state.SkipWithError("a district scene did not bind");
             // Warm-up: the first game minutes fill every cache and buffer the frame uses.
             app.RunFrames(60 * 20, kFrame);
             const std::shared_ptr<game::GameSystem> before = playingSystem();
@@ -97,7 +117,11 @@ void BM_PlayingGameFrame(benchmark::State& state)
     }
     std::filesystem::remove_all(folder);
 }
+void BM_PlayingGameFrame(benchmark::State& state) { PlayingGameFrame(state, false); }
 BENCHMARK(BM_PlayingGameFrame)->Iterations(20000);
+
+void BM_PlayingGameFrameEveryDistrict(benchmark::State& state) { PlayingGameFrame(state, true); }
+BENCHMARK(BM_PlayingGameFrameEveryDistrict)->Iterations(20000);
 
 } // namespace
 

@@ -34,22 +34,34 @@ void MoneyPerSecondService::Refresh()
     _moneyPerSecond = _globals->GetFloat("BASE_INCOME");
     _generated = 0;
     _consumed = 0;
-    if (_squaresSystem) _squaresSystem->ForEach([this](squares::SquareController& square) {
-        auto* progress = square.Progress();
-        if (!progress || !progress->IsUnlocked() || !progress->Generator()) return;
-        const double production = progress->Generator()->GeneratorCalculator()->GetProduction(progress->Level());
+    if (!_squaresSystem) return Show();
+    for (squares::SquareController* square : _squaresSystem->SquaresInOrder()) {
+        auto* progress = square->Progress();
+        const int32_t level = progress ? progress->Level() : 0;
+        if (level <= 0 || !progress->Calculator()) continue;
+        const double production = progress->Calculator()->GetProduction(level);
         int unlocked = 0;
         int burning = 0;
-        for (const auto& building : square.Buildings()->Buildings()) {
-            if (building->IsLocked()) continue;
+        for (const buildings::BuildingModel* model : square->Buildings()->Models()) {
+            // Unlocked is anything but LOCKED; burning is on fire or going on fire (a building putting
+            // its fire down is neither).
+            if (model->currentState == buildings::eBuildingState::LOCKED) continue;
             ++unlocked;
-            if ((building->IsOnFire() || building->IsGoingOnFire()) && !building->IsPuttingDownFire()) ++burning;
+            if (model->currentState == buildings::eBuildingState::ON_FIRE ||
+                (model->currentState == buildings::eBuildingState::TRANSITIONING &&
+                 model->nextState == buildings::eBuildingState::ON_FIRE))
+                ++burning;
         }
         const float share = unlocked > 0 ? static_cast<float>(burning) / static_cast<float>(unlocked) : 0.0f;
         _moneyPerSecond += production - production * share;
         _generated += production;
         _consumed -= production * share;
-    });
+    }
+    Show();
+}
+
+void MoneyPerSecondService::Show()
+{
     if (_uiSystem && _uiSystem->header) {
         _uiSystem->Header().ShowMoneyPerSecond(_moneyPerSecond);
         _uiSystem->Header().ShowMoneyPerSecondConsumed(_consumed);

@@ -36,6 +36,8 @@ public:
     void OnSecondElapsed() override;
 
 private:
+    void Show();
+
     double _moneyPerSecond = 0;
     double _generated = 0;
     double _consumed = 0;

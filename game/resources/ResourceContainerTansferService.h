@@ -8,12 +8,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
+#include <vector>
 
 namespace meta {
 class ITimedBonusService;
 }
 namespace game {
 class IGlobalsService;
+}
+namespace game::districts {
+class DistrictController;
+class IDistrictsSystem;
+}
+namespace game::generators {
+class GeneratorCalculator;
+class IGeneratorController;
 }
 
 namespace game::resources {
@@ -32,23 +42,58 @@ public:
     float CalculateTransferSpeed(const IResourceContainerController& source,
                                  const IResourceContainerController& target) override;
 
+    Transfer CalculateTransfer(const IResourceContainerController& source,
+                               const IResourceContainerController& target) override;
+    std::shared_ptr<const void> PrepareTransfer(const IResourceContainerController& source,
+                                                const IResourceContainerController& target) override;
+    Transfer CalculateTransfer(const IResourceContainerController& source, const IResourceContainerController& target,
+                               const void* prepared) override;
+
     float CalculateTransferRate(eContainerType source, eContainerType target);
     float CalculateTransferSpeed(eContainerType source, eContainerType target, int32_t districtNumber);
 
     static bool IsUnit(eContainerType type);
     static bool IsFire(eContainerType type);
 
-protected:
-    // The district's workshop total for the vehicle's hose (pump) upgrades.
-    virtual float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+    // The district's workshop total for the vehicle's hose (pump) upgrades; 0 without such a district.
+    float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
 
 private:
+    // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;
+    // the sum always reads their current levels.
+    struct WorkshopEntry {
+        int32_t district = 0;
+        generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
+        bool hose = false;
+        bool matched = false;
+        std::weak_ptr<districts::DistrictController> controller;
+        std::vector<std::shared_ptr<generators::IGeneratorController>> generators;
+        std::vector<std::shared_ptr<generators::GeneratorCalculator>> calculators;
+    };
+    static constexpr int32_t kIndexedDistricts = 32;
+    static constexpr int32_t kVehicleKinds = 5;
+    WorkshopEntry& Entry(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+    float Sum(WorkshopEntry& entry);
+
+    // A pair's kinds and district, taken when its transfer starts.
+    struct Prepared {
+        enum class Mode { Extinguish, Refill, Invalid } mode = Mode::Invalid;
+        eContainerType source = eContainerType::StationDeposit;
+        eContainerType target = eContainerType::StationDeposit;
+        WorkshopEntry* workshop = nullptr;
+    };
+
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
     float SpeedBonus() const;
 
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     std::shared_ptr<IGlobalsService> _globals;
+    // Held weakly: the districts hold stations whose deposits pour through this rule.
+    std::weak_ptr<districts::IDistrictsSystem> _districtSystem;
+    bool _hasDistricts = false;
+    std::vector<WorkshopEntry> _indexed;
+    std::deque<WorkshopEntry> _workshop; // entries keep their place: prepared transfers point at them
     bool _balanceRead = false;
     float _waterToFireRatio = 0.0f;
     float _fireExtinguishSpeed = 0.0f;

@@ -28,6 +28,8 @@ public:
     // Visits every square in registry order without making a list.
     virtual void ForEach(const std::function<void(SquareController&)>& visit) const = 0;
     virtual std::vector<std::shared_ptr<SquareController>> Squares() const = 0;
+    // Every square in registry order, for per-refresh readers that make no list.
+    virtual const std::vector<SquareController*>& SquaresInOrder() const = 0;
     virtual size_t Count() const = 0;
 };
 

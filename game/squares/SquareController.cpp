@@ -40,6 +40,7 @@ void SquareProgressSubController::Inject(platform::di::Container& container)
 void SquareProgressSubController::Initialize()
 {
     _generator = _generators ? _generators->Find(square->Id()) : nullptr;
+    _calculator = _generator ? _generator->GeneratorCalculator() : nullptr;
     if (!_generator) kernel::Debug::LogError("Failed to find generator with ID " + square->Id() + " for square.");
 }
 
@@ -251,15 +252,25 @@ void SquareViewsSubController::OnSquareTierChanged(SquareController& s, int tier
 
 void SquareBuildingsSubController::Add(const Building& building)
 {
-    if (building && std::find(_buildings.begin(), _buildings.end(), building) == _buildings.end())
-        _buildings.push_back(building);
+    if (!building || std::find(_buildings.begin(), _buildings.end(), building) != _buildings.end()) return;
+    _buildings.push_back(building);
+    _models.push_back(&building->BaseModel());
 }
 
-void SquareBuildingsSubController::Remove(const Building& building) { std::erase(_buildings, building); }
+void SquareBuildingsSubController::Remove(const Building& building)
+{
+    auto it = std::find(_buildings.begin(), _buildings.end(), building);
+    if (it == _buildings.end()) return;
+    _models.erase(_models.begin() + (it - _buildings.begin()));
+    _buildings.erase(it);
+}
 
 void SquareBuildingsSubController::Dispose()
 {
-    while (!_buildings.empty()) _buildings.pop_back();
+    while (!_buildings.empty()) {
+        _buildings.pop_back();
+        _models.pop_back();
+    }
 }
 
 std::vector<SquareBuildingsSubController::Building> SquareBuildingsSubController::BuildingsUnlocked() const

@@ -16,11 +16,13 @@ class PointsSubController;
 }
 namespace game::buildings {
 class IBuildingController;
-}
+struct BuildingModel;
+} // namespace game::buildings
 namespace game::currencies {
 class ICurrenciesService;
 }
 namespace game::generators {
+class GeneratorCalculator;
 class IGeneratorController;
 class IGeneratorsSystem;
 } // namespace game::generators
@@ -47,6 +49,8 @@ public:
 
     void Initialize();
     generators::IGeneratorController* Generator() const { return _generator.get(); }
+    // The generator's calculator, held for the readers of every refresh.
+    const generators::GeneratorCalculator* Calculator() const { return _calculator.get(); }
     int32_t Level() const;
     bool IsUnlocked() const { return Level() > 0; }
     int32_t TierIndex() const;
@@ -71,6 +75,7 @@ private:
     std::shared_ptr<generators::IGeneratorsSystem> _generators;
     std::shared_ptr<currencies::ICurrenciesService> _currencies;
     std::shared_ptr<generators::IGeneratorController> _generator;
+    std::shared_ptr<generators::GeneratorCalculator> _calculator;
 };
 
 class SquareEventsSubController : public ISquareEventsListener, public platform::di::IInjectable {
@@ -130,6 +135,8 @@ public:
     void Remove(const Building& building);
     void Dispose();
     const std::vector<Building>& Buildings() const { return _buildings; }
+    // The buildings' models in the same order (each lives as long as its building is in the list).
+    const std::vector<const buildings::BuildingModel*>& Models() const { return _models; }
     std::vector<Building> BuildingsUnlocked() const;
     std::vector<Building> BuildingsOnFire() const;
     std::vector<Building> BuildingsGeneratingMoney() const;
@@ -141,6 +148,7 @@ public:
 
 private:
     std::vector<Building> _buildings;
+    std::vector<const buildings::BuildingModel*> _models;
 };
 
 // One square of a district: its level, tier and production are its square generator's.

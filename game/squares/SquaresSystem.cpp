@@ -32,6 +32,13 @@ void SquaresSystem::Dispose()
 {
     _buildPool->Dispose();
     squaresInScene.clear();
+    _inOrder.clear();
+}
+
+void SquaresSystem::RebuildOrder()
+{
+    _inOrder.clear();
+    for (const auto& [id, square] : squaresInScene) _inOrder.push_back(square.get());
 }
 
 std::shared_ptr<SquareController> SquaresSystem::Create(int32_t districtNumber, int32_t squareNumber)
@@ -50,6 +57,7 @@ std::shared_ptr<SquareController> SquaresSystem::Create(int32_t districtNumber, 
         return nullptr;
     }
     squaresInScene.insert_or_assign(id, square);
+    _inOrder.push_back(square.get());
     return square;
 }
 
@@ -60,6 +68,7 @@ void SquaresSystem::Remove(int32_t districtNumber, int32_t squareNumber)
     if (!square) return;
     square->Dispose();
     squaresInScene.erase(id);
+    RebuildOrder();
 }
 
 std::shared_ptr<SquareController> SquaresSystem::Find(int32_t districtNumber, int32_t squareNumber) const

@@ -28,10 +28,14 @@ public:
     void ForEach(const std::function<void(SquareController&)>& visit) const override;
     std::vector<std::shared_ptr<SquareController>> Squares() const override { return FindAll({}); }
     size_t Count() const override { return squaresInScene.size(); }
+    const std::vector<SquareController*>& SquaresInOrder() const override { return _inOrder; }
 
     platform::json::OrderedMap<std::string, std::shared_ptr<SquareController>> squaresInScene;
 
 private:
+    void RebuildOrder();
+
+    std::vector<SquareController*> _inOrder;
     std::shared_ptr<ISquareBuildPool> _buildPool;
     std::shared_ptr<SquareModel::Factory> _squareModelFactory;
     std::shared_ptr<SquareController::Factory> _squareControllerFactory;

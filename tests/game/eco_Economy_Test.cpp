@@ -361,6 +361,29 @@ TEST_F(Economy, TheDistrictsListenerSetsTheLevelStatisticAndGoal)
     EXPECT_EQ(goals->reached.back(), "District_2/Level_03");
 }
 
+TEST_F(Economy, BadSceneContentIsLoggedAndSkippedWhileTheRestOfTheDistrictBinds)
+{
+    records->stations.clear(); // no station record at all
+    generatorRecords->records.erase("D01_S02");
+    Build();
+    auto* view = MakeDistrictScene(1);
+    auto* unnamed = Building(view->gameObject(), "", 1);
+    view->Initialize();
+    auto d1 = districts->FindByNumber(1);
+    d1->BindView(view);
+    for (const char* line : {"Failed to find generator with ID D01_S02 for square.",
+                             "Failed to create square for district 1 and number 2. No valid generator found.",
+                             "Failed to create controller for square 2 in district 1",
+                             "Failed to create fire station for district 1",
+                             "A building view of district 1 has no name"})
+        EXPECT_TRUE(Logged(line)) << line;
+    (void)unnamed;
+    EXPECT_NE(d1->Squares()->FindByNumber(1), nullptr) << "the other square binds";
+    EXPECT_EQ(d1->Squares()->FindByNumber(2), nullptr);
+    EXPECT_EQ(stations->FindByDistrict(1), nullptr);
+    EXPECT_EQ(d1->Buildings()->Count(), 7u);
+}
+
 // ---- the build marker ----
 
 TEST_F(Economy, TheBuildMarkerMovesToTheCheapestLockedSquareAfterHalfASecondAndTheLastShowWins)

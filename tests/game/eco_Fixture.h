@@ -363,10 +363,14 @@ protected:
         generation.bonusPerLevel = 1;
     }
 
+    // A content folder of the test's own (district scenes), or none.
+    std::string contentRoot;
+
     void SetUp() override
     {
         platform::engine::ApplicationOptions options;
         options.consoleLog = false;
+        if (!contentRoot.empty()) options.contentRoot = contentRoot;
         app = std::make_unique<platform::engine::Application>(options);
         currencies->money = std::make_shared<WalletMoney>(wallet);
         wallet->wallets["Money"] = 1000;

@@ -163,7 +163,9 @@ struct SquaresFake final : game::squares::ISquaresSystem {
     std::vector<Square> FindAll(const Predicate&) const override { return {}; }
     void ForEach(const std::function<void(game::squares::SquareController&)>&) const override {}
     std::vector<Square> Squares() const override { return {}; }
+    const std::vector<game::squares::SquareController*>& SquaresInOrder() const override { return none; }
     size_t Count() const override { return 0; }
+    std::vector<game::squares::SquareController*> none;
 };
 struct DistrictsFake final : game::districts::IDistrictsSystem {
     SCN_LIFE("districts") SCN_TICK("districts")
