@@ -36,7 +36,9 @@ public:
 
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
+    // Read as the layout lays out; change it through SetOverrideSorting so the canvas is laid out again.
     bool overrideSorting = false;
+    void SetOverrideSorting(bool value);
 
     // A root canvas: none of its ancestors has an enabled canvas.
     bool isRootCanvas() const;

@@ -106,6 +106,10 @@ glm::vec2 RectTransform::ParentSize() const
 
 Rect RectTransform::rect() const
 {
+    // Outside a pass, a marked canvas is laid out first, so sizes from groups, fitters and the screen
+    // read right.
+    if (!UiRuntime::InPass())
+        if (UiRuntime* runtime = UiRuntime::TryCurrent()) runtime->EnsureLaidOut(transform());
     const glm::vec2 size = drivenRoot_ ? rootSize_ : ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(-pivot_ * size, size);
 }
