@@ -161,3 +161,50 @@ TEST_F(DispatchTest, ADragTakenByAnotherObjectCancelsTheClickAndEventsReachTheNe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DispatchTest, ASecondEventSystemWarnsAndStaysInertUntilTheFirstGoes)
+{
+    Make<Clicker>("A", {0, 0});
+    auto* first = EventSystem::current();
+    ASSERT_NE(first, nullptr);
+    auto* second = uitest::MakeEventSystem("Spare")->GetComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), first);
+    EXPECT_EQ(log->Texts(platform::engine::LogLevel::Warning),
+              (std::vector<std::string>{"A second event system \"Spare\" stays inert while \"EventSystem\" is the current one."}));
+    driver->Tap("A");
+    Frame();
+    EXPECT_EQ(Take().size(), 5u) << "one tap, processed once";
+    platform::engine::Destroy(first->gameObject());
+    Frame();
+    EXPECT_EQ(EventSystem::current(), second);
+    driver->Tap("A");
+    Frame();
+    EXPECT_EQ(Take(), (Events{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+    EXPECT_TRUE(second->IsPointerOverGameObject(0)) << "the finger's last pass was over A";
+    EXPECT_FALSE(second->IsPointerOverGameObject(-1));
+}
+
+TEST_F(DispatchTest, TheDriverFailsOnANameWithNoActiveMatchOrSeveral)
+{
+    Make<Clicker>("Twin", {0, 0});
+    Make<Clicker>("Twin", {200, 0});
+    Make<Clicker>("Asleep", {0, 200})->gameObject()->SetActive(false);
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case c : {Case{"Twin", "UiDriver: \"Twin\" matches 2 active objects:\n  Canvas/Twin\n  Canvas/Twin"},
+                         Case{"Asleep", "UiDriver: \"Asleep\" matches 0 active objects:\n  Canvas/Asleep (inactive)"},
+                         Case{"Nobody", "UiDriver: \"Nobody\" matches 0 active objects"}}) {
+        try {
+            driver->Tap(c.name);
+            ADD_FAILURE() << c.name;
+        } catch (const UiDriverError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+} // namespace
