@@ -82,11 +82,19 @@ public:
         bool HitLocal(glm::vec2 screen) const { return invertible && local.Contains(ToLocal(screen)); }
         Rect ScreenBounds() const;
     };
+    // The screen bounds of a graphic, for a quick test before the exact one.
+    struct HitBox {
+        float x0, y0, x1, y1;
+        int entry;
+        int order;  // its place in the block's draw order
+    };
     struct Block {
         Canvas* canvas = nullptr;
         int rootEntry = 0;
         // Entries drawn in this block, in hierarchy (draw) order.
         std::vector<int> entries;
+        // The graphics that can be hit, top-most first.
+        std::vector<HitBox> boxes;
     };
     struct Laid {
         std::vector<Entry> entries;

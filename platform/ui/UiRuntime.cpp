@@ -121,6 +121,7 @@ void UiRuntime::RegisterCanvas(Canvas& canvas)
     if (canvas.laid().registered) return;
     canvas.laid().registered = true;
     canvases_.push_back(&canvas);
+    ++generation_;
     MarkDirty(canvas.transform());
     MarkCanvasDirty(canvas);
 }
@@ -130,6 +131,7 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     if (!canvas.laid().registered) return;
     canvas.laid().registered = false;
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+    ++generation_;
     canvas.laid().entries.clear();
     canvas.laid().blocks.clear();
     MarkDirty(canvas.transform());
@@ -185,6 +187,7 @@ void UiRuntime::EnsureLaidOut(const Transform* t)
 void UiRuntime::LayoutNow(Canvas& root)
 {
     PassGuard guard(inPass_);
+    ++generation_;
     Canvas::Laid& laid = root.laid();
     laid.dirty = false;
     laid.entries.clear();
@@ -217,10 +220,18 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
 
     ApplyFitters(t);
-    laid.blocks.push_back(Canvas::Block{&root, 0, {}});
+    laid.blocks.push_back(Canvas::Block{&root, 0, {}, {}});
     const glm::mat4 world = glm::translate(glm::mat4(1.0f), place) * glm::mat4_cast(t.rotation()) *
                             glm::scale(glm::mat4(1.0f), glm::vec3(factor, factor, 1.0f));
     Visit(root, t, -1, world, 0, 0);
+    for (Canvas::Block& block : laid.blocks) {
+        for (size_t k = block.entries.size(); k-- > 0;) {
+            const Canvas::Entry& e = laid.entries[static_cast<size_t>(block.entries[k])];
+            if (!e.graphic || !e.invertible || !(e.local.width > 0.0f) || !(e.local.height > 0.0f)) continue;
+            const Rect b = e.ScreenBounds();
+            block.boxes.push_back(Canvas::HitBox{b.xMin(), b.yMin(), b.xMax(), b.yMax(), block.entries[k], static_cast<int>(k)});
+        }
+    }
 }
 
 void UiRuntime::Visit(Canvas& root, Transform& t, int parent, const glm::mat4& parentWorld, int block, int depth)
@@ -306,7 +317,7 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, const glm::mat4& p
     }
     if (nested && nested->overrideSorting) {
         block = static_cast<int>(laid.blocks.size());
-        laid.blocks.push_back(Canvas::Block{nested, static_cast<int>(laid.entries.size()), {}});
+        laid.blocks.push_back(Canvas::Block{nested, static_cast<int>(laid.entries.size()), {}, {}});
         depth = 0;
     }
     e.block = block;
@@ -322,6 +333,17 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, const glm::mat4& p
 const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
 {
     LayoutPending();
+    // Orders and layers are plain fields, so the last sort stands while nothing was laid out again
+    // and every block still has the order and layer it was sorted with.
+    if (sortedGeneration_ == generation_) {
+        bool same = true;
+        for (size_t i = 0; i < sortedOut_.size() && same; ++i) {
+            const Canvas* owner = sortedOut_[i].root->laid().blocks[static_cast<size_t>(sortedOut_[i].block)].canvas;
+            same = owner->sortingOrder == sortedOut_[i].order && owner->sortingLayerName == sortedLayerNames_[i];
+        }
+        if (same) return sortedOut_;
+    }
+    sortedGeneration_ = generation_;
     sorted_.clear();
     for (Canvas* c : canvases_) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
@@ -348,7 +370,12 @@ const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
         return keyScratch_[x] > keyScratch_[y];
     });
     sortedOut_.clear();
-    for (size_t i : perm) sortedOut_.push_back(sorted_[i]);
+    sortedLayerNames_.resize(sorted_.size());
+    for (size_t i : perm) {
+        sortedLayerNames_[sortedOut_.size()] =
+            sorted_[i].root->laid().blocks[static_cast<size_t>(sorted_[i].block)].canvas->sortingLayerName;
+        sortedOut_.push_back(sorted_[i]);
+    }
     return sortedOut_;
 }
 

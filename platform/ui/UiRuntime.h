@@ -84,6 +84,9 @@ private:
     std::vector<EventSystem*> eventSystems_;
     std::vector<SortedBlock> sorted_;
     std::vector<SortedBlock> sortedOut_;
+    std::vector<std::string> sortedLayerNames_;
+    uint64_t generation_ = 1;
+    uint64_t sortedGeneration_ = 0;
     std::vector<size_t> permScratch_;
     std::vector<std::vector<int>> keyScratch_;
     std::unordered_set<std::string> warnedLayers_;
