@@ -173,6 +173,29 @@ void BM_Baseline_PlainLoop_SortedRects(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_PlainLoop_SortedRects);
 
+// For scale: a move of one panel lays out its whole canvas (164 elements) again before the next ray cast.
+void BM_Ui_LayoutOfACanvasAfterAMove(benchmark::State& state)
+{
+    Fixture f;
+    auto* runtime = UiRuntime::TryCurrent();
+    RectTransform* panel = nullptr;
+    platform::engine::ForEachLoadedObject(false, [&](GameObject& g) {
+        if (g.name() == "Panel") panel = g.GetComponent<RectTransform>();
+        return panel == nullptr;
+    });
+    runtime->LayoutPending();
+    float x = 0.0f;
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        x = x > 100.0f ? 0.0f : x + 1.0f;
+        panel->SetAnchoredPosition({x, 0.0f});
+        runtime->LayoutPending();
+    }
+    const long long allocations = bench::Allocations() - before;
+    if (allocations != 0) state.SkipWithError("a steady layout pass allocated on the heap");
+}
+BENCHMARK(BM_Ui_LayoutOfACanvasAfterAMove);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -99,6 +99,7 @@ public:
     struct Laid {
         std::vector<Entry> entries;
         std::vector<Block> blocks;
+        size_t usedBlocks = 0;
         float scaleFactor = 1.0f;
         glm::vec2 size{0.0f};
         bool dirty = true;

@@ -80,6 +80,8 @@ public:
     // --- layout internals ---
     // The parent's rect size this rect is laid out in (a root canvas's comes from the screen).
     glm::vec2 ParentSize() const;
+    // The size inside a parent rect of `parentSize`.
+    glm::vec2 SizeIn(glm::vec2 parentSize) const { return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_; }
     // The pivot's place in the parent's local space, from the rect fields.
     glm::vec2 LocalPositionFromRect() const;
     // Marks the canvas this rect lies in for a layout pass.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -76,8 +77,21 @@ public:
 
 private:
     void InputPhase();
-    void Visit(Canvas& root, platform::engine::Transform& t, int parent, const glm::mat4& parentWorld, int block,
-               int depth);
+    void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
+    void ApplyFitters(platform::engine::Transform& t);
+    // What a component is to the layout, by its type (worked out once per type).
+    enum : uint8_t {
+        kKindRect = 1,
+        kKindGraphic = 2,
+        kKindGroup = 4,
+        kKindMask = 8,
+        kKindCanvas = 16,
+        kKindLayoutGroup = 32,
+        kKindFitter = 64,
+    };
+    uint8_t KindOf(const platform::engine::Component& c);
+    Canvas* CanvasOn(const platform::engine::GameObject& object);
+    std::vector<std::pair<const platform::engine::ComponentType*, uint8_t>> kinds_;
 
     platform::engine::Application& app_;
     std::vector<Canvas*> canvases_;
