@@ -244,8 +244,7 @@ void UiRuntime::LayoutNow(Canvas& root)
 uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
 {
     const platform::engine::ComponentType* type = &c.type();
-    for (const auto& [t, kind] : kinds_)
-        if (t == type) return kind;
+    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
     uint8_t kind = 0;
     if (dynamic_cast<const RectTransform*>(&c)) kind |= kKindRect;
     if (dynamic_cast<const Graphic*>(&c)) kind |= kKindGraphic;
@@ -254,7 +253,7 @@ uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
     if (dynamic_cast<const Canvas*>(&c)) kind |= kKindCanvas;
     if (dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c)) kind |= kKindLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(&c)) kind |= kKindFitter;
-    kinds_.emplace_back(type, kind);
+    kinds_.emplace(type, kind);
     return kind;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -91,7 +92,7 @@ private:
     };
     uint8_t KindOf(const platform::engine::Component& c);
     Canvas* CanvasOn(const platform::engine::GameObject& object);
-    std::vector<std::pair<const platform::engine::ComponentType*, uint8_t>> kinds_;
+    std::unordered_map<const platform::engine::ComponentType*, uint8_t> kinds_;
 
     platform::engine::Application& app_;
     std::vector<Canvas*> canvases_;

@@ -132,6 +132,13 @@ TEST_F(RaycastTest, RotatedAndScaledElementsAreHitInTheirOwnSpace)
     EXPECT_EQ(Hits(centre + glm::vec2(300 + 55, 0)), (std::vector<std::string>{"Dot"}));
     EXPECT_TRUE(Hits(centre + glm::vec2(300 + 65, 0)).empty());
     EXPECT_TRUE(Hits(centre + glm::vec2(0, -500)).empty()) << "a negative size is never hit";
+
+    // An object without a rect counts as the default one: 100 x 100 about its position.
+    auto* bare = GameObject::Create("Bare", canvas->transform());
+    bare->AddComponent<platform::ui::Image>();
+    bare->transform()->SetLocalPosition({-300, 0, 0});
+    EXPECT_EQ(Hits(centre + glm::vec2(-300 + 45, 45)), (std::vector<std::string>{"Bare"}));
+    EXPECT_TRUE(Hits(centre + glm::vec2(-300 + 55, 0)).empty());
 }
 
 } // namespace
