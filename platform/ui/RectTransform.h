@@ -54,8 +54,10 @@ public:
     void SetOffsetMin(glm::vec2 v);
     void SetOffsetMax(glm::vec2 v);
 
-    // The rectangle in local space around the pivot.
+    // The rectangle in local space around the pivot (a marked canvas is laid out first).
     Rect rect() const;
+    // The same from the fields as they are, without laying out.
+    Rect RectAsIs() const;
     // The size along an axis becomes `size`, with the pivot kept in place.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors on one edge of the parent, `inset` from it, with `size` along that axis.

@@ -143,6 +143,19 @@ TEST_F(RectTest, ADirectMoveOfTheTransformIsFoldedIntoTheAnchoredPosition)
     EXPECT_NEAR(r.transform()->position().x, world.x + 100, 1e-3f) << "the next pass keeps the move";
     r.transform()->SetLocalScale(glm::vec3(3.0f));
     EXPECT_EQ(r.anchoredPosition(), glm::vec2(60, 0)) << "scale stays the transform's";
+
+    // A move while the canvas waits for its pass is neither undone by that pass nor lost.
+    RectTransform& holder = Element("Holder");
+    RectTransform& inner = Element("Inner", holder.transform());
+    inner.SetAnchorMin({0, 0});
+    inner.SetAnchorMax({0, 0});
+    Frame();
+    holder.SetSizeDelta({300, 300});
+    inner.transform()->SetLocalPosition({-100, -100, 0});
+    EXPECT_EQ(inner.transform()->localPosition(), glm::vec3(-100, -100, 0));
+    EXPECT_EQ(inner.anchoredPosition(), glm::vec2(50, 50)) << "from the bottom-left anchor of the new 300 x 300";
+    Frame();
+    EXPECT_EQ(inner.transform()->localPosition(), glm::vec3(-100, -100, 0));
 }
 
 } // namespace
