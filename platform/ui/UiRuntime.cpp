@@ -67,8 +67,20 @@ void HierarchyKey(const Transform& t, std::vector<int>& key)
 UiRuntime::UiRuntime(Application& app) : app_(app)
 {
     current_ = this;
-    inputHook_ = app_.AddHook(platform::engine::FramePhase::Input, [this] { InputPhase(); });
-    guiHook_ = app_.AddHook(platform::engine::FramePhase::Gui, [this] { LayoutPending(); });
+    SetFrameHooksEnabled(true);
+}
+
+void UiRuntime::SetFrameHooksEnabled(bool enabled)
+{
+    if (enabled == frameHooksEnabled()) return;
+    if (enabled) {
+        inputHook_ = app_.AddHook(platform::engine::FramePhase::Input, [this] { InputPhase(); });
+        guiHook_ = app_.AddHook(platform::engine::FramePhase::Gui, [this] { LayoutPending(); });
+    } else {
+        app_.RemoveHook(inputHook_);
+        app_.RemoveHook(guiHook_);
+        inputHook_ = guiHook_ = 0;
+    }
 }
 
 UiRuntime::~UiRuntime()

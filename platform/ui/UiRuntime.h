@@ -74,6 +74,11 @@ public:
 
     void TransformChanged(platform::engine::Transform& t) override;
 
+    // Off: the frame no longer lays out or runs the event system by itself (benchmarks compare a frame
+    // without them); reads still lay out what they need.
+    void SetFrameHooksEnabled(bool enabled);
+    bool frameHooksEnabled() const { return inputHook_ != 0; }
+
     platform::engine::Application& app() { return app_; }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/UiRuntime.h"
 #include "tests/platform/ui_Support.h"
 
 namespace {
@@ -184,6 +185,20 @@ TEST_F(DispatchTest, ASecondEventSystemWarnsAndStaysInertUntilTheFirstGoes)
     EXPECT_EQ(Take(), (Events{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
     EXPECT_TRUE(second->IsPointerOverGameObject(0)) << "the finger's last pass was over A";
     EXPECT_FALSE(second->IsPointerOverGameObject(-1));
+}
+
+TEST_F(DispatchTest, WithTheFrameHooksOffNothingIsDispatched)
+{
+    Make<Clicker>("A", {0, 0});
+    auto* runtime = UiRuntime::TryCurrent();
+    runtime->SetFrameHooksEnabled(false);
+    driver->Tap("A");
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    runtime->SetFrameHooksEnabled(true);
+    driver->Tap("A");
+    Frame();
+    EXPECT_EQ(Take().size(), 5u);
 }
 
 TEST_F(DispatchTest, TheDriverFailsOnANameWithNoActiveMatchOrSeveral)
