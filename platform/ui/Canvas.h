@@ -100,6 +100,8 @@ public:
         std::vector<Entry> entries;
         std::vector<Block> blocks;
         size_t usedBlocks = 0;
+        // Layout passes run over this canvas so far.
+        uint64_t passes = 0;
         float scaleFactor = 1.0f;
         glm::vec2 size{0.0f};
         bool dirty = true;

@@ -205,6 +205,7 @@ void UiRuntime::LayoutNow(Canvas& root)
     ++generation_;
     Canvas::Laid& laid = root.laid();
     laid.dirty = false;
+    ++laid.passes;
     laid.entries.clear();
     // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
     laid.usedBlocks = 0;

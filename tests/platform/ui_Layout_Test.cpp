@@ -1,4 +1,8 @@
+#include <functional>
 #include <vector>
+
+#include "platform/engine/Screen.h"
+#include "platform/ui/CanvasScaler.h"
 
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
@@ -128,6 +132,54 @@ TEST_F(LayoutTest, ANestedGroupAsksForItsChildrenAndSizesSettleBottomUp)
     EXPECT_FLOAT_EQ(list.rect().height, 10 + 40 + 5 + 120 + 10);
     EXPECT_NEAR(TopInset(list, innerRect), 55.0f, 1e-3f);
     (void)header;
+}
+
+} // namespace
+
+namespace {
+
+using platform::engine::Transform;
+
+// Which canvases a change lays out again: only the one it happened in (the screen: every one).
+TEST_F(LayoutTest, APassRunsOnlyOverTheCanvasWhereSomethingChanged)
+{
+    auto* other = uitest::MakeCanvas("Other");
+    uitest::MakeElement("Still", other->transform(), {0, 0}, {100, 100});
+    auto* scaler = canvas->gameObject()->AddComponent<platform::ui::CanvasScaler>();
+    auto* panel = uitest::MakeElement("Panel", canvas->transform(), {0, 0}, {300, 300});
+    auto* child = uitest::MakeElement("Child", panel->transform(), {0, 0}, {50, 50});
+    auto* spare = uitest::MakeElement("Spare", canvas->transform(), {0, 0}, {50, 50});
+    auto* element = child->AddComponent<LayoutElement>();
+    Frame();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        int here, there;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0, 0},
+        {"a rect setter", [&] { RectTransform::Of(*child).SetSizeDelta({60, 60}); }, 1, 0},
+        {"an element setter", [&] { element->SetPreferredWidth(10); }, 1, 0},
+        {"a scaler setter", [&] { scaler->SetScaleFactor(1.0f); }, 1, 0},
+        {"an object added", [&] { GameObject::Create("New", panel->transform()); }, 1, 0},
+        {"an object destroyed", [&] { platform::engine::Destroy(spare); }, 1, 0},
+        {"re-parented", [&] { child->transform()->SetParent(canvas->transform(), false); }, 1, 0},
+        {"reordered", [&] { child->transform()->SetAsFirstSibling(); }, 1, 0},
+        {"deactivated", [&] { panel->SetActive(false); }, 1, 0},
+        {"activated", [&] { panel->SetActive(true); }, 1, 0},
+        {"a transform written", [&] { child->transform()->SetLocalScale(glm::vec3(2.0f)); }, 1, 0},
+        {"the screen", [] { platform::engine::Screen::SetDpi(300); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const auto here = canvas->laid().passes;
+        const auto there = other->laid().passes;
+        c.apply();
+        // Two frames: a destruction happens at the end of the first, and an idle frame adds no pass.
+        Frame();
+        Frame();
+        EXPECT_EQ(canvas->laid().passes - here, static_cast<uint64_t>(c.here)) << c.change;
+        EXPECT_EQ(other->laid().passes - there, static_cast<uint64_t>(c.there)) << c.change;
+    }
 }
 
 } // namespace
