@@ -1,11 +1,14 @@
 // firecity [--frames N | --seconds S | --hours H] [--realtime] [--content DIR] [--data DIR]
+//          [--dump-ui[=exit|hourly]]
 //
 // Loads the initial scene named in <content>/application.json and runs frames headless: in real
 // time at the target frame rate until SIGINT or SIGTERM, or for N frames / S seconds of frames of
 // 1/target rate / H game hours (as fast as possible, or paced with --realtime). Configuration errors
 // exit 2. Once the game plays, every game hour prints one report line to standard output (the game
 // switches the engine logger off, so the report does not go through it). The end of the run, or
-// Ctrl-C, quits the application, which saves the game while it plays.
+// Ctrl-C, quits the application, which saves the game while it plays. With --dump-ui the text dump
+// of the visible interface is printed to standard output when the run ends (before quitting), and
+// with --dump-ui=hourly also after every report line.
 
 #include <atomic>
 #include <chrono>
@@ -33,6 +36,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/ui/UiDump.h"
 #include "server/calls/BuiltinServer.h"
 
 namespace {
@@ -48,6 +52,7 @@ struct Args {
     std::optional<double> seconds;
     std::optional<long> hours;
     bool realtime = false;
+    enum class DumpUi { None, Exit, Hourly } dumpUi = DumpUi::None;
     std::string content;
     std::string data;
 };
@@ -99,6 +104,14 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
                 return false;
             }
             args.hours = n;
+        } else if (a == "--dump-ui" || a == "--dump-ui=exit") {
+            args.dumpUi = Args::DumpUi::Exit;
+        } else if (a == "--dump-ui=hourly") {
+            args.dumpUi = Args::DumpUi::Hourly;
+        } else if (a.rfind("--dump-ui=", 0) == 0) {
+            error = fmt::format("unknown --dump-ui value \"{}\" (use --dump-ui, --dump-ui=exit or --dump-ui=hourly)",
+                                a.substr(10));
+            return false;
         } else if (a == "--realtime") {
             args.realtime = true;
         } else if (a == "--content") {
@@ -111,7 +124,7 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
             args.data = v;
         } else {
             error = fmt::format("unknown option \"{}\" (usage: firecity [--frames N | --seconds S | --hours H] [--realtime] "
-                                "[--content DIR] [--data DIR])",
+                                "[--content DIR] [--data DIR] [--dump-ui[=exit|hourly]])",
                                 a);
             return false;
         }
@@ -206,12 +219,20 @@ int main(int argc, char** argv)
             settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
     };
 
+    // The dump is written directly, like the report line, while the game has the logger off.
+    std::string dump;
+    auto printDump = [&dump]() {
+        platform::ui::DumpVisibleTree(dump);
+        std::fputs(dump.c_str(), stdout);
+        std::fflush(stdout);
+    };
     game::GameReport report;
-    auto afterFrame = [&report, &keepInactivityWatchOff]() {
+    auto afterFrame = [&report, &keepInactivityWatchOff, &args, &printDump]() {
         keepInactivityWatchOff();
         if (auto line = report.Poll()) {
             std::fputs((*line + "\n").c_str(), stdout);
             std::fflush(stdout);
+            if (args.dumpUi == Args::DumpUi::Hourly) printDump();
         }
     };
     if (args.frames || args.seconds || args.hours) {
@@ -233,6 +254,7 @@ int main(int argc, char** argv)
         });
     }
 
+    if (args.dumpUi != Args::DumpUi::None && !app.HasQuit()) printDump();
     // The game switched the engine logger off while it played; the run's end is reported again.
     Log::SetEnabled(true);
     Log::Info(fmt::format("#App# Quit after {} frames", time.frameCount()));

@@ -109,7 +109,7 @@ bool Localization::SetLanguage(LanguageCode code, std::string& error)
 
 std::string Localization::Get(const std::string& key, const std::string& sheet)
 {
-    const Sheet* s = LoadSheet(sheet, nullptr);
+    const Sheet* s = LoadSheet(sheet.empty() ? std::string(kDefaultSheet) : sheet, nullptr);
     if (s) {
         if (auto lang = s->find(ToString(_current)); lang != s->end()) {
             if (auto text = lang->second.find(key); text != lang->second.end()) return text->second;
@@ -121,7 +121,7 @@ std::string Localization::Get(const std::string& key, const std::string& sheet)
 
 bool Localization::Has(const std::string& key, const std::string& sheet)
 {
-    const Sheet* s = LoadSheet(sheet, nullptr);
+    const Sheet* s = LoadSheet(sheet.empty() ? std::string(kDefaultSheet) : sheet, nullptr);
     if (!s) return false;
     auto lang = s->find(ToString(_current));
     return lang != s->end() && lang->second.count(key) != 0;

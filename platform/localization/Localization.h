@@ -36,9 +36,13 @@ public:
     bool SetLanguage(LanguageCode code, std::string& error);
     LanguageCode CurrentLanguage() const { return _current; }
 
-    // The text of key in sheet for the current language; the key itself when there is none.
-    std::string Get(const std::string& key, const std::string& sheet);
-    bool Has(const std::string& key, const std::string& sheet);
+    // The sheet an empty sheet name means (the interface's texts).
+    static constexpr const char* kDefaultSheet = "UI";
+
+    // The text of key in sheet (empty: the default sheet) for the current language; the key itself
+    // when there is none.
+    std::string Get(const std::string& key, const std::string& sheet = {});
+    bool Has(const std::string& key, const std::string& sheet = {});
 
     // The instance the game's static-style helpers use (set by the application).
     static Localization* Shared();

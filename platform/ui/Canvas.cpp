@@ -30,6 +30,12 @@ float Canvas::scaleFactor() const
     return root->laid_.scaleFactor;
 }
 
+void Canvas::SetOverrideSorting(bool value)
+{
+    overrideSorting = value;
+    UiRuntime::MarkDirtyAt(transform());
+}
+
 void Canvas::OnEnable()
 {
     if (UiRuntime* runtime = UiRuntime::TryCurrent()) runtime->RegisterCanvas(*this);

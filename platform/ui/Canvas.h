@@ -36,7 +36,9 @@ public:
 
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
+    // Read as the layout lays out; change it through SetOverrideSorting so the canvas is laid out again.
     bool overrideSorting = false;
+    void SetOverrideSorting(bool value);
 
     // A root canvas: none of its ancestors has an enabled canvas.
     bool isRootCanvas() const;
@@ -80,15 +82,24 @@ public:
         bool HitLocal(glm::vec2 screen) const { return invertible && local.Contains(ToLocal(screen)); }
         Rect ScreenBounds() const;
     };
+    // The screen bounds of a graphic, for a quick test before the exact one.
+    struct HitBox {
+        float x0, y0, x1, y1;
+        int entry;
+        int order;  // its place in the block's draw order
+    };
     struct Block {
         Canvas* canvas = nullptr;
         int rootEntry = 0;
         // Entries drawn in this block, in hierarchy (draw) order.
         std::vector<int> entries;
+        // The graphics that can be hit, top-most first.
+        std::vector<HitBox> boxes;
     };
     struct Laid {
         std::vector<Entry> entries;
         std::vector<Block> blocks;
+        size_t usedBlocks = 0;
         float scaleFactor = 1.0f;
         glm::vec2 size{0.0f};
         bool dirty = true;

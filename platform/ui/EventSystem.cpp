@@ -50,11 +50,12 @@ void EventSystem::RaycastAll(glm::vec2 p, std::vector<RaycastResult>& results)
         const Canvas::Laid& laid = sb.root->laid();
         const Canvas::Block& block = laid.blocks[static_cast<size_t>(sb.block)];
         const Canvas::Entry* entries = laid.entries.data();
-        for (size_t k = block.entries.size(); k-- > 0;) {
-            const int index = block.entries[k];
+        for (const Canvas::HitBox& box : block.boxes) {
+            if (!(p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1)) continue;
+            const int index = box.entry;
             const Canvas::Entry& e = entries[index];
-            if (!e.graphic || !e.graphic->raycastTarget || !e.graphic->enabled()) continue;
             if (!e.HitLocal(p)) continue;
+            if (!e.graphic->raycastTarget || !e.graphic->enabled()) continue;
             bool inside = true;
             for (int m = e.maskUp; m >= 0 && inside; m = entries[m].maskUp) inside = entries[m].HitLocal(p);
             if (!inside) continue;
@@ -75,7 +76,7 @@ void EventSystem::RaycastAll(glm::vec2 p, std::vector<RaycastResult>& results)
             r.canvas = block.canvas;
             r.sortingLayer = sb.layer;
             r.sortingOrder = sb.order;
-            r.depth = static_cast<int>(k);
+            r.depth = box.order;
             r.screenPosition = p;
             results.push_back(r);
         }

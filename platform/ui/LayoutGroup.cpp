@@ -84,11 +84,10 @@ float HorizontalOrVerticalLayoutGroup::SizeOf(int axis, bool preferred) const
 float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return SizeOf(axis, true); }
 float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return SizeOf(axis, false); }
 
-void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform& self) const
+void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform&, const Rect& r) const
 {
     const int along = vertical_ ? 1 : 0;
     const int across = 1 - along;
-    const Rect r = self.rect();
     const glm::vec2 inner(r.width - padding_.horizontal(), r.height - padding_.vertical());
     const bool control[2] = {childControlWidth_, childControlHeight_};
     const bool expand[2] = {childForceExpandWidth_, childForceExpandHeight_};
@@ -99,7 +98,7 @@ void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform& self) const
     for (const Transform* child : transform()->children()) {
         if (!TakesPart(*child)) continue;
         const auto* cr = child->gameObject()->GetComponent<RectTransform>();
-        total += control[along] ? PreferredSizeOf(*child, along) : cr->rect().size()[along];
+        total += control[along] ? PreferredSizeOf(*child, along) : cr->SizeIn(r.size())[along];
         ++n;
     }
     if (n > 1) total += spacing_ * static_cast<float>(n - 1);
@@ -112,7 +111,7 @@ void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform& self) const
     for (Transform* child : transform()->children()) {
         if (!TakesPart(*child)) continue;
         auto* cr = child->gameObject()->GetComponent<RectTransform>();
-        const glm::vec2 own = cr->rect().size();
+        const glm::vec2 own = cr->SizeIn(r.size());
         glm::vec2 size;
         size[along] = control[along] ? PreferredSizeOf(*child, along) : own[along];
         if (control[across] && (expand[across] || FlexibleSizeOf(*child, across) > 0.0f)) size[across] = inner[across];

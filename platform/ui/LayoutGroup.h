@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
+#include "platform/ui/Rect.h"
 
 namespace platform::engine {
 class Transform;
@@ -73,8 +74,8 @@ public:
     // children's sizes (summed along its own axis with the spacing between, the largest across).
     float PreferredSize(int axis) const;
     float MinSize(int axis) const;
-    // Places the children inside `self` (the group's rect); run by the layout pass.
-    void LayOutChildren(RectTransform& self) const;
+    // Places the children inside `self`, whose rect is `selfRect`; run by the layout pass.
+    void LayOutChildren(RectTransform& self, const Rect& selfRect) const;
 
     void OnEnable() override;
     void OnDisable() override;

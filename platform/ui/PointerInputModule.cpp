@@ -70,7 +70,6 @@ void PointerInputModule::Process()
     std::erase_if(pointers_, [](const Pointer& p) { return p.released; });
     Input& input = Input::Current();
     if (input.touchCount() > 0) {
-        // Copied: a handler may queue input, never latch it, but the list is read by index anyway.
         for (int i = 0; i < input.touchCount(); ++i) {
             const platform::engine::Touch touch = input.GetTouch(i);
             const bool pressed = input.TouchBeganThisFrame(i);
@@ -79,6 +78,7 @@ void PointerInputModule::Process()
             Fill(p, touch.position, pressed);
             const int id = touch.fingerId;
             ProcessPress(p, pressed, released, true);
+            // Looked up again, in case a handler reached back into this module.
             Pointer* again = nullptr;
             for (Pointer& q : pointers_)
                 if (q.data.pointerId == id) again = &q;
@@ -200,8 +200,6 @@ void PointerInputModule::ProcessDrag(Pointer& p)
         d.eligibleForClick = false;
         d.pointerPress.Reset();
         d.rawPointerPress.Reset();
-    } else if (!press) {
-        d.eligibleForClick = false;
     }
     if (drag) ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
 }

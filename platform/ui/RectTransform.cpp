@@ -99,12 +99,21 @@ glm::vec2 RectTransform::ParentSize() const
     const Transform* t = transform();
     const Transform* p = t ? t->parent() : nullptr;
     if (!p) return glm::vec2(0.0f);
-    if (const auto* parentRect = p->gameObject()->GetComponent<RectTransform>()) return parentRect->rect().size();
+    if (const auto* parentRect = p->gameObject()->GetComponent<RectTransform>()) return parentRect->RectAsIs().size();
     // An object under a canvas without a rect counts as a rect with the defaults.
     return glm::vec2(100.0f, 100.0f);
 }
 
 Rect RectTransform::rect() const
+{
+    // Outside a pass, a marked canvas is laid out first, so sizes from groups, fitters and the screen
+    // read right.
+    if (!UiRuntime::InPass())
+        if (UiRuntime* runtime = UiRuntime::TryCurrent()) runtime->EnsureLaidOut(transform());
+    return RectAsIs();
+}
+
+Rect RectTransform::RectAsIs() const
 {
     const glm::vec2 size = drivenRoot_ ? rootSize_ : ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(-pivot_ * size, size);
@@ -116,7 +125,7 @@ glm::vec2 RectTransform::LocalPositionFromRect() const
     const Transform* p = t ? t->parent() : nullptr;
     Rect parentRect(-50.0f, -50.0f, 100.0f, 100.0f);
     if (p) {
-        if (const auto* pr = p->gameObject()->GetComponent<RectTransform>()) parentRect = pr->rect();
+        if (const auto* pr = p->gameObject()->GetComponent<RectTransform>()) parentRect = pr->RectAsIs();
     } else {
         parentRect = Rect();
     }
@@ -128,6 +137,7 @@ glm::vec2 RectTransform::LocalPositionFromRect() const
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
     const int i = static_cast<int>(axis);
+    if (UiRuntime* runtime = UiRuntime::TryCurrent(); runtime && !UiRuntime::InPass()) runtime->EnsureLaidOut(transform());
     const glm::vec2 parent = ParentSize();
     glm::vec2 sd = sizeDelta_;
     sd[i] = size - parent[i] * (anchorMax_[i] - anchorMin_[i]);

@@ -54,8 +54,10 @@ public:
     void SetOffsetMin(glm::vec2 v);
     void SetOffsetMax(glm::vec2 v);
 
-    // The rectangle in local space around the pivot.
+    // The rectangle in local space around the pivot (a marked canvas is laid out first).
     Rect rect() const;
+    // The same from the fields as they are, without laying out.
+    Rect RectAsIs() const;
     // The size along an axis becomes `size`, with the pivot kept in place.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors on one edge of the parent, `inset` from it, with `size` along that axis.
@@ -80,6 +82,8 @@ public:
     // --- layout internals ---
     // The parent's rect size this rect is laid out in (a root canvas's comes from the screen).
     glm::vec2 ParentSize() const;
+    // The size inside a parent rect of `parentSize`.
+    glm::vec2 SizeIn(glm::vec2 parentSize) const { return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_; }
     // The pivot's place in the parent's local space, from the rect fields.
     glm::vec2 LocalPositionFromRect() const;
     // Marks the canvas this rect lies in for a layout pass.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +21,14 @@ Rect ScrollRect::ContentBoundsInView() const
     RectTransform* view = viewRect();
     RectTransform* c = content.get();
     if (!view || !c) return {};
+    const platform::engine::Transform* ct = c->transform();
+    if (ct->parent() == view->transform() && ct->localRotation() == glm::quat(1, 0, 0, 0) &&
+        ct->localScale().x == 1.0f && ct->localScale().y == 1.0f) {
+        // The usual case, content straight under the view, unturned and unscaled: its rect where the
+        // fields put it, with no layout pass needed.
+        const Rect r = c->rect();
+        return Rect(c->LocalPositionFromRect() + r.min(), r.size());
+    }
     const auto corners = c->GetWorldCorners();
     glm::vec2 lo(0.0f);
     glm::vec2 hi(0.0f);

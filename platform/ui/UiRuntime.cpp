@@ -36,19 +36,14 @@ struct PassGuard {
     ~PassGuard() { flag = previous; }
 };
 
-glm::mat4 LocalMatrix(const Transform& t)
+void UseBlock(Canvas::Laid& laid, Canvas* canvas, int rootEntry)
 {
-    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-           glm::scale(glm::mat4(1.0f), t.localScale());
-}
-
-void ApplyFitters(Transform& t)
-{
-    GameObject* go = t.gameObject();
-    if (!go->activeInHierarchy()) return;
-    for (Transform* child : t.children()) ApplyFitters(*child);
-    if (auto* fitter = go->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
-        if (auto* rect = go->GetComponent<RectTransform>()) fitter->Fit(*rect);
+    if (laid.usedBlocks == laid.blocks.size()) laid.blocks.emplace_back();
+    Canvas::Block& b = laid.blocks[laid.usedBlocks++];
+    b.canvas = canvas;
+    b.rootEntry = rootEntry;
+    b.entries.clear();
+    b.boxes.clear();
 }
 
 // The chain of sibling indices from the scene root down to `t`, after the scene's load position.
@@ -72,8 +67,20 @@ void HierarchyKey(const Transform& t, std::vector<int>& key)
 UiRuntime::UiRuntime(Application& app) : app_(app)
 {
     current_ = this;
-    inputHook_ = app_.AddHook(platform::engine::FramePhase::Input, [this] { InputPhase(); });
-    guiHook_ = app_.AddHook(platform::engine::FramePhase::Gui, [this] { LayoutPending(); });
+    SetFrameHooksEnabled(true);
+}
+
+void UiRuntime::SetFrameHooksEnabled(bool enabled)
+{
+    if (enabled == frameHooksEnabled()) return;
+    if (enabled) {
+        inputHook_ = app_.AddHook(platform::engine::FramePhase::Input, [this] { InputPhase(); });
+        guiHook_ = app_.AddHook(platform::engine::FramePhase::Gui, [this] { LayoutPending(); });
+    } else {
+        app_.RemoveHook(inputHook_);
+        app_.RemoveHook(guiHook_);
+        inputHook_ = guiHook_ = 0;
+    }
 }
 
 UiRuntime::~UiRuntime()
@@ -96,11 +103,18 @@ void UiRuntime::MarkDirtyAt(const Transform* t)
     if (current_ && t) current_->MarkDirty(t);
 }
 
+Canvas* UiRuntime::CanvasOn(const GameObject& object)
+{
+    for (const auto& c : object.Components())
+        if (c.get() != object.transform() && (KindOf(*c) & kKindCanvas)) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+
 void UiRuntime::MarkDirty(const Transform* t)
 {
     Canvas* top = nullptr;
     for (const Transform* at = t; at; at = at->parent())
-        if (auto* canvas = at->gameObject()->GetComponent<Canvas>()) top = canvas;
+        if (Canvas* canvas = CanvasOn(*at->gameObject())) top = canvas;
     if (top) MarkCanvasDirty(*top);
 }
 
@@ -121,6 +135,7 @@ void UiRuntime::RegisterCanvas(Canvas& canvas)
     if (canvas.laid().registered) return;
     canvas.laid().registered = true;
     canvases_.push_back(&canvas);
+    ++generation_;
     MarkDirty(canvas.transform());
     MarkCanvasDirty(canvas);
 }
@@ -130,8 +145,10 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     if (!canvas.laid().registered) return;
     canvas.laid().registered = false;
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+    ++generation_;
     canvas.laid().entries.clear();
     canvas.laid().blocks.clear();
+    canvas.laid().usedBlocks = 0;
     MarkDirty(canvas.transform());
 }
 
@@ -178,17 +195,23 @@ void UiRuntime::EnsureLaidOut(const Transform* t)
     if (!anyDirty_ || !t) return;
     Canvas* top = nullptr;
     for (const Transform* at = t; at; at = at->parent())
-        if (auto* canvas = at->gameObject()->GetComponent<Canvas>(); canvas && canvas->laid().registered) top = canvas;
+        if (Canvas* canvas = CanvasOn(*at->gameObject()); canvas && canvas->laid().registered) top = canvas;
     if (top && top->laid().dirty) LayoutNow(*top);
 }
 
 void UiRuntime::LayoutNow(Canvas& root)
 {
     PassGuard guard(inPass_);
+    ++generation_;
     Canvas::Laid& laid = root.laid();
     laid.dirty = false;
     laid.entries.clear();
-    laid.blocks.clear();
+    // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
+    laid.usedBlocks = 0;
+    struct Trim {
+        Canvas::Laid& l;
+        ~Trim() { l.blocks.resize(l.usedBlocks); }
+    } trim{laid};
     if (!root.isActiveAndEnabled()) return;
 
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -217,13 +240,51 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
 
     ApplyFitters(t);
-    laid.blocks.push_back(Canvas::Block{&root, 0, {}});
-    const glm::mat4 world = glm::translate(glm::mat4(1.0f), place) * glm::mat4_cast(t.rotation()) *
-                            glm::scale(glm::mat4(1.0f), glm::vec3(factor, factor, 1.0f));
-    Visit(root, t, -1, world, 0, 0);
+    UseBlock(laid, &root, 0);
+    Visit(root, t, -1, 0, 0);
+    for (size_t b = 0; b < laid.usedBlocks; ++b) {
+        Canvas::Block& block = laid.blocks[b];
+        for (size_t k = block.entries.size(); k-- > 0;) {
+            const Canvas::Entry& e = laid.entries[static_cast<size_t>(block.entries[k])];
+            if (!e.graphic || !e.invertible || !(e.local.width > 0.0f) || !(e.local.height > 0.0f)) continue;
+            const Rect b = e.ScreenBounds();
+            block.boxes.push_back(Canvas::HitBox{b.xMin(), b.yMin(), b.xMax(), b.yMax(), block.entries[k], static_cast<int>(k)});
+        }
+    }
 }
 
-void UiRuntime::Visit(Canvas& root, Transform& t, int parent, const glm::mat4& parentWorld, int block, int depth)
+uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
+{
+    const platform::engine::ComponentType* type = &c.type();
+    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    uint8_t kind = 0;
+    if (dynamic_cast<const RectTransform*>(&c)) kind |= kKindRect;
+    if (dynamic_cast<const Graphic*>(&c)) kind |= kKindGraphic;
+    if (dynamic_cast<const CanvasGroup*>(&c)) kind |= kKindGroup;
+    if (dynamic_cast<const RectMask*>(&c)) kind |= kKindMask;
+    if (dynamic_cast<const Canvas*>(&c)) kind |= kKindCanvas;
+    if (dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c)) kind |= kKindLayoutGroup;
+    if (dynamic_cast<const ContentSizeFitter*>(&c)) kind |= kKindFitter;
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
+void UiRuntime::ApplyFitters(Transform& t)
+{
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    for (Transform* child : t.children()) ApplyFitters(*child);
+    ContentSizeFitter* fitter = nullptr;
+    RectTransform* rect = nullptr;
+    for (const auto& c : go->Components()) {
+        const uint8_t kind = c.get() == &t ? 0 : KindOf(*c);
+        if ((kind & kKindFitter) && !fitter) fitter = static_cast<ContentSizeFitter*>(c.get());
+        if ((kind & kKindRect) && !rect) rect = static_cast<RectTransform*>(c.get());
+    }
+    if (fitter && rect && fitter->enabled()) fitter->Fit(*rect);
+}
+
+void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int depth)
 {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return;
@@ -234,60 +295,62 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, const glm::mat4& p
     e.object = go;
     Canvas* nested = nullptr;
     HorizontalOrVerticalLayoutGroup* group = nullptr;
-    for (const auto& c : go->Components()) {
-        platform::engine::Component* comp = c.get();
-        if (!e.rect)
-            if (auto* r = dynamic_cast<RectTransform*>(comp)) {
-                e.rect = r;
-                continue;
-            }
-        if (!e.graphic)
-            if (auto* g = dynamic_cast<Graphic*>(comp)) {
-                e.graphic = g;
-                continue;
-            }
-        if (!e.group)
-            if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-                if (g->enabled()) e.group = g;
-                continue;
-            }
-        if (!e.mask)
-            if (auto* m = dynamic_cast<RectMask*>(comp)) {
-                if (m->enabled()) e.mask = m;
-                continue;
-            }
-        if (!nested && !isRoot)
-            if (auto* n = dynamic_cast<Canvas*>(comp)) {
-                if (n->enabled()) nested = n;
-                continue;
-            }
-        if (!group)
-            if (auto* l = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(comp)) {
-                if (l->enabled()) group = l;
-                continue;
-            }
+    for (const auto& holder : go->Components()) {
+        platform::engine::Component* c = holder.get();
+        if (c == &t) continue;
+        const uint8_t kind = KindOf(*c);
+        if (!kind) continue;
+        if ((kind & kKindRect) && !e.rect) e.rect = static_cast<RectTransform*>(c);
+        if ((kind & kKindGraphic) && !e.graphic) e.graphic = dynamic_cast<Graphic*>(c);
+        if ((kind & kKindGroup) && !e.group && c->enabled()) e.group = static_cast<CanvasGroup*>(c);
+        if ((kind & kKindMask) && !e.mask && c->enabled()) e.mask = static_cast<RectMask*>(c);
+        if ((kind & kKindCanvas) && !nested && !isRoot && c->enabled()) nested = static_cast<Canvas*>(c);
+        if ((kind & kKindLayoutGroup) && !group && c->enabled()) group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c);
     }
 
-    glm::mat4 world = parentWorld;
-    if (!isRoot) {
+    if (isRoot) {
+        e.local = e.rect ? e.rect->rect() : Rect(-50.0f, -50.0f, 100.0f, 100.0f);
+        e.a = e.d = laid.scaleFactor;
+        const glm::vec3 p = t.position();
+        e.tx = p.x;
+        e.ty = p.y;
+    } else {
+        const Canvas::Entry& up = laid.entries[static_cast<size_t>(parent)];
         if (e.rect) {
             e.rect->Watch();
-            const glm::vec2 local = e.rect->LocalPositionFromRect();
+            // The rect from the parent's, as RectTransform::rect() and LocalPositionFromRect() compute it.
+            const Rect& pr = up.local;
+            const glm::vec2 span = pr.size() * (e.rect->anchorMax() - e.rect->anchorMin());
+            const glm::vec2 size = span + e.rect->sizeDelta();
+            e.local = Rect(-e.rect->pivot() * size, size);
+            const glm::vec2 local =
+                pr.min() + pr.size() * e.rect->anchorMin() + span * e.rect->pivot() + e.rect->anchoredPosition();
             const glm::vec3 lp = t.localPosition();
             if (lp.x != local.x || lp.y != local.y) t.SetLocalPosition(glm::vec3(local, lp.z));
             e.rect->PassWrote(local);
-        } else if (!t.watcher()) {
-            t.SetWatcher(this);
+        } else {
+            if (!t.watcher()) t.SetWatcher(this);
+            e.local = Rect(-50.0f, -50.0f, 100.0f, 100.0f);
         }
-        world = parentWorld * LocalMatrix(t);
+        // Local to parent as a 2-D affine map (interface objects turn about z), then to the screen.
+        const glm::vec3 lp = t.localPosition();
+        const glm::vec3 ls = t.localScale();
+        const glm::quat q = t.localRotation();
+        float la = ls.x, lb = 0.0f, lc = 0.0f, ld = ls.y;
+        if (q.w != 1.0f) {
+            const glm::mat3 m = glm::mat3_cast(q);
+            la = m[0][0] * ls.x;
+            lb = m[0][1] * ls.x;
+            lc = m[1][0] * ls.y;
+            ld = m[1][1] * ls.y;
+        }
+        e.a = up.a * la + up.c * lb;
+        e.b = up.b * la + up.d * lb;
+        e.c = up.a * lc + up.c * ld;
+        e.d = up.b * lc + up.d * ld;
+        e.tx = up.a * lp.x + up.c * lp.y + up.tx;
+        e.ty = up.b * lp.x + up.d * lp.y + up.ty;
     }
-    e.local = e.rect ? e.rect->rect() : Rect(-50.0f, -50.0f, 100.0f, 100.0f);
-    e.a = world[0][0];
-    e.b = world[0][1];
-    e.c = world[1][0];
-    e.d = world[1][1];
-    e.tx = world[3][0];
-    e.ty = world[3][1];
     const float det = e.a * e.d - e.b * e.c;
     e.invertible = std::fabs(det) > 1e-12f && std::isfinite(det);
     if (e.invertible) {
@@ -305,23 +368,35 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, const glm::mat4& p
         e.maskUp = p.mask ? parent : p.maskUp;
     }
     if (nested && nested->overrideSorting) {
-        block = static_cast<int>(laid.blocks.size());
-        laid.blocks.push_back(Canvas::Block{nested, static_cast<int>(laid.entries.size()), {}});
+        block = static_cast<int>(laid.usedBlocks);
+        UseBlock(laid, nested, static_cast<int>(laid.entries.size()));
         depth = 0;
     }
     e.block = block;
     e.depth = depth;
     const int index = static_cast<int>(laid.entries.size());
+    const Rect selfRect = e.local;
     laid.entries.push_back(e);
     laid.blocks[static_cast<size_t>(block)].entries.push_back(index);
 
-    if (group && e.rect) group->LayOutChildren(*e.rect);
-    for (Transform* child : t.children()) Visit(root, *child, index, world, block, depth + 1);
+    if (group && e.rect) group->LayOutChildren(*e.rect, selfRect);
+    for (Transform* child : t.children()) Visit(root, *child, index, block, depth + 1);
 }
 
 const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
 {
     LayoutPending();
+    // Orders and layers are plain fields, so the last sort stands while nothing was laid out again
+    // and every block still has the order and layer it was sorted with.
+    if (sortedGeneration_ == generation_) {
+        bool same = true;
+        for (size_t i = 0; i < sortedOut_.size() && same; ++i) {
+            const Canvas* owner = sortedOut_[i].root->laid().blocks[static_cast<size_t>(sortedOut_[i].block)].canvas;
+            same = owner->sortingOrder == sortedOut_[i].order && owner->sortingLayerName == sortedLayerNames_[i];
+        }
+        if (same) return sortedOut_;
+    }
+    sortedGeneration_ = generation_;
     sorted_.clear();
     for (Canvas* c : canvases_) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
@@ -348,7 +423,12 @@ const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
         return keyScratch_[x] > keyScratch_[y];
     });
     sortedOut_.clear();
-    for (size_t i : perm) sortedOut_.push_back(sorted_[i]);
+    sortedLayerNames_.resize(sorted_.size());
+    for (size_t i : perm) {
+        sortedLayerNames_[sortedOut_.size()] =
+            sorted_[i].root->laid().blocks[static_cast<size_t>(sorted_[i].block)].canvas->sortingLayerName;
+        sortedOut_.push_back(sorted_[i]);
+    }
     return sortedOut_;
 }
 

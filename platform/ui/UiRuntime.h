@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -72,18 +74,39 @@ public:
 
     void TransformChanged(platform::engine::Transform& t) override;
 
+    // Off: the frame no longer lays out or runs the event system by itself (benchmarks compare a frame
+    // without them); reads still lay out what they need.
+    void SetFrameHooksEnabled(bool enabled);
+    bool frameHooksEnabled() const { return inputHook_ != 0; }
+
     platform::engine::Application& app() { return app_; }
 
 private:
     void InputPhase();
-    void Visit(Canvas& root, platform::engine::Transform& t, int parent, const glm::mat4& parentWorld, int block,
-               int depth);
+    void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
+    void ApplyFitters(platform::engine::Transform& t);
+    // What a component is to the layout, by its type (worked out once per type).
+    enum : uint8_t {
+        kKindRect = 1,
+        kKindGraphic = 2,
+        kKindGroup = 4,
+        kKindMask = 8,
+        kKindCanvas = 16,
+        kKindLayoutGroup = 32,
+        kKindFitter = 64,
+    };
+    uint8_t KindOf(const platform::engine::Component& c);
+    Canvas* CanvasOn(const platform::engine::GameObject& object);
+    std::unordered_map<const platform::engine::ComponentType*, uint8_t> kinds_;
 
     platform::engine::Application& app_;
     std::vector<Canvas*> canvases_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<SortedBlock> sorted_;
     std::vector<SortedBlock> sortedOut_;
+    std::vector<std::string> sortedLayerNames_;
+    uint64_t generation_ = 1;
+    uint64_t sortedGeneration_ = 0;
     std::vector<size_t> permScratch_;
     std::vector<std::vector<int>> keyScratch_;
     std::unordered_set<std::string> warnedLayers_;

@@ -94,6 +94,35 @@ TEST_F(FirecityTest, AnUnknownOptionIsAConfigurationError)
     EXPECT_NE(r.output.find("unknown option \"--bogus\""), std::string::npos) << r.output;
 }
 
+TEST_F(FirecityTest, AnUnknownDumpUiValueIsAConfigurationError)
+{
+    const RunResult r = Firecity("--dump-ui=sometimes " + Data());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.output, "firecity: unknown --dump-ui value \"sometimes\" (use --dump-ui, --dump-ui=exit or --dump-ui=hourly)\n");
+}
+
+// The hourly dump follows every report line, one more comes at the end, and the report lines stay as they are.
+TEST_F(FirecityTest, TheHourlyDumpFollowsEveryReportLineAndTheEndOfTheRun)
+{
+    const RunResult r = Firecity("--hours 2 --dump-ui=hourly " + Data());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> shape;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("day ", 0) == 0) {
+            EXPECT_NE(line.find(" | money "), std::string::npos) << line;
+            shape.push_back(line.substr(0, line.find(" |")));
+        } else if (line.rfind("== ui frame ", 0) == 0) {
+            EXPECT_NE(line.find(" screen 1080x1920"), std::string::npos) << line;
+            shape.push_back("dump");
+        } else if (line == "== end ui") {
+            shape.push_back("end");
+        }
+    }
+    const std::vector<std::string> expected{"day 0 01:00", "dump", "end", "day 0 02:00", "dump", "end", "dump", "end"};
+    EXPECT_EQ(shape, expected) << r.output;
+}
+
 // Nobody touches a headless run's screen: the game must go on playing rather than restart into the
 // login after a minute without a touch, which would start the clock (and the game) over.
 TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)

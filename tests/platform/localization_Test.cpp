@@ -16,6 +16,9 @@ TEST(Localization, TextsByKeyAndSheetAndLanguageSwitch)
     EXPECT_EQ(loc.Get("UI_QUIT_ALERT_TITLE", "UI"), "Quit");
     EXPECT_EQ(loc.Get("MISSING", "COMMON"), "MISSING");
     EXPECT_FALSE(loc.Has("CM_HOUR_SHORT", "../COMMON"));
+    EXPECT_EQ(loc.Get("UI_NEW_VERSION_DOWNLOAD", ""), loc.Get("UI_NEW_VERSION_DOWNLOAD", "UI")) << "the default sheet";
+    EXPECT_TRUE(loc.Has("UI_NEW_VERSION_MESSAGE"));
+    EXPECT_FALSE(loc.Has("CM_HOUR_SHORT")) << "not in the default sheet";
 
     EXPECT_FALSE(loc.SetLanguage(LanguageCode::JA, error)); // no Japanese texts
     EXPECT_FALSE(error.empty());

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -50,5 +55,31 @@ inline platform::engine::GameObject* MakeElement(const std::string& name, platfo
 {
     return Place(platform::engine::GameObject::Create(name, parent), position, size, image);
 }
+
+// A quiet headless application on the content's settings (1080 x 1920, layers "Default" and "UI").
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::engine::ApplicationOptions options;
+        options.consoleLog = false;
+        options.seed = 3;
+        app = std::make_unique<platform::engine::Application>(options);
+        log = std::make_unique<platform::engine::LogCapture>();
+        driver = std::make_unique<platform::ui::UiDriver>(*app);
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        log.reset();
+        app->Quit();
+        app.reset();
+    }
+    void Frame(float dt = 1.0f / 60.0f) { app->Step(dt); }
+
+    std::unique_ptr<platform::engine::Application> app;
+    std::unique_ptr<platform::engine::LogCapture> log;
+    std::unique_ptr<platform::ui::UiDriver> driver;
+};
 
 } // namespace uitest
