@@ -1,6 +1,6 @@
 // Interface frames: 21 menus of about 160 objects, one visible with a 40-card list in a scroll view.
-// The idle frame is compared with the bare engine and tween frame over the same objects without the
-// interface (no canvases, no event system); the busy frame (the list scrolled by a tween, 40 card
+// The idle frame is compared with the bare engine and tween frame over the same objects with the
+// interface's frame hooks off (no layout pass, no event system); the busy frame (the list scrolled by a tween, 40 card
 // fades and a tap dispatched through the event system) with a plain loop doing the same rect maths,
 // point tests and eased values over flat arrays, and with the bare frame running the same tweens.
 // Each reports its heap allocations per frame.
@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/WidgetShortcuts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
@@ -28,12 +30,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace {
 
 using namespace platform::engine;
 using platform::tween::Ease;
-using platform::tween::TweenManager;
 namespace pui = platform::ui;
 
 constexpr int kMenus = 21;
@@ -61,7 +63,6 @@ public:
 struct Built {
     std::vector<pui::CanvasGroup*> cards;
     pui::ScrollRect* scroll = nullptr;
-    float scrollValue = 1.0f;  // the bare frame's stand-in for the scroll position
     glm::vec2 tapPoint{540.0f, 1500.0f};
 };
 
@@ -144,21 +145,11 @@ Built Build(bool ui)
 // The list scrolled by a looping tween, and every card fading on a loop of its own.
 void StartTweens(Built& b)
 {
-    auto& tweens = TweenManager::Current();
-    if (pui::ScrollRect* scroll = b.scroll) {
-        tweens.To<float>([scroll] { return scroll->verticalNormalizedPosition(); },
-                         [scroll](float v) { scroll->SetVerticalNormalizedPosition(v); }, 0.0f, 4.0f)
-            .SetLoops(-1);
-    } else {
-        float* value = &b.scrollValue;
-        tweens.To<float>([value] { return *value; }, [value](float v) { *value = v; }, 0.0f, 4.0f).SetLoops(-1);
-    }
+    if (b.scroll) platform::tween::DoVerticalNormalizedPosition(*b.scroll, 0.0f, 4.0f).SetEase(Ease::Linear).SetLoops(-1);
     for (std::size_t i = 0; i < b.cards.size(); ++i) {
         pui::CanvasGroup* g = b.cards[i];
         g->alpha = 0.0f;
-        tweens.To<float>([g] { return g->alpha; }, [g](float v) { g->alpha = v; }, 1.0f, 0.5f + 0.01f * static_cast<float>(i))
-            .SetEase(Ease::OutQuad)
-            .SetLoops(-1);
+        platform::tween::DoFade(*g, 1.0f, 0.5f + 0.01f * static_cast<float>(i)).SetEase(Ease::OutQuad).SetLoops(-1);
     }
 }
 
@@ -186,11 +177,18 @@ void BM_UiIdleFrame(benchmark::State& state)
 }
 BENCHMARK(BM_UiIdleFrame)->Unit(benchmark::kMicrosecond);
 
+void HooksOff(Application& app)
+{
+    app.RunFrames(3, kFrame);  // laid out once
+    if (auto* runtime = pui::UiRuntime::TryCurrent()) runtime->SetFrameHooksEnabled(false);
+}
+
 void BM_BareIdleFrame(benchmark::State& state)
 {
     Log::SetConsoleEnabled(false);
     Application app(Quiet());
-    Build(false);
+    Build(true);
+    HooksOff(app);
     Frames(state, app, [] {});
 }
 BENCHMARK(BM_BareIdleFrame)->Unit(benchmark::kMicrosecond);
@@ -214,7 +212,8 @@ void BM_BareBusyFrame(benchmark::State& state)
 {
     Log::SetConsoleEnabled(false);
     Application app(Quiet());
-    Built b = Build(false);
+    Built b = Build(true);
+    HooksOff(app);
     StartTweens(b);
     Frames(state, app, [] {});
 }
@@ -224,45 +223,84 @@ BENCHMARK(BM_BareBusyFrame)->Unit(benchmark::kMicrosecond);
 // every element of the visible menu in draw order, and 41 eased values are written.
 void BM_PlainBusyLoop(benchmark::State& state)
 {
-    struct R {
-        float x, y, w, h;
-        float sx, sy;
+    // One entry per element of the visible menu: its parent, anchors, pivot, position and size, and
+    // what the pass derives: its local rect and its local-to-screen affine.
+    struct E {
+        int parent;
+        glm::vec2 anchorMin, anchorMax, pivot, position, size;
+        glm::vec2 rectMin, rectSize;
+        float a, b, c, d, tx, ty;
     };
-    std::vector<R> rects(kObjectsPerMenu);
-    for (std::size_t i = 0; i < rects.size(); ++i)
-        rects[i] = {static_cast<float>(i % 10) * 100.0f, static_cast<float>(i / 10) * 100.0f, 90.0f, 90.0f, 1.0f, 1.0f};
-    std::vector<float> cardY(kCards);
+    std::vector<E> e;
+    auto add = [&](int parent, glm::vec2 position, glm::vec2 size) {
+        e.push_back(E{parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size, {}, {}, 1, 0, 0, 1, 0, 0});
+        return static_cast<int>(e.size()) - 1;
+    };
+    const int root = add(-1, {540, 960}, {1080, 1920});
+    const int header = add(root, {0, 860}, {1080, 200});
+    for (int i = 0; i < 9; ++i) add(header, {-400.0f + 100.0f * static_cast<float>(i), 0}, {90, 90});
+    const int view = add(root, {0, -100}, {1000, 1400});
+    const int content = add(view, {0, 0}, {0, 250.0f * kCards});
+    e[static_cast<std::size_t>(content)].anchorMin = {0, 1};
+    e[static_cast<std::size_t>(content)].anchorMax = {1, 1};
+    e[static_cast<std::size_t>(content)].pivot = {0.5f, 1};
+    for (int i = 0; i < kCards; ++i) {
+        const int card = add(content, {0, -125.0f - 250.0f * static_cast<float>(i)}, {900, 230});
+        add(card, {100, 0}, {600, 80});
+        add(card, {-350, 0}, {160, 160});
+    }
+    while (static_cast<int>(e.size()) < kObjectsPerMenu) add(root, {0, -900}, {50, 50});
     std::vector<float> alphas(kCards);
     std::vector<float> elapsed(kCards + 1, 0.0f);
-    float scroll = 1.0f;
     const glm::vec2 tap{540.0f, 1500.0f};
     for (auto _ : state) {
         // the scroll and the fades
         elapsed[kCards] = std::fmod(elapsed[kCards] + kFrame, 4.0f);
-        scroll = 1.0f - static_cast<float>(platform::tween::EvaluateEase(Ease::OutQuad, elapsed[kCards] / 4.0f));
+        const float scroll = 1.0f - static_cast<float>(platform::tween::EvaluateEase(Ease::Linear, elapsed[kCards] / 4.0f));
         for (int i = 0; i < kCards; ++i) {
-            const float d = 0.5f + 0.01f * static_cast<float>(i);
-            elapsed[static_cast<std::size_t>(i)] = std::fmod(elapsed[static_cast<std::size_t>(i)] + kFrame, d);
-            alphas[static_cast<std::size_t>(i)] =
-                static_cast<float>(platform::tween::EvaluateEase(Ease::OutQuad, elapsed[static_cast<std::size_t>(i)] / d));
+            const float dur = 0.5f + 0.01f * static_cast<float>(i);
+            float& t = elapsed[static_cast<std::size_t>(i)];
+            t = std::fmod(t + kFrame, dur);
+            alphas[static_cast<std::size_t>(i)] = static_cast<float>(platform::tween::EvaluateEase(Ease::OutQuad, t / dur));
         }
-        // the cards' rects below the scrolled content
-        const float offset = (1.0f - scroll) * (250.0f * kCards - 1400.0f);
-        for (int i = 0; i < kCards; ++i) cardY[static_cast<std::size_t>(i)] = 1560.0f - 125.0f - 250.0f * static_cast<float>(i) + offset;
-        for (int i = 0; i < kCards; ++i) rects[static_cast<std::size_t>(20 + i)].y = cardY[static_cast<std::size_t>(i)];
-        // the tap: top-most first, in the element's own (scaled) space
+        e[static_cast<std::size_t>(content)].position.y = (1.0f - scroll) * (250.0f * kCards - 1400.0f);
+        // the layout: parents come first
+        for (E& x : e) {
+            if (x.parent < 0) {
+                x.rectMin = -x.size * x.pivot;
+                x.rectSize = x.size;
+                x.tx = x.position.x;
+                x.ty = x.position.y;
+                continue;
+            }
+            const E& p = e[static_cast<std::size_t>(x.parent)];
+            const glm::vec2 aMin = p.rectMin + p.rectSize * x.anchorMin;
+            const glm::vec2 aMax = p.rectMin + p.rectSize * x.anchorMax;
+            x.rectSize = (aMax - aMin) + x.size;
+            x.rectMin = -x.rectSize * x.pivot;
+            const glm::vec2 local = aMin + (aMax - aMin) * x.pivot + x.position;
+            x.a = p.a;
+            x.b = p.b;
+            x.c = p.c;
+            x.d = p.d;
+            x.tx = p.a * local.x + p.c * local.y + p.tx;
+            x.ty = p.b * local.x + p.d * local.y + p.ty;
+        }
+        // the tap: top-most first, in each element's own space
         int hit = -1;
-        for (int i = static_cast<int>(rects.size()) - 1; i >= 0; --i) {
-            const R& r = rects[static_cast<std::size_t>(i)];
-            const float lx = (tap.x - r.x) / r.sx;
-            const float ly = (tap.y - r.y) / r.sy;
-            if (lx >= 0 && lx < r.w && ly >= 0 && ly < r.h) {
+        for (int i = static_cast<int>(e.size()) - 1; i >= 0; --i) {
+            const E& x = e[static_cast<std::size_t>(i)];
+            const float det = x.a * x.d - x.b * x.c;
+            const float px = tap.x - x.tx, py = tap.y - x.ty;
+            const float lx = (x.d * px - x.c * py) / det, ly = (-x.b * px + x.a * py) / det;
+            if (lx >= x.rectMin.x && lx < x.rectMin.x + x.rectSize.x && ly >= x.rectMin.y && ly < x.rectMin.y + x.rectSize.y) {
                 hit = i;
                 break;
             }
         }
         benchmark::DoNotOptimize(hit);
         benchmark::DoNotOptimize(alphas.data());
+        benchmark::DoNotOptimize(e.data());
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/framework/BackgroundParallax.h"
 
-#include "ui/framework/WidgetTween.h"
+#include "platform/tween/WidgetShortcuts.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Screen.h"
 #include "platform/tween/TweenManager.h"
@@ -80,14 +80,14 @@ platform::tween::Tween BackgroundParallax::ShowParallax(bool wasTransitioning)
 {
     auto* group = _canvasGroup.get();
     if (!group) return platform::tween::TweenManager::Current().NewSequence();
-    return tw::DoFade(*group, 1.0f, wasTransitioning ? 0.2f : 0.5f);
+    return platform::tween::DoFade(*group, 1.0f, wasTransitioning ? 0.2f : 0.5f);
 }
 
 platform::tween::Tween BackgroundParallax::HideParallax()
 {
     auto* group = _canvasGroup.get();
     if (!group) return {};
-    return tw::DoFade(*group, 0.0f, 0.2f);
+    return platform::tween::DoFade(*group, 0.0f, 0.2f);
 }
 
 void BackgroundParallax::ChangeColor(const glm::vec4& color)

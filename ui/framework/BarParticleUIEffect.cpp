@@ -1,6 +1,6 @@
 #include "ui/framework/BarParticleUIEffect.h"
 
-#include "ui/framework/WidgetTween.h"
+#include "platform/tween/WidgetShortcuts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -33,7 +33,7 @@ void BarParticleUIEffect::Play()
         _sequence.Append(platform::tween::DoLocalMove(*particle->transform(), target->localPosition(), _duration)
                              .SetEase(_moveCurve));
         const glm::vec4 c = particle->color;
-        _sequence.Join(tw::DoColor(*particle, {c.r, c.g, c.b, 1.0f}, _duration).SetEase(_fadeCurve));
+        _sequence.Join(platform::tween::DoColor(*particle, {c.r, c.g, c.b, 1.0f}, _duration).SetEase(_fadeCurve));
     }
     _sequence.SetLoops(-1);
 }

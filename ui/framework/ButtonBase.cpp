@@ -7,7 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
-#include "ui/framework/WidgetTween.h"
+#include "platform/tween/WidgetShortcuts.h"
 
 #include <glm/geometric.hpp>
 
@@ -173,7 +173,7 @@ void ButtonBase::ShowClickDownAnimation(float duration)
     StopScaleTweens();
     platform::tween::DoScale(*transform(), kPressedScale, duration).SetEase(Ease::OutQuad);
     if (auto* image = _background.get())
-        tw::DoColor(*image, Darker(_originalColor), duration).SetEase(Ease::OutQuad);
+        platform::tween::DoColor(*image, Darker(_originalColor), duration).SetEase(Ease::OutQuad);
 }
 
 void ButtonBase::ShowClickReleasedAnimation(float duration)
@@ -185,7 +185,7 @@ void ButtonBase::ShowClickReleasedAnimation(float duration)
         if (auto* button = self.get()) button->onClickReleased.Invoke();
     };
     if (auto* image = _background.get())
-        tw::DoColor(*image, _originalColor, duration).SetEase(Ease::OutQuad).OnComplete(released);
+        platform::tween::DoColor(*image, _originalColor, duration).SetEase(Ease::OutQuad).OnComplete(released);
     else
         released();
 }
@@ -220,7 +220,7 @@ void ButtonBase::ChangeBackgroundColor(const glm::vec4& color)
     auto* image = _background.get();
     if (!image) return;
     _colorSequence = TweenManager::Current().NewSequence();
-    _colorSequence.Append(tw::DoColor(*image, color, COLOR_FADE_DURATION).SetEase(Ease::OutQuad));
+    _colorSequence.Append(platform::tween::DoColor(*image, color, COLOR_FADE_DURATION).SetEase(Ease::OutQuad));
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/framework/ButtonToggle.h"
 
-#include "ui/framework/WidgetTween.h"
+#include "platform/tween/WidgetShortcuts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -117,16 +117,16 @@ Sequence ButtonToggle::ShowSelectedAnimation(float d)
     Sequence s = platform::tween::TweenManager::Current().NewSequence();
     s.SetId(kSequenceId);
     if (auto* element = _element.get())
-        s.Insert(0.0f, tw::DoPreferredSize(*element, _expandedSize, d).SetEase(Ease::OutQuad));
+        s.Insert(0.0f, platform::tween::DoPreferredSize(*element, _expandedSize, d).SetEase(Ease::OutQuad));
     if (auto* background = _background.get()) {
         s.InsertCallback(0.0f, [h = _background, sprite = _expandedBackground] {
             if (auto* b = h.get()) b->spriteName = sprite;
         });
-        s.Insert(0.0f, tw::DoColor(*background, _expandedBackgroundColor, d));
+        s.Insert(0.0f, platform::tween::DoColor(*background, _expandedBackgroundColor, d));
     }
-    if (auto* label = _label.get()) s.Insert(0.0f, tw::DoColor(*label, _expandedLabelColor, d));
-    if (auto* icon = _icon.get()) s.Insert(0.0f, tw::DoColor(*icon, _expandedLabelColor, d));
-    if (auto* group = _nameGroup.get()) s.Insert(d * 0.75f, tw::DoFade(*group, 1.0f, d * 0.25f));
+    if (auto* label = _label.get()) s.Insert(0.0f, platform::tween::DoColor(*label, _expandedLabelColor, d));
+    if (auto* icon = _icon.get()) s.Insert(0.0f, platform::tween::DoColor(*icon, _expandedLabelColor, d));
+    if (auto* group = _nameGroup.get()) s.Insert(d * 0.75f, platform::tween::DoFade(*group, 1.0f, d * 0.25f));
     return s;
 }
 
@@ -134,13 +134,13 @@ Sequence ButtonToggle::ShowDeselectedAnimation(float d)
 {
     Sequence s = platform::tween::TweenManager::Current().NewSequence();
     s.SetId(kSequenceId);
-    if (auto* group = _nameGroup.get()) s.Insert(0.0f, tw::DoFade(*group, 0.0f, d * 0.25f));
+    if (auto* group = _nameGroup.get()) s.Insert(0.0f, platform::tween::DoFade(*group, 0.0f, d * 0.25f));
     if (auto* background = _background.get())
-        s.Insert(0.0f, tw::DoColor(*background, _normalBackgroundColor, d));
-    if (auto* label = _label.get()) s.Insert(0.0f, tw::DoColor(*label, _normalLabelColor, d));
-    if (auto* icon = _icon.get()) s.Insert(0.0f, tw::DoColor(*icon, _normalLabelColor, d));
+        s.Insert(0.0f, platform::tween::DoColor(*background, _normalBackgroundColor, d));
+    if (auto* label = _label.get()) s.Insert(0.0f, platform::tween::DoColor(*label, _normalLabelColor, d));
+    if (auto* icon = _icon.get()) s.Insert(0.0f, platform::tween::DoColor(*icon, _normalLabelColor, d));
     if (auto* element = _element.get())
-        s.Insert(d * 0.1f, tw::DoPreferredSize(*element, _normalSize, d * 0.9f).SetEase(Ease::OutQuad));
+        s.Insert(d * 0.1f, platform::tween::DoPreferredSize(*element, _normalSize, d * 0.9f).SetEase(Ease::OutQuad));
     if (_background.get()) {
         s.InsertCallback(d * 0.9f, [h = _background, sprite = _normalBackground] {
             if (auto* b = h.get()) b->spriteName = sprite;

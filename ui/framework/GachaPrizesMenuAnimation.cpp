@@ -5,7 +5,7 @@
 #include "platform/di/Container.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/framework/UIAnimations.h"
-#include "ui/framework/WidgetTween.h"
+#include "platform/tween/WidgetShortcuts.h"
 
 namespace ui {
 
@@ -65,7 +65,7 @@ Sequence GachaPrizesMenuAnimation::Show()
     if (auto* icon = _packIcon.get()) s.Append(UIAnimations::BouncyScaleOut(*icon, kBounciness, kFade));
     s.AppendInterval(1.0f);
     // Inserted last, at 0, so that the reveal music's longer fade pushes none of the steps back.
-    if (auto* music = _musicSource.get()) s.Insert(0.0f, tw::DoFade(*music, kRevealVolume, kMusicFade));
+    if (auto* music = _musicSource.get()) s.Insert(0.0f, platform::tween::DoFade(*music, kRevealVolume, kMusicFade));
     return s;
 }
 
@@ -75,7 +75,7 @@ Sequence GachaPrizesMenuAnimation::Hide()
     Sequence s = TweenManager::Current().NewSequence();
     if (auto* content = _content.get()) s.Join(UIAnimations::FadeOut(*content, kFade));
     if (auto* background = _background.get()) s.Join(UIAnimations::FadeOut(*background, kFade));
-    if (auto* music = _musicSource.get()) s.Join(tw::DoFade(*music, 0.0f, kMusicFade));
+    if (auto* music = _musicSource.get()) s.Join(platform::tween::DoFade(*music, 0.0f, kMusicFade));
     s.AppendCallback([self] {
         auto* me = self.get();
         if (me && me->_musicService) me->_musicService->PlayMusic();

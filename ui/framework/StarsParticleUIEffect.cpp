@@ -1,6 +1,6 @@
 #include "ui/framework/StarsParticleUIEffect.h"
 
-#include "ui/framework/WidgetTween.h"
+#include "platform/tween/WidgetShortcuts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -60,7 +60,7 @@ void StarsParticleUIEffect::Tick(float /*deltaTime*/)
     platform::tween::DoScale(*star->transform(), 1.0f, kStarSeconds);
     platform::tween::DoRotateBy(*star->transform(), glm::vec3(0.0f, 0.0f, 90.0f), kStarSeconds);
     const glm::vec4 c = star->color;
-    tw::DoColor(*star, {c.r, c.g, c.b, 1.0f}, kStarSeconds).SetEase(_fadeAnimationCurve);
+    platform::tween::DoColor(*star, {c.r, c.g, c.b, 1.0f}, kStarSeconds).SetEase(_fadeAnimationCurve);
     star->gameObject()->SetActive(true);
     _lastStarTime = now;
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/framework/WidgetTween.h"
+#include "platform/tween/WidgetShortcuts.h"
 
 #include <functional>
 
@@ -57,7 +57,7 @@ void SetSize(const GroupHandle& h, glm::vec2 size)
 }
 
 // Each tween names what it writes as its target, so a kill or completion by target reaches it.
-Tween AlphaTo(const GroupHandle& h, float end, float duration) { return tw::DoFade(*h.get(), end, duration); }
+Tween AlphaTo(const GroupHandle& h, float end, float duration) { return platform::tween::DoFade(*h.get(), end, duration); }
 
 Tween ScaleTo(const GroupHandle& h, float end, float duration)
 {
@@ -66,20 +66,12 @@ Tween ScaleTo(const GroupHandle& h, float end, float duration)
 
 Tween MoveTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
-    Tween t = TweenManager::Current().To<glm::vec2>(
-        [h] { RectTransform* r = RectOf(h); return r ? r->anchoredPosition() : glm::vec2(0.0f); },
-        [h](glm::vec2 v) { SetPosition(h, v); }, end, duration);
-    t.SetTarget(RectOf(h));
-    return t;
+    return platform::tween::DoAnchorPos(*RectOf(h), end, duration);
 }
 
 Tween SizeTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
-    Tween t = TweenManager::Current().To<glm::vec2>(
-        [h] { RectTransform* r = RectOf(h); return r ? r->sizeDelta() : glm::vec2(0.0f); },
-        [h](glm::vec2 v) { SetSize(h, v); }, end, duration);
-    t.SetTarget(RectOf(h));
-    return t;
+    return platform::tween::DoSizeDelta(*RectOf(h), end, duration);
 }
 
 // The group's layout element, added when it has none yet.
@@ -207,7 +199,7 @@ Sequence UIAnimations::ResizeHorizontalLayout(Group& group, float startWidth, fl
     const float height = element.preferredHeight();
     Sequence s = TweenManager::Current().NewSequence();
     s.AppendCallback([h, startWidth, height] { SetPreferred(h, {startWidth, height}); });
-    s.Append(tw::DoPreferredSize(element, {finalWidth, height}, duration));
+    s.Append(platform::tween::DoPreferredSize(element, {finalWidth, height}, duration));
     return s;
 }
 
@@ -218,7 +210,7 @@ Sequence UIAnimations::ResizeVerticalLayout(Group& group, float startHeight, flo
     const float width = element.preferredWidth();
     Sequence s = TweenManager::Current().NewSequence();
     s.AppendCallback([h, startHeight, width] { SetPreferred(h, {width, startHeight}); });
-    s.Append(tw::DoPreferredSize(element, {width, finalHeight}, duration));
+    s.Append(platform::tween::DoPreferredSize(element, {width, finalHeight}, duration));
     return s;
 }
 
