@@ -180,8 +180,21 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode)
     UiRuntime::MarkDirtyAt(transform());
 }
 
-void ContentSizeFitter::OnEnable() { UiRuntime::MarkDirtyAt(transform()); }
-void ContentSizeFitter::OnDisable() { UiRuntime::MarkDirtyAt(transform()); }
+void ContentSizeFitter::OnEnable()
+{
+    if (UiRuntime* runtime = UiRuntime::TryCurrent()) {
+        runtime->FitterEnabled(true);
+        counted_ = true;
+    }
+    UiRuntime::MarkDirtyAt(transform());
+}
+
+void ContentSizeFitter::OnDisable()
+{
+    if (UiRuntime* runtime = UiRuntime::TryCurrent(); runtime && counted_) runtime->FitterEnabled(false);
+    counted_ = false;
+    UiRuntime::MarkDirtyAt(transform());
+}
 
 void ContentSizeFitter::Fit(RectTransform& self) const
 {

@@ -133,6 +133,12 @@ class ContentSizeFitter : public platform::engine::Component {
 public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
+    ContentSizeFitter() = default;
+    ContentSizeFitter(const ContentSizeFitter& other)
+        : Component(other), horizontalFit_(other.horizontalFit_), verticalFit_(other.verticalFit_)
+    {
+    }
+
     FitMode horizontalFit() const { return horizontalFit_; }
     FitMode verticalFit() const { return verticalFit_; }
     void SetHorizontalFit(FitMode mode);
@@ -153,6 +159,7 @@ public:
 private:
     FitMode horizontalFit_ = FitMode::Unconstrained;
     FitMode verticalFit_ = FitMode::Unconstrained;
+    bool counted_ = false;
 };
 
 } // namespace platform::ui

@@ -239,7 +239,7 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (t.localScale() != scale) t.SetLocalScale(scale);
     if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
 
-    ApplyFitters(t);
+    if (fitters_ > 0) ApplyFitters(t);
     UseBlock(laid, &root, 0);
     Visit(root, t, -1, 0, 0);
     for (size_t b = 0; b < laid.usedBlocks; ++b) {
@@ -256,7 +256,12 @@ void UiRuntime::LayoutNow(Canvas& root)
 uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
 {
     const platform::engine::ComponentType* type = &c.type();
-    if (auto it = kinds_.find(type); it != kinds_.end()) return it->second;
+    KindSlot& slot = kindCache_[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+    if (slot.type == type) return slot.kind;
+    if (auto it = kinds_.find(type); it != kinds_.end()) {
+        slot = {type, it->second};
+        return it->second;
+    }
     uint8_t kind = 0;
     if (dynamic_cast<const RectTransform*>(&c)) kind |= kKindRect;
     if (dynamic_cast<const Graphic*>(&c)) kind |= kKindGraphic;
@@ -266,6 +271,7 @@ uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
     if (dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c)) kind |= kKindLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(&c)) kind |= kKindFitter;
     kinds_.emplace(type, kind);
+    slot = {type, kind};
     return kind;
 }
 
@@ -301,11 +307,11 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
         const uint8_t kind = KindOf(*c);
         if (!kind) continue;
         if ((kind & kKindRect) && !e.rect) e.rect = static_cast<RectTransform*>(c);
-        if ((kind & kKindGraphic) && !e.graphic) e.graphic = dynamic_cast<Graphic*>(c);
+        if ((kind & kKindGraphic) && !e.graphic) e.graphic = static_cast<Graphic*>(c);
         if ((kind & kKindGroup) && !e.group && c->enabled()) e.group = static_cast<CanvasGroup*>(c);
         if ((kind & kKindMask) && !e.mask && c->enabled()) e.mask = static_cast<RectMask*>(c);
         if ((kind & kKindCanvas) && !nested && !isRoot && c->enabled()) nested = static_cast<Canvas*>(c);
-        if ((kind & kKindLayoutGroup) && !group && c->enabled()) group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c);
+        if ((kind & kKindLayoutGroup) && !group && c->enabled()) group = static_cast<HorizontalOrVerticalLayoutGroup*>(c);
     }
 
     if (isRoot) {

@@ -98,6 +98,19 @@ private:
     uint8_t KindOf(const platform::engine::Component& c);
     Canvas* CanvasOn(const platform::engine::GameObject& object);
     std::unordered_map<const platform::engine::ComponentType*, uint8_t> kinds_;
+    // A direct-mapped cache in front of kinds_ (a canvas holds few component types).
+    struct KindSlot {
+        const platform::engine::ComponentType* type = nullptr;
+        uint8_t kind = 0;
+    };
+    KindSlot kindCache_[64];
+    int fitters_ = 0;
+
+public:
+    // Enabled size fitters: without any, the layout pass skips their bottom-up walk.
+    void FitterEnabled(bool enabled) { fitters_ += enabled ? 1 : -1; }
+
+private:
 
     platform::engine::Application& app_;
     std::vector<Canvas*> canvases_;

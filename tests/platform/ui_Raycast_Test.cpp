@@ -119,6 +119,25 @@ TEST_F(RaycastTest, GroupsMasksActivityAndTextDecideWhatIsHit)
     EXPECT_EQ(Hits(centre).front(), "Label");
 }
 
+TEST_F(RaycastTest, AGroupThatIgnoresItsParentsTakesTouchesUnderAPassThroughOne)
+{
+    auto* canvas = uitest::MakeCanvas("Canvas");
+    auto* outer = uitest::MakeElement("Outer", canvas->transform(), {0, 0}, {600, 600});
+    auto* outerGroup = outer->AddComponent<platform::ui::CanvasGroup>();
+    outerGroup->blocksRaycasts = false;
+    outerGroup->interactable = false;
+    outerGroup->alpha = 0.5f;
+    auto* inner = uitest::MakeElement("Inner", outer->transform(), {0, 0}, {200, 200});
+    auto* innerGroup = inner->AddComponent<platform::ui::CanvasGroup>();
+    EXPECT_TRUE(Hits(centre).empty());
+    EXPECT_FLOAT_EQ(platform::ui::CanvasGroup::EffectiveAlpha(*inner), 0.5f);
+    EXPECT_FALSE(platform::ui::CanvasGroup::GroupsAllowInteraction(*inner));
+    innerGroup->ignoreParentGroups = true;
+    EXPECT_EQ(Hits(centre), (std::vector<std::string>{"Inner"}));
+    EXPECT_FLOAT_EQ(platform::ui::CanvasGroup::EffectiveAlpha(*inner), 1.0f);
+    EXPECT_TRUE(platform::ui::CanvasGroup::GroupsAllowInteraction(*inner));
+}
+
 TEST_F(RaycastTest, RotatedAndScaledElementsAreHitInTheirOwnSpace)
 {
     auto* canvas = uitest::MakeCanvas("Canvas");
