@@ -79,7 +79,7 @@ protected:
 TEST_F(BootNewVersionScenario, ThePopupIsDrawnOverTheSplashAndItsDownloadButtonOpensTheStorePage)
 {
     const std::string dump = platform::ui::DumpVisibleTree();
-    const auto popup = dump.find("canvas NewVersionPopup layer=UI order=1100");
+    const auto popup = dump.find("canvas NewVersionPopup layer=UI order=1100 menu(visible focus sort=1100)");
     const auto splash = dump.find("canvas Splash layer=UI order=1000");
     ASSERT_NE(popup, std::string::npos) << dump;
     ASSERT_NE(splash, std::string::npos) << dump;
