@@ -3,6 +3,11 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/RegisterUiTypes.h"
+#include "ui/framework/BackgroundParallax.h"
+#include "ui/framework/BarParticleUIEffect.h"
+#include "ui/framework/ButtonBase.h"
+#include "ui/framework/ButtonRepeatable.h"
+#include "ui/framework/ButtonToggle.h"
 #include "ui/framework/CinematicMenuAnimation.h"
 #include "ui/framework/DIInputModuleInstaller.h"
 #include "ui/framework/DIUIInstaller.h"
@@ -12,11 +17,16 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/LoginErrorPopup.h"
 #include "ui/framework/NewVersionPopup.h"
+#include "ui/framework/NotificationsButton.h"
 #include "ui/framework/ShowUpMenuAnimation.h"
 #include "ui/framework/SlideUpMenuAnimation.h"
+#include "ui/framework/StarsParticleUIEffect.h"
+#include "ui/framework/TabButton.h"
+#include "ui/framework/TabButtonsGroup.h"
 #include "ui/framework/TaskInitializeUi.h"
 #include "ui/framework/TextLocalize.h"
 #include "ui/framework/UISystem.h"
+#include "ui/framework/iPadCanvasScaler.h"
 
 namespace ui {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
@@ -37,6 +47,16 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<ShowUpMenuAnimation>("ShowUpMenuAnimation");
     registry.RegisterComponent<CinematicMenuAnimation>("CinematicMenuAnimation");
     registry.RegisterComponent<GachaPrizesMenuAnimation>("GachaPrizesMenuAnimation");
+    registry.RegisterComponent<ButtonBase>("ButtonBase");
+    registry.RegisterComponent<ButtonRepeatable>("ButtonRepeatable");
+    registry.RegisterComponent<TabButton>("TabButton");
+    registry.RegisterComponent<TabButtonsGroup>("TabButtonsGroup");
+    registry.RegisterComponent<NotificationsButton>("NotificationsButton");
+    registry.RegisterComponent<ButtonToggle>("ButtonToggle");
+    registry.RegisterComponent<iPadCanvasScaler>("iPadCanvasScaler");
+    registry.RegisterComponent<BarParticleUIEffect>("BarParticleUIEffect");
+    registry.RegisterComponent<StarsParticleUIEffect>("StarsParticleUIEffect");
+    registry.RegisterComponent<BackgroundParallax>("BackgroundParallax");
     platform::ui::RegisterUiTypes(registry);
 }
 }

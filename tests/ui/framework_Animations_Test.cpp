@@ -4,6 +4,7 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/ui/framework_Support.h"
 #include "ui/framework/CinematicMenuAnimation.h"
@@ -110,6 +111,35 @@ TEST_F(RecipeTest, EveryRecipeEndsInItsStateWithTheCurrentValuesTakenAtTheCall)
         EXPECT_EQ(end.active, c.end.active) << c.name;
         platform::engine::Destroy(g->gameObject());
         Frames(1);
+    }
+}
+
+TEST_F(RecipeTest, TheLayoutResizesKeepThePreferredSizeOfTheOtherAxisAsItWasAtTheCall)
+{
+    struct Case {
+        const char* name;
+        std::function<Sequence(CanvasGroup&)> run;
+        glm::vec2 end;
+    };
+    const std::vector<Case> cases = {
+        {"ResizeHorizontalLayout", [](CanvasGroup& g) { return UIAnimations::ResizeHorizontalLayout(g, 50, 400, 0.2f); },
+         {400, 120}},
+        {"ResizeVerticalLayout", [](CanvasGroup& g) { return UIAnimations::ResizeVerticalLayout(g, 50, 400, 0.2f); },
+         {300, 400}},
+    };
+    for (const Case& c : cases) {
+        CanvasGroup* g = Group(c.name);
+        auto* element = g->gameObject()->AddComponent<platform::ui::LayoutElement>();
+        element->SetPreferredWidth(300);
+        element->SetPreferredHeight(120);
+        Sequence s = c.run(*g);
+        element->SetPreferredWidth(7);
+        element->SetPreferredHeight(7);
+        Frames(1, 0.0f);
+        EXPECT_FLOAT_EQ(c.end.x == 400 ? element->preferredWidth() : element->preferredHeight(), 50.0f) << c.name;
+        Frames(6);
+        EXPECT_FLOAT_EQ(element->preferredWidth(), c.end.x) << c.name;
+        EXPECT_FLOAT_EQ(element->preferredHeight(), c.end.y) << c.name;
     }
 }
 

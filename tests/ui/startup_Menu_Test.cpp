@@ -1,10 +1,10 @@
 #include "platform/sdk/StorePageOpener.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "tests/platform/ui_Support.h"
 #include "tests/ui/startup_Support.h"
+#include "ui/framework/ButtonBase.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/LoginErrorPopup.h"
 #include "ui/framework/Menu.h"
@@ -151,13 +151,14 @@ TEST_F(MenuTest, TheBackKeyRunsTheCloseButtonsListenersEvenWhenNotSubscribed)
     uitest::MakeEventSystem();
     TimedMenu* menu = NewMenu(true);
     menu->gameObject()->AddComponent<platform::ui::Canvas>();
-    auto* button = Make<platform::ui::Button>("Close", menu->transform());
+    auto* button = Make<ui::ButtonBase>("Close", menu->transform());
     uitest::Place(button->gameObject(), {0, 0}, {120, 120});
+    button->Initialize();
     menu->closeButton = button;
     int closes = 0;
     int other = 0;
     menu->onCloseButtonClicked.Add([&](ui::Menu&) { ++closes; });
-    button->AddListener([&] { ++other; });
+    button->onClick.Add([&] { ++other; });
     menu->OnAndroidBackButtonClicked();
     EXPECT_EQ(other, 1);
     EXPECT_EQ(closes, 0) << "not subscribed: the menu does not listen to its button";
@@ -220,7 +221,7 @@ TEST_F(PopupTest, TheDownloadButtonOpensTheStorePageOnlyWhileThePopupHasTheFocus
     popup->_gameSettings->URL_GOOGLE_PLAY = "https://store.example/app";
     uitest::MakeEventSystem();
     popup->gameObject()->AddComponent<platform::ui::Canvas>();
-    auto* button = Make<platform::ui::Button>("Download", popup->transform());
+    auto* button = Make<ui::ButtonBase>("Download", popup->transform());
     uitest::Place(button->gameObject(), {0, -200}, {500, 150});
     popup->downloadButton = button;
     popup->Initialize();

@@ -19,4 +19,25 @@ FilteredInputModule::FilterResult FilteredInputModule::Filter(const platform::en
     return {};
 }
 
+platform::ui::PointerInputModule::GateAnswer FilteredInputModule::Gate(platform::engine::GameObject* target,
+                                                                      bool pressedThisFrame, bool releasedThisFrame)
+{
+    const FilterResult r = Filter(target, pressedThisFrame, releasedThisFrame);
+    return {r.clickable, r.main};
+}
+
+void FilteredInputModule::OnClickOutcome(ClickOutcome outcome, platform::engine::GameObject* /*target*/)
+{
+    switch (outcome) {
+    case ClickOutcome::Delivered:
+        if (onTouchHandled) onTouchHandled();
+        break;
+    case ClickOutcome::Refused:
+        if (onTouchUnhandled) onTouchUnhandled();
+        break;
+    case ClickOutcome::DeliveredNotMain:
+        break;
+    }
+}
+
 } // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
+#include "platform/ui/PointerInputModule.h"
 
 #include <functional>
 #include <optional>
@@ -14,11 +14,12 @@ class GameObject;
 
 namespace ui {
 
-// The interface's pointer input module: touches reach only the object named by `clickableObject`
-// (and the further names of `clickableWithoutCallbackObjects`), and the two callbacks tell whether a
-// tap reached the allowed object. The menu stack blocks every touch with the marker while menus move;
-// the tutorials name the highlighted control.
-class FilteredInputModule : public platform::engine::Component {
+// The interface's pointer input module: the toolkit's standard module, whose touches reach only the
+// object named by `clickableObject` (and the further names of `clickableWithoutCallbackObjects`) at the
+// press, the release, the click and the drop, while the two callbacks tell whether a tap reached the
+// allowed object. The menu stack blocks every touch with the marker while menus move; the tutorials
+// name the highlighted control. Drags are not filtered.
+class FilteredInputModule : public platform::ui::PointerInputModule {
 public:
     // A filter value no object carries: while it is set nothing can be tapped.
     static constexpr const char* kLockMarker = "TFEAXYL_IAUDJF_091";
@@ -43,7 +44,11 @@ public:
     // in this frame.
     FilterResult Filter(const platform::engine::GameObject* target, bool pressed, bool released) const;
 
-    static void JsonFields(platform::json::FieldList<FilteredInputModule>&) {}
+    static void JsonFields(platform::json::FieldList<FilteredInputModule>& f) { f.Base<platform::ui::PointerInputModule>(); }
+
+protected:
+    GateAnswer Gate(platform::engine::GameObject* target, bool pressedThisFrame, bool releasedThisFrame) override;
+    void OnClickOutcome(ClickOutcome outcome, platform::engine::GameObject* target) override;
 };
 
 } // namespace ui

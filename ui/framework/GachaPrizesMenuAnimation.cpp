@@ -5,13 +5,12 @@
 #include "platform/di/Container.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/framework/UIAnimations.h"
+#include "platform/tween/WidgetShortcuts.h"
 
 namespace ui {
 
-using platform::engine::AudioSource;
 using platform::engine::Handle;
 using platform::tween::Sequence;
-using platform::tween::Tween;
 using platform::tween::TweenManager;
 
 namespace {
@@ -20,16 +19,6 @@ constexpr float kFade = 0.2f;
 constexpr float kMusicFade = 0.4f;
 constexpr float kRevealVolume = 0.7f;
 constexpr float kBounciness = 1.7f;
-
-Tween VolumeTo(AudioSource& source, float end, float duration)
-{
-    const Handle<AudioSource> h = Handle<AudioSource>::From(&source);
-    Tween t = TweenManager::Current().To<float>(
-        [h] { AudioSource* a = h.get(); return a ? a->volume() : 0.0f; },
-        [h](float v) { if (AudioSource* a = h.get()) a->SetVolume(v); }, end, duration);
-    t.SetTarget(&source);
-    return t;
-}
 
 } // namespace
 
@@ -76,7 +65,7 @@ Sequence GachaPrizesMenuAnimation::Show()
     if (auto* icon = _packIcon.get()) s.Append(UIAnimations::BouncyScaleOut(*icon, kBounciness, kFade));
     s.AppendInterval(1.0f);
     // Inserted last, at 0, so that the reveal music's longer fade pushes none of the steps back.
-    if (auto* music = _musicSource.get()) s.Insert(0.0f, VolumeTo(*music, kRevealVolume, kMusicFade));
+    if (auto* music = _musicSource.get()) s.Insert(0.0f, platform::tween::DoFade(*music, kRevealVolume, kMusicFade));
     return s;
 }
 
@@ -86,7 +75,7 @@ Sequence GachaPrizesMenuAnimation::Hide()
     Sequence s = TweenManager::Current().NewSequence();
     if (auto* content = _content.get()) s.Join(UIAnimations::FadeOut(*content, kFade));
     if (auto* background = _background.get()) s.Join(UIAnimations::FadeOut(*background, kFade));
-    if (auto* music = _musicSource.get()) s.Join(VolumeTo(*music, 0.0f, kMusicFade));
+    if (auto* music = _musicSource.get()) s.Join(platform::tween::DoFade(*music, 0.0f, kMusicFade));
     s.AppendCallback([self] {
         auto* me = self.get();
         if (me && me->_musicService) me->_musicService->PlayMusic();

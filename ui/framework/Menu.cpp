@@ -4,7 +4,6 @@
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -23,6 +22,13 @@ int Menu::SortingOrder() const
 {
     const auto* c = _canvas.get();
     return c ? c->sortingOrder : 0;
+}
+
+void Menu::AppendDumpTags(std::vector<std::string>& tags) const
+{
+    const char* state = _isTransitioning ? (_isVisible ? "hiding" : "showing") : (_isVisible ? "visible" : "hidden");
+    tags.push_back(std::string("menu(") + state + (_hasFocus ? " focus" : "") + " sort=" + std::to_string(SortingOrder()) +
+                   ")");
 }
 
 void Menu::Initialize()
@@ -46,7 +52,7 @@ void Menu::SubscribeToEvents()
 {
     if (_isSubscribedToEvents) UnSubscribeToEvents();
     if (auto* button = closeButton.get()) {
-        _closeListener = button->AddListener([h = Handle<Menu>::From(this)] {
+        _closeListener = button->onClick.Add([h = Handle<Menu>::From(this)] {
             if (Menu* menu = h.get()) menu->OnCloseButtonClicked();
         });
         _hasCloseListener = true;
@@ -59,7 +65,7 @@ void Menu::UnSubscribeToEvents()
 {
     if (!_isSubscribedToEvents) return;
     UnSubscribeToEventsInternal();
-    if (auto* button = closeButton.get(); button && _hasCloseListener) button->RemoveListener(_closeListener);
+    if (auto* button = closeButton.get(); button && _hasCloseListener) button->onClick.Remove(_closeListener);
     _hasCloseListener = false;
     _isSubscribedToEvents = false;
 }
@@ -199,7 +205,7 @@ void Menu::Tick(float deltaTime)
 
 void Menu::OnAndroidBackButtonClicked()
 {
-    if (auto* button = closeButton.get()) button->InvokeClick();
+    if (auto* button = closeButton.get()) button->onClick.Invoke();
     else OnCloseButtonClicked();
 }
 

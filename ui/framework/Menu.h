@@ -5,9 +5,10 @@
 #include "platform/engine/Handle.h"
 #include "platform/json/FieldList.h"
 #include "platform/tween/Sequence.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiDump.h"
+#include "ui/framework/ButtonBase.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ using MenuEvent = platform::engine::Event<Menu&>;
 // fill in their content and animations through the protected hooks. Show and Hide hand back the
 // sequence that runs them, so callers can append to it or wait for it; nothing of it runs inside the
 // call that built it.
-class Menu : public platform::engine::Component {
+class Menu : public platform::engine::Component, public platform::ui::IUiDumpTags {
 public:
     Menu() = default;
     // A copy starts uninitialised, with the references of the original and no listeners.
@@ -31,7 +32,7 @@ public:
     MenuEvent onShow;
     MenuEvent onHide;
     MenuEvent onCloseButtonClicked;
-    platform::engine::Handle<platform::ui::Button> closeButton;
+    platform::engine::Handle<ButtonBase> closeButton;
 
     // Once; later calls do nothing until Dispose.
     void Initialize();
@@ -65,6 +66,8 @@ public:
     // The canvas's sorting order; 0 without a canvas.
     int SortingOrder() const;
     const std::string& MenuName() const { return name(); }
+    // menu(visible|hidden|showing|hiding[ focus] sort=<n>)
+    void AppendDumpTags(std::vector<std::string>& tags) const override;
 
     static void JsonFields(platform::json::FieldList<Menu>& f) { f.Field("closeButton", &Menu::closeButton); }
 

@@ -4,7 +4,6 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/StorePageOpener.h"
-#include "platform/ui/Button.h"
 #include "ui/framework/LoginErrorPopup.h"
 
 namespace ui {
@@ -19,11 +18,16 @@ void NewVersionPopup::Inject(platform::di::Container& container)
     _gameSettings = container.TryResolve<kernel::GameSettings>();
 }
 
+void NewVersionPopup::InitializeInternal()
+{
+    if (auto* button = downloadButton.get()) button->Initialize();
+}
+
 void NewVersionPopup::SubscribeToEventsInternal()
 {
     auto* button = downloadButton.get();
     if (!button) return;
-    _downloadListener = button->AddListener([h = platform::engine::Handle<NewVersionPopup>::From(this)] {
+    _downloadListener = button->onClick.Add([h = platform::engine::Handle<NewVersionPopup>::From(this)] {
         if (auto* popup = h.get()) popup->OnDownloadButtonClicked();
     });
     _listening = true;
@@ -31,7 +35,7 @@ void NewVersionPopup::SubscribeToEventsInternal()
 
 void NewVersionPopup::UnSubscribeToEventsInternal()
 {
-    if (auto* button = downloadButton.get(); button && _listening) button->RemoveListener(_downloadListener);
+    if (auto* button = downloadButton.get(); button && _listening) button->onClick.Remove(_downloadListener);
     _listening = false;
 }
 

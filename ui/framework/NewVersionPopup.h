@@ -2,8 +2,8 @@
 
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Handle.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/framework/ButtonBase.h"
 #include "ui/framework/Menu.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
     void Inject(platform::di::Container& container) override;
 
     platform::engine::Handle<platform::ui::CanvasGroup> contentArea;
-    platform::engine::Handle<platform::ui::Button> downloadButton;
+    platform::engine::Handle<ButtonBase> downloadButton;
     std::shared_ptr<kernel::GameSettings> _gameSettings;
 
     static void JsonFields(platform::json::FieldList<NewVersionPopup>& f)
@@ -34,7 +34,8 @@ public:
     }
 
 protected:
-    void InitializeInternal() override {}
+    // Readies the download button.
+    void InitializeInternal() override;
     void DisposeInternal() override {}
     void SubscribeToEventsInternal() override;
     void UnSubscribeToEventsInternal() override;

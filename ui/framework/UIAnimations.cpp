@@ -3,8 +3,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/tween/WidgetShortcuts.h"
 
 #include <functional>
 
@@ -54,40 +57,36 @@ void SetSize(const GroupHandle& h, glm::vec2 size)
 }
 
 // Each tween names what it writes as its target, so a kill or completion by target reaches it.
-Tween AlphaTo(const GroupHandle& h, float end, float duration)
-{
-    Tween t = TweenManager::Current().To<float>(
-        [h] { CanvasGroup* g = h.get(); return g ? g->alpha : 0.0f; }, [h](float v) { SetAlpha(h, v); }, end,
-        duration);
-    t.SetTarget(h.get());
-    return t;
-}
+Tween AlphaTo(const GroupHandle& h, float end, float duration) { return platform::tween::DoFade(*h.get(), end, duration); }
 
 Tween ScaleTo(const GroupHandle& h, float end, float duration)
 {
-    Tween t = TweenManager::Current().To<float>(
-        [h] { CanvasGroup* g = h.get(); return g ? g->transform()->localScale().x : 0.0f; },
-        [h](float v) { SetScale(h, v); }, end, duration);
-    if (CanvasGroup* g = h.get()) t.SetTarget(g->transform());
-    return t;
+    return platform::tween::DoScale(*h.get()->transform(), end, duration);
 }
 
 Tween MoveTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
-    Tween t = TweenManager::Current().To<glm::vec2>(
-        [h] { RectTransform* r = RectOf(h); return r ? r->anchoredPosition() : glm::vec2(0.0f); },
-        [h](glm::vec2 v) { SetPosition(h, v); }, end, duration);
-    t.SetTarget(RectOf(h));
-    return t;
+    return platform::tween::DoAnchorPos(*RectOf(h), end, duration);
 }
 
 Tween SizeTo(const GroupHandle& h, glm::vec2 end, float duration)
 {
-    Tween t = TweenManager::Current().To<glm::vec2>(
-        [h] { RectTransform* r = RectOf(h); return r ? r->sizeDelta() : glm::vec2(0.0f); },
-        [h](glm::vec2 v) { SetSize(h, v); }, end, duration);
-    t.SetTarget(RectOf(h));
-    return t;
+    return platform::tween::DoSizeDelta(*RectOf(h), end, duration);
+}
+
+// The group's layout element, added when it has none yet.
+platform::ui::LayoutElement& ElementOf(CanvasGroup& group)
+{
+    auto* element = group.GetComponent<platform::ui::LayoutElement>();
+    return element ? *element : *group.gameObject()->AddComponent<platform::ui::LayoutElement>();
+}
+
+void SetPreferred(const Handle<platform::ui::LayoutElement>& h, glm::vec2 size)
+{
+    if (auto* e = h.get()) {
+        e->SetPreferredWidth(size.x);
+        e->SetPreferredHeight(size.y);
+    }
 }
 
 glm::vec2 CurrentPosition(CanvasGroup& group) { return RectTransform::Of(*group.gameObject()).anchoredPosition(); }
@@ -190,6 +189,28 @@ Sequence UIAnimations::ResizeVertical(Group& group, float startHeight, float fin
     Sequence s = TweenManager::Current().NewSequence();
     s.AppendCallback([h, startHeight, width] { SetSize(h, {width, startHeight}); });
     s.Append(SizeTo(h, {width, finalHeight}, duration));
+    return s;
+}
+
+Sequence UIAnimations::ResizeHorizontalLayout(Group& group, float startWidth, float finalWidth, float duration)
+{
+    auto& element = ElementOf(group);
+    const Handle<platform::ui::LayoutElement> h = Handle<platform::ui::LayoutElement>::From(&element);
+    const float height = element.preferredHeight();
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, startWidth, height] { SetPreferred(h, {startWidth, height}); });
+    s.Append(platform::tween::DoPreferredSize(element, {finalWidth, height}, duration));
+    return s;
+}
+
+Sequence UIAnimations::ResizeVerticalLayout(Group& group, float startHeight, float finalHeight, float duration)
+{
+    auto& element = ElementOf(group);
+    const Handle<platform::ui::LayoutElement> h = Handle<platform::ui::LayoutElement>::From(&element);
+    const float width = element.preferredWidth();
+    Sequence s = TweenManager::Current().NewSequence();
+    s.AppendCallback([h, startHeight, width] { SetPreferred(h, {width, startHeight}); });
+    s.Append(platform::tween::DoPreferredSize(element, {width, finalHeight}, duration));
     return s;
 }
 

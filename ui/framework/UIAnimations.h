@@ -31,6 +31,12 @@ public:
     static platform::tween::Sequence ResizeHorizontal(Group& group, float startWidth, float finalWidth, float duration);
     // The same on the size delta's height.
     static platform::tween::Sequence ResizeVertical(Group& group, float startHeight, float finalHeight, float duration);
+    // The layout element's preferred width from `startWidth` to `finalWidth`, its preferred height kept.
+    static platform::tween::Sequence ResizeHorizontalLayout(Group& group, float startWidth, float finalWidth,
+                                                            float duration);
+    // The layout element's preferred height from `startHeight` to `finalHeight`, its preferred width kept.
+    static platform::tween::Sequence ResizeVerticalLayout(Group& group, float startHeight, float finalHeight,
+                                                          float duration);
     // Activates it at alpha 0 and width `startWidth`, then fades in while widening to `finalWidth`.
     static platform::tween::Sequence AppearResizingHorizontal(Group& group, float startWidth, float finalWidth,
                                                               float duration);

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RunOutput {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunOutput Firecity(const std::string& environment, const std::string& args)
+{
+    RunOutput r;
+    const std::string cmd = environment + " " + std::string(FIRECITY_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) r.output += buf;
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// A loopback port that nothing listens on: bound once to learn a free number, then closed.
+int DeadPort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t n = sizeof a;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+        if (s >= 0) ::close(s);
+        return 9;
+    }
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+// The dumps in the output, each from "== ui frame" to "== end ui".
+std::vector<std::string> Dumps(const std::string& output)
+{
+    std::vector<std::string> dumps;
+    std::istringstream lines(output);
+    std::string current;
+    bool in = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("== ui frame", 0) == 0) {
+            in = true;
+            current.clear();
+        }
+        if (in) current += line + "\n";
+        if (in && line == "== end ui") {
+            dumps.push_back(current);
+            in = false;
+        }
+    }
+    return dumps;
+}
+
+// The canvas lines of a dump, top-most first.
+std::vector<std::string> Canvases(const std::string& dump)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("canvas ", 0) == 0) out.push_back(line.substr(7, line.find(' ', 7) - 7));
+    return out;
+}
+
+class FirecityDumpUiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() / ("firecity_dump_" + std::to_string(::getpid()) + "_" +
+                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Data() const { return "--data '" + dir_.string() + "'"; }
+    std::filesystem::path dir_;
+};
+
+TEST_F(FirecityDumpUiTest, WithTheServerUnreachableTheLoginErrorPopupLiesOverTheSplash)
+{
+    const std::string env = "FIRECITY_SERVER_URL=http://127.0.0.1:" + std::to_string(DeadPort());
+    const RunOutput r = Firecity(env, "--seconds 60 --dump-ui " + Data());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto dumps = Dumps(r.output);
+    ASSERT_EQ(dumps.size(), 1u) << r.output;
+    const auto canvases = Canvases(dumps[0]);
+    ASSERT_GE(canvases.size(), 2u) << dumps[0];
+    EXPECT_EQ(canvases[0], "LoginErrorPopup") << dumps[0];
+    EXPECT_EQ(canvases[1], "Splash") << dumps[0];
+    EXPECT_NE(dumps[0].find("text=\"The game could not sign you in. Check your connection and start the game again.\""),
+              std::string::npos)
+        << dumps[0];
+    EXPECT_NE(dumps[0].find("text=\"Error code: 4\""), std::string::npos) << dumps[0];
+}
+
+TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsNoBootScreen)
+{
+    const RunOutput plain = Firecity("", "--hours 2 " + Data());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    const RunOutput r = Firecity("", "--hours 2 --dump-ui=hourly " + Data());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto dumps = Dumps(r.output);
+    ASSERT_EQ(dumps.size(), 3u) << "one after each report line and one at the end\n" << r.output;
+    for (const std::string& dump : dumps)
+        for (const char* name : {"Splash", "LoadingScreen", "LoginErrorPopup", "NewVersionPopup"})
+            EXPECT_EQ(dump.find(name), std::string::npos) << name << "\n" << dump;
+
+    auto reports = [](const std::string& output) {
+        std::vector<std::string> out;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("day ", 0) == 0) out.push_back(line.substr(0, line.find(" |")));
+        return out;
+    };
+    EXPECT_EQ(reports(r.output), reports(plain.output));
+    EXPECT_EQ(reports(r.output), (std::vector<std::string>{"day 0 01:00", "day 0 02:00"}));
+}
+
+} // namespace
