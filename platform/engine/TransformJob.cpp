@@ -114,8 +114,8 @@ void TransformAccessArray::Prepare()
     }
     lastParent_ = nullptr;
     lastPose_ = nullptr;
-    // Parent poses are read now, on the main thread, before this job's fences are up (a parent
-    // fenced earlier in the loop has no job running, so reading it just computes its pose).
+    // Parent poses are read now, on the main thread, as the fences go up (a parent fenced earlier
+    // in the loop has no job running yet, so reading it just computes its pose).
     const bool reuse = resolved_ && resolvedEpoch_ == Object::DeletionEpoch();
     for (std::size_t i = 0; i < n; ++i) {
         TransformAccess& a = access_[i];
@@ -125,6 +125,7 @@ void TransformAccessArray::Prepare()
         if (!t) continue;
         if (Transform* parent = t->parent()) a.pose_ = PoseOf(parent);
         fenced_.push_back(t);
+        t->SetFence(&fence_);
     }
     resolved_ = true;
     resolvedEpoch_ = Object::DeletionEpoch();
@@ -142,7 +143,6 @@ void TransformAccessArray::Batch::operator()(int begin, int end) const
 
 JobHandle TransformAccessArray::Launch(JobSystem& jobs, int batch)
 {
-    for (Transform* t : fenced_) t->SetFence(&fence_);
     inFlight_ = true;
     return jobs.ScheduleBatches(record_, length(), batch, BatchJobRef(batchBody_));
 }

@@ -80,6 +80,8 @@ private:
 
     std::vector<UnitWalkSegment> _segments;
     std::vector<UnitWalkSegment> _segmentsNative;
+    // The live segments' end times by slot, side by side for the completion pass.
+    std::vector<double> _endTimes;
     // Slots written since the last copy into the job's buffer: only those are copied.
     std::vector<uint8_t> _dirty;
     std::vector<int> _dirtySlots;
