@@ -421,3 +421,21 @@ TEST_F(TrafficGrid, RandomRoadPointsLieOnALaneFacingAlongIt)
 }
 
 } // namespace
+
+namespace {
+
+// The module's installers, which the game does not install, bind what the Part names.
+TEST_F(TrafficGrid, TheModuleInstallersBindTheSystemAndTheFinder)
+{
+    auto container = platform::di::Container::Create();
+    container->Install<scene::traffic::DefaultTrafficGameInstaller>();
+    container->Install<scene::traffic::TrafficModuleInstaller>();
+    auto system = container->Resolve<scene::traffic::ITrafficSystem>();
+    ASSERT_TRUE(system);
+    system->Initialize();
+    EXPECT_EQ(system->FindArea("GRID_CARS"), cars);
+    EXPECT_EQ(system->FindArea("GRID_PEOPLE"), people);
+    system->Dispose();
+}
+
+} // namespace
