@@ -185,7 +185,7 @@ void UnitWalkSystem::StartJob(double deltaTime)
     if (_transforms.length() == 0) return;
     _job.segments = _segmentsNative.data();
     _job.time = _currentTime;
-    _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), 64, _job);
+    _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), kJobBatch, _job);
 }
 
 void UnitWalkSystem::Job::operator()(int index, platform::engine::TransformAccess& access) const

@@ -24,6 +24,9 @@ class UnitWalkController;
 class UnitWalkSystem {
 public:
     static constexpr int MAX_SIMULATENOUS_PEOPLE = 2500;
+    // Transforms per job batch: a batch costs a few microseconds, enough to be worth a worker's
+    // wake-up, and a full crowd still spreads over ten workers.
+    static constexpr int kJobBatch = 256;
 
     UnitWalkSystem();
     virtual ~UnitWalkSystem();
