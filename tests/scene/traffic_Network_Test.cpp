@@ -439,3 +439,23 @@ TEST_F(TrafficGrid, TheModuleInstallersBindTheSystemAndTheFinder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrafficGrid, CrossroadIdsCountPastAThousand)
+{
+    GameObject* object = GameObject::Create("Big");
+    object->SetActive(false);
+    auto* area = object->AddComponent<TrafficAreaController>();
+    area->settings.graphName = "BIG";
+    area->initializeOnStart = area->refreshOnStart = false;
+    for (int i = 0; i < 1000; ++i) GameObject::Create("c", &object->GetTransform())->AddComponent<Crossroad>();
+    object->SetActive(true);
+    area->RefreshNodes();
+    ASSERT_EQ(area->crossroads.size(), 1000u);
+    EXPECT_EQ(area->crossroads.front()->id, "CROSS_001");
+    EXPECT_EQ(area->crossroads.back()->id, "CROSS_1000");
+    EXPECT_EQ(area->trafficNodes.size(), 4000u);  // rings only
+}
+
+} // namespace
