@@ -37,18 +37,21 @@ TransformAccessArray::~TransformAccessArray() { Complete(); }
 // The job in flight works on its own copy of the list, so editing the list never waits for it.
 int TransformAccessArray::Add(Transform* transform)
 {
+    resolved_ = false;
     entries_.push_back(Handle<Transform>::From(transform));
     return length() - 1;
 }
 
 void TransformAccessArray::SetTransform(int index, Transform* transform)
 {
+    resolved_ = false;
     if (index < 0 || index >= length()) return;
     entries_[static_cast<std::size_t>(index)] = Handle<Transform>::From(transform);
 }
 
 void TransformAccessArray::RemoveAtSwapBack(int index)
 {
+    resolved_ = false;
     if (index < 0 || index >= length()) return;
     entries_[static_cast<std::size_t>(index)] = entries_.back();
     entries_.pop_back();
@@ -56,6 +59,7 @@ void TransformAccessArray::RemoveAtSwapBack(int index)
 
 void TransformAccessArray::Clear()
 {
+    resolved_ = false;
     entries_.clear();
 }
 
@@ -110,16 +114,21 @@ void TransformAccessArray::Prepare()
     }
     lastParent_ = nullptr;
     lastPose_ = nullptr;
-    // Parent poses are read now, on the main thread, before any fence is up.
+    // Parent poses are read now, on the main thread, as the fences go up (a parent fenced earlier
+    // in the loop has no job running yet, so reading it just computes its pose).
+    const bool reuse = resolved_ && resolvedEpoch_ == Object::DeletionEpoch();
     for (std::size_t i = 0; i < n; ++i) {
-        Transform* t = entries_[i].get();
         TransformAccess& a = access_[i];
+        Transform* t = reuse ? a.transform_ : entries_[i].get();
         a.transform_ = t;
         a.pose_ = nullptr;
         if (!t) continue;
         if (Transform* parent = t->parent()) a.pose_ = PoseOf(parent);
         fenced_.push_back(t);
+        t->SetFence(&fence_);
     }
+    resolved_ = true;
+    resolvedEpoch_ = Object::DeletionEpoch();
 }
 
 void TransformAccessArray::Batch::operator()(int begin, int end) const
@@ -134,7 +143,6 @@ void TransformAccessArray::Batch::operator()(int begin, int end) const
 
 JobHandle TransformAccessArray::Launch(JobSystem& jobs, int batch)
 {
-    for (Transform* t : fenced_) t->SetFence(&fence_);
     inFlight_ = true;
     return jobs.ScheduleBatches(record_, length(), batch, BatchJobRef(batchBody_));
 }

@@ -137,6 +137,10 @@ private:
     Fence fence_{*this};
     // Per scheduled job, kept with their capacity.
     std::vector<TransformAccess> access_;
+    // The entries' transforms as last resolved: kept while the list is unchanged and no object
+    // has been deleted since.
+    uint64_t resolvedEpoch_ = 0;
+    bool resolved_ = false;
     std::vector<Transform*> fenced_;
     std::vector<TransformParentPose> poses_;
     // Open-addressed parent -> pose index table, entries valid when their stamp is current.

@@ -203,7 +203,7 @@ void PathfindingSystem::SiftUp(int pos)
 {
     const int node = heap_[static_cast<size_t>(pos)];
     while (pos > 0) {
-        const int up = (pos - 1) / 2;
+        const int up = (pos - 1) / 4;
         const int other = heap_[static_cast<size_t>(up)];
         if (!Before(node, other)) break;
         heap_[static_cast<size_t>(pos)] = other;
@@ -219,9 +219,12 @@ void PathfindingSystem::SiftDown(int pos)
     const int n = static_cast<int>(heap_.size());
     const int node = heap_[static_cast<size_t>(pos)];
     for (;;) {
-        int child = 2 * pos + 1;
-        if (child >= n) break;
-        if (child + 1 < n && Before(heap_[static_cast<size_t>(child) + 1], heap_[static_cast<size_t>(child)])) ++child;
+        const int first = 4 * pos + 1;
+        if (first >= n) break;
+        int child = first;
+        const int end = std::min(first + 4, n);
+        for (int c = first + 1; c < end; ++c)
+            if (Before(heap_[static_cast<size_t>(c)], heap_[static_cast<size_t>(child)])) child = c;
         const int other = heap_[static_cast<size_t>(child)];
         if (!Before(other, node)) break;
         heap_[static_cast<size_t>(pos)] = other;

@@ -105,7 +105,7 @@ private:
         uint32_t closed = 0;
     };
     std::vector<NodeState> state_;
-    // The open nodes: a binary heap of node indices with their place kept, so a cheaper way to a
+    // The open nodes: a four-ary heap of node indices with their place kept, so a cheaper way to a
     // node moves it up instead of adding it again.
     bool Before(int a, int b) const;
     void SiftUp(int pos);

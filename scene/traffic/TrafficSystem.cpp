@@ -17,7 +17,7 @@ std::vector<TrafficAreaController*> DefaultTrafficAreasFinderService::FindTraffi
 
 void TrafficSystem::Inject(platform::di::Container& container)
 {
-    finderService = container.Resolve<ITrafficAreasFinderService>();
+    finderService = container.TryResolve<ITrafficAreasFinderService>();
 }
 
 void TrafficSystem::Initialize()

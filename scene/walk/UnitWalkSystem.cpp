@@ -35,6 +35,7 @@ void UnitWalkSystem::Initialize(double startTime)
         _segments.assign(MAX_SIMULATENOUS_PEOPLE, UnitWalkSegment{});
         _segmentsNative.assign(MAX_SIMULATENOUS_PEOPLE, UnitWalkSegment{});
         _dirty.assign(MAX_SIMULATENOUS_PEOPLE, 0);
+        _endTimes.assign(MAX_SIMULATENOUS_PEOPLE, 0.0);
         _dirtySlots.reserve(MAX_SIMULATENOUS_PEOPLE);
         _activeUnits.reserve(MAX_SIMULATENOUS_PEOPLE);
         _unitsToRemove.reserve(MAX_SIMULATENOUS_PEOPLE);
@@ -50,6 +51,7 @@ void UnitWalkSystem::Finish()
     std::vector<UnitWalkSegment>().swap(_segments);
     std::vector<UnitWalkSegment>().swap(_segmentsNative);
     std::vector<uint8_t>().swap(_dirty);
+    std::vector<double>().swap(_endTimes);
     std::vector<int>().swap(_dirtySlots);
     _initialized = false;
 }
@@ -75,6 +77,7 @@ void UnitWalkSystem::SetSegment(int handle, const UnitWalkSegment& segment)
 {
     if (handle < 0 || handle >= _segmentAssignedCounter || static_cast<size_t>(handle) >= _segments.size()) return;
     _segments[static_cast<size_t>(handle)] = segment;
+    _endTimes[static_cast<size_t>(handle)] = segment.EndTime;
     if (!_dirty[static_cast<size_t>(handle)]) {
         _dirty[static_cast<size_t>(handle)] = 1;
         _dirtySlots.push_back(handle);
@@ -144,7 +147,7 @@ void UnitWalkSystem::ProcessEvents()
     const size_t count = _activeUnits.size();
     for (size_t i = 0; i < count; ++i) {
         const ActiveEntry entry = _activeUnits[i];
-        if (entry.slot >= 0 && !(_segments[static_cast<size_t>(entry.slot)].EndTime < _currentTime)) continue;
+        if (entry.slot >= 0 && !(_endTimes[static_cast<size_t>(entry.slot)] < _currentTime)) continue;
         UnitWalkController* walker = entry.walker;
         if (!walker || walker->_pendingRemoval) continue;
         if (entry.slot < 0) {
@@ -182,7 +185,7 @@ void UnitWalkSystem::StartJob(double deltaTime)
     if (_transforms.length() == 0) return;
     _job.segments = _segmentsNative.data();
     _job.time = _currentTime;
-    _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), 64, _job);
+    _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), kJobBatch, _job);
 }
 
 void UnitWalkSystem::Job::operator()(int index, platform::engine::TransformAccess& access) const

@@ -24,6 +24,9 @@ class UnitWalkController;
 class UnitWalkSystem {
 public:
     static constexpr int MAX_SIMULATENOUS_PEOPLE = 2500;
+    // Transforms per job batch: a batch costs a few microseconds, enough to be worth a worker's
+    // wake-up, and a full crowd still spreads over ten workers.
+    static constexpr int kJobBatch = 256;
 
     UnitWalkSystem();
     virtual ~UnitWalkSystem();
@@ -80,6 +83,8 @@ private:
 
     std::vector<UnitWalkSegment> _segments;
     std::vector<UnitWalkSegment> _segmentsNative;
+    // The live segments' end times by slot, side by side for the completion pass.
+    std::vector<double> _endTimes;
     // Slots written since the last copy into the job's buffer: only those are copied.
     std::vector<uint8_t> _dirty;
     std::vector<int> _dirtySlots;

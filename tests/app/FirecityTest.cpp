@@ -140,11 +140,17 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> clocks;
     std::istringstream lines(r.output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("day ", 0) == 0) clocks.push_back(line.substr(0, line.find(" |")));
+    int walking = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("day ", 0) != 0) continue;
+        clocks.push_back(line.substr(0, line.find(" |")));
+        // Nothing walks in the city yet.
+        if (line.find(" | walking 0 |") != std::string::npos) ++walking;
+    }
     const std::vector<std::string> expected{"day 0 01:00", "day 0 02:00", "day 0 03:00",
                                             "day 0 04:00", "day 0 05:00", "day 0 06:00"};
     EXPECT_EQ(clocks, expected) << r.output;
+    EXPECT_EQ(walking, 6) << r.output;
 }
 
 // The quit saves the game and queues its upload; the run must not end before the built-in server has it.

@@ -251,6 +251,28 @@ TEST_P(TransformJobTest, ScheduleRefCallsTheBodyInPlace)
     EXPECT_EQ(list.ImplicitSyncCount(), 3);
 }
 
+// Between two schedules of an unchanged list a transform goes: the second job skips it.
+TEST_P(TransformJobTest, ATransformDestroyedBetweenJobsIsSkippedByTheNext)
+{
+    auto* kept = GameObject::Create("Kept");
+    auto* gone = GameObject::Create("Gone");
+    TransformAccessArray list({&kept->GetTransform(), &gone->GetTransform()});
+    std::atomic<int> calls{0};
+    auto body = [&calls](int, TransformAccess& a) {
+        ++calls;
+        a.SetLocalPosition(a.localPosition() + glm::vec3(1, 0, 0));
+    };
+    list.ScheduleRef(app.Jobs(), 1, body);
+    list.Complete();
+    EXPECT_EQ(calls.load(), 2);
+    Destroy(gone);
+    app.Step(0.016f);
+    list.ScheduleRef(app.Jobs(), 1, body);
+    list.Complete();
+    EXPECT_EQ(calls.load(), 3);
+    EXPECT_EQ(kept->GetTransform().localPosition(), glm::vec3(2, 0, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TransformJobTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Sequential" : "ThreadPool"; });
 

@@ -421,3 +421,41 @@ TEST_F(TrafficGrid, RandomRoadPointsLieOnALaneFacingAlongIt)
 }
 
 } // namespace
+
+namespace {
+
+// The module's installers, which the game does not install, bind what the Part names.
+TEST_F(TrafficGrid, TheModuleInstallersBindTheSystemAndTheFinder)
+{
+    auto container = platform::di::Container::Create();
+    container->Install<scene::traffic::DefaultTrafficGameInstaller>();
+    container->Install<scene::traffic::TrafficModuleInstaller>();
+    auto system = container->Resolve<scene::traffic::ITrafficSystem>();
+    ASSERT_TRUE(system);
+    system->Initialize();
+    EXPECT_EQ(system->FindArea("GRID_CARS"), cars);
+    EXPECT_EQ(system->FindArea("GRID_PEOPLE"), people);
+    system->Dispose();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TrafficGrid, CrossroadIdsCountPastAThousand)
+{
+    GameObject* object = GameObject::Create("Big");
+    object->SetActive(false);
+    auto* area = object->AddComponent<TrafficAreaController>();
+    area->settings.graphName = "BIG";
+    area->initializeOnStart = area->refreshOnStart = false;
+    for (int i = 0; i < 1000; ++i) GameObject::Create("c", &object->GetTransform())->AddComponent<Crossroad>();
+    object->SetActive(true);
+    area->RefreshNodes();
+    ASSERT_EQ(area->crossroads.size(), 1000u);
+    EXPECT_EQ(area->crossroads.front()->id, "CROSS_001");
+    EXPECT_EQ(area->crossroads.back()->id, "CROSS_1000");
+    EXPECT_EQ(area->trafficNodes.size(), 4000u);  // rings only
+}
+
+} // namespace

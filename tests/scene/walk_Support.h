@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ public:
     std::vector<std::string> errors;
     std::unique_ptr<scene::UnitWalkController> walk;
     platform::pathfinding::PathRequester* seeker = nullptr;
-    // Runs inside OnNavigationCompleted.
+    // Run inside OnNavigationCompleted / OnNavigationSegmentCompleted.
     std::function<void()> onCompleted;
+    std::function<void()> onSegment;
 
     static TestWalker* Make(const std::string& name, bool curves, scene::UnitWalkSystem* system = nullptr)
     {
@@ -64,6 +66,7 @@ public:
     {
         directions.push_back(d);
         events.push_back("segment");
+        if (onSegment) onSegment();
     }
     void OnNavigationError(const std::string& e) override
     {

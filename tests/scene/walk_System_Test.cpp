@@ -177,6 +177,44 @@ TEST_F(Walk, PauseKeepsTheRingAndASpeedSetWhilePausedAppliesOnResume)
     EXPECT_FALSE(w->walk->IsPaused());
 }
 
+// The live slot takes the next segment before the listener hears of it: a listener that pauses
+// at a corner, or starts a new walk on arrival, is not overwritten afterwards.
+TEST_F(Walk, WhatAListenerDoesOnAReportIsNotUndoneAfterIt)
+{
+    TestWalker* w = TestWalker::Make("p", false, &system);
+    w->speed = 1;
+    w->walk->MoveWithPath(std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 1}, {1, 0, 1}});
+    WalkFrame(system, 0.5);
+    // Paused from inside the corner report: the slot stays empty and the unit stands.
+    w->onSegment = [w] { w->walk->Pause(); };
+    WalkFrame(system, 0.6);
+    WalkFrame(system, 0.1);
+    w->onSegment = nullptr;
+    EXPECT_TRUE(w->walk->IsPaused());
+    EXPECT_EQ(system.GetSegment(w->walk->JobHandle()).inUse, 0);
+    const glm::vec3 stood = w->Position();
+    for (int i = 0; i < 5; ++i) WalkFrame(system, 0.5);
+    ExpectNear(w->Position(), stood);
+    EXPECT_EQ(w->completed, 0);
+
+    // Arrival starts the next walk at once: its first segment is live.
+    TestWalker* v = TestWalker::Make("v", false, &system);
+    v->speed = 1;
+    v->onCompleted = [v] {
+        if (v->completed == 1) v->walk->MoveWithPath(std::vector<glm::vec3>{{5, 0, 5}, {5, 0, 9}});
+    };
+    v->walk->MoveWithPath(std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 0.5f}});
+    WalkFrame(system, 1.0);
+    WalkFrame(system, 0.1);
+    EXPECT_EQ(v->completed, 1);
+    const UnitWalkSegment live = system.GetSegment(v->walk->JobHandle());
+    EXPECT_EQ(live.inUse, 1);
+    EXPECT_EQ(live.End, glm::vec3(5, 0, 9));
+    for (int i = 0; i < 60 && v->completed < 2; ++i) WalkFrame(system, 0.1);
+    EXPECT_EQ(v->completed, 2);
+    ExpectNear(v->Position(), {5, 0, 9});
+}
+
 TEST_F(Walk, APathGivenWhileWalkingQueuesBehind)
 {
     TestWalker* w = TestWalker::Make("p", false, &system);
