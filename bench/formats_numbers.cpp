@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "bench/support/CountingAllocator.h"
@@ -60,6 +59,8 @@ void RunCalls(benchmark::State& state, Body&& body)
     const Values& v = TheValues();
     size_t longest = 0;
     long long allocations = 0;
+    // The first texts load the localisation sheet; that is not a call's cost.
+    for (int i = 0; i < 4 * kValues; ++i) benchmark::DoNotOptimize(body(v, i & 3, i & (kValues - 1)).data());
     for (auto _ : state) {
         const long long before = bench::Allocations();
         for (int i = 0; i < kCalls; ++i) {
@@ -74,7 +75,7 @@ void RunCalls(benchmark::State& state, Body&& body)
     state.counters["allocs_per_call"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<long long>(1, state.iterations()) * kCalls);
     state.counters["longest_text"] = static_cast<double>(longest);
-    if (std::getenv("NO_SKIP") == nullptr && longest <= 15 && allocations != 0) state.SkipWithError("a text of at most 15 characters allocated");
+    if (longest <= 15 && allocations != 0) state.SkipWithError("a text of at most 15 characters allocated");
 }
 
 void BM_Formats_MillionCalls(benchmark::State& state)

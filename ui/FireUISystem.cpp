@@ -17,8 +17,7 @@ FireUISystem::FireUISystem()
 void FireUISystem::Initialize()
 {
     initialized = true;
-    if (!_uiContainer) _uiContainer = platform::engine::Handle<platform::engine::GameObject>(platform::engine::GameObject::Find("/UI"));
-    platform::engine::GameObject* root = _uiContainer.get();
+    platform::engine::GameObject* root = UiContainer();
     if (!root) return;
     auto icon = [root](const char* name) {
         return platform::engine::Handle<platform::engine::Transform>(root->transform()->Find(name));
@@ -38,6 +37,12 @@ void FireUISystem::Dispose()
 {
     initialized = false;
     menusStack.clear();
+}
+
+platform::engine::GameObject* FireUISystem::UiContainer()
+{
+    if (!_uiContainer) _uiContainer = platform::engine::Handle<platform::engine::GameObject>(platform::engine::GameObject::Find("/UI"));
+    return _uiContainer.get();
 }
 
 FireMenu* FireUISystem::TopGameScreen() const

@@ -52,7 +52,8 @@ public:
     kernel::IFsm* uiFlow = nullptr;
     // The interface's scene object: where effects and pooled interface views are placed.
     platform::engine::Handle<platform::engine::GameObject> _uiContainer;
-    platform::engine::GameObject* UiContainer() const { return _uiContainer.get(); }
+    // Found on first use ("UI", a root of the loaded scenes), so modules initialised before the interface reach it.
+    platform::engine::GameObject* UiContainer();
 
     bool initialized = false;
     int ticks = 0;

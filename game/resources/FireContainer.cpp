@@ -1,5 +1,7 @@
 #include "game/resources/FireContainer.h"
 
+#include "game/buildings/IBuildingController.h"
+#include "game/dangers/IFireEventsListener.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/resources/IResourceContainersPool.h"
@@ -39,6 +41,26 @@ void FireContainer::Refresh()
             delta = calculator->GetTotalBonusForLevel(sprinklers->Level());
     }
     SetDeltaPerSecond(delta);
+}
+
+void FireContainer::SetBuildingReference(std::shared_ptr<buildings::IBuildingController> building)
+{
+    RemoveBuildingReference();
+    _associatedBuilding = std::move(building);
+    if (_associatedBuilding && IsActive()) _associatedBuilding->SetOnFire();
+}
+
+void FireContainer::RemoveBuildingReference()
+{
+    if (!_associatedBuilding) return;
+    _associatedBuilding->TryPutDownFire();
+    _associatedBuilding.reset();
+}
+
+void FireContainer::ExtinguishFire()
+{
+    if (_associatedBuilding) _associatedBuilding->TryPutDownFire();
+    if (_listener) _listener->OnFireExtinguised();
 }
 
 IResourceContainerView* FireContainer::ShowInScene(const glm::vec3& position, float scale, bool autoHide)

@@ -10,6 +10,12 @@
 namespace game::generators {
 class IGeneratorsSystem;
 }
+namespace game::buildings {
+class IBuildingController;
+}
+namespace game::dangers {
+class IFireEventsListener;
+}
 
 namespace game::resources {
 
@@ -40,7 +46,19 @@ public:
     void RemoveFromScene();
     IResourceContainerView* WorldView() const { return _worldView; }
 
+    // The building that burns with this fire, or none.
+    const std::shared_ptr<buildings::IBuildingController>& AssociatedBuilding() const { return _associatedBuilding; }
+    // Told when the fire is put out; held, not owned.
+    void SetEventsListener(dangers::IFireEventsListener* listener) { _listener = listener; }
+    // Forgets the previous building (putting its fire down), then sets this one on fire while the fire burns.
+    void SetBuildingReference(std::shared_ptr<buildings::IBuildingController> building);
+    void RemoveBuildingReference();
+    // Puts the building's fire down (it stays remembered) and tells the listener.
+    void ExtinguishFire();
+
 private:
+    dangers::IFireEventsListener* _listener = nullptr;
+    std::shared_ptr<buildings::IBuildingController> _associatedBuilding;
     std::shared_ptr<IResourceContainersPool> _viewsPool;
     std::shared_ptr<generators::IGeneratorsSystem> _generatorsSystem;
     IResourceContainerView* _worldView = nullptr;

@@ -14,6 +14,17 @@ public:
     // Units taken from the source per second.
     virtual float CalculateTransferSpeed(const IResourceContainerController& source,
                                          const IResourceContainerController& target) = 0;
+
+    struct Transfer {
+        float rate;
+        float speed;
+    };
+    // Both at once, for a tick; a rule may answer it faster than the two questions apart.
+    virtual Transfer CalculateTransfer(const IResourceContainerController& source,
+                                       const IResourceContainerController& target)
+    {
+        return {CalculateTransferRate(source, target), CalculateTransferSpeed(source, target)};
+    }
 };
 
 } // namespace game::resources

@@ -11,6 +11,7 @@ class ResourceContainerBaseModel : public ResourceContainerModel {
 public:
     using ResourceContainerModel::ResourceContainerModel;
     int32_t DistrictNumber = 0;
+    int32_t OwnerDistrict() const override { return DistrictNumber; }
 };
 
 // Water: a station's deposit or a vehicle's tank.

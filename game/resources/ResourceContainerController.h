@@ -55,8 +55,8 @@ public:
     float Amount() const override { return model->Amount; }
     float Capacity() const override { return model->Capacity; }
     float DeltaPerSecond() const override { return model->DeltaPerSecond; }
-    bool IsFull() const override { return model->Amount >= model->Capacity; }
-    bool IsEmpty() const override { return model->Amount <= 0.0f; }
+    bool IsFull() const override { return Full(); }
+    bool IsEmpty() const override { return Empty(); }
     TransferSubController* Transfer() const override { return _transfer.get(); }
     ViewsSubController* Views() const override { return _views.get(); }
     PersistentSubController* PersistentData() const override { return _persistentData.get(); }
@@ -115,10 +115,10 @@ public:
             detail::LogNonFinite("Add", amount);
             return 0.0f;
         }
-        const bool wasFull = IsFull();
-        const bool wasEmpty = IsEmpty();
+        const bool wasFull = Full();
+        const bool wasEmpty = Empty();
         const float added = model->Add(amount);
-        if (_views) _views->OnAdded(added, !wasFull && IsFull(), wasEmpty && !IsEmpty());
+        if (_views) _views->OnAdded(added, !wasFull && Full(), wasEmpty && !Empty());
         return added;
     }
 
@@ -128,10 +128,10 @@ public:
             detail::LogNonFinite("Substract", amount);
             return 0.0f;
         }
-        const bool wasEmpty = IsEmpty();
-        const bool wasFull = IsFull();
+        const bool wasEmpty = Empty();
+        const bool wasFull = Full();
         const float removed = model->Substract(amount);
-        if (_views) _views->OnSubstract(removed, !wasEmpty && IsEmpty(), wasFull && !IsFull());
+        if (_views) _views->OnSubstract(removed, !wasEmpty && Empty(), wasFull && !Full());
         return removed;
     }
 
@@ -149,6 +149,10 @@ public:
     std::shared_ptr<MODEL> model;
 
 protected:
+    // The same tests without a virtual call, for the container's own steps.
+    bool Full() const { return model->Amount >= model->Capacity; }
+    bool Empty() const { return model->Amount <= 0.0f; }
+
     std::shared_ptr<TransferSubController> _transfer;
     std::shared_ptr<PersistentSubController> _persistentData;
     std::shared_ptr<ViewsSubController> _views;

@@ -28,6 +28,10 @@ public:
     // What was removed: nothing for a negative amount, at most what is held.
     float Substract(float amount);
     void SetDeltaPerSecond(float deltaPerSecond);
+
+    // The district of the container's owner where the game gives one; 0 otherwise. Read by the transfer
+    // rule every tick, so it is a virtual call rather than a cast.
+    virtual int32_t OwnerDistrict() const { return 0; }
 };
 
 } // namespace game::resources

@@ -1,5 +1,10 @@
 #include "game/resources/ResourceContainerTansferService.h"
 
+#include "game/districts/DistrictController.h"
+#include "game/districts/DistrictSubControllers.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/IGeneratorController.h"
 #include "game/globals/GlobalKeys.h"
 #include "game/globals/IGlobalsService.h"
 #include "game/resources/IResourceContainerController.h"
@@ -15,23 +20,21 @@ namespace game::resources {
 
 namespace {
 
-int32_t DistrictOf(const IResourceContainerController& container)
-{
-    const auto* model = dynamic_cast<const ResourceContainerBaseModel*>(&container.BaseModel());
-    return model ? model->DistrictNumber : 0;
-}
+int32_t DistrictOf(const IResourceContainerController& container) { return container.BaseModel().OwnerDistrict(); }
 
 } // namespace
 
 platform::di::NeedList ResourceContainerTansferService::Needs()
 {
-    return {platform::di::Need::Optional<meta::ITimedBonusService>(), platform::di::Need::Of<IGlobalsService>()};
+    return {platform::di::Need::Optional<meta::ITimedBonusService>(), platform::di::Need::Of<IGlobalsService>(),
+            platform::di::Need::Optional<districts::IDistrictsSystem>()};
 }
 
 void ResourceContainerTansferService::Inject(platform::di::Container& container)
 {
     _timedBonus = container.TryResolve<meta::ITimedBonusService>();
     _globals = container.Resolve<IGlobalsService>();
+    _districtSystem = container.TryResolve<districts::IDistrictsSystem>();
 }
 
 bool ResourceContainerTansferService::IsUnit(eContainerType type) { return resources::IsUnit(type); }
@@ -69,6 +72,14 @@ float ResourceContainerTansferService::CalculateTransferSpeed(const IResourceCon
                                   static_cast<eContainerType>(target.ContainerType()), DistrictOf(source));
 }
 
+IResourceContainerTransferService::Transfer ResourceContainerTansferService::CalculateTransfer(
+    const IResourceContainerController& source, const IResourceContainerController& target)
+{
+    const auto from = static_cast<eContainerType>(source.ContainerType());
+    const auto to = static_cast<eContainerType>(target.ContainerType());
+    return {CalculateTransferRate(from, to), CalculateTransferSpeed(from, to, DistrictOf(source))};
+}
+
 float ResourceContainerTansferService::CalculateTransferRate(eContainerType source, eContainerType target)
 {
     ReadBalance();
@@ -88,6 +99,56 @@ float ResourceContainerTansferService::CalculateTransferSpeed(eContainerType sou
     return 1.0f;
 }
 
-float ResourceContainerTansferService::WorkshopBonus(int32_t, generators::eVehicleType, bool) { return 0.0f; }
+ResourceContainerTansferService::WorkshopEntry& ResourceContainerTansferService::Entry(int32_t districtNumber,
+                                                                                      generators::eVehicleType vehicle,
+                                                                                      bool hose)
+{
+    // Small district numbers and the vehicle kinds index a flat table; anything else is searched.
+    const auto v = static_cast<int32_t>(vehicle);
+    if (districtNumber >= 0 && districtNumber < kIndexedDistricts && v >= 0 && v < kVehicleKinds) {
+        if (_indexed.empty()) _indexed.resize(static_cast<size_t>(kIndexedDistricts * kVehicleKinds * 2));
+        WorkshopEntry& entry = _indexed[static_cast<size_t>((districtNumber * kVehicleKinds + v) * 2 + (hose ? 1 : 0))];
+        if (!entry.matched) {
+            entry.district = districtNumber;
+            entry.vehicle = vehicle;
+            entry.hose = hose;
+        }
+        return entry;
+    }
+    for (WorkshopEntry& e : _workshop)
+        if (e.district == districtNumber && e.vehicle == vehicle && e.hose == hose) return e;
+    WorkshopEntry& entry = _workshop.emplace_back();
+    entry.district = districtNumber;
+    entry.vehicle = vehicle;
+    entry.hose = hose;
+    return entry;
+}
+
+float ResourceContainerTansferService::WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose)
+{
+    WorkshopEntry& entry = Entry(districtNumber, vehicle, hose);
+    // The districts live as long as this scene's rule; one that went (or was never looked up) is found
+    // again and its workshop's generators matched anew.
+    if (!entry.matched || entry.controller.expired()) {
+        const std::shared_ptr<districts::IDistrictsSystem> system = _districtSystem.lock();
+        if (!system) return 0.0f;
+        entry.matched = true;
+        entry.generators.clear();
+        entry.calculators.clear();
+        const std::shared_ptr<districts::DistrictController> district = system->FindByNumber(districtNumber);
+        entry.controller = district;
+        districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
+        if (workshop) {
+            entry.generators = workshop->GetGenerators(
+                vehicle, hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
+            for (const auto& generator : entry.generators) entry.calculators.push_back(generator->GeneratorCalculator());
+        }
+    }
+    // The workshop's own total over the generators it matched, at their current levels.
+    float sum = 0.0f;
+    for (size_t i = 0; i < entry.generators.size(); ++i)
+        if (entry.calculators[i]) sum += entry.calculators[i]->GetTotalBonusForLevel(entry.generators[i]->Level());
+    return sum;
+}
 
 } // namespace game::resources

@@ -8,12 +8,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace meta {
 class ITimedBonusService;
 }
 namespace game {
 class IGlobalsService;
+}
+namespace game::districts {
+class DistrictController;
+class IDistrictsSystem;
+}
+namespace game::generators {
+class GeneratorCalculator;
+class IGeneratorController;
 }
 
 namespace game::resources {
@@ -32,23 +41,44 @@ public:
     float CalculateTransferSpeed(const IResourceContainerController& source,
                                  const IResourceContainerController& target) override;
 
+    Transfer CalculateTransfer(const IResourceContainerController& source,
+                               const IResourceContainerController& target) override;
+
     float CalculateTransferRate(eContainerType source, eContainerType target);
     float CalculateTransferSpeed(eContainerType source, eContainerType target, int32_t districtNumber);
 
     static bool IsUnit(eContainerType type);
     static bool IsFire(eContainerType type);
 
-protected:
-    // The district's workshop total for the vehicle's hose (pump) upgrades.
-    virtual float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+    // The district's workshop total for the vehicle's hose (pump) upgrades; 0 without such a district.
+    float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
 
 private:
+    // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;
+    // the sum always reads their current levels.
+    struct WorkshopEntry {
+        int32_t district = 0;
+        generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
+        bool hose = false;
+        bool matched = false;
+        std::weak_ptr<districts::DistrictController> controller;
+        std::vector<std::shared_ptr<generators::IGeneratorController>> generators;
+        std::vector<std::shared_ptr<generators::GeneratorCalculator>> calculators;
+    };
+    static constexpr int32_t kIndexedDistricts = 32;
+    static constexpr int32_t kVehicleKinds = 5;
+    WorkshopEntry& Entry(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
     float SpeedBonus() const;
 
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     std::shared_ptr<IGlobalsService> _globals;
+    // Held weakly: the districts own the stations whose water pours through this rule.
+    std::weak_ptr<districts::IDistrictsSystem> _districtSystem;
+    std::vector<WorkshopEntry> _indexed;
+    std::vector<WorkshopEntry> _workshop;
     bool _balanceRead = false;
     float _waterToFireRatio = 0.0f;
     float _fireExtinguishSpeed = 0.0f;

@@ -57,6 +57,11 @@ bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerCont
 float TransferSubController::TransferTo(float amount, IResourceContainerController& targetContainer)
 {
     const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
+    return PourAt(amount, targetContainer, rate);
+}
+
+float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer, float rate)
+{
     amount = std::min(amount, resourceContainer->Amount());
     if (rate > 0.0f) {
         const float room = targetContainer.Capacity() - targetContainer.Amount();
@@ -77,13 +82,10 @@ void TransferSubController::Tick(float deltaTime)
     // By index: TransferTo reaches only the two containers' amounts, never this list.
     for (size_t i = 0; i < _transferingTo.size(); ++i) {
         IResourceContainerController& target = *_transferingTo[i];
-        float speed = 1.0f;
-        float rate = 1.0f;
-        if (_transferService) {
-            speed = _transferService->CalculateTransferSpeed(*resourceContainer, target);
-            rate = _transferService->CalculateTransferRate(*resourceContainer, target);
-        }
-        TransferTo(speed * deltaTime, target);
+        IResourceContainerTransferService::Transfer rule{1.0f, 1.0f};
+        if (_transferService) rule = _transferService->CalculateTransfer(*resourceContainer, target);
+        const float rate = rule.rate;
+        PourAt(rule.speed * deltaTime, target, rate);
         if ((rate > 0.0f && target.IsFull()) || (rate < 0.0f && target.IsEmpty()))
             _transferingContainersFinished.push_back(&target);
     }

@@ -31,7 +31,7 @@ public:
     bool IsTransferingTo(const IResourceContainerController* targetContainer) const;
     bool IsReceivingTransferFrom(const IResourceContainerController* sourceContainer) const;
     // Pours up to `amount` of this container into the target by the rule's rate; answers what was taken.
-    virtual float TransferTo(float amount, IResourceContainerController& targetContainer);
+    float TransferTo(float amount, IResourceContainerController& targetContainer);
 
     void Initialize() {}
     void Tick(float deltaTime);
@@ -42,6 +42,10 @@ public:
     IResourceContainerController* Container() const { return resourceContainer; }
 
 protected:
+    // TransferTo once the rate is known (a tick asks the rule for rate and speed together). A transfer
+    // sub-controller that pours differently overrides this.
+    virtual float PourAt(float amount, IResourceContainerController& targetContainer, float rate);
+
     // Targets in the order their transfers started; the source keeps each target alive while it pours.
     std::vector<std::shared_ptr<IResourceContainerController>> _transferingTo;
     // Sources pouring into this container; each removes itself when its transfer stops.

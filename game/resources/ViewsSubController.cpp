@@ -28,12 +28,12 @@ void ViewsSubController::Dispose()
 }
 
 // The notices walk by index, so a view that unbinds itself (or another) while told is not read again.
-void ViewsSubController::OnCapacityChanged(float delta)
+void ViewsSubController::TellCapacityChanged(float delta)
 {
     for (size_t i = 0; i < _views.size(); ++i) _views[i]->OnCapacityChanged(*_resourceContainer, delta);
 }
 
-void ViewsSubController::OnAdded(float amountAdded, bool hasBecomeFull, bool hasLostEmpty)
+void ViewsSubController::TellAdded(float amountAdded, bool hasBecomeFull, bool hasLostEmpty)
 {
     for (size_t i = 0; i < _views.size(); ++i) {
         IResourceContainerView* view = _views[i];
@@ -43,7 +43,7 @@ void ViewsSubController::OnAdded(float amountAdded, bool hasBecomeFull, bool has
     }
 }
 
-void ViewsSubController::OnSubstract(float substracted, bool hasBecomeEmpty, bool hasLostFull)
+void ViewsSubController::TellSubstract(float substracted, bool hasBecomeEmpty, bool hasLostFull)
 {
     for (size_t i = 0; i < _views.size(); ++i) {
         IResourceContainerView* view = _views[i];
@@ -53,7 +53,7 @@ void ViewsSubController::OnSubstract(float substracted, bool hasBecomeEmpty, boo
     }
 }
 
-void ViewsSubController::OnSetDeltaPerSecond(float delta)
+void ViewsSubController::TellSetDeltaPerSecond(float delta)
 {
     for (size_t i = 0; i < _views.size(); ++i) _views[i]->OnDeltaPerSecondChanged(*_resourceContainer, delta);
 }

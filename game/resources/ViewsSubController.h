@@ -29,12 +29,30 @@ public:
     // Unbinds every view, the last bound first.
     void Dispose();
 
-    void OnCapacityChanged(float delta);
-    void OnAdded(float amountAdded, bool hasBecomeFull, bool hasLostEmpty);
-    void OnSubstract(float substracted, bool hasBecomeEmpty, bool hasLostFull);
-    void OnSetDeltaPerSecond(float delta);
+    // A container most often has no view (a tank away from the camera): nothing to tell, no call.
+    void OnCapacityChanged(float delta)
+    {
+        if (!_views.empty()) TellCapacityChanged(delta);
+    }
+    void OnAdded(float amountAdded, bool hasBecomeFull, bool hasLostEmpty)
+    {
+        if (!_views.empty()) TellAdded(amountAdded, hasBecomeFull, hasLostEmpty);
+    }
+    void OnSubstract(float substracted, bool hasBecomeEmpty, bool hasLostFull)
+    {
+        if (!_views.empty()) TellSubstract(substracted, hasBecomeEmpty, hasLostFull);
+    }
+    void OnSetDeltaPerSecond(float delta)
+    {
+        if (!_views.empty()) TellSetDeltaPerSecond(delta);
+    }
 
 private:
+    void TellCapacityChanged(float delta);
+    void TellAdded(float amountAdded, bool hasBecomeFull, bool hasLostEmpty);
+    void TellSubstract(float substracted, bool hasBecomeEmpty, bool hasLostFull);
+    void TellSetDeltaPerSecond(float delta);
+
     std::vector<IResourceContainerView*> _views;
     IResourceContainerController* _resourceContainer = nullptr;
 };

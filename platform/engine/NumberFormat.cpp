@@ -280,6 +280,122 @@ std::string Custom(Decimal d, std::string_view pattern, const Culture& c)
     return out;
 }
 
+// ---- quick paths ----
+// The formats every screen uses, written from integers on the stack. Each is taken only where it is
+// exact: the value scaled by a power of ten is computed in long double (64-bit mantissa), which holds a
+// double times 10^3 or a float times 10^10 without rounding, so the half-away-from-zero rounding on the
+// exact binary value comes out as the digit-by-digit path would give it.
+
+// Appends `digits` (most significant first) grouped by thousands with the culture's mark.
+void AppendGrouped(std::string& out, const char* digits, int count, bool grouped, const Culture& c)
+{
+    for (int i = 0; i < count; ++i) {
+        out += digits[i];
+        const int left = count - 1 - i;
+        if (grouped && left > 0 && left % 3 == 0) out += c.groupSeparator;
+    }
+}
+
+// The decimal digits of `v` into `buffer` (most significant first); their count.
+int Digits(std::uint64_t v, char (&buffer)[24])
+{
+    char reversed[24];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int i = 0; i < n; ++i) buffer[i] = reversed[n - 1 - i];
+    return n;
+}
+
+constexpr std::uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                    100000000ull, 1000000000ull, 10000000000ull};
+
+// `scaled` = the whole number of units of 10^-decimals (already rounded), written with `decimals`
+// fraction digits (trailing zeros dropped when `trimZeros`), grouped or not.
+std::string FromScaled(bool negative, std::uint64_t scaled, int decimals, bool grouped, bool trimZeros, const Culture& c)
+{
+    const std::uint64_t unit = kPow10[decimals];
+    const std::uint64_t whole = scaled / unit;
+    std::uint64_t fraction = scaled % unit;
+    std::string out;
+    if (negative && scaled != 0) out += c.negativeSign;
+    char digits[24];
+    AppendGrouped(out, digits, Digits(whole, digits), grouped, c);
+    int shown = decimals;
+    if (trimZeros)
+        while (shown > 0 && fraction % 10 == 0) {
+            fraction /= 10;
+            --shown;
+        }
+    if (shown > 0) {
+        out += c.decimalSeparator;
+        for (int i = shown - 1; i >= 0; --i) out += static_cast<char>('0' + (fraction / kPow10[i]) % 10);
+    }
+    return out;
+}
+
+// Rounds a non-negative exact long double half away from zero; false past 2^62.
+bool RoundHalfAway(long double x, std::uint64_t& out)
+{
+    if (!(x < 4.6e18L)) return false;
+    const long double whole = std::floor(x);
+    out = static_cast<std::uint64_t>(whole) + (x - whole >= 0.5L ? 1u : 0u);
+    return true;
+}
+
+// "N<d>" / "F<d>" with d <= 3 for a value whose scaled magnitude fits.
+bool QuickFixed(double value, int decimals, bool grouped, const Culture& c, std::string& out)
+{
+    if (decimals < 0 || decimals > 3) return false;
+    std::uint64_t scaled = 0;
+    if (!RoundHalfAway(std::fabs(static_cast<long double>(value)) * static_cast<long double>(kPow10[decimals]), scaled))
+        return false;
+    out = FromScaled(std::signbit(value), scaled, decimals, grouped, false, c);
+    return true;
+}
+
+// "0.##" for a float: first its 7 significant digits (as the custom patterns take floats), then two
+// decimals, each rounded half away from zero, trailing zeros dropped.
+bool QuickTwoDecimals(float value, const Culture& c, std::string& out)
+{
+    const long double x = std::fabs(static_cast<long double>(value));
+    std::uint64_t hundredths = 0;
+    if (x == 0.0L) {
+        hundredths = 0;
+    } else {
+        if (!(x >= 1e-4L && x < 1e5L)) return false;
+        // The decimal exponent E of the leading digit: 10^E <= x < 10^(E+1), compared exactly on x * 10^4.
+        const long double x4 = x * 1e4L;
+        int e = -4;
+        while (e < 4 && x4 >= static_cast<long double>(kPow10[e + 5])) ++e;
+        const int k = 6 - e; // 10^k scales to 7 significant digits; 2 <= k <= 10
+        std::uint64_t sevenDigits = 0;
+        if (!RoundHalfAway(x * static_cast<long double>(kPow10[k]), sevenDigits)) return false;
+        const std::uint64_t drop = kPow10[k - 2];
+        hundredths = sevenDigits / drop + ((sevenDigits % drop) * 2 >= drop && drop > 1 ? 1u : 0u);
+    }
+    out = FromScaled(std::signbit(value), hundredths, 2, false, true, c);
+    return true;
+}
+
+// Whole numbers: plain, "N<d>"/"F<d>" (any d, the decimals all zero) and "0.##".
+bool QuickWhole(bool negative, std::uint64_t magnitude, std::string_view format, const Culture& c, std::string& out)
+{
+    if (format.empty() || format == "0.##") {
+        out = FromScaled(negative, magnitude, 0, false, false, c);
+        return true;
+    }
+    if (format.size() == 2 && (format[0] == 'N' || format[0] == 'F') && format[1] >= '0' && format[1] <= '3') {
+        const int decimals = format[1] - '0';
+        if (magnitude > 4000000000000000000ull / kPow10[decimals]) return false;
+        out = FromScaled(negative, magnitude * kPow10[decimals], decimals, format[0] == 'N', false, c);
+        return true;
+    }
+    return false;
+}
+
 enum class Kind { Plain, General, Number, FixedPoint, Decimal, Hex, HexLower, Custom, Unknown };
 
 struct FormatSpec {
@@ -376,12 +492,45 @@ std::string FormatWhole(const Decimal& d, std::uint64_t bits, std::string_view f
 
 } // namespace
 
+namespace {
+// "N3" and the like: a letter N or F and one digit.
+bool IsShortFixed(std::string_view format, int& decimals, bool& grouped)
+{
+    if (format.size() != 2 || (format[0] != 'N' && format[0] != 'F') || format[1] < '0' || format[1] > '9') return false;
+    decimals = format[1] - '0';
+    grouped = format[0] == 'N';
+    return true;
+}
+} // namespace
+
 std::string NumberFormat::Format(double value, std::string_view format, const Culture& culture)
 {
+    int decimals = 0;
+    bool grouped = false;
+    std::string out;
+    if (std::isfinite(value) && IsShortFixed(format, decimals, grouped) && QuickFixed(value, decimals, grouped, culture, out))
+        return out;
     return FormatFloating(value, format, culture, 15, 15);
 }
 
 std::string NumberFormat::Format(float value, std::string_view format, const Culture& culture)
+{
+    int decimals = 0;
+    bool grouped = false;
+    std::string out;
+    if (std::isfinite(value)) {
+        if (IsShortFixed(format, decimals, grouped) && QuickFixed(value, decimals, grouped, culture, out)) return out;
+        if (format == "0.##" && QuickTwoDecimals(value, culture, out)) return out;
+    }
+    return FormatFloating(value, format, culture, 7, 7);
+}
+
+std::string NumberFormat::FormatExactly(double value, std::string_view format, const Culture& culture)
+{
+    return FormatFloating(value, format, culture, 15, 15);
+}
+
+std::string NumberFormat::FormatExactly(float value, std::string_view format, const Culture& culture)
 {
     return FormatFloating(value, format, culture, 7, 7);
 }
@@ -393,12 +542,16 @@ std::string NumberFormat::FormatInteger(std::int64_t value, std::size_t width, s
     const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
     std::uint64_t bits = static_cast<std::uint64_t>(value);
     if (width < 8) bits &= (std::uint64_t{1} << (width * 8)) - 1;
+    std::string out;
+    if (QuickWhole(negative, magnitude, format, culture, out)) return out;
     return FormatWhole(FromMagnitude(magnitude, negative), bits, format, culture);
 }
 
 std::string NumberFormat::FormatUnsigned(std::uint64_t value, std::size_t, std::string_view format,
                                          const Culture& culture)
 {
+    std::string out;
+    if (QuickWhole(false, value, format, culture, out)) return out;
     return FormatWhole(FromMagnitude(value, false), value, format, culture);
 }
 

@@ -45,6 +45,12 @@ public:
         }
     }
 
+    // The same texts without the quick paths for the common formats ("N0".."N3", "F0".."F3", "0.##",
+    // plain and grouped whole numbers): every digit of the binary value is written out and rounded.
+    // Kept for tests that check the quick paths against it.
+    static std::string FormatExactly(double value, std::string_view format, const Culture& culture = Culture::Current());
+    static std::string FormatExactly(float value, std::string_view format, const Culture& culture = Culture::Current());
+
 private:
     static std::string FormatInteger(std::int64_t value, std::size_t width, std::string_view format,
                                      const Culture& culture);

@@ -3,6 +3,8 @@
 #include "res_Fakes.h"
 
 #include "game/FireTypes.h"
+#include "game/buildings/IBuildingController.h"
+#include "game/dangers/IFireEventsListener.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/globals/IGlobalsService.h"
@@ -98,6 +100,54 @@ struct FakeGenerators final : game::generators::IGeneratorsSystem {
     std::vector<std::shared_ptr<game::generators::IGeneratorController>> FindAll(const Filter&) const override { return {}; }
     void UnlockAvailableGenerators() override {}
     std::vector<std::shared_ptr<game::generators::IGeneratorController>> All() const override { return {sprinklers}; }
+};
+
+// A building that records what its fire asks of it.
+struct BurningBuilding final : game::buildings::IBuildingController {
+    std::vector<std::string>* log;
+    explicit BurningBuilding(std::vector<std::string>* log) : log(log) {}
+    mutable game::buildings::BuildingModel model;
+    game::buildings::BuildingModel& BaseModel() const override { return model; }
+    int32_t DistrictNumber() const override { return 1; }
+    int32_t UnlockedAtSquareTier() const override { return 1; }
+    bool IsLocked() const override { return false; }
+    bool IsUnlocked() const override { return true; }
+    bool IsOnFire() const override { return false; }
+    bool IsGoingOnFire() const override { return false; }
+    bool IsPuttingDownFire() const override { return false; }
+    bool IsTransitioning() const override { return false; }
+    scene::PointsSubController* Points() const override { return nullptr; }
+    game::buildings::BuildingMoneySubController* Money() const override { return nullptr; }
+    game::buildings::BuildingPartsSubController* Parts() const override { return nullptr; }
+    game::buildings::BuildingGlowSubController* Glow() const override { return nullptr; }
+    game::buildings::IBuildingView* BaseView() const override { return nullptr; }
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    platform::engine::Task<void> BindView(game::buildings::IBuildingView*) override { co_return; }
+    platform::engine::Task<void> UnbindView() override { co_return; }
+    void SetExternalListener(game::buildings::IBuildingEventsListener*) override {}
+    bool Lock() override { return true; }
+    bool Unlock() override { return true; }
+    bool SetOnFire() override
+    {
+        log->push_back("SetOnFire");
+        return true;
+    }
+    bool TryPutDownFire() override
+    {
+        log->push_back("TryPutDownFire");
+        return true;
+    }
+    std::shared_ptr<game::buildings::BuildingPersistentModel> GeneratePersistentData() override { return nullptr; }
+    void LoadPersistentData(const game::buildings::BuildingPersistentModel&) override {}
+};
+
+struct FireListener final : game::dangers::IFireEventsListener {
+    std::vector<std::string>* log;
+    explicit FireListener(std::vector<std::string>* log) : log(log) {}
+    void OnFireStarted() override { log->push_back("started"); }
+    void OnFireExtinguised() override { log->push_back("extinguised"); }
 };
 
 // The resources game installer on a headless application with the real content.
@@ -246,6 +296,27 @@ TEST_F(ResourcesTest, AFireIsFullAtItsSizeAndTheSprinklersShrinkIt)
     EXPECT_FLOAT_EQ(fire->DeltaPerSecond(), -0.75f);
     fire->Tick(2.0f);
     EXPECT_FLOAT_EQ(fire->Amount(), 5.5f);
+}
+
+TEST_F(ResourcesTest, AFireBurnsItsBuildingAndPutsItDownWhenForgottenOrExtinguished)
+{
+    std::vector<std::string> log;
+    auto first = std::make_shared<BurningBuilding>(&log);
+    auto second = std::make_shared<BurningBuilding>(&log);
+    FireListener listener(&log);
+    auto fire = Make<FireContainer, FireModel>(eContainerType::FireDanger, 0, 0);
+    fire->SetEventsListener(&listener);
+    fire->SetBuildingReference(first); // not burning yet: nothing to set on fire
+    fire->SetFireAmount(4);
+    fire->SetBuildingReference(second);
+    EXPECT_EQ(fire->AssociatedBuilding(), second);
+    fire->ExtinguishFire();
+    EXPECT_EQ(fire->AssociatedBuilding(), second);
+    fire->RemoveBuildingReference();
+    fire->RemoveBuildingReference();
+    EXPECT_EQ(fire->AssociatedBuilding(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"TryPutDownFire", "SetOnFire", "TryPutDownFire", "extinguised",
+                                             "TryPutDownFire"}));
 }
 
 TEST_F(ResourcesTest, ThePoolGivesViewsOfFireAndWaterOnlyAndTakesThemBackByTheShownType)

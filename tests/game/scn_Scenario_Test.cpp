@@ -20,9 +20,15 @@
 #include "server/UserModel.h"
 
 #include "game/generators/GeneratorCalculator.h"
+#include "game/resources/ResourceContainerTansferService.h"
+#include "kernel/audio/ISoundService.h"
+#include "kernel/audio/MusicService.h"
+#include "platform/engine/AudioSource.h"
+#include "game/resources/ResourceExtensions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -154,6 +160,85 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare) << "every start is a new game";
         EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level(), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The transfer rule on the real balance: the hose and pump upgrades of the district's workshop, read at
+// their current levels.
+TEST_F(GameScenario, TransfersRunAtTheBalanceSpeedsPlusTheWorkshopBonuses)
+{
+    if (!BootLogsIn()) GTEST_SKIP() << "the boot scene has no TaskLoginOrRegister yet, so no balance reaches the game";
+    scntest::BootedGame game(folder);
+    ASSERT_TRUE(game.StepUntilPlaying()) << "the game scene never started playing";
+    auto c = game.GameContainer();
+    auto rule = c->Resolve<game::resources::ResourceContainerTansferService>();
+    auto globals = c->Resolve<game::IGlobalsService>();
+    auto generators = c->Resolve<game::generators::IGeneratorsSystem>();
+    using game::resources::eContainerType;
+    using game::generators::eVehicleType;
+    const float extinguish = static_cast<float>(globals->GetFloat("FIRE_EXTINGUISH_SPEED"));
+    const float refill = static_cast<float>(globals->GetFloat("WATER_TRANSFER_SPEED"));
+    auto bonus = [&](const char* id) {
+        auto g = generators->Find(id);
+        return g->GeneratorCalculator()->GetTotalBonusForLevel(g->Level());
+    };
+
+    EXPECT_FLOAT_EQ(rule->CalculateTransferRate(eContainerType::TruckDeposit, eContainerType::FireDanger),
+                    static_cast<float>(globals->GetFloat("WATER_TO_FIRE_RATIO")));
+    EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 1),
+                    extinguish + bonus("UPGRADE_TRUCK_HOSE"));
+    EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::StationDeposit, eContainerType::TruckDeposit, 1),
+                    refill + bonus("UPGRADE_TRUCK_PUMP"));
+    // A level bought later counts at once.
+    generators->Find("UPGRADE_TRUCK_HOSE")->LevelUpFree();
+    EXPECT_GT(bonus("UPGRADE_TRUCK_HOSE"), 0.0f);
+    EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 1),
+                    extinguish + bonus("UPGRADE_TRUCK_HOSE"));
+    // No such district: no workshop.
+    EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 99),
+                    extinguish);
+    EXPECT_EQ(game::resources::ToVehicleType(eContainerType::HelicopterDeposit), eVehicleType::Helicopter);
+    // The views' pools and the collect pool live in the game scene, which takes them when it goes.
+    for (const char* holder : {"Fire_Pool", "Water_Pool", "UI/CurrencyCollect_Pool"}) {
+        auto* object = platform::engine::GameObject::Find(holder);
+        ASSERT_NE(object, nullptr) << holder;
+        EXPECT_EQ(object->scene().name(), "Ravi - Vezo") << holder;
+    }
+    game.app->Quit();
+}
+
+} // namespace
+
+namespace {
+
+// The boot scene's audio serves the game: its music player plays a playlist song once the game scene
+// starts, and both volumes stand at 0 dB on a fresh install.
+TEST_F(GameScenario, TheGameSceneStartsThePlaylistOnTheBootScenesMusicPlayer)
+{
+    if (!BootLogsIn()) GTEST_SKIP() << "the boot scene has no TaskLoginOrRegister yet, so no balance reaches the game";
+    scntest::BootedGame game(folder);
+    ASSERT_TRUE(game.StepUntilPlaying()) << "the game scene never started playing";
+    auto* player = platform::engine::GameObject::Find("/Audio/MusicPlayer");
+    ASSERT_NE(player, nullptr);
+    auto* source = player->GetComponent<platform::engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_NE(source->clip(), nullptr);
+    auto music = game.GameContainer()->Resolve<kernel::IMusicService>();
+    auto* service = dynamic_cast<kernel::MusicService*>(music.get());
+    ASSERT_NE(service, nullptr);
+    const auto& songs = service->Settings()->songs;
+    ASSERT_EQ(songs.size(), 3u);
+    EXPECT_NE(std::find(songs.begin(), songs.end(), source->clip()), songs.end());
+    float db = -1;
+    ASSERT_NE(service->Settings()->Mixer(), nullptr);
+    EXPECT_TRUE(service->Settings()->Mixer()->GetFloat("MusicVolume", db));
+    EXPECT_FLOAT_EQ(db, 0.0f);
+    EXPECT_FALSE(game.GameContainer()->Resolve<kernel::ISoundService>()->IsMuted());
+    game.app->Quit();
 }
 
 } // namespace

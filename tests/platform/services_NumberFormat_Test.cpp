@@ -6,6 +6,9 @@
 #include <ostream>
 #include <string>
 #include <variant>
+#include <cmath>
+#include <random>
+#include <vector>
 
 #include "platform/engine/Culture.h"
 #include "platform/engine/NumberFormat.h"
@@ -191,6 +194,48 @@ TEST_F(CultureState, CurrentCultureIsTheDefaultForFormats)
     EXPECT_EQ(NumberFormat::Format(1234.5, "N1"), "1.234,5");
     EXPECT_FALSE(Culture::SetCurrent("nowhere"));
     EXPECT_EQ(Culture::Current().code, "it");
+}
+
+} // namespace
+
+namespace {
+
+// The quick paths of the common formats give what writing out every digit gives, over many values of
+// every size, sign and culture mark, ties and values next to them included.
+TEST(NumberFormatQuickPaths, MatchTheDigitByDigitTexts)
+{
+    std::mt19937_64 random(20261229);
+    std::vector<double> values{0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.0625, 1.005, 2.675, 0.125, 999.9995, 1048576.5,
+                               12345678.0, 99999999.9, 123456789.0, 1.5e9, 999999.999999, 4.5e15, 9.2e15, 1e19};
+    for (int i = 0; i < 4000; ++i) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-6.0, 16.0)(random));
+        const double sign = (random() & 1) ? -1.0 : 1.0;
+        values.push_back(sign * magnitude);
+        // Exact halves at a few decimals.
+        values.push_back(sign * (static_cast<double>(random() % 100000) + 0.5) / static_cast<double>(1u << (random() % 4)));
+    }
+    const char* formats[] = {"N0", "N1", "N2", "N3", "F0", "F2", "F3", "0.##"};
+    for (const char* code : {"en", "es", "fr"}) {
+        const Culture& culture = *Culture::Find(code);
+        for (double v : values) {
+            const float f = static_cast<float>(v);
+            for (const char* format : formats) {
+                ASSERT_EQ(NumberFormat::Format(v, format, culture), NumberFormat::FormatExactly(v, format, culture))
+                    << format << " " << code << " double " << v;
+                ASSERT_EQ(NumberFormat::Format(f, format, culture), NumberFormat::FormatExactly(f, format, culture))
+                    << format << " " << code << " float " << f;
+            }
+            if (std::fabs(v) < 1e15) { // whole numbers a double holds exactly, within its 15 digits
+                const auto whole = static_cast<std::int64_t>(v);
+                ASSERT_EQ(NumberFormat::Format(whole, "", culture), std::to_string(whole));
+                for (const char* format : {"N0", "N2", "0.##"}) {
+                    ASSERT_EQ(NumberFormat::Format(whole, format, culture),
+                              NumberFormat::FormatExactly(static_cast<double>(whole), format, culture))
+                        << format << " " << code << " int " << whole;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,248 @@
+// One frame of 100 running water transfers in the real game's containers: 60 vehicle tanks pouring
+// into fires and 4 station deposits refilling 40 tanks, each source ticked once (its change per second,
+// then its transfers through the game's rule: balance speeds, the district workshop's hose or pump
+// bonus, the speed video). Beside it a plain loop over flat arrays does the same speed, rate, clamps and
+// subtractions with the workshop sums worked out beforehand. The heap counter is operator-new calls
+// per frame.
+
+#include "bench/support/CountingAllocator.h"
+#include "game/FireTypes.h"
+#include "game/GameSystem.h"
+#include "game/districts/DistrictController.h"
+#include "game/districts/DistrictSubControllers.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/globals/IGlobalsService.h"
+#include "game/resources/FireContainer.h"
+#include "game/resources/IResourcesSystem.h"
+#include "game/resources/TransferSubController.h"
+#include "game/resources/WaterContainer.h"
+#include "meta/ITimedBonusService.h"
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeRegistry.h"
+#include "server/calls/BuiltinServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace game::resources;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFires = 60;
+constexpr int kRefills = 40;
+constexpr int kStations = 4;
+constexpr float kCapacity = 1.0e7f;
+
+struct Containers {
+    std::vector<std::shared_ptr<WaterContainer>> sources; // 60 pouring tanks, then the 4 deposits
+    std::vector<std::shared_ptr<IResourceContainerController>> targets;
+};
+
+template <class T, class R>
+std::shared_ptr<T> Make(IResourcesSystem& system, eContainerType kind, int district, float amount)
+{
+    auto made = system.Create<T, R>(kind);
+    made->Model().DistrictNumber = district;
+    made->Initialize();
+    made->SetCapacity(kCapacity);
+    made->Add(amount);
+    return made;
+}
+
+Containers Build(IResourcesSystem& system)
+{
+    Containers c;
+    const eContainerType tanks[] = {eContainerType::TruckDeposit, eContainerType::HelicopterDeposit,
+                                    eContainerType::PlaneDeposit};
+    for (int i = 0; i < kFires; ++i) {
+        const int district = 1 + i % kStations;
+        auto tank = Make<WaterContainer, WaterModel>(system, tanks[i % 3], district, 5.0e6f);
+        auto fire = Make<FireContainer, FireModel>(system, eContainerType::FireDanger, district, 5.0e6f);
+        tank->Transfer()->StartTransferOvertime(fire);
+        c.sources.push_back(tank);
+        c.targets.push_back(fire);
+    }
+    std::vector<std::shared_ptr<WaterContainer>> deposits;
+    for (int s = 0; s < kStations; ++s)
+        deposits.push_back(Make<WaterContainer, WaterModel>(system, eContainerType::StationDeposit, s + 1, 9.0e6f));
+    for (int i = 0; i < kRefills; ++i) {
+        auto tank = Make<WaterContainer, WaterModel>(system, tanks[i % 3], 1 + i % kStations, 1.0e6f);
+        deposits[static_cast<size_t>(i % kStations)]->Transfer()->StartTransferOvertime(tank);
+        c.targets.push_back(tank);
+    }
+    c.sources.insert(c.sources.end(), deposits.begin(), deposits.end());
+    return c;
+}
+
+// The game booted in this process against the built-in server, kept for the whole program.
+struct Game {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bench_economy_transfers_" + std::to_string(::getpid()));
+    std::unique_ptr<platform::engine::Application> app;
+    std::unique_ptr<server::BuiltinServer> server;
+    std::shared_ptr<platform::di::Container> container;
+
+    Game()
+    {
+        std::filesystem::remove_all(folder);
+        platform::engine::ApplicationOptions options;
+        options.contentRoot = FIRE_CONTENT_DIR;
+        options.dataFolder = folder.string();
+        options.consoleLog = false;
+        app = std::make_unique<platform::engine::Application>(options);
+        fire::RegisterAllTypes(app->Types());
+        server = std::make_unique<server::BuiltinServer>(
+            server::StartBuiltinServerIfConfigured(FIRE_CONTENT_DIR, app->Facts().persistentDataPath,
+                                                   app->Facts().developmentBuild));
+        platform::di::Contexts::Current().EnsureProjectContext();
+        app->Scenes().LoadScene("Boot");
+        for (int i = 0; i < 60 * 60 && !Playing(); ++i) {
+            app->Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (Playing()) container = GameContainer();
+    }
+    ~Game()
+    {
+        container.reset();
+        if (app && !app->HasQuit()) app->Quit();
+        app.reset();
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::shared_ptr<platform::di::Container> GameContainer() const
+    {
+        platform::engine::Scene scene = app->Scenes().GetSceneByName("Ravi - Vezo");
+        if (!scene.IsValid()) return nullptr;
+        auto c = platform::di::Contexts::Current().SceneContainer(scene);
+        return c && c->IsBuilt() ? c : nullptr;
+    }
+    bool Playing() const
+    {
+        auto c = GameContainer();
+        auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
+        return system && system->IsPlaying();
+    }
+};
+
+Game& TheGame()
+{
+    static Game game;
+    return game;
+}
+
+void BM_Transfers_100ThroughContainers(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.container) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    Containers c = Build(*game.container->Resolve<IResourcesSystem>());
+    for (int warm = 0; warm < 10; ++warm)
+        for (auto& source : c.sources) source->Tick(kFrame);
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        for (auto& source : c.sources) source->Tick(kFrame);
+        benchmark::ClobberMemory();
+    }
+    const long long allocations = bench::Allocations() - before;
+    size_t running = 0;
+    for (auto& source : c.sources) running += source->Transfer()->TransferCount();
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["transfers"] = static_cast<double>(running);
+    if (running != kFires + kRefills) state.SkipWithError("a transfer ended during the measured frames");
+    if (allocations != 0) state.SkipWithError("a steady transfer frame allocated on the heap");
+    for (auto& source : c.sources) source->Dispose();
+}
+BENCHMARK(BM_Transfers_100ThroughContainers);
+
+// Flat arrays of the same transfers: source, target and their kinds' constants side by side.
+struct FlatTransfer {
+    float* source;
+    float* target;
+    float targetCapacity;
+    float baseSpeed;   // the balance speed
+    float workshop;    // the district's hose or pump sum, worked out beforehand
+    float rate;
+};
+
+void BM_Baseline_PlainLoop_100Transfers(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.container) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    auto globals = game.container->Resolve<game::IGlobalsService>();
+    auto districts = game.container->Resolve<game::districts::IDistrictsSystem>();
+    auto timed = game.container->Resolve<meta::ITimedBonusService>();
+    const float ratio = static_cast<float>(globals->GetFloat("WATER_TO_FIRE_RATIO"));
+    const float extinguish = static_cast<float>(globals->GetFloat("FIRE_EXTINGUISH_SPEED"));
+    const float refill = static_cast<float>(globals->GetFloat("WATER_TRANSFER_SPEED"));
+    const float video = static_cast<float>(globals->GetFloat("VIDEO_FOR_SPEED_MULTIPLIER"));
+    const game::generators::eVehicleType vehicles[] = {game::generators::eVehicleType::Truck,
+                                                       game::generators::eVehicleType::Helicopter,
+                                                       game::generators::eVehicleType::Plane};
+    auto workshop = [&](int district, game::generators::eVehicleType vehicle, game::districts::WorkshopUpgradeType kind) {
+        auto d = districts->FindByNumber(district);
+        return d && d->Workshop() ? d->Workshop()->GetTotalBonus(vehicle, kind) : 0.0f;
+    };
+    std::vector<float> amounts;
+    amounts.reserve(kFires * 2 + kStations + kRefills);
+    std::vector<FlatTransfer> transfers;
+    for (int i = 0; i < kFires; ++i) {
+        amounts.push_back(5.0e6f);
+        amounts.push_back(5.0e6f);
+        float* tank = &amounts[amounts.size() - 2];
+        const int district = 1 + i % kStations;
+        transfers.push_back({tank, tank + 1, kCapacity, extinguish,
+                             workshop(district, vehicles[i % 3], game::districts::WorkshopUpgradeType::Hose), ratio});
+    }
+    for (int s = 0; s < kStations; ++s) amounts.push_back(9.0e6f);
+    float* deposits = &amounts[amounts.size() - kStations];
+    for (int i = 0; i < kRefills; ++i) {
+        amounts.push_back(1.0e6f);
+        transfers.push_back({deposits + i % kStations, &amounts.back(), kCapacity, refill,
+                             workshop(1 + i % kStations, vehicles[i % 3], game::districts::WorkshopUpgradeType::Pump),
+                             1.0f});
+    }
+    std::vector<unsigned char> finished(transfers.size(), 0);
+    for (auto _ : state) {
+        const float bonus = timed->IsTimedBonusActive(meta::eTimedBonus::SpeedX2) ? video : 1.0f;
+        for (size_t i = 0; i < transfers.size(); ++i) {
+            FlatTransfer& t = transfers[i];
+            float amount = std::min((t.baseSpeed + t.workshop) * bonus * kFrame, *t.source);
+            if (t.rate > 0.0f) {
+                const float room = t.targetCapacity - *t.target;
+                if (t.rate * amount > room) amount = room / t.rate;
+                *t.target += t.rate * amount;
+                finished[i] = *t.target >= t.targetCapacity;
+            } else {
+                if (amount * -t.rate > *t.target) amount = *t.target / -t.rate;
+                *t.target -= amount * -t.rate;
+                finished[i] = *t.target <= 0.0f;
+            }
+            *t.source -= amount;
+        }
+        benchmark::DoNotOptimize(finished.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Baseline_PlainLoop_100Transfers);
+
+} // namespace
+
+BENCHMARK_MAIN();
