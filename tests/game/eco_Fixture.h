@@ -312,6 +312,7 @@ protected:
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
+    std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
 
     std::shared_ptr<game::generators::IGeneratorsSystem> generators;
     std::shared_ptr<game::buildings::IBuildingsSystem> buildings;
@@ -417,6 +418,8 @@ protected:
             .FromInstance(records);
         c.BindFactory<scene::PointsSubController::Factory>();
         c.Bind<scene::IUnitSystem>().To<scene::EmptyUnitSystem>().AsSingle();
+        c.Bind<scene::IFogOfWarService>().To<scene::EmptyFogOfWarService>().AsSingle();
+        c.Bind<scene::ICameraService>().FromInstance(camera);
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
         c.Bind<game::currencies::IMoneyPerSecondService>().To<game::currencies::MoneyPerSecondService>().AsSingle();
         c.Bind<game::IGlobalsService>().FromInstance(globals);
