@@ -26,7 +26,13 @@
 #include "game/stations/IFireStationStaticModelService.h"
 #include "kernel/audio/ISoundService.h"
 #include "meta/IGameplayEventsListener.h"
+#include "game/bonus/BonusController.h"
+#include "game/bonus/BonusModel.h"
+#include "game/bonus/BonusStaticModel.h"
 #include "meta/IGoalsSystem.h"
+#include "meta/cards/CardController.h"
+#include "meta/cards/CardModel.h"
+#include "meta/cards/ICardsService.h"
 #include "meta/IReviewService.h"
 #include "meta/ITimedBonusService.h"
 #include "meta/statistics/IStatisticsSystem.h"
@@ -195,6 +201,29 @@ public:
     void AskForReview() override { ++asked; }
 };
 
+// Cards whose bonus is fixed at level 0.
+class Cards final : public meta::ICardsService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<meta::CardController> Find(const std::string& id) const override
+    {
+        auto it = cards.find(id);
+        return it == cards.end() ? nullptr : it->second;
+    }
+    void Give(const std::string& id, float value)
+    {
+        auto record = std::make_shared<game::bonus::BonusStaticModel>();
+        record->id = id;
+        record->bonus = {value};
+        auto card = std::make_shared<meta::CardModel>();
+        auto bonus = std::make_shared<game::bonus::BonusController>(
+            std::make_shared<game::bonus::BonusModel>(record, card), nullptr, nullptr);
+        cards[id] = std::make_shared<meta::CardController>(card, bonus);
+    }
+    std::map<std::string, std::shared_ptr<meta::CardController>> cards;
+};
+
 class TimedBonus final : public meta::ITimedBonusService {
 public:
     meta::TimedBonusController infinite;
@@ -308,6 +337,7 @@ protected:
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<TimedBonus> timedBonus = std::make_shared<TimedBonus>();
     std::shared_ptr<Review> review = std::make_shared<Review>();
+    std::shared_ptr<Cards> cards = std::make_shared<Cards>();
     std::shared_ptr<MoneyPool> moneyPool = std::make_shared<MoneyPool>();
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
@@ -428,6 +458,7 @@ protected:
         c.Bind<kernel::ISoundService>().FromInstance(sounds);
         c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
         c.Bind<meta::IReviewService>().FromInstance(review);
+        c.Bind<meta::ICardsService>().FromInstance(cards);
         ASSERT_TRUE(c.Build()) << "the economy's composition did not build";
         generators = c.Resolve<game::generators::IGeneratorsSystem>();
         buildings = c.Resolve<game::buildings::IBuildingsSystem>();
