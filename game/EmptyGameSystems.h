@@ -1,7 +1,7 @@
 #pragma once
 
-// The game systems whose content this build does not carry yet (no dangers; researches and upgrades have
-// nothing to set). Each answers its calls
+// The game systems whose content this build does not carry yet (no dangers; researches and upgrades
+// have nothing to set). Each answers its calls
 // and holds nothing, so the loop and the start-up tasks keep their full order around them.
 
 #include "game/dangers/IDangersService.h"

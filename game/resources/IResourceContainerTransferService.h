@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace game::resources {
 
 class IResourceContainerController;
@@ -24,6 +26,20 @@ public:
                                        const IResourceContainerController& target)
     {
         return {CalculateTransferRate(source, target), CalculateTransferSpeed(source, target)};
+    }
+
+    // What the rule keeps of a pair when its transfer starts (the containers' kinds and district never
+    // change), so that every tick of the transfer asks only what can change. None: ask as above.
+    virtual std::shared_ptr<const void> PrepareTransfer(const IResourceContainerController&,
+                                                        const IResourceContainerController&)
+    {
+        return nullptr;
+    }
+    virtual Transfer CalculateTransfer(const IResourceContainerController& source,
+                                       const IResourceContainerController& target, const void* prepared)
+    {
+        (void)prepared;
+        return CalculateTransfer(source, target);
     }
 };
 

@@ -34,7 +34,9 @@ void ResourceContainerTansferService::Inject(platform::di::Container& container)
 {
     _timedBonus = container.TryResolve<meta::ITimedBonusService>();
     _globals = container.Resolve<IGlobalsService>();
-    _districtSystem = container.TryResolve<districts::IDistrictsSystem>();
+    const std::shared_ptr<districts::IDistrictsSystem> districts = container.TryResolve<districts::IDistrictsSystem>();
+    _districtSystem = districts;
+    _hasDistricts = districts != nullptr;
 }
 
 bool ResourceContainerTansferService::IsUnit(eContainerType type) { return resources::IsUnit(type); }
@@ -78,6 +80,39 @@ IResourceContainerTransferService::Transfer ResourceContainerTansferService::Cal
     const auto from = static_cast<eContainerType>(source.ContainerType());
     const auto to = static_cast<eContainerType>(target.ContainerType());
     return {CalculateTransferRate(from, to), CalculateTransferSpeed(from, to, DistrictOf(source))};
+}
+
+std::shared_ptr<const void> ResourceContainerTansferService::PrepareTransfer(const IResourceContainerController& source,
+                                                                            const IResourceContainerController& target)
+{
+    ReadBalance();
+    auto prepared = std::make_shared<Prepared>();
+    prepared->source = static_cast<eContainerType>(source.ContainerType());
+    prepared->target = static_cast<eContainerType>(target.ContainerType());
+    const int32_t district = DistrictOf(source);
+    if (IsUnit(prepared->source) && IsFire(prepared->target)) {
+        prepared->mode = Prepared::Mode::Extinguish;
+        if (_hasDistricts) prepared->workshop = &Entry(district, ToVehicleType(prepared->source), true);
+    } else if (IsUnit(prepared->target)) {
+        prepared->mode = Prepared::Mode::Refill;
+        if (_hasDistricts) prepared->workshop = &Entry(district, ToVehicleType(prepared->target), false);
+    }
+    return prepared;
+}
+
+IResourceContainerTransferService::Transfer ResourceContainerTansferService::CalculateTransfer(
+    const IResourceContainerController& source, const IResourceContainerController& target, const void* prepared)
+{
+    if (!prepared) return CalculateTransfer(source, target);
+    const auto& pair = *static_cast<const Prepared*>(prepared);
+    const float workshop = pair.workshop ? Sum(*pair.workshop) : 0.0f;
+    switch (pair.mode) {
+    case Prepared::Mode::Extinguish: return {_waterToFireRatio, (_fireExtinguishSpeed + workshop) * SpeedBonus()};
+    case Prepared::Mode::Refill: return {1.0f, (_waterTransferSpeed + workshop) * SpeedBonus()};
+    case Prepared::Mode::Invalid: break;
+    }
+    kernel::Debug::LogErrorFormat("Invalid transfer mode. From: {0} to {1}", ToString(pair.source), ToString(pair.target));
+    return {1.0f, 1.0f};
 }
 
 float ResourceContainerTansferService::CalculateTransferRate(eContainerType source, eContainerType target)
@@ -126,21 +161,26 @@ ResourceContainerTansferService::WorkshopEntry& ResourceContainerTansferService:
 
 float ResourceContainerTansferService::WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose)
 {
-    WorkshopEntry& entry = Entry(districtNumber, vehicle, hose);
+    if (!_hasDistricts) return 0.0f;
+    return Sum(Entry(districtNumber, vehicle, hose));
+}
+
+float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
+{
     // The districts live as long as this scene's rule; one that went (or was never looked up) is found
     // again and its workshop's generators matched anew.
     if (!entry.matched || entry.controller.expired()) {
-        const std::shared_ptr<districts::IDistrictsSystem> system = _districtSystem.lock();
-        if (!system) return 0.0f;
         entry.matched = true;
         entry.generators.clear();
         entry.calculators.clear();
-        const std::shared_ptr<districts::DistrictController> district = system->FindByNumber(districtNumber);
+        const std::shared_ptr<districts::IDistrictsSystem> districts = _districtSystem.lock();
+        const std::shared_ptr<districts::DistrictController> district =
+            districts ? districts->FindByNumber(entry.district) : nullptr;
         entry.controller = district;
         districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
         if (workshop) {
             entry.generators = workshop->GetGenerators(
-                vehicle, hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
+                entry.vehicle, entry.hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
             for (const auto& generator : entry.generators) entry.calculators.push_back(generator->GeneratorCalculator());
         }
     }

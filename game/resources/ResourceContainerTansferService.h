@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <vector>
 
 namespace meta {
@@ -43,6 +44,10 @@ public:
 
     Transfer CalculateTransfer(const IResourceContainerController& source,
                                const IResourceContainerController& target) override;
+    std::shared_ptr<const void> PrepareTransfer(const IResourceContainerController& source,
+                                                const IResourceContainerController& target) override;
+    Transfer CalculateTransfer(const IResourceContainerController& source, const IResourceContainerController& target,
+                               const void* prepared) override;
 
     float CalculateTransferRate(eContainerType source, eContainerType target);
     float CalculateTransferSpeed(eContainerType source, eContainerType target, int32_t districtNumber);
@@ -68,6 +73,15 @@ private:
     static constexpr int32_t kIndexedDistricts = 32;
     static constexpr int32_t kVehicleKinds = 5;
     WorkshopEntry& Entry(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+    float Sum(WorkshopEntry& entry);
+
+    // A pair's kinds and district, taken when its transfer starts.
+    struct Prepared {
+        enum class Mode { Extinguish, Refill, Invalid } mode = Mode::Invalid;
+        eContainerType source = eContainerType::StationDeposit;
+        eContainerType target = eContainerType::StationDeposit;
+        WorkshopEntry* workshop = nullptr;
+    };
 
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
@@ -75,10 +89,11 @@ private:
 
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     std::shared_ptr<IGlobalsService> _globals;
-    // Held weakly: the districts own the stations whose water pours through this rule.
+    // Held weakly: the districts hold stations whose deposits pour through this rule.
     std::weak_ptr<districts::IDistrictsSystem> _districtSystem;
+    bool _hasDistricts = false;
     std::vector<WorkshopEntry> _indexed;
-    std::vector<WorkshopEntry> _workshop;
+    std::deque<WorkshopEntry> _workshop; // entries keep their place: prepared transfers point at them
     bool _balanceRead = false;
     float _waterToFireRatio = 0.0f;
     float _fireExtinguishSpeed = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "game/resources/IResourceContainerController.h"
 #include "game/resources/IResourceContainerTransferService.h"
+#include "game/resources/ResourceContainerModel.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
         return false;
     TransferSubController* targetTransfer = targetContainer->Transfer();
     _transferingTo.push_back(targetContainer);
+    _prepared.push_back(_transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
+                                         : nullptr);
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
     return true;
 }
@@ -34,6 +37,7 @@ bool TransferSubController::StopTransferOvertime(const IResourceContainerControl
     if (it == _transferingTo.end()) return false;
     // Held until the target's list is updated.
     const std::shared_ptr<IResourceContainerController> target = std::move(*it);
+    _prepared.erase(_prepared.begin() + (it - _transferingTo.begin()));
     _transferingTo.erase(it);
     if (TransferSubController* targetTransfer = target->Transfer()) {
         auto& from = targetTransfer->_transferingFrom;
@@ -62,13 +66,15 @@ float TransferSubController::TransferTo(float amount, IResourceContainerControll
 
 float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer, float rate)
 {
-    amount = std::min(amount, resourceContainer->Amount());
+    // Read from the models: one call each instead of one per value.
+    const ResourceContainerModel& target = targetContainer.BaseModel();
+    amount = std::min(amount, resourceContainer->BaseModel().Amount);
     if (rate > 0.0f) {
-        const float room = targetContainer.Capacity() - targetContainer.Amount();
+        const float room = target.Capacity - target.Amount;
         if (rate * amount > room) amount = room / rate;
         targetContainer.Add(rate * amount);
     } else {
-        const float held = targetContainer.Amount();
+        const float held = target.Amount;
         if (amount * -rate > held) amount = held / -rate;
         targetContainer.Substract(amount * -rate);
     }
@@ -83,13 +89,14 @@ void TransferSubController::Tick(float deltaTime)
     for (size_t i = 0; i < _transferingTo.size(); ++i) {
         IResourceContainerController& target = *_transferingTo[i];
         IResourceContainerTransferService::Transfer rule{1.0f, 1.0f};
-        if (_transferService) rule = _transferService->CalculateTransfer(*resourceContainer, target);
+        if (_transferService) rule = _transferService->CalculateTransfer(*resourceContainer, target, _prepared[i].get());
         const float rate = rule.rate;
         PourAt(rule.speed * deltaTime, target, rate);
-        if ((rate > 0.0f && target.IsFull()) || (rate < 0.0f && target.IsEmpty()))
+        const ResourceContainerModel& after = target.BaseModel();
+        if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f))
             _transferingContainersFinished.push_back(&target);
     }
-    if (resourceContainer->Amount() <= 0.0f) {
+    if (resourceContainer->BaseModel().Amount <= 0.0f) {
         _transferingContainersFinished.clear();
         for (const auto& target : _transferingTo) _transferingContainersFinished.push_back(target.get());
     }

@@ -51,6 +51,8 @@ protected:
     // Sources pouring into this container; each removes itself when its transfer stops.
     std::vector<IResourceContainerController*> _transferingFrom;
     IResourceContainerController* resourceContainer = nullptr;
+    // What the rule prepared for each target, in the same order.
+    std::vector<std::shared_ptr<const void>> _prepared;
     // Reused by every tick, so a steady tick allocates nothing.
     std::vector<IResourceContainerController*> _transferingContainersFinished;
     std::shared_ptr<IResourceContainerTransferService> _transferService;

@@ -13,8 +13,9 @@ MusicService::MusicService(std::shared_ptr<MusicSettings> given) { Construct(std
 
 MusicService::~MusicService()
 {
+    // Handles stay safe after their tweens ended or their manager went away.
     _loopSequence.Kill(false);
-    if (platform::engine::Application::TryCurrent()) platform::tween::TweenManager::Current().Kill(this, false);
+    for (platform::tween::Sequence& fade : _fades) fade.Kill(false);
 }
 
 platform::di::NeedList MusicService::Needs() { return {platform::di::Need::Of<MusicSettings>()}; }
@@ -101,8 +102,9 @@ void MusicService::CrossFadeToSong(const std::shared_ptr<platform::engine::Audio
     // service stays at 0. The sequence is not kept: nothing stops a cross-fade once started.
     platform::tween::TweenManager& tweens = platform::tween::TweenManager::Current();
     auto write = [this](float v) { SetVolume(v); };
+    std::erase_if(_fades, [](const platform::tween::Sequence& done) { return !done.IsActive(); });
     platform::tween::Sequence fade = tweens.NewSequence();
-    fade.SetTarget(this);
+    _fades.push_back(fade);
     fade.Append(tweens.To<float>([] { return 1.0f; }, write, 0.0f, CROSS_FADE_SECONDS));
     fade.AppendCallback([this, song] { PlaySong(song); });
     fade.Append(tweens.To<float>([] { return 0.0f; }, write, 1.0f, CROSS_FADE_SECONDS));

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kernel {
 
@@ -58,6 +59,8 @@ private:
     float _volume = 0.0f;
     int32_t _songIndex = 0;
     platform::tween::Sequence _loopSequence;
+    // The cross-fades under way: nothing stops them, except this service going away (they call into it).
+    std::vector<platform::tween::Sequence> _fades;
     bool _reportedMixer = false;
 };
 

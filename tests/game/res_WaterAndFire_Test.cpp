@@ -252,6 +252,32 @@ TEST_F(ResourcesTest, RatesAndSpeedsFollowTheContainerKinds)
     }
 }
 
+TEST_F(ResourcesTest, TicksPourByTheRuleOfEachPair)
+{
+    timedBonus->speed = true;
+    auto tank = Make<WaterContainer, WaterModel>(eContainerType::TruckDeposit, 100, 50);
+    auto fire = Make<FireContainer, FireModel>(eContainerType::FireDanger, 0, 0);
+    fire->SetFireAmount(30);
+    auto station = Make<WaterContainer, WaterModel>(eContainerType::StationDeposit, 100, 100);
+    auto heli = Make<WaterContainer, WaterModel>(eContainerType::HelicopterDeposit, 100, 0);
+    auto deposit = Make<WaterContainer, WaterModel>(eContainerType::StationDeposit, 100, 0);
+    ASSERT_TRUE(tank->Transfer()->StartTransferOvertime(fire));
+    ASSERT_TRUE(tank->Transfer()->StartTransferOvertime(deposit)); // a pair the rule does not know
+    ASSERT_TRUE(station->Transfer()->StartTransferOvertime(heli));
+    tank->Tick(1.0f);
+    station->Tick(1.0f);
+    // Video doubles both speeds: 2 x 2 into the fire at ratio -1, 10 x 2 into the tank; the unknown pair 1.
+    EXPECT_FLOAT_EQ(fire->Amount(), 26.0f);
+    EXPECT_FLOAT_EQ(deposit->Amount(), 1.0f);
+    EXPECT_FLOAT_EQ(tank->Amount(), 45.0f);
+    EXPECT_FLOAT_EQ(heli->Amount(), 20.0f);
+    EXPECT_FLOAT_EQ(station->Amount(), 80.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid transfer mode. From: TruckDeposit to StationDeposit"));
+    timedBonus->speed = false;
+    station->Tick(0.5f);
+    EXPECT_FLOAT_EQ(heli->Amount(), 25.0f);
+}
+
 TEST_F(ResourcesTest, AnUnknownModeIsLoggedAndRunsAtOne)
 {
     auto rule = Rule();

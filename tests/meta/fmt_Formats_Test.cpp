@@ -1,6 +1,8 @@
 // The number texts every screen shows.
 #include "meta/formats/Formats.h"
 
+#include "kernel/utils/ExtensionsUtil.h"
+
 #include "platform/engine/Culture.h"
 #include "platform/localization/Localization.h"
 
@@ -79,6 +81,13 @@ TEST_F(FormatsTest, EveryOperationGivesItsText)
          "-10<sup>%</sup>"},
         {"percentage with decimals", [] { return Formats::ToBonusPercentageFormat(0.125f, true); },
          "+12.5<sup>%</sup>"},
+        // The short readable time the screens show beside these numbers (seconds to days, no limit).
+        {"time of parts", [] { return kernel::ExtensionsUtil::ToShortReadableTime(3725.0f); }, "1h 2m 5s"},
+        {"a whole day", [] { return kernel::ExtensionsUtil::ToShortReadableTime(86400.0f); }, "1d"},
+        {"floored seconds", [] { return kernel::ExtensionsUtil::ToShortReadableTime(59.9f); }, "59s"},
+        {"nothing from minutes", [] {
+             return kernel::ExtensionsUtil::ToShortReadableTime(0.0f, -1, kernel::TIME_UNIT::MINUTE);
+         }, "0m"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.format(), c.expected) << c.name;
 }
