@@ -291,6 +291,23 @@ TEST_F(Economy, ADistrictShortOfMoneyStaysLockedAndSpendsNothing)
     EXPECT_EQ(goals->reached.back(), "District_2/Unlocked");
 }
 
+TEST_F(Economy, CardsLowerTheUnlockAndCaptainPricesAndRefundPartOfAnUnlock)
+{
+    cards->Give("REAL_ESTATE_CONTRACT", 0.25f);
+    cards->Give("LUCRATIVE_CONTRACT", 0.1f);
+    cards->Give("SMART_NEGOTIATOR", 0.2f);
+    Build();
+    auto d2 = districts->FindByNumber(2);
+    EXPECT_DOUBLE_EQ(d2->model->GetUnlockCost(), 750);
+    ASSERT_TRUE(d2->Unlock());
+    // The bonuses are single-precision fractions, widened: 0.1f is a little over a tenth.
+    EXPECT_NEAR(wallet->wallets["Money"], 1000 - 750 + 75, 1e-4);
+    ASSERT_EQ(currencies->money->adds.size(), 1u);
+    EXPECT_EQ(currencies->money->adds[0].rfind("DISTRICT:DISTRICT_MONEY_BONUS:75", 0), 0u);
+    BindDistrict(1);
+    EXPECT_NEAR(stations->FindByDistrict(1)->GetCaptainPrice(), 400, 1e-4);
+}
+
 TEST_F(Economy, TheInitialLevelIsATargetSoASecondBindingOrASavedLevelBuysNothing)
 {
     Build();

@@ -26,7 +26,13 @@
 #include "game/stations/IFireStationStaticModelService.h"
 #include "kernel/audio/ISoundService.h"
 #include "meta/IGameplayEventsListener.h"
+#include "game/bonus/BonusController.h"
+#include "game/bonus/BonusModel.h"
+#include "game/bonus/BonusStaticModel.h"
 #include "meta/IGoalsSystem.h"
+#include "meta/cards/CardController.h"
+#include "meta/cards/CardModel.h"
+#include "meta/cards/ICardsService.h"
 #include "meta/IReviewService.h"
 #include "meta/ITimedBonusService.h"
 #include "meta/statistics/IStatisticsSystem.h"
@@ -196,6 +202,29 @@ public:
     void AskForReview() override { ++asked; }
 };
 
+// Cards whose bonus is fixed at level 0.
+class Cards final : public meta::ICardsService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<meta::CardController> Find(const std::string& id) const override
+    {
+        auto it = cards.find(id);
+        return it == cards.end() ? nullptr : it->second;
+    }
+    void Give(const std::string& id, float value)
+    {
+        auto record = std::make_shared<game::bonus::BonusStaticModel>();
+        record->id = id;
+        record->bonus = {value};
+        auto card = std::make_shared<meta::CardModel>();
+        auto bonus = std::make_shared<game::bonus::BonusController>(
+            std::make_shared<game::bonus::BonusModel>(record, card), nullptr, nullptr);
+        cards[id] = std::make_shared<meta::CardController>(card, bonus);
+    }
+    std::map<std::string, std::shared_ptr<meta::CardController>> cards;
+};
+
 class TimedBonus final : public meta::ITimedBonusService {
 public:
     meta::TimedBonusController infinite;
@@ -309,10 +338,12 @@ protected:
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<TimedBonus> timedBonus = std::make_shared<TimedBonus>();
     std::shared_ptr<Review> review = std::make_shared<Review>();
+    std::shared_ptr<Cards> cards = std::make_shared<Cards>();
     std::shared_ptr<MoneyPool> moneyPool = std::make_shared<MoneyPool>();
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
+    std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
 
     std::shared_ptr<game::generators::IGeneratorsSystem> generators;
     std::shared_ptr<game::buildings::IBuildingsSystem> buildings;
@@ -418,6 +449,8 @@ protected:
             .FromInstance(records);
         c.Install<scene::PointsModuleInstaller>();
         c.Bind<scene::IUnitSystem>().To<scene::EmptyUnitSystem>().AsSingle();
+        c.Bind<scene::IFogOfWarService>().To<scene::EmptyFogOfWarService>().AsSingle();
+        c.Bind<scene::ICameraService>().FromInstance(camera);
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
         c.Bind<game::currencies::IMoneyPerSecondService>().To<game::currencies::MoneyPerSecondService>().AsSingle();
         c.Bind<game::IGlobalsService>().FromInstance(globals);
@@ -426,6 +459,7 @@ protected:
         c.Bind<kernel::ISoundService>().FromInstance(sounds);
         c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
         c.Bind<meta::IReviewService>().FromInstance(review);
+        c.Bind<meta::ICardsService>().FromInstance(cards);
         ASSERT_TRUE(c.Build()) << "the economy's composition did not build";
         generators = c.Resolve<game::generators::IGeneratorsSystem>();
         buildings = c.Resolve<game::buildings::IBuildingsSystem>();

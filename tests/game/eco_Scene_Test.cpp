@@ -3,6 +3,7 @@
 #include "eco_Fixture.h"
 
 #include "game/FireTypes.h"
+#include "game/TaskLoadDistricts.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/DistrictSceneSubController.h"
 #include "scene/buildings/BuildingMarkers.h"
@@ -84,6 +85,23 @@ TEST_F(DistrictScenes, AMissingSceneOrOneWithoutADistrictViewLeavesTheDistrictUn
     }
     EXPECT_TRUE(Logged("#District Scene# scene with name District_03 has not been found"));
     EXPECT_FALSE(Logged("District_02 has not been found"));
+}
+
+TEST_F(DistrictScenes, LoadingTheDistrictsBindsTheUnlockedOnesThenSetsTheCameraAndMoneyPerSecond)
+{
+    Build();
+    districts->FindByNumber(2)->UnlockFree(); // its scene has no view: it stays unbound
+    auto* task = platform::engine::GameObject::Create("LoadDistricts")->AddComponent<game::TaskLoadDistricts>();
+    container->Inject(*task);
+    task->DoStart();
+    EXPECT_FALSE(task->IsCompleted()) << "the scenes load over frames";
+    for (int i = 0; i < 600 && !task->IsCompleted(); ++i) app->Step(1.0f / 60.0f);
+    ASSERT_TRUE(task->IsCompleted());
+    EXPECT_NE(districts->FindByNumber(1)->View(), nullptr);
+    EXPECT_EQ(districts->FindByNumber(2)->View(), nullptr);
+    EXPECT_EQ(camera->limitsDistrict, 2) << "the last unlocked district";
+    const double p = squares->Find(1, 1)->Progress()->MoneyPerSecond();
+    EXPECT_DOUBLE_EQ(moneyPerSecond->MoneyPerSecond(), 1 + p);
 }
 
 TEST_F(DistrictScenes, ALockedDistrictLoadsNoScene)

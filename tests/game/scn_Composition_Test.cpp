@@ -194,3 +194,53 @@ TEST_F(Composition, TheProjectInstallerMakesBothModelsAtOnceUnderEveryPort)
 }
 
 } // namespace
+
+namespace {
+
+// The bindings one installer of the game installer's list made, its module installer's included.
+std::vector<std::string> BindingsOf(const platform::di::Container& container, const std::string& installer)
+{
+    std::vector<std::string> rows;
+    for (const auto& record : container.InstalledInstallers()) {
+        if (record.depth != 1 || SimpleName(record.type->name) != installer) continue;
+        for (size_t b = record.firstBinding; b < record.endBinding; ++b)
+            rows.push_back(WithoutNamespace(container.BoundType(b)->name));
+    }
+    return rows;
+}
+
+TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Game");
+    auto* installer = go->AddComponent<game::FireGameInstaller>();
+    installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
+    container->Install(*installer);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected{
+        {"DistrictsGameInstaller",
+         {"DistrictsSystem", "DistrictsPersistenceService"}},
+        {"FireStationGameInstaller", {"FireStationSystem", "FireStationPersistenceService"}},
+        {"BuildingsGameInstaller", {"BuildingsSystem", "BuildingPersistenceService"}},
+        {"PointsGameInstaller", {"EmptyPointsSystem"}},
+        {"SquaresGameInstaller", {"SquaresSystem"}},
+    };
+    for (const auto& [name, starts] : expected) {
+        const auto rows = BindingsOf(*container, name);
+        ASSERT_GE(rows.size(), starts.size()) << name;
+        for (size_t i = 0; i < starts.size(); ++i) EXPECT_EQ(rows[i], starts[i]) << name << " row " << i;
+    }
+    const auto rowsOf = [&](const std::string& name) { return BindingsOf(*container, name); };
+    auto has = [](const std::vector<std::string>& rows, const std::string& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    for (const char* row : {"DistrictsEventsListener", "DistrictsUnlockViewService"})
+        EXPECT_TRUE(has(rowsOf("DistrictsGameInstaller"), row)) << row;
+    for (const char* row : {"BuildingViewProvider", "GlobalBuildingEventsListener", "BuildingMoneyView", "BuildingPartsView",
+                            "BuildingGlowView"})
+        EXPECT_TRUE(has(rowsOf("BuildingsGameInstaller"), row)) << row;
+    for (const char* row : {"SquareBuildView", "SquareUpgradeIndicator", "SquaresEventsGlobalListener", "SquareBuildPool"})
+        EXPECT_TRUE(has(rowsOf("SquaresGameInstaller"), row)) << row;
+    EXPECT_EQ(rowsOf("PointsGameInstaller").size(), 2u);
+}
+
+} // namespace
