@@ -1,0 +1,315 @@
+// Buildings against the local server: the real building system predicts each operation over the real call
+// engine, the server runs the same rules on its stored records, and both sides are compared after each step.
+#include "tests/server/login_Support.h"
+
+#include "coresystems/characters/Character.h"
+#include "coresystems/systems/BuildingSystem.h"
+#include "localserver/FrameworkStore.h"
+#include "localserver/UserStore.h"
+#include "server/SyncErrorEvent.h"
+#include "server/calls/BuildingCalls.h"
+#include "server/calls/CatalogueCreators.h"
+#include "server/gamedata/warehouses/BuildingWarehouse.h"
+#include "server/gamedata/warehouses/CharacterWarehouse.h"
+#include "server/login/IDeviceClock.h"
+
+#include <atomic>
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
+
+std::atomic<std::int64_t> g_now{1'700'000'000};
+
+class FakeClock final : public server::IDeviceClock {
+public:
+    std::chrono::system_clock::time_point UtcNow() override
+    {
+        return std::chrono::system_clock::time_point(std::chrono::seconds(g_now.load()));
+    }
+    std::chrono::seconds UtcOffsetAt(std::chrono::system_clock::time_point) override { return std::chrono::seconds(0); }
+};
+
+// The user's amounts as the shared user model holds them (the view-less stand-in of the user controller).
+class ModelAmounts final : public ornavik::buildings::IResourceAmounts {
+public:
+    explicit ModelAmounts(std::shared_ptr<server::UserModel> user) : _user(std::move(user)) {}
+    int32_t Get(const std::string& r) override
+    {
+        auto o = _user->Resource(r);
+        return o ? o->Value() : 0;
+    }
+    void Add(const std::string& r, int32_t amount) override
+    {
+        if (auto o = _user->Resource(r)) o->SetValue(o->Value() + amount);
+    }
+
+private:
+    std::shared_ptr<server::UserModel> _user;
+};
+
+struct Scenario : ::testing::Test {
+    std::unique_ptr<logintest::Server> server;
+    std::unique_ptr<platform::engine::Application> app;
+    std::shared_ptr<logintest::ScriptedGetClient> http;
+    std::shared_ptr<server::CoreServerSettings> settings;
+    callstest::Trace trace;
+    std::shared_ptr<logintest::LoginAnalytics> analytics;
+    std::shared_ptr<kernel::MessageBusController> bus;
+    std::shared_ptr<logintest::FakeAuthentication> auth = std::make_shared<logintest::FakeAuthentication>();
+    std::shared_ptr<platform::di::Container> container;
+    platform::engine::GameObject* root = nullptr;
+    server::WebCallJsonEngine* engine = nullptr;
+    server::TaskLoginOrRegister* task = nullptr;
+    std::shared_ptr<coresystems::BuildingSystem> system;
+    std::shared_ptr<server::gamedata::GameDynamicModel> model;
+    std::vector<int> syncErrors;
+    std::string userId;
+    platform::engine::LogCapture log;
+
+    void SetUp() override
+    {
+        server = std::make_unique<logintest::Server>(kFixture);
+        server->server->SetClock([] { return g_now.load(); });
+        platform::engine::ApplicationOptions o;
+        o.consoleLog = false;
+        o.sequentialJobs = true;
+        o.seed = 1;
+        o.dataFolder = callstest::TempDir("framework-client");
+        app = std::make_unique<platform::engine::Application>(o);
+        http = std::make_shared<logintest::ScriptedGetClient>();
+        settings = std::make_shared<server::CoreServerSettings>();
+        settings->setDevelopmentBuild(true);
+        settings->SetBuiltinAddresses(server->server->BaseUrl(), server->server->StorageUrl());
+        settings->SetSigningSecret(callstest::kSecret);
+        analytics = std::make_shared<logintest::LoginAnalytics>(&trace);
+        bus = std::make_shared<kernel::MessageBusController>(std::make_shared<kernel::MessageBus>());
+        root = platform::engine::GameObject::Create("Server");
+        engine = root->AddComponent<server::WebCallJsonEngine>();
+        auto* downloader = root->AddComponent<server::GenericDownloader>();
+        auto* geoIp = root->AddComponent<server::CallGeoIp>();
+        task = root->AddComponent<server::TaskLoginOrRegister>();
+
+        container = platform::di::Container::Create(nullptr, "framework scenario");
+        auto& c = *container;
+        c.Bind<server::CoreServerSettings>().FromInstance(settings);
+        c.Bind<kernel::KernelSettings>().FromInstance(std::make_shared<kernel::KernelSettings>());
+        c.Bind<kernel::GameSettings>().FromInstance(std::make_shared<kernel::GameSettings>());
+        c.Bind<server::analytics::IAnalyticsProvider>().FromInstance(std::static_pointer_cast<server::analytics::IAnalyticsProvider>(analytics));
+        c.Bind<kernel::IMessageBusGlobalSubscriber>().FromInstance(std::static_pointer_cast<kernel::IMessageBusGlobalSubscriber>(bus));
+        c.Bind<kernel::IJsonSystem>().FromInstance(std::static_pointer_cast<kernel::IJsonSystem>(std::make_shared<kernel::JsonSystem>(nullptr)));
+        c.Bind<platform::net::IHttpClient>().FromInstance(std::static_pointer_cast<platform::net::IHttpClient>(http));
+        c.Bind<server::IAuthenticationSystem>().FromInstance(std::static_pointer_cast<server::IAuthenticationSystem>(auth));
+        c.Bind<server::IDeviceClock>().FromInstance(std::static_pointer_cast<server::IDeviceClock>(std::make_shared<FakeClock>()));
+        server::ServerTimeControllerInstaller::Install(c);
+        c.BindInterfacesTo<server::WebCallDefaultScheduler>().AsSingle();
+        c.BindInterfacesTo<server::CallSecuritySigner>().AsSingle();
+        c.Bind<server::IWebCallEngine>().FromInstance(static_cast<server::IWebCallEngine*>(engine));
+        c.Bind<server::IGenericDownloader>().FromInstance(static_cast<server::IGenericDownloader*>(downloader));
+        c.Bind<server::ICallGeoIp>().FromInstance(static_cast<server::ICallGeoIp*>(geoIp));
+        c.Bind<server::CallFactory>().AsSingle();
+        c.Bind<server::gamedata::IGameStaticModel, server::gamedata::GameStaticModel>().To<server::gamedata::GameStaticModel>().AsSingle();
+        c.Bind<server::gamedata::IGameDynamicModel, server::gamedata::GameDynamicModel>().To<server::gamedata::GameDynamicModel>().AsSingle();
+        c.Bind<server::UserModel>().AsSingle();
+        c.BindInterfacesAndSelfTo<server::CallUserController>().AsSingle();
+        c.BindFactory<server::CallUserLogin::Factory>().NonLazy();
+        c.BindFactory<server::CallUserRegister::Factory>().NonLazy();
+        c.BindFactory<server::CallGameDataRefresh::Factory>().NonLazy();
+        c.Bind<server::gamedata::IWarehouse<coresystems::Building>>().To<server::gamedata::BuildingWarehouse>().AsSingle();
+        c.Bind<server::gamedata::IWarehouse<coresystems::Character>>().To<server::gamedata::CharacterWarehouse>().AsSingle();
+        c.Bind<ornavik::buildings::BuildingsController>().AsSingle();
+        c.BindFactory<coresystems::BuildingFactory>();
+        c.Bind<coresystems::BuildingSystem>().AsSingle();
+        server::RegisterBuildingCallCreators(c);
+        ASSERT_TRUE(c.Build());
+        c.Inject(*engine);
+        c.Inject(*downloader);
+        c.Inject(*geoIp);
+        c.Inject(*task);
+        bus->SubscribeToGlobalBus<server::SyncErrorEvent>(kernel::MessageHandler::Lambda<server::SyncErrorEvent>(
+            [this](auto& e) { syncErrors.push_back(e.ErrorCode); }));
+        bus->SubscribeToGlobalBus<server::OnCallBaseOk>(
+            kernel::MessageHandler::Lambda<server::OnCallBaseOk>([this](auto&) { ++okCalls; }));
+        bus->SubscribeToGlobalBus<server::EventUserLoaded>(
+            kernel::MessageHandler::Lambda<server::EventUserLoaded>([this](auto&) { trace.push_back("EventUserLoaded"); }));
+        app->Step(0.1f);
+
+        task->DoStart();
+        ASSERT_TRUE(callstest::StepAppUntil(*app, [&] { return callstest::TraceHas(trace, "EventUserLoaded"); }, 20));
+        userId = c.Resolve<server::UserModel>()->id_user;
+        okCalls = 0;
+        ASSERT_FALSE(userId.empty());
+
+        // The main character, on both sides.
+        auto& db = server->server->Db();
+        localserver::FrameworkStore::Put(db, userId, "characters", "MAIN_PLAYER", R"({"id":"MAIN_PLAYER","templateId":"hero","level":0,"xp":0})");
+        model = c.Resolve<server::gamedata::GameDynamicModel>();
+        auto hero = std::make_shared<coresystems::CharacterDynamicModel>();
+        hero->id = "MAIN_PLAYER";
+        hero->templateId = "hero";
+        model->SetCharacter("MAIN_PLAYER", hero);
+        c.Resolve<server::gamedata::IWarehouse<coresystems::Character>>()->Register(
+            "MAIN_PLAYER", std::make_shared<coresystems::Character>(nullptr, hero));
+
+        system = c.Resolve<coresystems::BuildingSystem>();
+        system->SetServices(c.Resolve<ornavik::buildings::BuildingsController>(), c.Resolve<server::gamedata::IGameStaticModel>(),
+                            model, c.Resolve<server::gamedata::IWarehouse<coresystems::Building>>(),
+                            c.Resolve<server::gamedata::IWarehouse<coresystems::Character>>(),
+                            std::make_shared<ModelAmounts>(c.Resolve<server::UserModel>()), [] { return static_cast<int32_t>(g_now.load()); });
+        system->Init();
+    }
+    void TearDown() override
+    {
+        if (container) container->Dispose();
+        app.reset();
+        if (http) http->Shutdown();
+    }
+
+    std::size_t Posts(const std::string& route) { return server->Posts(route).size(); }
+    // Calls that ended: successes (each publishes OnCallBaseOk) and the building system's failures (each sends
+    // its analytics error).
+    int Ended() const
+    {
+        int n = okCalls;
+        for (const auto& t : trace) n += t.rfind("error BUILDING", 0) == 0 ? 1 : 0;
+        return n;
+    }
+    // Pumps frames until `replies` more calls have ended; the route must have reached the server.
+    void Pump(const std::string& route, int replies = 1)
+    {
+        awaited += replies;
+        ASSERT_TRUE(callstest::StepAppUntil(*app, [&] { return Ended() >= awaited; }, 20)) << route;
+        EXPECT_GE(Posts(route), 1u) << route;
+    }
+    int okCalls = 0;
+    int awaited = 0;
+
+    // Every building's record, the amounts and the main character's experience agree with the server's.
+    void ExpectSameAsServer(const std::string& step)
+    {
+        EXPECT_TRUE(syncErrors.empty()) << step;
+        auto& db = server->server->Db();
+        auto stored = localserver::FrameworkStore::List(db, userId, "buildings");
+        EXPECT_EQ(stored.size(), model->Buildings().size()) << step;
+        for (const auto& [id, text] : stored) {
+            json serverRecord = json::parse(text);
+            auto client = model->GetBuilding(id);
+            ASSERT_NE(client, nullptr) << step << " " << id;
+            for (auto [field, value] : {std::pair{"level", client->level}, {"storedResources", client->storedResources},
+                                        {"lastProductionTime", client->lastProductionTime}, {"startBuildTime", client->startBuildTime},
+                                        {"bIsBuilding", client->bIsBuilding}, {"bIsBoosted", client->bIsBoosted},
+                                        {"boostStartTime", client->boostStartTime}})
+                EXPECT_EQ(serverRecord.value(field, 0), value) << step << " " << id << " " << field;
+            EXPECT_EQ(serverRecord.value("templateId", std::string()), client->templateId) << step;
+        }
+        auto user = container->Resolve<server::UserModel>();
+        for (const char* r : {"wood", "stone", "gems", "workers", "gold"}) {
+            auto o = user->Resource(r);
+            EXPECT_EQ(localserver::UserStore::ResourceAmount(db, userId, r).value_or(-1), o ? o->Value() : -1) << step << " " << r;
+        }
+        json hero = json::parse(localserver::FrameworkStore::Get(db, userId, "characters", "MAIN_PLAYER").value_or("{}"));
+        EXPECT_EQ(hero.value("xp", -1), model->GetMainCharacter()->xp()) << step;
+    }
+};
+
+TEST_F(Scenario, BuildingsAgreeWithTheServerAtEveryStep)
+{
+    ASSERT_EQ(system->Create("MAIN_BUILDING", "MAIN_BUILDING"), 200);
+    Pump("BuildingService/CreateMainBuilding", 1);
+    EXPECT_FALSE(server->Posts("BuildingService/CreateMainBuilding")[0].second.contains("Id"));
+    ExpectSameAsServer("main building");
+
+    ASSERT_EQ(system->Create("m1", "MINE"), 200);
+    Pump("BuildingService/Create", 1);
+    ExpectSameAsServer("timed creation");
+    EXPECT_EQ(container->Resolve<server::UserModel>()->Resource("wood")->Value(), 900);
+    EXPECT_EQ(container->Resolve<server::UserModel>()->Resource("workers")->Value(), 0);
+    EXPECT_EQ(localserver::FrameworkStore::List(server->server->Db(), userId, "buildings").size(), 2u);
+
+    g_now += 59;
+    EXPECT_EQ(system->FinishBuild("m1"), 202);
+    g_now += 1;
+    ASSERT_EQ(system->FinishBuild("m1"), 200);
+    Pump("BuildingService/FinishLevelUp", 1);
+    EXPECT_EQ(Posts("BuildingService/FinishLevelUp"), 1u);
+    ExpectSameAsServer("finish");
+    EXPECT_EQ(model->GetMainCharacter()->xp(), 10);
+
+    g_now += 1800;
+    EXPECT_EQ(system->CollectResources("m1"), 30);
+    Pump("BuildingService/Collect", 1);
+    ExpectSameAsServer("collect");
+
+    ASSERT_EQ(system->BoostProduction("m1"), 200);
+    Pump("BuildingService/Boost", 1);
+    ExpectSameAsServer("boost");
+
+    g_now += 3600;
+    system->ProduceAndCollectResources("m1");
+    Pump("BuildingService/Collect", 2);
+    EXPECT_EQ(Posts("BuildingService/Produce"), 1u);
+    ExpectSameAsServer("produce and collect");
+
+    ASSERT_EQ(system->Build("m1", 0), 200);
+    Pump("BuildingService/LevelUp", 1);
+    ExpectSameAsServer("upgrade");
+    ASSERT_EQ(system->CancelBuild("m1"), 200);
+    Pump("BuildingService/CancelLevelUp", 1);
+    ExpectSameAsServer("cancel");
+
+    // A creation cancelled before either reply.
+    ASSERT_EQ(system->Create("f1", "FARM"), 200);
+    ASSERT_EQ(system->CancelBuild("f1"), 200);
+    Pump("BuildingService/CancelLevelUp", 2);
+    ExpectSameAsServer("cancelled creation");
+    EXPECT_EQ(model->GetBuilding("f1"), nullptr);
+    EXPECT_FALSE(localserver::FrameworkStore::Get(server->server->Db(), userId, "buildings", "f1").has_value());
+    bool listed = false;
+    for (const auto& b : system->buildings) listed = listed || b->Id() == "f1";
+    EXPECT_TRUE(listed);
+
+    // A prediction the client refuses sends nothing.
+    const std::size_t creates = Posts("BuildingService/Create");
+    EXPECT_EQ(system->Create("f2", "FARM"), 200);
+    EXPECT_EQ(system->Create("f3", "FARM"), 217);
+    Pump("BuildingService/Create", 1);
+    EXPECT_EQ(Posts("BuildingService/Create"), creates + 1);
+    ExpectSameAsServer("worker busy");
+}
+
+TEST_F(Scenario, RefusedRequestsReachTheFailureCallbackAndDisagreementsRaiseOneSyncError)
+{
+    ASSERT_EQ(system->Create("MAIN_BUILDING", "MAIN_BUILDING"), 200);
+    ASSERT_EQ(system->Create("m1", "MINE"), 200);
+    Pump("BuildingService/Create", 2);
+
+    auto factory = container->Resolve<server::CallFactory>();
+    auto send = [&](auto call, int32_t time) {
+        bool failed = false;
+        call->Id("m1");
+        call->Time(time);
+        call->Call({}, [&](server::CallBase&) { failed = true; });
+        EXPECT_TRUE(callstest::StepAppUntil(*app, [&] { return failed; }, 20));
+        return failed;
+    };
+    const auto before = localserver::FrameworkStore::Get(server->server->Db(), userId, "buildings", "m1");
+    EXPECT_TRUE(send(factory->Create<server::CallFinishLevelUp>(), static_cast<int32_t>(g_now + 3600)));
+    EXPECT_TRUE(send(factory->Create<server::CallCollect>(), static_cast<int32_t>(g_now - 1)));
+    EXPECT_EQ(localserver::FrameworkStore::Get(server->server->Db(), userId, "buildings", "m1"), before);
+
+    // The server's record already building: the client predicts, the server refuses, one sync error.
+    g_now += 60;
+    ASSERT_EQ(system->FinishBuild("m1"), 200);
+    Pump("BuildingService/FinishLevelUp", 1);
+    ASSERT_TRUE(syncErrors.empty());
+    json record = json::parse(*localserver::FrameworkStore::Get(server->server->Db(), userId, "buildings", "m1"));
+    record["level"] = record["level"].get<int>() + 1;
+    localserver::FrameworkStore::Put(server->server->Db(), userId, "buildings", "m1", record.dump());
+    ASSERT_EQ(system->Build("m1", 0), 200);
+    Pump("BuildingService/LevelUp", 1);
+    EXPECT_EQ(syncErrors, std::vector<int>{216});
+}
+
+} // namespace
