@@ -3,7 +3,10 @@
 #include "tests/server/login_Support.h"
 
 #include "coresystems/characters/Character.h"
+#include "coresystems/gacha/EventGachaCallSuccessful.h"
 #include "coresystems/systems/BuildingSystem.h"
+#include "coresystems/systems/ChestSystem.h"
+#include "coresystems/systems/ItemSystem.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/UserStore.h"
 #include "server/SyncErrorEvent.h"
@@ -11,6 +14,9 @@
 #include "server/calls/CatalogueCreators.h"
 #include "server/gamedata/warehouses/BuildingWarehouse.h"
 #include "server/gamedata/warehouses/CharacterWarehouse.h"
+#include "server/gamedata/warehouses/ChestWarehouse.h"
+#include "server/gamedata/warehouses/InventoryWarehouse.h"
+#include "server/gamedata/warehouses/ItemWarehouse.h"
 #include "server/login/IDeviceClock.h"
 
 #include <atomic>
@@ -142,6 +148,8 @@ struct Scenario : ::testing::Test {
         c.BindFactory<coresystems::BuildingFactory>();
         c.Bind<coresystems::BuildingSystem>().AsSingle();
         server::RegisterBuildingCallCreators(c);
+        server::RegisterItemCallCreators(c);
+        server::RegisterChestCallCreators(c);
         ASSERT_TRUE(c.Build());
         c.Inject(*engine);
         c.Inject(*downloader);
@@ -391,6 +399,170 @@ TEST_F(Scenario, EachFailedCallSendsItsTextAndASyncError)
     };
     EXPECT_EQ(errors, expected);
     EXPECT_EQ(syncErrors, std::vector<int>(expected.size(), 777));
+}
+
+// Items and chests: the client's systems against the same server, the user's records seeded on both sides as
+// a login would deliver them.
+struct ItemsAndChests : Scenario {
+    std::shared_ptr<server::gamedata::ItemWarehouse> items = std::make_shared<server::gamedata::ItemWarehouse>();
+    std::shared_ptr<server::gamedata::InventoryWarehouse> inventories = std::make_shared<server::gamedata::InventoryWarehouse>();
+    std::shared_ptr<server::gamedata::ChestWarehouse> chests = std::make_shared<server::gamedata::ChestWarehouse>();
+    std::shared_ptr<coresystems::ItemSystem> itemSystem = std::make_shared<coresystems::ItemSystem>();
+    std::shared_ptr<coresystems::ChestSystem> chestSystem = std::make_shared<coresystems::ChestSystem>();
+    std::vector<std::string> order;
+
+    void SetUp() override
+    {
+        Scenario::SetUp();
+        auto& db = server->server->Db();
+        using localserver::FrameworkStore;
+        FrameworkStore::Put(db, userId, "inventories", "A", R"({"id":"A","templateId":"EQUIPMENT","level":0,"slots":[{"position":3,"itemId":"sw"}]})");
+        FrameworkStore::Put(db, userId, "inventories", "B",
+                            R"({"id":"B","templateId":"PLAYERBASE","level":0,"slots":[{"position":0,"itemId":"pl"},{"position":1,"itemId":"ir"},{"position":2,"itemId":"sh"}]})");
+        FrameworkStore::Put(db, userId, "items", "sw", R"({"id":"sw","templateId":"sword","level":0,"quantity":1})");
+        FrameworkStore::Put(db, userId, "items", "pl", R"({"id":"pl","templateId":"plank","level":0,"quantity":9})");
+        FrameworkStore::Put(db, userId, "items", "ir", R"({"id":"ir","templateId":"iron","level":0,"quantity":2})");
+        FrameworkStore::Put(db, userId, "items", "sh", R"({"id":"sh","templateId":"shield","level":0,"quantity":5})");
+        FrameworkStore::Put(db, userId, "playerChests", "c1", R"({"id":"c1","templateId":"wooden","isOpening":false})");
+        kernel::JsonSystem json(nullptr);
+        json.PopulateObject(FrameworkStore::DynamicMaps(db, userId).dump(), *model);
+        auto staticModel = container->Resolve<server::gamedata::IGameStaticModel>();
+        for (const auto& id : model->Items())
+            items->Register(id, std::make_shared<coresystems::Item>(staticModel->GetItem(model->GetItem(id)->templateId), model->GetItem(id)));
+        for (const auto& id : model->Inventories()) {
+            auto inventory = std::make_shared<coresystems::Inventory>();
+            inventory->SetServices(items, model);
+            inventory->Init(staticModel->GetInventory(model->GetInventory(id)->templateId), model->GetInventory(id));
+            inventories->Register(id, inventory);
+        }
+        for (const auto& id : model->PlayerChests()) {
+            auto chest = std::make_shared<coresystems::ChestModel>();
+            chest->Init(model->GetPlayerChest(id), staticModel->GetChest(model->GetPlayerChest(id)->templateId));
+            chests->Register(id, chest);
+        }
+        auto user = container->Resolve<server::UserModel>();
+        auto calls = container->Resolve<server::CallFactory>();
+        coresystems::ItemWorld world{items, inventories, staticModel, model, std::make_shared<ModelAmounts>(user), {}, {}};
+        itemSystem->SetServices(world, calls, container->Resolve<kernel::IMessageBusGlobalSubscriber>(),
+                                [] { return static_cast<int32_t>(g_now.load()); });
+        chestSystem->SetServices(model, staticModel, chests, container->Resolve<ornavik::buildings::BuildingsController>(), calls,
+                                 [] { return coresystems::ChestChecks::FromUnixSeconds(g_now.load()); },
+                                 [user](const std::string& r) { auto o = user->Resource(r); return o ? o->Value() : 0; });
+        bus->SubscribeToGlobalBus<coresystems::EventGachaCallSuccessful>(
+            kernel::MessageHandler::Lambda<coresystems::EventGachaCallSuccessful>([this](auto&) { order.push_back("event"); }));
+    }
+    // Pumps until `count` posts of the route have reached the server and the frames after them ran.
+    void PumpPosts(const std::string& route, std::size_t count)
+    {
+        ASSERT_TRUE(callstest::StepAppUntil(*app, [&] { return Posts(route) >= count; }, 20)) << route;
+        const int ok = okCalls;
+        const std::size_t errors = syncErrors.size();
+        callstest::StepAppUntil(*app, [&] { return okCalls > ok || syncErrors.size() > errors || !order.empty(); }, 5);
+    }
+    void ExpectItemsAsServer(const std::string& step)
+    {
+        EXPECT_TRUE(syncErrors.empty()) << step;
+        auto& db = server->server->Db();
+        kernel::JsonSystem json(nullptr);
+        for (const auto& [id, text] : localserver::FrameworkStore::List(db, userId, "inventories")) {
+            coresystems::InventoryDynamicModel stored;
+            json.PopulateObject(text, stored);
+            auto client = model->GetInventory(id);
+            ASSERT_NE(client, nullptr) << step;
+            EXPECT_EQ(json.SerializeObject(stored), json.SerializeObject(*client)) << step << " " << id;
+        }
+        auto stored = localserver::FrameworkStore::List(db, userId, "items");
+        EXPECT_EQ(stored.size(), model->Items().size()) << step;
+        for (const auto& [id, text] : stored) {
+            server::gamedata::ItemDynamicModel record;
+            json.PopulateObject(text, record);
+            auto client = model->GetItem(id);
+            ASSERT_NE(client, nullptr) << step << " " << id;
+            EXPECT_EQ(record.quantity, client->quantity) << step << " " << id;
+            EXPECT_EQ(record.level, client->level) << step << " " << id;
+        }
+        auto user = container->Resolve<server::UserModel>();
+        for (const char* r : {"gold", "gems"})
+            EXPECT_EQ(localserver::UserStore::ResourceAmount(db, userId, r).value_or(-1), user->Resource(r)->Value()) << step << " " << r;
+    }
+};
+
+TEST_F(ItemsAndChests, ItemOperationsAgreeWithTheServer)
+{
+    ASSERT_EQ(itemSystem->Move("A", 3, "B", 5), 300);
+    PumpPosts("InventoryService/Move", 1);
+    ExpectItemsAsServer("move");
+    ASSERT_EQ(itemSystem->Swap("B", 5, 6), 300);
+    PumpPosts("InventoryService/Swap", 1);
+    ExpectItemsAsServer("swap");
+    ASSERT_EQ(itemSystem->Remove("B", 2, 2), 300);
+    PumpPosts("InventoryService/Remove", 1);
+    ExpectItemsAsServer("remove 2 of 5");
+    ASSERT_EQ(itemSystem->Remove("B", 2, 3), 300);
+    PumpPosts("InventoryService/Remove", 2);
+    ExpectItemsAsServer("remove the rest");
+    bool improved = false;
+    ASSERT_EQ(itemSystem->ImproveItem("sw", inventories->Find("B"), [&](bool ok) { improved = ok; }), 300);
+    PumpPosts("ItemService/ImproveItem", 1);
+    EXPECT_TRUE(improved);
+    ExpectItemsAsServer("improve");
+    bool crafted = false;
+    ASSERT_EQ(itemSystem->CraftItem("axe", inventories->Find("B"), [&](bool ok) { crafted = ok; }, 1), 300);
+    PumpPosts("Item/Craft", 1);
+    EXPECT_TRUE(crafted);
+    ExpectItemsAsServer("craft using up the iron");
+
+    // A reply that shows the target slot empty.
+    server->server->InjectFault("InventoryService/Move", localserver::Fault::WithBody(200,
+        R"({"result":1,"errorCode":300,"dynamicData":{"inventories":{"A":{"id":"A","templateId":"EQUIPMENT","level":0,"slots":[]}}}})"));
+    ASSERT_EQ(itemSystem->Move("B", 6, "A", 0), 300);
+    ASSERT_TRUE(callstest::StepAppUntil(*app, [&] { return !syncErrors.empty(); }, 20));
+    EXPECT_EQ(syncErrors.size(), 1u);
+}
+
+TEST_F(ItemsAndChests, ChestsOpenOnTheServersClock)
+{
+    std::vector<int> errors;
+    int started = 0;
+    chestSystem->StartOpen("c1", [&] { ++started; }, [&](int code) { errors.push_back(code); });
+    chestSystem->StartOpen("c1", [&] { ++started; }, [&](int code) { errors.push_back(code); });
+    ASSERT_TRUE(callstest::StepAppUntil(*app, [&] { return started + errors.size() == 2; }, 20));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(errors, std::vector<int>{2});
+    EXPECT_EQ(Posts("ChestsService/StartOpen"), 2u);
+    EXPECT_TRUE(chests->Find("c1")->Data->isOpening);
+
+    errors.clear();
+    g_now += 3599;
+    chestSystem->FinishOpen("c1", "c1", {}, [&](int code) { errors.push_back(code); });
+    EXPECT_EQ(errors, std::vector<int>{1850});
+    EXPECT_EQ(Posts("ChestsService/FinishOpen"), 0u);
+    g_now += 1;
+    std::vector<coresystems::GachaPrizesModel> prizes;
+    chestSystem->FinishOpen("c1", "c1", [&](const auto& p) { prizes = p; order.push_back("callback"); }, {});
+    ASSERT_TRUE(callstest::StepAppUntil(*app, [&] { return !prizes.empty(); }, 20));
+    EXPECT_EQ(order, (std::vector<std::string>{"event", "callback"}));
+    EXPECT_EQ(prizes[0].type, "RESOURCES");
+    EXPECT_EQ(prizes[0].value, 25);
+    EXPECT_EQ(model->GetPlayerChest("c1"), nullptr);
+    EXPECT_FALSE(localserver::FrameworkStore::Get(server->server->Db(), userId, "playerChests", "c1").has_value());
+    auto user = container->Resolve<server::UserModel>();
+    EXPECT_EQ(localserver::UserStore::ResourceAmount(server->server->Db(), userId, "gold").value_or(-1), user->Resource("gold")->Value());
+
+    // A chest never started costs its whole hour; the user is short of gems.
+    localserver::FrameworkStore::Put(server->server->Db(), userId, "playerChests", "c2", R"({"id":"c2","templateId":"wooden","isOpening":false})");
+    auto record = std::make_shared<server::gamedata::ChestDynamicModel>();
+    record->id = "c2";
+    record->templateId = "wooden";
+    model->SetPlayerChest("c2", record);
+    auto entity = std::make_shared<coresystems::ChestModel>();
+    entity->Init(record, container->Resolve<server::gamedata::IGameStaticModel>()->GetChest("wooden"));
+    chests->Register("c2", entity);
+    user->Resource("gems")->SetValue(1);
+    errors.clear();
+    chestSystem->OpenInstantly("c2", "c2", {}, [&](int code) { errors.push_back(code); });
+    EXPECT_EQ(errors, std::vector<int>{1801});
+    EXPECT_EQ(Posts("ChestsService/OpenInstantly"), 0u);
 }
 
 } // namespace
