@@ -68,6 +68,9 @@ public:
     {
         if (auto* error = dynamic_cast<const server::analytics::ErrorEvent*>(&e))
             _trace->push_back("error " + error->Name() + " " + error->Message);
+        else if (auto* r = dynamic_cast<const server::analytics::ResourceEvent*>(&e))
+            _trace->push_back("resource " + server::analytics::ToString(r->OperationType()) + " " + r->ItemType() + " " +
+                              r->ItemId() + " " + r->ResourceType() + " " + std::to_string(r->ResourceAmount()));
         return true;
     }
 
@@ -281,6 +284,14 @@ TEST_F(Scenario, BuildingsAgreeWithTheServerAtEveryStep)
     ASSERT_EQ(system->Build("m1", 0), 200);
     Pump("BuildingService/LevelUp", 1);
     ExpectSameAsServer("upgrade");
+    // Analytics follow the validated replies: the timed creation, the finish and the upgrade (whose level
+    // stays the old one while it is built) send none.
+    std::vector<std::string> resources;
+    for (const auto& t : trace)
+        if (t.rfind("resource ", 0) == 0 && t.find(" START ") == std::string::npos) resources.push_back(t);
+    EXPECT_EQ(resources, (std::vector<std::string>{"resource Addition Collect MINE gold 30",
+                                                   "resource Substraction Boost BOOST-Gold mine gems 5",
+                                                   "resource Addition Collect MINE gold 70"}));
     ASSERT_EQ(system->CancelBuild("m1"), 200);
     Pump("BuildingService/CancelLevelUp", 1);
     ExpectSameAsServer("cancel");
