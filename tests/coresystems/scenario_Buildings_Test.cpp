@@ -347,6 +347,15 @@ TEST_F(Scenario, RefusedRequestsReachTheFailureCallbackAndDisagreementsRaiseOneS
     ASSERT_EQ(system->Build("m1", 0), 200);
     Pump("BuildingService/LevelUp", 1);
     EXPECT_EQ(syncErrors, std::vector<int>{216});
+
+    // A stale client: the server's main building is already under construction, so it refuses.
+    syncErrors.clear();
+    json main = json::parse(*localserver::FrameworkStore::Get(server->server->Db(), userId, "buildings", "MAIN_BUILDING"));
+    main["bIsBuilding"] = 1;
+    localserver::FrameworkStore::Put(server->server->Db(), userId, "buildings", "MAIN_BUILDING", main.dump());
+    ASSERT_EQ(system->Build("MAIN_BUILDING", 0), 200);
+    Pump("BuildingService/LevelUp", 1);
+    EXPECT_EQ(syncErrors, std::vector<int>{216});
 }
 
 TEST_F(Scenario, EachFailedCallSendsItsTextAndASyncError)
