@@ -4,6 +4,7 @@
 #include "coresystems/clans/ClanJsonTypes.h"
 #include "coresystems/clans/DiClanSystemInstaller.h"
 #include "coresystems/inventory/DIInventoryServiceInstaller.h"
+#include "coresystems/items/DIItemServiceInstaller.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace coresystems {
@@ -11,6 +12,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     registry.RegisterComponent<DiClanSystemInstaller>("DiClanSystemInstaller");
     registry.RegisterComponent<DIInventoryServiceInstaller>("DIInventoryServiceInstaller");
+    registry.RegisterComponent<DIItemServiceInstaller>("DIItemServiceInstaller");
     RegisterClanJsonTypes();
     RegisterCoreInstallers(registry);
 }

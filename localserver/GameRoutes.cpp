@@ -180,14 +180,7 @@ RouteReply PlayerAndDynamicData(RouteContext& ctx)
 
 // The game-service routes whose services arrive with the meta and core-systems modules.
 constexpr const char* kNotAnsweredYet[] = {
-    "BuildingService/Create", "BuildingService/CreateMainBuilding", "BuildingService/CreateInstantly",
-    "BuildingService/LevelUp", "BuildingService/LevelUpInstantly", "BuildingService/CancelLevelUp",
-    "BuildingService/FinishLevelUp", "BuildingService/FinishLevelUpInstantly", "BuildingService/Produce",
-    "BuildingService/Collect", "BuildingService/Boost", "CharacterService/EvolveCharacter",
-    "ChestsService/StartOpen", "ChestsService/FinishOpen", "FreeChestsService/FinishOpen",
-    "ChestsService/FinishOpenInstantly", "ChestsService/OpenInstantly", "Spin/Launch",
-    "InventoryService/Move", "InventoryService/Swap", "InventoryService/Remove", "ItemService/ImproveItem",
-    "Item/Craft", "InBox/Claim", "InBox/Delete", "Quests/Claim", "IncrementalSales/Purchase",
+    "CharacterService/EvolveCharacter", "Spin/Launch", "InBox/Claim", "InBox/Delete", "Quests/Claim", "IncrementalSales/Purchase",
     "IncrementalSales/Refresh", "User/ChangeAvatar", "User/ConvertResource", "User/FillWarehouse",
     "ChatService/AddMessage", "ChatService/GetHistory", "Friends/Invite", "Friends/Accept", "Friends/Cancel",
     "Friends/Refresh", "Friends/Delete", "Friends/SendGift",

@@ -1,5 +1,10 @@
 #include "localserver/LocalServer.h"
 #include "localserver/LoginRoutes.h"
+#include "localserver/BuildingRoutes.h"
+#include "localserver/ChestRoutes.h"
+#include "localserver/FrameworkStore.h"
+#include "localserver/ItemRoutes.h"
+#include "localserver/ServerGameData.h"
 #include "localserver/GameRoutes.h"
 #include "localserver/PremiumRoutes.h"
 #include "localserver/SaveRoutes.h"
@@ -250,6 +255,7 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateSaveTables(db); },
         [](Database& db) { MigrateTokenTables(db); },
         [](Database& db) { MigrateUserTables(db); },
+        [](Database& db) { MigrateFrameworkTables(db); },
     };
     return migrations;
 }
@@ -282,6 +288,12 @@ void LocalServer::AddRoute(RouteEntry entry)
     std::string key = entry.route;
     if (auto it = _routes.find(key); it != _routes.end() && entry.placeholder && !it->second.placeholder) return;
     _routes[key] = std::move(entry);
+}
+
+std::int64_t LocalServer::NowSeconds() const
+{
+    if (_nowSeconds) return _nowSeconds();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 std::string LocalServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
@@ -636,6 +648,11 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterLoginRoutes(server);
     RegisterGameRoutes(server);
     RegisterPremiumRoutes(server);
+    // The framework routes share one reading of the game data.
+    auto gameData = std::make_shared<ServerGameData>(server.Options().contentRoot);
+    RegisterBuildingRoutes(server, gameData);
+    RegisterItemRoutes(server, gameData);
+    RegisterChestRoutes(server, gameData);
 }
 
 } // namespace localserver

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,11 @@ public:
     using StorageResolver = std::function<std::optional<std::string>(const std::vector<std::string>& segments)>;
     void AddStorageResolver(StorageResolver resolver) { _storageResolvers.push_back(std::move(resolver)); }
 
+    // Every "now" of the server, in Unix seconds: the source set here (thread-safe; tests share one fake time
+    // with the client's clock), else the system clock. Set before Start.
+    void SetClock(std::function<std::int64_t()> nowSeconds) { _nowSeconds = std::move(nowSeconds); }
+    std::int64_t NowSeconds() const;
+
     SessionService& Sessions() { return *_sessions; }
     Database& Db() { return *_db; }
     const LocalServerOptions& Options() const { return _options; }
@@ -160,6 +166,7 @@ private:
                       const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
 
     LocalServerOptions _options;
+    std::function<std::int64_t()> _nowSeconds;
     std::unique_ptr<httplib::Server> _http;
     std::unique_ptr<Database> _db;
     std::unique_ptr<SessionService> _sessions;

@@ -1,5 +1,6 @@
 #include "localserver/LoginRoutes.h"
 
+#include "localserver/FrameworkStore.h"
 #include "localserver/LocalServer.h"
 #include "localserver/UserStore.h"
 #include "platform/crypto/Crypto.h"
@@ -16,12 +17,6 @@ namespace localserver {
 using platform::engine::Log;
 
 namespace {
-
-std::int64_t NowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 std::string EntryPoint(const std::string& contentRoot)
 {
@@ -83,9 +78,12 @@ RouteReply LoginReply(RouteContext& ctx, const PublishedBundle& bundle, const st
     RouteReply reply;
     reply.fields["player"] = UserStore::PlayerJson(ctx.db, userId);
     reply.fields["session"] = ctx.server.Sessions().Issue(userId);
-    reply.fields["time_reference"] = NowSeconds();
+    reply.fields["time_reference"] = ctx.server.NowSeconds();
     if (bundle.loaded) reply.fields["gameDataBundle"] = {{"bundleName", bundle.name}, {"crc", bundle.crc}};
-    reply.fields["dynamicData"] = {{"progress", UserStore::Progress(ctx.db, userId)}};
+    // The framework's stored maps (buildings, items, inventories, characters, players, chests) come along.
+    nlohmann::ordered_json dynamicData = FrameworkStore::DynamicMaps(ctx.db, userId);
+    dynamicData["progress"] = UserStore::Progress(ctx.db, userId);
+    reply.fields["dynamicData"] = std::move(dynamicData);
     return reply;
 }
 
@@ -196,7 +194,7 @@ void RegisterLoginRoutes(LocalServer& server)
                              std::lock_guard lock(state->mutex);
                              entryPoint = state->entryPoint;
                          }
-                         const std::int64_t now = NowSeconds();
+                         const std::int64_t now = ctx.server.NowSeconds();
                          const std::string userId = UserStore::CreateUser(ctx.db, entryPoint, *device, now);
                          for (const auto& [resource, amount] : bundle.initialResources)
                              UserStore::SetResource(ctx.db, userId, resource, amount);
@@ -215,7 +213,7 @@ void RegisterLoginRoutes(LocalServer& server)
                          const PublishedBundle bundle = state->Bundle();
                          if (!UserStore::Exists(ctx.db, *userId)) return RouteReply::Error(400);
                          if (auto refused = CheckVersion(ctx.data, bundle.requiredVersion)) return *refused;
-                         const bool firstOfDay = UserStore::RecordLogin(ctx.db, *userId, NowSeconds());
+                         const bool firstOfDay = UserStore::RecordLogin(ctx.db, *userId, ctx.server.NowSeconds());
                          RouteReply reply = LoginReply(ctx, bundle, *userId);
                          reply.fields["first_session_of_day"] = firstOfDay;
                          return reply;

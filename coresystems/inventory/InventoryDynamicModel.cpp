@@ -1,5 +1,7 @@
 #include "coresystems/inventory/InventoryDynamicModel.h"
 
+#include "platform/engine/Log.h"
+
 namespace coresystems {
 
 const InventoryDynamicModel::SlotPtr& InventoryDynamicModel::GetSlotByPosition(int32_t position) const
@@ -46,8 +48,14 @@ std::vector<InventoryDynamicModel::SlotPtr> InventoryDynamicModel::GetSlots() co
 void InventoryDynamicModel::SetSlots(std::vector<SlotPtr> slots)
 {
     _slots.clear();
-    for (auto& slot : slots)
-        if (slot) _slots.insert_or_assign(slot->position, std::move(slot));
+    for (auto& slot : slots) {
+        if (!slot) continue;
+        // Of two slots at one position the later wins.
+        if (_slots.contains(slot->position))
+            platform::engine::Log::Warning("#Inventory# " + id + " lists two slots at position " +
+                                           std::to_string(slot->position) + "; the later one is kept");
+        _slots.insert_or_assign(slot->position, std::move(slot));
+    }
 }
 
 } // namespace coresystems

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace coresystems {
 
@@ -58,10 +59,42 @@ void Stat::CalculateValue(EStatValueType valueType)
         RecalculateModified();
 }
 
+// The kinds of the family are applied here in line, with the same arithmetic as their ApplyTo: a layer
+// recalculation then costs no virtual call per modifier. Any other modifier (or one kept in another layer's
+// list) goes through its own ApplyTo, with the running value written to the layer first.
+void Stat::ApplyKept(const std::vector<StatModifierPtr>& list, EStatValueType layer, float& value)
+{
+    const float below = GetValue(PreviousValueType(layer));
+    for (const auto& m : list) {
+        if (m->valueType == layer) {
+            switch (m->Kind()) {
+            case StatModifierKind::Add: value += m->value; continue;
+            case StatModifierKind::Multiply: value += below * m->value; continue;
+            case StatModifierKind::Percentage:
+                value += below * static_cast<const PercentageStatModifier&>(*m).percentageValue;
+                continue;
+            case StatModifierKind::RoundedPercentage: {
+                auto& rounded = static_cast<RoundedPercentageStatModifier&>(*m);
+                rounded.appliedValue = std::nearbyint(below * rounded.percentageValue);
+                value += rounded.appliedValue;
+                continue;
+            }
+            case StatModifierKind::Null: continue;
+            default: break;
+            }
+        }
+        SetLayerValue(layer, value);
+        m->ApplyTo(*this);
+        value = GetValue(layer);
+    }
+    SetLayerValue(layer, value);
+}
+
 void Stat::RecalculateEquipped()
 {
     equippedValue = characterValue;
-    for (const auto& m : equippedModifiers) m->ApplyTo(*this);
+    float value = equippedValue;
+    ApplyKept(equippedModifiers, EStatValueType::Equipped, value);
     for (const auto& l : equippedLinkers) l->ApplyTo(*this);
     RecalculateModified();
 }
@@ -72,7 +105,8 @@ void Stat::RecalculateModified()
     const bool outer = !_recalculating;
     _recalculating = true;
     _pendingModified = equippedValue;
-    for (const auto& m : modifiers) m->ApplyTo(*this);
+    float value = _pendingModified;
+    ApplyKept(modifiers, EStatValueType::Modified, value);
     for (const auto& l : linkers) l->ApplyTo(*this);
     if (outer) {
         _recalculating = false;

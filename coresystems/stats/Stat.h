@@ -60,6 +60,7 @@ public:
 private:
     void RecalculateEquipped();
     void RecalculateModified();
+    void ApplyKept(const std::vector<StatModifierPtr>& list, EStatValueType layer, float& value);
 
     const StatType* _type;
     float characterValue;

@@ -201,6 +201,12 @@ TEST(InventoryTest, UnguardedTablesAreRead)
     EXPECT_EQ(high->Size(), 6);
     EXPECT_EQ(high->UpgradeCost(), 20);
     EXPECT_GE(log.Count(LogLevel::Warning), 3u);
+
+    log.Clear();
+    high->Data->SetSlots({std::make_shared<server::gamedata::Slot>(1, "x"), std::make_shared<server::gamedata::Slot>(1, "y")});
+    EXPECT_EQ(high->Data->GetSlotByPosition(1)->itemId, "y");
+    EXPECT_EQ(high->Data->Count(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "lists two slots at position 1"));
 }
 
 // The character of the edge cases: hp [100, 500], an 11-point curve, max level 10.

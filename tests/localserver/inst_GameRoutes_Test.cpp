@@ -166,7 +166,7 @@ TEST_F(GameRoutes, FixedAnswersAndRefreshes)
 
 TEST_F(GameRoutes, RoutesNotAnsweredYetPassTheSessionCheckThenAnswerMinusOne)
 {
-    for (const char* route : {"BuildingService/LevelUp", "ChestsService/FinishOpen", "Item/Craft", "Friends/SendGift",
+    for (const char* route : {"CharacterService/EvolveCharacter", "Spin/Launch", "InBox/Claim", "Friends/SendGift",
                               "IncrementalSales/Refresh", "User/ChangeAvatar"}) {
         EXPECT_EQ(Codes(Post(route, {{"session", aliceSession}})), std::make_pair(2, -1)) << route;
         EXPECT_EQ(Codes(Post(route, {{"session", "not-a-session"}})), std::make_pair(2, 100)) << route;
@@ -180,11 +180,11 @@ TEST_F(GameRoutes, RoutesNotAnsweredYetPassTheSessionCheckThenAnswerMinusOne)
 TEST_F(GameRoutes, APlaceholderNeverReplacesARealRouteInEitherOrder)
 {
     // Added after the placeholders.
-    server->AddRoute({"Item/Craft", true, {}, [](RouteContext&) { return RouteReply{}; }});
+    server->AddRoute({"InBox/Claim", true, {}, [](RouteContext&) { return RouteReply{}; }});
     // Added before them: the placeholders of the next registration leave it in place.
     server->AddRoute({"Friends/Refresh", true, {}, [](RouteContext&) { return RouteReply{}; }});
     RegisterAllRoutes(*server);
-    for (const char* route : {"Item/Craft", "Friends/Refresh"})
+    for (const char* route : {"InBox/Claim", "Friends/Refresh"})
         EXPECT_EQ(Codes(Post(route, {{"session", aliceSession}})), std::make_pair(1, 99)) << route;
 }
 
