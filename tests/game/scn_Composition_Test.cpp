@@ -221,7 +221,7 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
          {"DistrictsSystem", "DistrictsPersistenceService"}},
         {"FireStationGameInstaller", {"FireStationSystem", "FireStationPersistenceService"}},
         {"BuildingsGameInstaller", {"BuildingsSystem", "BuildingPersistenceService"}},
-        {"PointsGameInstaller", {"EmptyPointsSystem"}},
+        {"PointsGameInstaller", {"PointsSystem"}},
         {"SquaresGameInstaller", {"SquaresSystem"}},
     };
     for (const auto& [name, starts] : expected) {
@@ -240,7 +240,7 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
         EXPECT_TRUE(has(rowsOf("BuildingsGameInstaller"), row)) << row;
     for (const char* row : {"SquareBuildView", "SquareUpgradeIndicator", "SquaresEventsGlobalListener", "SquareBuildPool"})
         EXPECT_TRUE(has(rowsOf("SquaresGameInstaller"), row)) << row;
-    EXPECT_EQ(rowsOf("PointsGameInstaller").size(), 2u);
+    EXPECT_EQ(rowsOf("PointsGameInstaller").size(), 5u);
 }
 
 } // namespace
