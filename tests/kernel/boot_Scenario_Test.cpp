@@ -181,6 +181,8 @@ TEST_F(BootScenario, ASyncErrorRestartsIntoAFreshGameScene)
     }
     EXPECT_FALSE(restart->IsRunning());
     EXPECT_NE(Find("#Tasks# StartKernel completed.", from), std::string::npos);
+    // The new boot logs in again over loopback, which takes real time: wait for its graphs, not a fixed time.
+    for (int i = 0; i < 3000 && loadingEnds - endsBefore < 4; ++i) Settle(1.0f / 60.0f);
     Settle();
     ExpectRestarted(from);
     EXPECT_NE(Find("#Tasks# EnterInitialScene started", from), std::string::npos);
