@@ -138,6 +138,19 @@ TEST_F(FrameworkRoutes, BuildingsRunTheSharedRulesOnTheStoredRecords)
     EXPECT_EQ(Codes(Post("BuildingService/LevelUp", {{"Id", "m1"}, {"Time", "abc"}})), std::make_pair(2, 11));
     EXPECT_EQ(Codes(Post("BuildingService/LevelUp", {{"Time", std::to_string(now.load())}})), std::make_pair(2, 11));
     EXPECT_EQ(Codes(Building("LevelUp", std::string(65, 'x'), now)), std::make_pair(2, 11));
+    {
+        // A correctly signed request that names no session at all.
+        const std::string text = json{{"Id", "m1"}, {"Time", std::to_string(now.load())}}.dump();
+        httplib::Client client("127.0.0.1", server->Port());
+        auto res = client.Post("/index.php/BuildingService/LevelUp",
+                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                               "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res);
+        const json body = json::parse(res->body, nullptr, false);
+        EXPECT_EQ(body.value("result", -100), 2);
+        EXPECT_EQ(body.value("errorCode", -100), 100);
+        EXPECT_EQ(Stored("buildings", "m1")["level"], 0);
+    }
 
     // A cancelled creation leaves no record.
     ASSERT_EQ(Codes(Building("Create", "f1", now, {{"templateId", "FARM"}})), std::make_pair(1, 200));
