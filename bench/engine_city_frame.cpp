@@ -185,7 +185,7 @@ void BM_CityFrame(benchmark::State& state)
     {
         Application app(Quiet());
         City city(graphs);
-        for (int i = 0; i < 30; ++i) {  // wake, start, fill the pool's cycle, grow every buffer
+        for (int i = 0; i < 400; ++i) {  // wake, start, run the pool through its cycles, grow every buffer
             city.Churn();
             app.Step(kDelta);
         }
@@ -211,6 +211,7 @@ void BM_CityFrame(benchmark::State& state)
         state.counters["frame_us"] = median;
         state.counters["budget_fraction"] = median / kBudgetUs;
         state.counters["allocs_per_frame"] = counted ? static_cast<double>(allocations) / static_cast<double>(counted) : 0.0;
+        if (allocations != 0) state.SkipWithError("a steady city frame allocated on the heap");
     }
     std::filesystem::remove_all(graphs);
 }

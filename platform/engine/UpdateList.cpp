@@ -27,10 +27,19 @@ size_t UpdateList::ChunkFor(const Component* c) const
     return lo < chunks_.size() ? lo : chunks_.size() - 1;
 }
 
+std::unique_ptr<UpdateList::Chunk> UpdateList::NewChunk()
+{
+    if (spare_.empty()) return std::make_unique<Chunk>();
+    std::unique_ptr<Chunk> chunk = std::move(spare_.back());
+    spare_.pop_back();
+    chunk->count = 0;
+    return chunk;
+}
+
 void UpdateList::Insert(Component* c)
 {
     if (chunks_.empty()) {
-        chunks_.push_back(std::make_unique<Chunk>());
+        chunks_.push_back(NewChunk());
         chunks_[0]->items[0] = c;
         chunks_[0]->count = 1;
         return;
@@ -38,7 +47,7 @@ void UpdateList::Insert(Component* c)
     size_t ci = ChunkFor(c);
     if (chunks_[ci]->count == kChunk) {
         // Split in halves; the entry then goes to whichever half it belongs in.
-        auto second = std::make_unique<Chunk>();
+        auto second = NewChunk();
         Chunk& first = *chunks_[ci];
         const uint32_t keep = kChunk / 2;
         second->count = first.count - keep;
@@ -63,7 +72,10 @@ bool UpdateList::Remove(Component* c)
     for (Component** at = std::lower_bound(k.items, end, c, Less); at != end && !Less(c, *at); ++at) {
         if (*at != c) continue;
         std::memmove(at, at + 1, static_cast<size_t>(end - at - 1) * sizeof(Component*));
-        if (--k.count == 0) chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
+        if (--k.count == 0) {
+            if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
+            chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
+        }
         return true;
     }
     return false;

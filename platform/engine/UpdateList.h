@@ -19,7 +19,11 @@ public:
     void Insert(Component* c);
     // Finds the component by the key it was inserted under; false when it is not here.
     bool Remove(Component* c);
-    void Clear() { chunks_.clear(); }
+    void Clear()
+    {
+        chunks_.clear();
+        spare_.clear();
+    }
     size_t size() const;
 
     // Calls fn(Component*) for each entry in order.
@@ -48,7 +52,12 @@ private:
     // First chunk whose last entry is not before c (the chunk c belongs in), or the last chunk.
     size_t ChunkFor(const Component* c) const;
 
+    std::unique_ptr<Chunk> NewChunk();
+
     std::vector<std::unique_ptr<Chunk>> chunks_;
+    // Emptied chunks, kept for the next split: a list whose entries drain at one end and grow at
+    // the other (a pool's parking spot) would otherwise allocate every few frames.
+    std::vector<std::unique_ptr<Chunk>> spare_;
 };
 
 } // namespace platform::engine

@@ -215,31 +215,43 @@ void World::WakeTree(GameObject* root)
     }
 }
 
+namespace {
+void WalkActive(GameObject* g, bool parentActive, bool force, std::vector<GameObject*>& changed)
+{
+    const bool now = g->activeSelf() && parentActive;
+    if (now == g->activeInHierarchy() && !force) return;
+    if (now != g->activeInHierarchy()) {
+        World::SetActiveInHierarchyFlag(g, now);
+        World::RefreshRunnable(g);
+        changed.push_back(g);
+    }
+    for (Transform* c : g->transform()->children()) WalkActive(c->gameObject(), now, false, changed);
+}
+} // namespace
+
 void World::RefreshActive(GameObject* go)
 {
-    std::vector<GameObject*> changed;
-    std::function<void(GameObject*, bool, bool)> walk = [&](GameObject* g, bool parentActive, bool force) {
-        const bool now = g->activeSelf_ && parentActive;
-        if (now == g->activeInHierarchy_ && !force) return;
-        if (now != g->activeInHierarchy_) {
-            g->activeInHierarchy_ = now;
-            RefreshRunnable(g);
-            changed.push_back(g);
-        }
-        for (Transform* c : g->transform()->children()) walk(c->gameObject(), now, false);
-    };
+    // Pooled objects and interface elements switch every frame, so the scratch lists are kept; a
+    // callback that switches something again inside finds them taken and uses lists of its own.
+    std::vector<GameObject*> changed = std::move(activeScratch_);
+    std::vector<Handle<GameObject>> handles = std::move(activeHandles_);
+    changed.clear();
+    handles.clear();
     GameObject* parent = go->ParentObject();
-    walk(go, parent ? parent->activeInHierarchy_ : true, true);
-    if (changed.empty() || placing_ > 0 || !go->isLive()) return;
-    std::vector<Handle<GameObject>> handles;
-    handles.reserve(changed.size());
-    for (GameObject* g : changed) handles.push_back(g->handle());
-    for (size_t i = 0; i < handles.size(); ++i) {
-        GameObject* g = handles[i].get();
-        if (!g) continue;
-        if (g->activeInHierarchy_) Activate(g);
-        else Deactivate(g);
+    WalkActive(go, parent ? parent->activeInHierarchy_ : true, true, changed);
+    if (!changed.empty() && placing_ == 0 && go->isLive()) {
+        for (GameObject* g : changed) handles.push_back(g->handle());
+        for (size_t i = 0; i < handles.size(); ++i) {
+            GameObject* g = handles[i].get();
+            if (!g) continue;
+            if (g->activeInHierarchy_) Activate(g);
+            else Deactivate(g);
+        }
     }
+    changed.clear();
+    handles.clear();
+    if (changed.capacity() >= activeScratch_.capacity()) activeScratch_ = std::move(changed);
+    if (handles.capacity() >= activeHandles_.capacity()) activeHandles_ = std::move(handles);
 }
 
 void World::Activate(GameObject* g)

@@ -166,6 +166,8 @@ private:
     UpdateList updateList_;
     UpdateList lateList_;
     UpdateList fixedList_;
+    std::vector<GameObject*> activeScratch_;
+    std::vector<Handle<GameObject>> activeHandles_;
     std::vector<Handle<Component>> listQueue_;
     std::vector<Handle<Component>> listBatch_;
     int relabels_ = 0;
