@@ -20,8 +20,7 @@ size_t UpdateList::ChunkFor(const Component* c) const
     size_t hi = chunks_.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        const Chunk& k = *chunks_[mid];
-        if (Less(k.items[k.count - 1], c)) lo = mid + 1;
+        if (Before(last_[mid], c)) lo = mid + 1;
         else hi = mid;
     }
     return lo < chunks_.size() ? lo : chunks_.size() - 1;
@@ -42,6 +41,7 @@ void UpdateList::Insert(Component* c)
         chunks_.push_back(NewChunk());
         chunks_[0]->items[0] = c;
         chunks_[0]->count = 1;
+        last_.push_back(KeyOf(c));
         return;
     }
     size_t ci = ChunkFor(c);
@@ -54,6 +54,8 @@ void UpdateList::Insert(Component* c)
         std::memcpy(second->items, first.items + keep, second->count * sizeof(Component*));
         first.count = keep;
         chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, std::move(second));
+        last_.insert(last_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, last_[ci]);
+        NoteLast(ci);
         if (Less(first.items[keep - 1], c)) ++ci;
     }
     Chunk& k = *chunks_[ci];
@@ -61,6 +63,7 @@ void UpdateList::Insert(Component* c)
     std::memmove(at + 1, at, static_cast<size_t>(k.items + k.count - at) * sizeof(Component*));
     *at = c;
     ++k.count;
+    if (at == k.items + k.count - 1) NoteLast(ci);
 }
 
 bool UpdateList::Remove(Component* c)
@@ -75,6 +78,9 @@ bool UpdateList::Remove(Component* c)
         if (--k.count == 0) {
             if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
             chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
+            last_.erase(last_.begin() + static_cast<std::ptrdiff_t>(ci));
+        } else if (at == end - 1) {
+            NoteLast(ci);
         }
         return true;
     }
@@ -92,6 +98,7 @@ std::vector<Component*> UpdateList::Flatten() const
 void UpdateList::RefreshKeys()
 {
     ForEach([](Component* c) { c->listKey_ = c->gameObject_->orderKey_; });
+    for (size_t i = 0; i < chunks_.size(); ++i) NoteLast(i);
 }
 
 } // namespace platform::engine

@@ -22,6 +22,7 @@ public:
     void Clear()
     {
         chunks_.clear();
+        last_.clear();
         spare_.clear();
     }
     size_t size() const;
@@ -53,8 +54,20 @@ private:
     size_t ChunkFor(const Component* c) const;
 
     std::unique_ptr<Chunk> NewChunk();
+    struct Key {
+        uint64_t key;
+        uint32_t ordinal;
+    };
+    static Key KeyOf(const Component* c) { return Key{c->listKey_, c->listOrdinal_}; }
+    static bool Before(const Key& a, const Component* b)
+    {
+        return a.key != b->listKey_ ? a.key < b->listKey_ : a.ordinal < b->listOrdinal_;
+    }
+    void NoteLast(size_t ci) { last_[ci] = KeyOf(chunks_[ci]->items[chunks_[ci]->count - 1]); }
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
+    // Each chunk's last key, so finding a chunk reads one small array instead of the components.
+    std::vector<Key> last_;
     // Emptied chunks, kept for the next split: a list whose entries drain at one end and grow at
     // the other (a pool's parking spot) would otherwise allocate every few frames.
     std::vector<std::unique_ptr<Chunk>> spare_;

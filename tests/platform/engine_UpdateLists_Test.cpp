@@ -195,4 +195,46 @@ TEST(UpdateListWalk, AnObjectMovedDuringTheWalkIsUpdatedOnceThisFrame)
     EXPECT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate));
 }
 
+// Enough components for the lists to split and drop chunks: many moves between groups, a pool
+// drained at one end and refilled at the other, and destructions, each frame checked against a full walk.
+TEST(UpdateListWalk, ManyMovesAcrossChunksKeepTheOrder)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    std::vector<GameObject*> groups;
+    std::vector<GameObject*> items;
+    for (int g = 0; g < 12; ++g) {
+        groups.push_back(GameObject::Create("Group"));
+        for (int i = 0; i < 100; ++i) {
+            GameObject* item = GameObject::Create("Item", groups.back()->transform());
+            item->AddComponent<Runs>();
+            if (i % 3 == 0) item->AddComponent<RunsBoth>();
+            items.push_back(item);
+        }
+    }
+    app.Step(1.0f / 60.0f);
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        for (int k = 0; k < 60; ++k) {
+            GameObject* item = items[next(static_cast<uint32_t>(items.size()))];
+            Transform* to = groups[next(static_cast<uint32_t>(groups.size()))]->transform();
+            item->transform()->SetParent(to);
+            if (k % 4 == 0) item->transform()->SetAsFirstSibling();
+        }
+        if (frame % 5 == 4) {
+            const size_t victim = next(static_cast<uint32_t>(items.size()));
+            Destroy(items[victim]);
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(victim));
+        }
+        app.Step(1.0f / 60.0f);
+        for (uint32_t bit : {uint32_t(kCbUpdate), uint32_t(kCbLateUpdate), uint32_t(kCbFixedUpdate)})
+            ASSERT_EQ(World::Current().UpdateOrder(bit), FullWalk(bit)) << "frame " << frame << ", list " << bit;
+    }
+}
+
 } // namespace
