@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/SideBySide.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -104,6 +106,57 @@ void BM_FrameWithSilentComponents(benchmark::State& state)
     for (auto _ : state) app.Step(0.016f);
 }
 BENCHMARK(BM_FrameWithSilentComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The 10,000-component frame with 10 re-parents and 10 pooled objects taken and returned per frame
+// (a pooled object is parked under the pool's root, inactive, and taken under a group, active),
+// side by side with the same frame without them.
+void BM_FrameWithHierarchyEdits(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Populate(10000);
+    std::vector<Transform*> groups;
+    std::vector<Transform*> movers;
+    ForEachLoadedObject(true, [&](GameObject& g) {
+        if (g.name() == "Group") groups.push_back(g.transform());
+        else if (movers.size() < 64) movers.push_back(g.transform());
+        return true;
+    });
+    GameObject* pool = GameObject::Create("Pool");
+    std::vector<GameObject*> parked;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* g = GameObject::Create("Pooled", pool->transform());
+        g->AddComponent<Ticker>();
+        g->SetActive(false);
+        parked.push_back(g);
+    }
+    std::vector<GameObject*> taken;
+    app.RunFrames(3, 0.016f);
+    size_t turn = 0;
+    bench::SideBySide(
+        state,
+        [&] {
+            for (int i = 0; i < 10; ++i, ++turn)
+                movers[turn % movers.size()]->SetParent(groups[(turn * 7) % groups.size()]);
+            for (int i = 0; i < 10 && !taken.empty(); ++i) {
+                GameObject* g = taken.front();
+                taken.erase(taken.begin());
+                g->transform()->SetParent(pool->transform());
+                g->SetActive(false);
+                parked.push_back(g);
+            }
+            for (int i = 0; i < 10; ++i) {
+                GameObject* g = parked.front();
+                parked.erase(parked.begin());
+                g->transform()->SetParent(groups[(turn + static_cast<size_t>(i)) % groups.size()]);
+                g->SetActive(true);
+                taken.push_back(g);
+            }
+            app.Step(0.016f);
+        },
+        [&] { app.Step(0.016f); });
+}
+BENCHMARK(BM_FrameWithHierarchyEdits)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameHeapAllocations(benchmark::State& state)
 {

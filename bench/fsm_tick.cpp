@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/SideBySide.h"
 #include "kernel/fsm/Fsm.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -65,6 +66,56 @@ void BM_FsmHost_Tick100ThreeDeep(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FsmHost_Tick100ThreeDeep);
+
+// The same 100 hosts while 50 components elsewhere (interface elements, say) are enabled or disabled
+// every frame, side by side with the hosts alone.
+void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
+    platform::engine::ApplicationOptions options;
+    options.consoleLog = false;
+    options.seed = 1;
+    platform::engine::Application app(options);
+    const auto folder = std::filesystem::temp_directory_path() / "fsm_bench_graphs_unrelated";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "wait.json") << R"({"startState": "W", "states": [
+        {"name": "W", "actions": [{"type": "Wait", "params": {"time": 1.0e9}}], "transitions": {"FINISHED": "Done"}},
+        {"name": "Done"}]})";
+    platform::fsm::FsmRuntime::Current().SetGraphFolder(folder.string());
+    std::vector<kernel::Fsm*> tops;
+    for (int i = 0; i < kHosts; ++i) {
+        platform::engine::Transform* parent = nullptr;
+        std::vector<kernel::Fsm*> chain;
+        for (int depth = 0; depth < 3; ++depth) {
+            auto* go = platform::engine::GameObject::Create("Host", parent);
+            go->AddComponent<platform::fsm::StateMachineComponent>()->SetGraph("wait");
+            chain.push_back(go->AddComponent<kernel::Fsm>());
+            parent = &go->GetTransform();
+        }
+        chain[0]->Initialize();
+        for (auto* host : chain) host->Enable();
+        tops.push_back(chain[0]);
+    }
+    struct Element : platform::engine::Component {};
+    std::vector<platform::engine::Component*> elements;
+    for (int i = 0; i < 50; ++i) elements.push_back(platform::engine::GameObject::Create("Element")->AddComponent<Element>());
+    app.Step(kDelta);
+    for (auto* host : tops) host->Tick(kDelta);
+    bool on = false;
+    bench::SideBySide(
+        state,
+        [&] {
+            on = !on;
+            for (auto* e : elements) e->SetEnabled(on);
+            for (auto* host : tops) host->Tick(kDelta);
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            for (auto* host : tops) host->Tick(kDelta);
+            benchmark::ClobberMemory();
+        });
+    state.SetItemsProcessed(state.iterations() * kHosts);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FsmHost_Tick100WithUnrelatedSetEnabled);
 
 void BM_Baseline_PlainLoop_Tick100ThreeDeep(benchmark::State& state) {
     struct Level {

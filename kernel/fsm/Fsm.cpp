@@ -43,6 +43,10 @@ const Fsm::Resolved& Fsm::Current() const {
     return resolved_;
 }
 
+void Fsm::ChainChanged() {
+    for (Fsm* host = this; host; host = host->parent_.get()) ++host->chainStamp_;
+}
+
 bool Fsm::EnabledNow() const {
     const auto* component = Current().component;
     return component && component->enabled();
@@ -55,6 +59,10 @@ void Fsm::DiscoverReferences() {
     platform::engine::GameObject* go = gameObject();
     if (!go) return;
     fsm_ = platform::engine::Handle<StateMachineComponent>::From(go->GetComponent<StateMachineComponent>());
+    if (StateMachineComponent* own = fsm_.get())
+        own->onEnabledChanged = [self = platform::engine::Handle<Fsm>::From(this)] {
+            if (Fsm* host = self.get()) host->ChainChanged();
+        };
     children_.clear();
     for (Fsm* child : go->GetComponentsInChildren<Fsm>(true))
         if (child != this) children_.push_back(platform::engine::Handle<Fsm>::From(child));

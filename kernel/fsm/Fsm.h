@@ -97,17 +97,22 @@ private:
     // host and machine components, their enabled flags, machines, child lists and the machines'
     // clock, so it holds while none of them changed.
     struct TickPath {
-        // The sum of the enabled-flag and layout counters when it was found.
+        // The sum of this host's chain counter and the layout counter when it was found.
         std::uint64_t stamp = ~std::uint64_t{0};
         // The machine when it reads its deltas straight from `clock`.
         platform::fsm::StateMachine* direct = nullptr;
         const platform::engine::Time* clock = nullptr;
     };
     platform::fsm::StateMachine* Descend() const;
-    static std::uint64_t TickStamp() {
+    std::uint64_t TickStamp() const {
         // Both only ever grow, so their sum moves exactly when one of them does.
-        return platform::engine::Component::EnabledEpoch() + platform::fsm::FsmLayoutEpoch::Value();
+        return chainStamp_ + platform::fsm::FsmLayoutEpoch::Value();
     }
+    // A machine component of this host's chain (its own or a descendant host's) changed its
+    // enabled flag: this host and every host above it find their path again. Flags of anything
+    // else leave the path alone.
+    void ChainChanged();
+    std::uint64_t chainStamp_ = 0;
     [[gnu::noinline]] void TickAfterChange();
     [[gnu::noinline]] void TickFullPass();
     TickPath tickPath_;

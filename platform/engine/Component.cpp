@@ -65,11 +65,13 @@ void Component::SetEnabled(bool enabled)
     if (gameObject_ && gameObject_->isLive()) {
         if (World* w = World::TryCurrent()) {
             w->SetComponentEnabled(this, enabled);
+            EnabledFlagChanged();
             return;
         }
     }
     enabled_ = enabled;
     World::RefreshRunnable(this);
+    EnabledFlagChanged();
 }
 
 bool Component::isActiveAndEnabled() const

@@ -130,11 +130,17 @@ public:
     // destroyed: what the update loops test (kept by the engine, so the loops touch only the component).
     bool runnable() const { return runnable_; }
 
+protected:
+    // After SetEnabled changed the flag (and delivered OnEnable or OnDisable where due), whether or
+    // not the object is active: for components whose dependants key cached decisions on the flag.
+    virtual void EnabledFlagChanged() {}
+
 private:
     friend class GameObject;
     friend class Application;
     friend class World;
     friend class SceneLoader;
+    friend class UpdateList;
 
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
@@ -147,6 +153,12 @@ private:
     bool startQueued_ = false;
     bool destroying_ = false;
     bool runnable_ = false;
+    // The update lists this component is in (CallbackBits of the three update callbacks), whether it
+    // waits for the world to place it again, and the order key it was placed under.
+    uint8_t listed_ = 0;
+    bool listQueued_ = false;
+    uint32_t listOrdinal_ = 0;
+    uint64_t listKey_ = 0;
 };
 
 namespace detail {

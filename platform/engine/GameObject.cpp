@@ -43,7 +43,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
         go->scene_ = parent->gameObject()->scene_;
         go->isTemplate_ = parent->gameObject()->isTemplate_;
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
-        if (w) w->HierarchyChanged();
+        if (w) w->Placed(go);
         parent->NotifyWatcher();
     } else if (w && w->ActiveScene()) {
         w->AddRoot(w->ActiveScene(), go);

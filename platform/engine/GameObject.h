@@ -164,6 +164,7 @@ private:
     friend class Transform;
     friend class Component;
     friend class SceneLoader;
+    friend class UpdateList;
     friend void DontDestroyOnLoad(GameObject* object);
 
     explicit GameObject(std::string name);
@@ -179,6 +180,9 @@ private:
     bool destroyQueued_ = false;
     bool isTemplate_ = false;
     bool persistent_ = false;
+    // Place in the update order of the loaded scenes (see World::KeyTree); only meaningful while the
+    // object is in a live loaded scene.
+    uint64_t orderKey_ = 0;
 };
 
 template <class T>

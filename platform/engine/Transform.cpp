@@ -274,7 +274,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetLocalScale(glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)));
     }
     if (world) {
-        world->HierarchyChanged();
+        world->Placed(go);
         world->RefreshActive(go);
     }
     if (oldParent) oldParent->NotifyWatcher();
@@ -309,7 +309,7 @@ void Transform::SetSiblingIndex(int index)
     };
     if (parent_) move(parent_->children_, this);
     else if (go->scene_) move(go->scene_->roots, go);
-    if (World* w = World::TryCurrent()) w->HierarchyChanged();
+    if (World* w = World::TryCurrent()) w->Placed(go);
     NotifyWatcher();
 }
 

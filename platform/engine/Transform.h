@@ -200,11 +200,12 @@ private:
     ITransformFence* fence_ = nullptr;
     mutable uint8_t dirty_ = kPoseAll;
     mutable glm::vec3 worldPosition_{0.0f};
+    // Then what moving one touches (the local position, and the children a change marks).
     glm::vec3 localPosition_{0.0f};
     Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    std::vector<Transform*> children_;
     ITransformWatcher* watcher_ = nullptr;
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};

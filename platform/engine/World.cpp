@@ -67,10 +67,7 @@ SceneRecord* World::NewScene(std::string name, std::string path, bool loaded, bo
     rec->live = live;
     SceneRecord* raw = rec.get();
     scenes_.push_back(std::move(rec));
-    if (loaded) {
-        loadedOrder_.push_back(raw);
-        listsDirty_ = true;
-    }
+    if (loaded) loadedOrder_.push_back(raw);
     return raw;
 }
 
@@ -99,7 +96,8 @@ void World::GoLive(SceneRecord* s, const std::function<void(Scene)>& beforeWake)
     s->loaded = true;
     s->live = true;
     if (std::find(loadedOrder_.begin(), loadedOrder_.end(), s) == loadedOrder_.end()) loadedOrder_.push_back(s);
-    listsDirty_ = true;
+    Relabel();
+    for (GameObject* r : s->roots) QueueTree(r);
     if (beforeWake) beforeWake(Scene(s->id));
     // Every object of the scene wakes before anything starts (starts run in the next start phase).
     std::vector<Handle<GameObject>> roots;
@@ -114,7 +112,7 @@ void World::UnloadScene(SceneRecord* s)
     if (!s) return;
     loadedOrder_.erase(std::remove(loadedOrder_.begin(), loadedOrder_.end(), s), loadedOrder_.end());
     s->loaded = false;
-    listsDirty_ = true;
+    for (GameObject* r : s->roots) QueueTree(r);
     if (active_ == s) active_ = loadedOrder_.empty() ? nullptr : loadedOrder_.front();
     if (s->roots.empty()) {
         DiscardScene(s);
@@ -153,9 +151,13 @@ void World::UnloadAllExcept(SceneRecord* keep)
         std::vector<SceneRecord*> rest;
         for (SceneRecord* s : loadedOrder_)
             if (std::find(holders.begin(), holders.end(), s) == holders.end()) rest.push_back(s);
-        loadedOrder_ = holders;
-        loadedOrder_.insert(loadedOrder_.end(), rest.begin(), rest.end());
-        listsDirty_ = true;
+        rest.insert(rest.begin(), holders.begin(), holders.end());
+        if (rest != loadedOrder_) {
+            loadedOrder_ = std::move(rest);
+            Relabel();
+            for (SceneRecord* s : holders)
+                for (GameObject* r : s->roots) QueueTree(r);
+        }
     }
 }
 
@@ -163,13 +165,13 @@ void World::DiscardScene(SceneRecord* s)
 {
     if (!s || s == templates_) return;
     for (GameObject* r : s->roots) {
+        UnlistTree(r);
         r->scene_ = nullptr;
         delete r;
     }
     s->roots.clear();
     loadedOrder_.erase(std::remove(loadedOrder_.begin(), loadedOrder_.end(), s), loadedOrder_.end());
     if (active_ == s) active_ = loadedOrder_.empty() ? nullptr : loadedOrder_.front();
-    listsDirty_ = true;
     const uint32_t id = s->id;
     std::erase_if(scenes_, [s](const std::unique_ptr<SceneRecord>& p) { return p.get() == s; });
     if (onSceneGone) onSceneGone(id);
@@ -182,7 +184,7 @@ void World::AddRoot(SceneRecord* s, GameObject* go)
     if (!s) return;
     s->roots.push_back(go);
     SetTreeScene(go, s);
-    listsDirty_ = true;
+    Placed(go);
 }
 
 void World::RemoveRoot(GameObject* go)
@@ -190,7 +192,6 @@ void World::RemoveRoot(GameObject* go)
     SceneRecord* s = go->scene_;
     if (!s) return;
     s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
-    listsDirty_ = true;
 }
 
 void World::SetTreeScene(GameObject* root, SceneRecord* s)
@@ -198,7 +199,6 @@ void World::SetTreeScene(GameObject* root, SceneRecord* s)
     root->scene_ = s;
     root->isTemplate_ = s && s->isTemplates;
     for (Transform* c : root->transform()->children()) SetTreeScene(c->gameObject(), s);
-    listsDirty_ = true;
 }
 
 void World::WakeTree(GameObject* root)
@@ -215,31 +215,43 @@ void World::WakeTree(GameObject* root)
     }
 }
 
+namespace {
+void WalkActive(GameObject* g, bool parentActive, bool force, std::vector<GameObject*>& changed)
+{
+    const bool now = g->activeSelf() && parentActive;
+    if (now == g->activeInHierarchy() && !force) return;
+    if (now != g->activeInHierarchy()) {
+        World::SetActiveInHierarchyFlag(g, now);
+        World::RefreshRunnable(g);
+        changed.push_back(g);
+    }
+    for (Transform* c : g->transform()->children()) WalkActive(c->gameObject(), now, false, changed);
+}
+} // namespace
+
 void World::RefreshActive(GameObject* go)
 {
-    std::vector<GameObject*> changed;
-    std::function<void(GameObject*, bool, bool)> walk = [&](GameObject* g, bool parentActive, bool force) {
-        const bool now = g->activeSelf_ && parentActive;
-        if (now == g->activeInHierarchy_ && !force) return;
-        if (now != g->activeInHierarchy_) {
-            g->activeInHierarchy_ = now;
-            RefreshRunnable(g);
-            changed.push_back(g);
-        }
-        for (Transform* c : g->transform()->children()) walk(c->gameObject(), now, false);
-    };
+    // Pooled objects and interface elements switch every frame, so the scratch lists are kept; a
+    // callback that switches something again inside finds them taken and uses lists of its own.
+    std::vector<GameObject*> changed = std::move(activeScratch_);
+    std::vector<Handle<GameObject>> handles = std::move(activeHandles_);
+    changed.clear();
+    handles.clear();
     GameObject* parent = go->ParentObject();
-    walk(go, parent ? parent->activeInHierarchy_ : true, true);
-    if (changed.empty() || placing_ > 0 || !go->isLive()) return;
-    std::vector<Handle<GameObject>> handles;
-    handles.reserve(changed.size());
-    for (GameObject* g : changed) handles.push_back(g->handle());
-    for (size_t i = 0; i < handles.size(); ++i) {
-        GameObject* g = handles[i].get();
-        if (!g) continue;
-        if (g->activeInHierarchy_) Activate(g);
-        else Deactivate(g);
+    WalkActive(go, parent ? parent->activeInHierarchy_ : true, true, changed);
+    if (!changed.empty() && placing_ == 0 && go->isLive()) {
+        for (GameObject* g : changed) handles.push_back(g->handle());
+        for (size_t i = 0; i < handles.size(); ++i) {
+            GameObject* g = handles[i].get();
+            if (!g) continue;
+            if (g->activeInHierarchy_) Activate(g);
+            else Deactivate(g);
+        }
     }
+    changed.clear();
+    handles.clear();
+    if (changed.capacity() >= activeScratch_.capacity()) activeScratch_ = std::move(changed);
+    if (handles.capacity() >= activeHandles_.capacity()) activeHandles_ = std::move(handles);
 }
 
 void World::Activate(GameObject* g)
@@ -284,8 +296,8 @@ void World::Deactivate(GameObject* g)
 
 void World::ComponentAttached(Component* c)
 {
-    listsDirty_ = true;
     GameObject* g = c->gameObject_;
+    if (c->mask_ & (kCbUpdate | kCbLateUpdate | kCbFixedUpdate)) QueueComponent(c);
     if (g->isLive() && g->activeInHierarchy_ && placing_ == 0) WakeComponent(c);
 }
 
@@ -401,7 +413,7 @@ void World::DestroyObjectNow(GameObject* go)
     } else if (s) {
         s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
     }
-    listsDirty_ = true;
+    UnlistTree(go);
     destroyedCount_ += static_cast<int>(tree.size());
     delete go;
     // A scene that was unloaded goes away with its last root.
@@ -423,9 +435,9 @@ void World::DestroyComponentNow(Component* c)
     if (g) {
         auto& list = g->components_;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+        Unlist(c);
         if (it != list.end()) list.erase(it);
     }
-    listsDirty_ = true;
 }
 
 void World::DestroyEverything()
@@ -457,33 +469,209 @@ void World::DestroyEverything()
                                  [this](const std::unique_ptr<SceneRecord>& p) { return p.get() != templates_; }),
                   scenes_.end());
     pendingStarts_.clear();
-    listsDirty_ = true;
+    updateList_.Clear();
+    lateList_.Clear();
+    fixedList_.Clear();
+    listQueue_.clear();
     shuttingDown_ = false;
 }
 
 // ---------------------------------------------------------------- frame phases
 
-void World::RebuildLists()
+// ---------------------------------------------------------------- update lists
+//
+// The update lists hold every component with an update callback in the live loaded scenes, in scene
+// load order and then hierarchy order (an object before its children, a component after those before
+// it on its object), whether or not it runs this frame (the walk checks `runnable_`). A change queues
+// the components it moves; the queue is applied before each walk, so a walk sees its list as it was
+// when it started, and nothing ever rebuilds a list whole.
+
+bool World::Eligible(const GameObject* g) const
 {
-    updateList_.clear();
-    lateList_.clear();
-    fixedList_.clear();
+    return g->scene_ && g->scene_->live && g->scene_->loaded && !g->isTemplate_;
+}
+
+void World::QueueComponent(Component* c)
+{
+    if (c->listQueued_) return;
+    c->listQueued_ = true;
+    listQueue_.push_back(c->handle());
+}
+
+void World::QueueTree(GameObject* root)
+{
+    constexpr uint32_t kLists = kCbUpdate | kCbLateUpdate | kCbFixedUpdate;
+    root->VisitTree(true, [&](const GameObject& g) {
+        for (auto& c : g.components_)
+            if ((c->mask_ & kLists) || c->listed_) QueueComponent(c.get());
+        return true;
+    });
+}
+
+void World::Unlist(Component* c)
+{
+    if (c->listed_ & kCbUpdate) updateList_.Remove(c);
+    if (c->listed_ & kCbLateUpdate) lateList_.Remove(c);
+    if (c->listed_ & kCbFixedUpdate) fixedList_.Remove(c);
+    c->listed_ = 0;
+}
+
+void World::UnlistTree(GameObject* root)
+{
+    root->VisitTree(true, [&](const GameObject& g) {
+        for (auto& c : g.components_)
+            if (c->listed_) Unlist(c.get());
+        return true;
+    });
+}
+
+void World::ApplyListEdits()
+{
+    if (listQueue_.empty() && appliedEpoch_ == relabelEpoch_) return;
+    listBatch_.swap(listQueue_);
+    // Out first, so what stays is in the order its keys give; then in at their new places.
+    for (auto& h : listBatch_)
+        if (Component* c = h.get(); c && c->listed_) Unlist(c);
+    if (appliedEpoch_ != relabelEpoch_) {
+        updateList_.RefreshKeys();
+        lateList_.RefreshKeys();
+        fixedList_.RefreshKeys();
+        appliedEpoch_ = relabelEpoch_;
+    }
+    for (auto& h : listBatch_) {
+        Component* c = h.get();
+        if (!c || !c->listQueued_) continue;
+        c->listQueued_ = false;
+        GameObject* g = c->gameObject_;
+        if (!g || !Eligible(g)) continue;
+        const uint32_t bits = c->mask_ & (kCbUpdate | kCbLateUpdate | kCbFixedUpdate);
+        if (!bits) continue;
+        uint32_t ordinal = 0;
+        while (ordinal < g->components_.size() && g->components_[ordinal].get() != c) ++ordinal;
+        c->listKey_ = g->orderKey_;
+        c->listOrdinal_ = ordinal;
+        if (bits & kCbUpdate) updateList_.Insert(c);
+        if (bits & kCbLateUpdate) lateList_.Insert(c);
+        if (bits & kCbFixedUpdate) fixedList_.Insert(c);
+        c->listed_ = static_cast<uint8_t>(bits);
+    }
+    listBatch_.clear();
+}
+
+std::vector<Component*> World::UpdateOrder(uint32_t callbackBit)
+{
+    ApplyListEdits();
+    if (callbackBit == kCbLateUpdate) return lateList_.Flatten();
+    if (callbackBit == kCbFixedUpdate) return fixedList_.Flatten();
+    return updateList_.Flatten();
+}
+
+void World::Placed(GameObject* go)
+{
+    if (Eligible(go)) KeyTree(go);
+    QueueTree(go);
+}
+
+namespace {
+
+// Keys start this far apart; a new subtree takes at most this step between its keys, so appends at
+// one place (a pool's parking spot) leave room for many more before a renumbering.
+constexpr uint64_t kKeySpacing = uint64_t(1) << 32;
+
+GameObject* LastDescendant(GameObject* g)
+{
+    while (!g->transform()->children().empty()) g = g->transform()->children().back()->gameObject();
+    return g;
+}
+
+// Index of `item` in `list`, searched from the back (new places are mostly at the end).
+template <class List, class Item>
+size_t IndexOf(const List& list, const Item* item)
+{
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i] == item) return i;
+    return list.size();
+}
+
+} // namespace
+
+uint64_t World::KeyBefore(GameObject* go) const
+{
+    Transform* parent = go->transform_->parent_;
+    if (parent) {
+        const auto& sib = parent->children_;
+        const size_t i = IndexOf(sib, go->transform_);
+        return i > 0 && i < sib.size() ? LastDescendant(sib[i - 1]->gameObject())->orderKey_
+                                       : parent->gameObject()->orderKey_;
+    }
+    SceneRecord* s = go->scene_;
+    const size_t i = IndexOf(s->roots, go);
+    if (i > 0 && i < s->roots.size()) return LastDescendant(s->roots[i - 1])->orderKey_;
+    // The last object of the nearest earlier live scene.
+    const size_t si = IndexOf(loadedOrder_, s);
+    for (size_t k = si; k-- > 0;) {
+        SceneRecord* prev = loadedOrder_[k];
+        if (prev->live && !prev->roots.empty()) return LastDescendant(prev->roots.back())->orderKey_;
+    }
+    return 0;
+}
+
+uint64_t World::KeyAfter(GameObject* go) const
+{
+    GameObject* g = go;
+    while (Transform* parent = g->transform_->parent_) {
+        const auto& sib = parent->children_;
+        const size_t i = IndexOf(sib, g->transform_);
+        if (i + 1 < sib.size()) return sib[i + 1]->gameObject()->orderKey_;
+        g = parent->gameObject();
+    }
+    SceneRecord* s = g->scene_;
+    const size_t i = IndexOf(s->roots, g);
+    if (i + 1 < s->roots.size()) return s->roots[i + 1]->orderKey_;
+    for (size_t k = IndexOf(loadedOrder_, s) + 1; k < loadedOrder_.size(); ++k) {
+        SceneRecord* next = loadedOrder_[k];
+        if (next->live && !next->roots.empty()) return next->roots.front()->orderKey_;
+    }
+    return UINT64_MAX;
+}
+
+void World::KeyTree(GameObject* go)
+{
+    const uint64_t before = KeyBefore(go);
+    const uint64_t after = KeyAfter(go);
+    uint64_t count = 0;
+    go->VisitTree(true, [&](const GameObject&) {
+        ++count;
+        return true;
+    });
+    const uint64_t gap = after > before ? (after - before) / (count + 1) : 0;
+    if (gap == 0) {
+        Relabel();
+        return;
+    }
+    const uint64_t step = std::min(gap, kKeySpacing);
+    uint64_t key = before;
+    go->VisitTree(true, [&](const GameObject& g) {
+        key += step;
+        const_cast<GameObject&>(g).orderKey_ = key;
+        return true;
+    });
+}
+
+void World::Relabel()
+{
+    uint64_t key = 0;
     for (SceneRecord* s : loadedOrder_) {
         if (!s->live) continue;
-        for (GameObject* r : s->roots) {
+        for (GameObject* r : s->roots)
             r->VisitTree(true, [&](const GameObject& g) {
-                for (auto& c : g.components_) {
-                    const uint32_t m = c->mask_;
-                    if (m & kCbUpdate) updateList_.push_back(c.get());
-                    if (m & kCbLateUpdate) lateList_.push_back(c.get());
-                    if (m & kCbFixedUpdate) fixedList_.push_back(c.get());
-                }
+                key += kKeySpacing;
+                const_cast<GameObject&>(g).orderKey_ = key;
                 return true;
             });
-        }
     }
-    listsDirty_ = false;
-    ++listRebuilds_;
+    ++relabelEpoch_;
+    ++relabels_;
 }
 
 void World::RefreshRunnable(Component* c)
@@ -499,11 +687,10 @@ void World::RefreshRunnable(GameObject* g)
 
 void World::RunFixedUpdate()
 {
-    if (listsDirty_) RebuildLists();
-    const size_t n = fixedList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = fixedList_[i];
-        if (!c->runnable_) continue;
+    ApplyListEdits();
+    // Edits made while this runs are queued until the next walk, so the list is walked as it was.
+    fixedList_.ForEach([](Component* c) {
+        if (!c->runnable_) return;
         try {
             c->FixedUpdate();
         } catch (const std::exception& e) {
@@ -511,7 +698,7 @@ void World::RunFixedUpdate()
         } catch (...) {
             LogCallbackError(c, "FixedUpdate", "unknown exception");
         }
-    }
+    });
 }
 
 void World::RunStarts()
@@ -533,13 +720,10 @@ void World::RunStarts()
 
 void World::RunUpdate()
 {
-    if (listsDirty_) RebuildLists();
-    // Components added while this runs are not started yet, so iterating the list as it was is enough.
-    Component* const* list = updateList_.data();
-    const size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c->runnable_) continue;
+    ApplyListEdits();
+    // Edits made while this runs are queued until the next walk, so the list is walked as it was.
+    updateList_.ForEach([](Component* c) {
+        if (!c->runnable_) return;
         try {
             c->Update();
         } catch (const std::exception& e) {
@@ -547,17 +731,15 @@ void World::RunUpdate()
         } catch (...) {
             LogCallbackError(c, "Update", "unknown exception");
         }
-    }
+    });
 }
 
 void World::RunLateUpdate()
 {
-    if (listsDirty_) RebuildLists();
-    Component* const* list = lateList_.data();
-    const size_t n = lateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c->runnable_) continue;
+    ApplyListEdits();
+    // Edits made while this runs are queued until the next walk, so the list is walked as it was.
+    lateList_.ForEach([](Component* c) {
+        if (!c->runnable_) return;
         try {
             c->LateUpdate();
         } catch (const std::exception& e) {
@@ -565,7 +747,7 @@ void World::RunLateUpdate()
         } catch (...) {
             LogCallbackError(c, "LateUpdate", "unknown exception");
         }
-    }
+    });
 }
 
 void World::ForEachLiveOrdered(const std::function<void(GameObject&)>& fn)

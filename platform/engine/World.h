@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/UpdateList.h"
 
 namespace platform::engine {
 
@@ -75,7 +76,9 @@ public:
     void RefreshActive(GameObject* go);
     void ComponentAttached(Component* c);
     void SetComponentEnabled(Component* c, bool enabled);
-    void HierarchyChanged() { listsDirty_ = true; }
+    // An object (with its subtree) took a new place in the hierarchy or joined or left a live scene:
+    // it gets order keys for its new place and its components are queued to move in the update lists.
+    void Placed(GameObject* go);
     // While placing a fresh copy, activation changes update flags only (it wakes later, after injection).
     void BeginPlacing() { ++placing_; }
     void EndPlacing() { --placing_; }
@@ -118,7 +121,11 @@ public:
     static void SetActiveInHierarchyFlag(GameObject* g, bool active);
 
     int destroyedCount() const { return destroyedCount_; }
-    int listRebuilds() const { return listRebuilds_; }
+    // How often every object's order key was renumbered (a scene going live or reordered, or no room
+    // left between two neighbours). The update lists themselves are never rebuilt.
+    int listRebuilds() const { return relabels_; }
+    // The update lists as the next update phase walks them (queued edits applied first).
+    std::vector<Component*> UpdateOrder(uint32_t callbackBit);
 
     // Routines learn here when a host is destroyed or its object leaves the active hierarchy.
     std::function<void(Component*)> onHostDestroyed;
@@ -127,7 +134,18 @@ public:
     std::function<void(uint32_t sceneId)> onSceneGone;
 
 private:
-    void RebuildLists();
+    void ApplyListEdits();
+    void QueueComponent(Component* c);
+    void QueueTree(GameObject* root);
+    void Unlist(Component* c);
+    void UnlistTree(GameObject* root);
+    bool Eligible(const GameObject* g) const;
+    // Order keys: the objects of the live loaded scenes, in scene load order and then hierarchy
+    // order (parents before children), carry increasing keys.
+    void KeyTree(GameObject* go);
+    void Relabel();
+    uint64_t KeyBefore(GameObject* go) const;
+    uint64_t KeyAfter(GameObject* go) const;
     void Activate(GameObject* go);
     void Deactivate(GameObject* go);
     void WakeComponent(Component* c);
@@ -145,11 +163,16 @@ private:
     SceneRecord* active_ = nullptr;
     SceneRecord* templates_ = nullptr;
 
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateList_;
-    std::vector<Component*> fixedList_;
-    bool listsDirty_ = true;
-    int listRebuilds_ = 0;
+    UpdateList updateList_;
+    UpdateList lateList_;
+    UpdateList fixedList_;
+    std::vector<GameObject*> activeScratch_;
+    std::vector<Handle<GameObject>> activeHandles_;
+    std::vector<Handle<Component>> listQueue_;
+    std::vector<Handle<Component>> listBatch_;
+    int relabels_ = 0;
+    uint64_t relabelEpoch_ = 0;
+    uint64_t appliedEpoch_ = 0;
 
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Component>> starting_;

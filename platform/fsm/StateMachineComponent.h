@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,15 @@ public:
     void SetManualUpdate(bool manual);
     // To the machine; a stopped or missing machine ignores it.
     void SendEvent(std::string_view eventName);
+
+    // Told whenever the enabled flag changes (the host whose tick path goes through this machine).
+    std::function<void()> onEnabledChanged;
+
+protected:
+    void EnabledFlagChanged() override
+    {
+        if (onEnabledChanged) onEnabledChanged();
+    }
 
 private:
     void Build();

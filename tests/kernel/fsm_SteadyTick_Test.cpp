@@ -121,6 +121,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SteadyCase{"Unchanged", [](Chain&) {}, "W", 1.0f, 0.0f, 0},
         SteadyCase{"LeafDisabled", [](Chain& c) { c.leaf->Disable(); }, "", 0.0f, 0.5f, 0},
+        // The chain's own flags, set on the machine components rather than through the hosts.
+        SteadyCase{"LeafComponentDisabled", [](Chain& c) { c.leaf->MachineComponent()->SetEnabled(false); }, "",
+                   0.0f, 0.5f, 0},
+        SteadyCase{"MidComponentDisabled", [](Chain& c) { c.mid->MachineComponent()->SetEnabled(false); }, "W",
+                   1.0f, -1.0f, 0},
+        // Flags outside the chain leave its path alone: the leaf keeps waiting as if nothing happened.
+        SteadyCase{"UnrelatedFlagsToggled",
+                   [](Chain&) {
+                       auto* other = GameObject::Create("Other");
+                       auto* machine = other->AddComponent<StateMachineComponent>();
+                       machine->SetGraph("hold");
+                       auto* host = other->AddComponent<Fsm>();
+                       host->Initialize();
+                       for (int i = 0; i < 3; ++i) {
+                           machine->SetEnabled(i % 2 == 1);
+                           host->SetEnabled(i % 2 == 0);
+                       }
+                   },
+                   "W", 1.0f, 0.0f, 0},
+        SteadyCase{"UnrelatedObjectsDeactivated",
+                   [](Chain&) {
+                       for (int i = 0; i < 5; ++i) {
+                           auto* g = GameObject::Create("Element");
+                           g->AddComponent<StateMachineComponent>()->SetEnabled(false);
+                           g->SetActive(false);
+                       }
+                   },
+                   "W", 1.0f, 0.0f, 0},
         SteadyCase{"LeafRestarted", [](Chain& c) { c.leaf->Disable(); c.leaf->Enable(); }, "W", 0.5f, 0.0f, 0},
         SteadyCase{"TopDisabled", [](Chain& c) { c.top->Disable(); }, "", 0.0f, -1.0f, 0},
         SteadyCase{"LeafObjectDestroyed", [](Chain& c) { platform::engine::Destroy(c.leaf->gameObject()); }, nullptr,

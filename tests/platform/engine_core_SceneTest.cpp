@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
 
 namespace enginetest {
 namespace {
@@ -332,4 +333,56 @@ TEST_F(SceneTest, UnloadUnusedAssetsAndCollectGarbageOnlyCount)
 }
 
 } // namespace
+} // namespace enginetest
+
+namespace enginetest {
+
+// The update lists follow scene loads, unloads and a single load that keeps a persistent root (which
+// moves its scene first) exactly as a full walk of the loaded scenes would order them.
+TEST_F(EngineTest, UpdateListsFollowSceneLoadsInLoadOrder)
+{
+    auto fullWalk = [](uint32_t bit) {
+        std::vector<Component*> out;
+        ForEachLoadedObject(true, [&](GameObject& g) {
+            for (const auto& c : g.Components())
+                if (c->callbackMask() & bit) out.push_back(c.get());
+            return true;
+        });
+        return out;
+    };
+    auto expectSame = [&](const char* when) {
+        for (uint32_t bit : {uint32_t(kCbUpdate), uint32_t(kCbLateUpdate), uint32_t(kCbFixedUpdate)})
+            EXPECT_EQ(World::Current().UpdateOrder(bit), fullWalk(bit)) << when;
+    };
+    // Every object of a scene gets a component that is in all three lists.
+    auto decorate = [](Scene scene) {
+        std::vector<GameObject*> all;
+        for (GameObject* r : scene.GetRootGameObjects())
+            r->VisitTree(true, [&](const GameObject& g) {
+                all.push_back(const_cast<GameObject*>(&g));
+                return true;
+            });
+        for (GameObject* g : all) g->AddComponent<Recorder>();
+    };
+    GameObject::Create("Loose")->AddComponent<Recorder>();
+    decorate(app_->Scenes().LoadScene("Tree", LoadSceneMode::Additive));
+    expectSame("tree");
+    app_->Scenes().LoadScene("Three", LoadSceneMode::Additive);
+    app_->Step(0.02f);
+    expectSame("three");
+    DontDestroyOnLoad(app_->Scenes().GetSceneByName("Three").GetRootGameObjects()[0]);
+    app_->Scenes().LoadScene("Other");
+    expectSame("single load");
+    app_->Step(0.02f);
+    ASSERT_TRUE(app_->Scenes().LoadSceneAsync("Tree", LoadSceneMode::Additive));
+    app_->RunFrames(5, 0.02f);
+    for (Scene scene : app_->Scenes().LoadedScenes())
+        if (scene.name() == "Tree") decorate(scene);
+    expectSame("async load");
+    app_->Scenes().UnloadSceneAsync("Other");
+    expectSame("unload");
+    app_->Step(0.02f);
+    expectSame("after the unload");
+}
+
 } // namespace enginetest

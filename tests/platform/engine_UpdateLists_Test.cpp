@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+using namespace platform::engine;
+
+namespace {
+
+struct Runs : Component {
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+struct RunsLate : Component {
+    void LateUpdate() override {}
+};
+struct RunsBoth : Component {
+    void Update() override {}
+    void LateUpdate() override {}
+    void FixedUpdate() override {}
+};
+
+// The order a full walk of the loaded scenes gives (what the lists used to be rebuilt from).
+std::vector<Component*> FullWalk(uint32_t bit)
+{
+    std::vector<Component*> out;
+    ForEachLoadedObject(true, [&](GameObject& g) {
+        for (const auto& c : g.Components())
+            if (c->callbackMask() & bit) out.push_back(c.get());
+        return true;
+    });
+    return out;
+}
+
+struct Town {
+    std::vector<GameObject*> objects;
+    GameObject* Make(const std::string& name, GameObject* parent, int kind)
+    {
+        GameObject* g = GameObject::Create(name, parent ? parent->transform() : nullptr);
+        if (kind & 1) g->AddComponent<Runs>();
+        if (kind & 2) g->AddComponent<RunsLate>();
+        if (kind & 4) g->AddComponent<RunsBoth>();
+        objects.push_back(g);
+        return g;
+    }
+    GameObject* Get(const std::string& name) const
+    {
+        for (GameObject* g : objects)
+            if (g->name() == name) return g;
+        return nullptr;
+    }
+    Town()
+    {
+        GameObject* a = Make("A", nullptr, 1);
+        GameObject* b = Make("B", a, 3);
+        Make("C", b, 4);
+        Make("D", a, 1);
+        GameObject* e = Make("E", nullptr, 2);
+        Make("F", e, 5);
+        GameObject* pool = Make("Pool", nullptr, 0);
+        for (int i = 0; i < 4; ++i) Make("P" + std::to_string(i), pool, 1)->SetActive(false);
+    }
+};
+
+struct ListCase {
+    const char* name;
+    std::function<void(Town&)> edit;
+};
+
+class UpdateLists : public ::testing::TestWithParam<ListCase> {
+protected:
+    UpdateLists() : app(Opts()) {}
+    static ApplicationOptions Opts()
+    {
+        ApplicationOptions o;
+        o.consoleLog = false;
+        return o;
+    }
+    void ExpectSameAsFullWalk(const char* when)
+    {
+        World& w = World::Current();
+        for (uint32_t bit : {uint32_t(kCbUpdate), uint32_t(kCbLateUpdate), uint32_t(kCbFixedUpdate)})
+            EXPECT_EQ(w.UpdateOrder(bit), FullWalk(bit)) << when << ", list " << bit;
+    }
+    LogCapture log;
+    Application app;
+};
+
+TEST_P(UpdateLists, OrderAfterTheEditEqualsAFullWalk)
+{
+    Town town;
+    app.Step(1.0f / 60.0f);
+    ExpectSameAsFullWalk("before");
+    GetParam().edit(town);
+    ExpectSameAsFullWalk("after the edit");
+    app.Step(1.0f / 60.0f);
+    ExpectSameAsFullWalk("a frame later");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << ::testing::PrintToString(log.Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UpdateLists,
+    ::testing::Values(
+        ListCase{"nothing", [](Town&) {}},
+        ListCase{"re-parent a subtree to the end", [](Town& t) { t.Get("B")->transform()->SetParent(t.Get("F")->transform()); }},
+        ListCase{"re-parent to the front of another root",
+                 [](Town& t) {
+                     t.Get("D")->transform()->SetParent(t.Get("E")->transform());
+                     t.Get("D")->transform()->SetAsFirstSibling();
+                 }},
+        ListCase{"re-parent to the root", [](Town& t) { t.Get("C")->transform()->SetParent(nullptr); }},
+        ListCase{"move a root first", [](Town& t) { t.Get("E")->transform()->SetAsFirstSibling(); }},
+        ListCase{"sibling order", [](Town& t) { t.Get("D")->transform()->SetSiblingIndex(0); }},
+        ListCase{"create a child in the middle",
+                 [](Town& t) {
+                     GameObject* g = t.Make("New", t.Get("B"), 7);
+                     g->transform()->SetAsFirstSibling();
+                 }},
+        ListCase{"add a component", [](Town& t) { t.Get("A")->AddComponent<RunsBoth>(); }},
+        ListCase{"destroy a subtree",
+                 [](Town& t) {
+                     Destroy(t.Get("B"));
+                     Application::Current().Step(1.0f / 60.0f);
+                 }},
+        ListCase{"destroy a component",
+                 [](Town& t) {
+                     Destroy(t.Get("B")->GetComponent<Runs>());
+                     Application::Current().Step(1.0f / 60.0f);
+                 }},
+        ListCase{"pool take and return",
+                 [](Town& t) {
+                     for (int i = 0; i < 20; ++i) {
+                         GameObject* p = t.Get("P" + std::to_string(i % 4));
+                         p->transform()->SetParent(t.Get(i % 2 ? "A" : "E")->transform());
+                         p->SetActive(true);
+                         p->SetActive(false);
+                         p->transform()->SetParent(t.Get("Pool")->transform());
+                     }
+                 }},
+        ListCase{"instantiate a copy under a parent",
+                 [](Town& t) { Instantiate(*t.Get("A"), t.Get("E")->transform()); }},
+        ListCase{"many appends at one place",
+                 [](Town& t) {
+                     for (int i = 0; i < 300; ++i) {
+                         GameObject* p = t.Get("P" + std::to_string(i % 4));
+                         p->transform()->SetParent(t.Get("A")->transform());
+                         p->transform()->SetParent(t.Get("Pool")->transform());
+                     }
+                 }}),
+    [](const ::testing::TestParamInfo<ListCase>& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ' || ch == '-') ch = '_';
+        return n;
+    });
+
+// A walk sees its list as it was when it started: an object moved by an earlier component this
+// frame still gets its update once.
+struct Mover : Component {
+    Transform* what = nullptr;
+    Transform* to = nullptr;
+    void Update() override
+    {
+        if (what) what->SetParent(to);
+        what = nullptr;
+    }
+};
+
+TEST(UpdateListWalk, AnObjectMovedDuringTheWalkIsUpdatedOnceThisFrame)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    GameObject* first = GameObject::Create("First");
+    auto* mover = first->AddComponent<Mover>();
+    GameObject* later = GameObject::Create("Later");
+    auto* runs = later->AddComponent<Runs>();
+    GameObject* early = GameObject::Create("Early");
+    app.Step(1.0f / 60.0f);
+    const int before = runs->updates;
+    // Moves the later object ahead of the mover: it is not walked twice nor skipped.
+    early->transform()->SetAsFirstSibling();
+    mover->what = later->transform();
+    mover->to = early->transform();
+    app.Step(1.0f / 60.0f);
+    EXPECT_EQ(runs->updates, before + 1);
+    EXPECT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate));
+}
+
+// Enough components for the lists to split and drop chunks: many moves between groups, a pool
+// drained at one end and refilled at the other, and destructions, each frame checked against a full walk.
+TEST(UpdateListWalk, ManyMovesAcrossChunksKeepTheOrder)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    std::vector<GameObject*> groups;
+    std::vector<GameObject*> items;
+    for (int g = 0; g < 12; ++g) {
+        groups.push_back(GameObject::Create("Group"));
+        for (int i = 0; i < 100; ++i) {
+            GameObject* item = GameObject::Create("Item", groups.back()->transform());
+            item->AddComponent<Runs>();
+            if (i % 3 == 0) item->AddComponent<RunsBoth>();
+            items.push_back(item);
+        }
+    }
+    app.Step(1.0f / 60.0f);
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        for (int k = 0; k < 60; ++k) {
+            GameObject* item = items[next(static_cast<uint32_t>(items.size()))];
+            Transform* to = groups[next(static_cast<uint32_t>(groups.size()))]->transform();
+            item->transform()->SetParent(to);
+            if (k % 4 == 0) item->transform()->SetAsFirstSibling();
+        }
+        if (frame % 5 == 4) {
+            const size_t victim = next(static_cast<uint32_t>(items.size()));
+            Destroy(items[victim]);
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(victim));
+        }
+        app.Step(1.0f / 60.0f);
+        for (uint32_t bit : {uint32_t(kCbUpdate), uint32_t(kCbLateUpdate), uint32_t(kCbFixedUpdate)})
+            ASSERT_EQ(World::Current().UpdateOrder(bit), FullWalk(bit)) << "frame " << frame << ", list " << bit;
+    }
+}
+
+} // namespace
