@@ -16,6 +16,8 @@
 #include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
 
+// std::regex trips a false maybe-uninitialized warning of g++ 12 in sanitizer builds.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 namespace scene {
