@@ -139,13 +139,15 @@ void DistrictController::Initialize()
 
 void DistrictController::Dispose()
 {
-    if (_scene) _scene->Dispose();
     if (_decoration) _decoration->RemoveAll();
     if (_fires) _fires->Dispose();
     if (_disasters) _disasters->Dispose();
     if (_fireStation) _fireStation->Dispose();
     if (_buildings) _buildings->Dispose();
     if (_squares) _squares->Dispose();
+    // The scene goes last: its unload may destroy the views at once, and the station, buildings and squares
+    // above still unbind theirs.
+    if (_scene) _scene->Dispose();
     _view = nullptr;
     _scene.reset();
     _traffic.reset();
