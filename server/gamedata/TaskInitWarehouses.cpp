@@ -112,10 +112,13 @@ void TaskInitWarehouses::FillWarehouses()
     }
     _inventoryWarehouse->ResolvePending();
 
-    // 5. Characters, then the main character, each under the record's own id.
+    // 5. Characters, then the main character, each under the record's own id. A record naming no
+    // template (the main character's empty record, when the game binds no characters) has nothing to
+    // look up: its entity has no template, and nothing is missing from the game data.
     _characterWarehouse->Clear();
     auto addCharacter = [&](const std::shared_ptr<CharacterDynamicModel>& record) {
-        auto character = _characterFactory->Create(staticModel.GetCharacter(record->templateId), record);
+        auto definition = record->templateId.empty() ? nullptr : staticModel.GetCharacter(record->templateId);
+        auto character = _characterFactory->Create(definition, record);
         if (character) _characterWarehouse->Register(record->id, character);
     };
     for (const std::string& id : dynamicModel.Characters()) {

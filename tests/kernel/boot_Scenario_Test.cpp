@@ -17,6 +17,8 @@
 #include "server/calls/BuiltinServer.h"
 #include "server/UserModel.h"
 #include "server/login/ServerTimeController.h"
+#include "server/login/UserController.h"
+#include "server/login/UserView.h"
 #include "ui/framework/LoadingScreen.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,23 @@ TEST_F(BootScenario, BootsIntoTheGameScene)
     EXPECT_EQ(Count("Unable to enter current scene from kernel: "), 0u);
     EXPECT_EQ(Count("The initial scene isn't defined"), 0u);
     EXPECT_FALSE(restart->isInactivityCheckDisabled());
+}
+
+// The login shows the user on the view that sits on the controller's own object; the boot neither
+// asks for a view template nor looks up a character the game data does not have.
+TEST_F(BootScenario, TheLoginShowsTheUserOnTheControllersOwnView)
+{
+    auto controller = bootContainer->TryResolve<server::UserController>();
+    ASSERT_NE(controller, nullptr);
+    auto* own = controller->gameObject()->GetComponent<server::UserView>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(controller->View.get(), own);
+    EXPECT_EQ(bootContainer->TryResolve<server::UserView>().get(), own);
+    EXPECT_EQ(controller->Model().get(), user.get());
+    EXPECT_FALSE(user->id_user.empty());
+    EXPECT_EQ(controller->GetIdUser(), user->id_user);
+    EXPECT_EQ(Count("has no view template"), 0u);
+    EXPECT_EQ(Count("Missing static of type Character"), 0u);
 }
 
 TEST_F(BootScenario, ASyncErrorRestartsIntoAFreshGameScene)

@@ -207,6 +207,42 @@ TEST_F(TaskInitWarehousesTest, MissingTemplatesDoNotCrashAndChestsWithoutOneAreS
     EXPECT_TRUE(second.Contains(LogLevel::Warning, "#Warehouse# Model element with id p1 is already in warehouse ChestWarehouse"));
 }
 
+// The main character's empty record names no template, so nothing is looked up for it, whether the
+// game data binds characters or not; a record naming a template the data lacks is still reported.
+TEST_F(TaskInitWarehousesTest, OnlyCharactersNamingATemplateLookItUp)
+{
+    struct Case {
+        const char* staticData;
+        const char* dynamicData;
+        const char* missing; // the one error expected, or none
+    };
+    const Case cases[] = {
+        {R"({})", R"({})", nullptr},
+        {R"({"characters":{"knight":{"id":"knight"}}})", R"({})", nullptr},
+        {R"({"characters":{"knight":{"id":"knight"}}})", R"({"characters":{"c1":{"id":"c1","templateId":"knight"}}})",
+         nullptr},
+        {R"({})", R"({"characters":{"c1":{"id":"c1","templateId":"ghost"}}})",
+         "Missing static of type Character with id ghost"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.staticData) + " / " + c.dynamicData);
+        staticModel->Clear();
+        dynamicModel = std::make_shared<GameDynamicModel>();
+        dynamicModel->SetJsonSystem(json);
+        task._gameDynamicModel = dynamicModel;
+        json->PopulateObject(c.staticData, *staticModel);
+        json->PopulateObject(c.dynamicData, *dynamicModel);
+        LogCapture log;
+        task.FillWarehouses();
+        auto main = characters->Find("");
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->Template, nullptr);
+        const auto errors = log.Texts(LogLevel::Error);
+        if (c.missing) EXPECT_EQ(errors, std::vector<std::string>{c.missing});
+        else EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
 TEST_F(TaskInitWarehousesTest, ClearedModelSkipsTheMissingMainCharacter)
 {
     dynamicModel->Clear();
