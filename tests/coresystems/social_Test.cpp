@@ -1,8 +1,9 @@
-// Friends over the call engine with a scripted transport: what each operation sends, what the
+// Friends and inbox over the call engine with a scripted transport: what each operation sends, what the
 // callers hear, and what leaves the local records once the server has consumed it.
 #include "tests/server/calls_Support.h"
 
 #include "coresystems/friends/FriendsSystem.h"
+#include "coresystems/inbox/CoreInBoxSystem.h"
 #include "server/calls/CatalogueCreators.h"
 #include "server/calls/InboxQuestCalls.h"
 #include "server/gamedata/GameDynamicModel.h"
@@ -42,6 +43,7 @@ public:
         EXPECT_TRUE(calls->Build());
         auto factory = container->Resolve<server::CallFactory>();
         friends->SetServices(factory, model);
+        inbox->SetServices(factory, model);
     }
     ~SocialWorld() { calls->Dispose(); }
 
@@ -83,6 +85,7 @@ public:
     std::shared_ptr<GameDynamicModel> model = std::make_shared<GameDynamicModel>();
     std::shared_ptr<platform::di::Container> calls;
     std::shared_ptr<FriendsSystem> friends = std::make_shared<FriendsSystem>();
+    std::shared_ptr<CoreInBoxSystem> inbox = std::make_shared<CoreInBoxSystem>();
     std::vector<std::string> heard;
 };
 
@@ -170,6 +173,116 @@ TEST(FriendsSystemTest, NoRecordsToMendIsNotAFault)
     w.Answer([&] { w.friends->AcceptFriend("ana#1", "m1", [&] { ++ok; }, {}); }, kOk);
     w.Answer([&] { w.friends->DeleteFriends({"ana#1"}, [&] { ++ok; }, {}); }, kOk);
     EXPECT_EQ(ok, 2);
+}
+
+TEST(InBoxSystemTest, CallsSendTheirRouteAndHandTheCallToTheGivenCallback)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CoreInBoxSystem&, std::vector<std::string>&, bool withCallbacks)> op;
+        const char* route;
+        const char* data;
+    };
+    auto note = [](std::vector<std::string>& heard, const char* what) {
+        return [&heard, what](server::CallBase& c) { heard.push_back(std::string(what) + " " + std::to_string(c.errorCode)); };
+    };
+    const Case cases[] = {
+        {"refresh",
+         [&](CoreInBoxSystem& s, auto& heard, bool with) {
+             if (with) s.Refresh(note(heard, "ok"), note(heard, "fail"));
+             else s.Refresh();
+         },
+         "InBox/Refresh", R"("session":"S",)"},
+        {"delete",
+         [&](CoreInBoxSystem& s, auto& heard, bool with) {
+             if (with) s.Delete("m1", note(heard, "ok"), note(heard, "fail"));
+             else s.Delete("m1");
+         },
+         "InBox/Delete", R"("session":"S","message_id":"m1",)"},
+        {"claim",
+         [&](CoreInBoxSystem& s, auto& heard, bool with) {
+             if (with) s.Claim("m1", note(heard, "ok"), note(heard, "fail"));
+             else s.Claim("m1");
+         },
+         "InBox/Claim", R"("session":"S","message_id":"m1",)"},
+    };
+    for (const Case& c : cases) {
+        SocialWorld w;
+        auto sent = w.Answer([&] { c.op(*w.inbox, w.heard, true); }, kOk);
+        EXPECT_TRUE(sent.url.ends_with(c.route)) << c.name << ": " << sent.url;
+        EXPECT_EQ(DataOf(sent).rfind(std::string("{") + c.data, 0), 0u) << c.name << ": " << DataOf(sent);
+        w.Answer([&] { c.op(*w.inbox, w.heard, true); }, R"({"result":2,"errorCode":1201})");
+        w.Answer([&] { c.op(*w.inbox, w.heard, false); }, R"({"result":2,"errorCode":1202})");
+        EXPECT_EQ(w.heard, (std::vector<std::string>{"ok -1", "fail 1201"})) << c.name;
+    }
+}
+
+TEST(InBoxSystemTest, ClaimedAndDeletedMessagesLeaveTheInboxOnlyOnSuccess)
+{
+    SocialWorld w;
+    w.Messages({{"m1", 30}, {"m2", 10}, {"m3", 20}});
+    w.Answer([&] { w.inbox->Claim("m1"); }, R"({"result":2,"errorCode":1201})");
+    w.Answer([&] { w.inbox->Delete("m2"); }, R"({"result":2,"errorCode":1201})");
+    EXPECT_EQ(w.inbox->GetMessagesIds(), (std::vector<std::string>{"m1", "m2", "m3"}));
+    w.Answer([&] { w.inbox->Claim("m1"); }, kOk);
+    EXPECT_EQ(w.inbox->GetMessagesIds(), (std::vector<std::string>{"m2", "m3"}));
+    w.Answer([&] { w.inbox->Delete("m2"); }, kOk);
+    EXPECT_EQ(w.inbox->GetMessagesIds(), (std::vector<std::string>{"m3"}));
+    // A refresh consumes nothing.
+    w.Answer([&] { w.inbox->Refresh(); }, kOk);
+    EXPECT_EQ(w.inbox->GetMessagesIds(), (std::vector<std::string>{"m3"}));
+}
+
+TEST(InBoxSystemTest, ARepliedInboxIsReadBackAndAClaimedMessageStaysGoneAfterTheReply)
+{
+    SocialWorld w;
+    EXPECT_TRUE(w.inbox->GetMessagesIds().empty());
+    EXPECT_TRUE(w.inbox->GetSortedMessagesIds().empty());
+    EXPECT_EQ(w.inbox->GetMessageCount(), 0);
+    EXPECT_EQ(w.inbox->GetMessage("m1"), nullptr);
+    EXPECT_EQ(w.log.Count(platform::engine::LogLevel::Error), 0u);   // no inbox record is not an error
+
+    w.Answer([&] { w.inbox->Refresh(); },
+             R"({"result":1,"dynamicData":{"inbox":{"last_refresh":5,"message_count":2,"messages":{)"
+             R"("m1":{"id":"m1","type":"REWARDS","expiration":90},"m2":{"id":"m2","type":"MESSAGE","expiration":50}}}}})");
+    EXPECT_EQ(w.inbox->GetMessagesIds(), (std::vector<std::string>{"m1", "m2"}));
+    EXPECT_EQ(w.inbox->GetSortedMessagesIds(), (std::vector<std::string>{"m2", "m1"}));
+    EXPECT_EQ(w.inbox->GetMessageCount(), 2);
+    ASSERT_NE(w.inbox->GetMessage("m1"), nullptr);
+    EXPECT_EQ(w.inbox->GetMessage("m1")->expiration, 90);
+
+    // The server drops the claimed message, so its reply no longer lists it but still carries the old map's
+    // other entry; the local copy must not come back.
+    w.Answer([&] { w.inbox->Claim("m1"); },
+             R"({"result":1,"prizes":[],"dynamicData":{"inbox":{"message_count":1,"messages":{)"
+             R"("m2":{"id":"m2","type":"MESSAGE","expiration":50}}}}})");
+    EXPECT_EQ(w.inbox->GetMessagesIds(), (std::vector<std::string>{"m2"}));
+    EXPECT_EQ(w.inbox->GetMessageCount(), 1);
+}
+
+TEST(InBoxSystemTest, SortingIsByExpirationAndStableForEqualOnes)
+{
+    SocialWorld w;
+    w.Messages({{"late", 300}, {"tieA", 100}, {"early", 50}, {"tieB", 100}, {"tieC", 100}});
+    EXPECT_EQ(w.inbox->GetSortedMessagesIds(), (std::vector<std::string>{"early", "tieA", "tieB", "tieC", "late"}));
+    EXPECT_EQ(w.inbox->GetMessagesIds(), (std::vector<std::string>{"late", "tieA", "early", "tieB", "tieC"}));
+    EXPECT_EQ(w.inbox->GetMessageCount(), 5);
+}
+
+TEST(InBoxSystemTest, AnUnknownMessageLogsOneErrorPerLookup)
+{
+    SocialWorld w;
+    w.Messages({{"m1", 10}});
+    int heard = 0;
+    w.inbox->SubscribeToMessageCount([&](int32_t) { ++heard; });
+    EXPECT_NE(w.inbox->GetMessage("m1"), nullptr);
+    EXPECT_EQ(w.inbox->GetMessage("nope"), nullptr);
+    EXPECT_EQ(w.inbox->GetMessage("nope"), nullptr);
+    const auto errors = w.log.Texts(platform::engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "#InBox# The InBoxModel does not contains a message with key: nope");
+    w.model->inbox->set_message_count(0);
+    EXPECT_EQ(heard, 0);   // the subscription is accepted and not followed
 }
 
 } // namespace
