@@ -1,6 +1,6 @@
 #include "coresystems/installers/DIFriendSystemInstaller.h"
 
-#include "coresystems/systems/FriendsSystem.h"
+#include "coresystems/friends/FriendsSystem.h"
 #include "platform/di/Container.h"
 #include "server/calls/CatalogueCreators.h"
 #include "server/calls/UserSocialCalls.h"

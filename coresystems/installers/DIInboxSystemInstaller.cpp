@@ -1,13 +1,13 @@
 #include "coresystems/installers/DIInboxSystemInstaller.h"
 
-#include "coresystems/systems/CoreInBoxSystem.h"
+#include "coresystems/inbox/CoreInBoxSystem.h"
 #include "platform/di/Container.h"
 
 namespace coresystems {
 
 void DIInboxSystemInstaller::InstallBindings(platform::di::Container& container)
 {
-    container.Bind<CoreInBoxSystem>().AsSingle().NonLazy();
+    container.Bind<IInBoxSystem, CoreInBoxSystem>().To<CoreInBoxSystem>().AsSingle().NonLazy();
 }
 
 } // namespace coresystems

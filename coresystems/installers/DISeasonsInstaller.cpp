@@ -1,6 +1,6 @@
 #include "coresystems/installers/DISeasonsInstaller.h"
 
-#include "coresystems/systems/SeasonSystem.h"
+#include "coresystems/seasons/SeasonSystem.h"
 #include "platform/di/Container.h"
 #include "server/gamedata/Season.h"
 #include "server/gamedata/SeasonReward.h"

@@ -15,6 +15,9 @@
 #include "coresystems/installers/DIPlayerInstaller.h"
 #include "coresystems/installers/DIQuestsSystemInstaller.h"
 #include "coresystems/installers/DISeasonsInstaller.h"
+#include "coresystems/statistics/FunnelSystem.h"
+#include "coresystems/statistics/StatisticsSystem.h"
+#include "kernel/SettingsAsset.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace coresystems {
@@ -36,6 +39,10 @@ void RegisterCoreInstallers(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DIPlayerInstaller>("DIPlayerInstaller");
     registry.RegisterComponent<DIQuestsSystemInstaller>("DIQuestsSystemInstaller");
     registry.RegisterComponent<DISeasonsInstaller>("DISeasonsInstaller");
+    registry.RegisterComponent<DIStatisticsSystemInstaller>("DIStatisticsSystemInstaller");
+    registry.RegisterComponent<FunnelSystemInstaller>("FunnelSystemInstaller");
+    kernel::RegisterSettingsAsset<FunnelSettings>(registry, "FunnelSettings");
+    kernel::RegisterSettingsAsset<StatisticsSettings>(registry, "StatisticsSettings");
 }
 
 } // namespace coresystems

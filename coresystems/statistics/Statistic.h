@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/mvc/IModel.h"
+#include "platform/di/PlaceholderFactory.h"
 #include "server/gamedata/StatisticsDynamicModel.h"
 
 #include <memory>
@@ -11,6 +12,9 @@ namespace coresystems {
 // The entity the statistics warehouse keeps, over the player's statistic record.
 class Statistic : public kernel::IModel {
 public:
+    // Makes the entity over a record.
+    class Factory : public platform::di::PlaceholderFactory<Statistic, std::shared_ptr<server::gamedata::StatisticsDynamicModel>> {};
+
     Statistic() = default;
     explicit Statistic(std::shared_ptr<server::gamedata::StatisticsDynamicModel> data) : Data(std::move(data)) {}
 

@@ -7,16 +7,16 @@
 #include "coresystems/characters/Player.h"
 #include "coresystems/chests/ChestModel.h"
 #include "coresystems/clans/ClanMemberJsonCreationConverter.h"
+#include "coresystems/friends/FriendsSystem.h"
+#include "coresystems/inbox/CoreInBoxSystem.h"
+#include "coresystems/seasons/SeasonSystem.h"
 #include "coresystems/items/Item.h"
 #include "coresystems/statistics/Statistic.h"
 #include "coresystems/systems/BuildingSystem.h"
 #include "coresystems/systems/BuildingsEventsDispatcher.h"
 #include "coresystems/systems/ChestSystem.h"
-#include "coresystems/systems/CoreInBoxSystem.h"
-#include "coresystems/systems/FriendsSystem.h"
 #include "coresystems/systems/ItemSystem.h"
 #include "coresystems/systems/QuestsSystem.h"
-#include "coresystems/systems/SeasonSystem.h"
 #include "coresystems/installers/DIBuildingInstaller.h"
 #include "coresystems/installers/DIBuildingServiceInstaller.h"
 #include "coresystems/installers/DIBuildingsEventsDispatcher.h"
@@ -356,7 +356,11 @@ std::vector<InstallerCase> InstallerCases()
              Resolves<QuestGroupFactory>()(c);
              Resolves<coresystems::QuestsSystem>()(c);
          }},
-        {"InboxSystem", Add<coresystems::DIInboxSystemInstaller>(), Resolves<coresystems::CoreInBoxSystem>()},
+        {"InboxSystem", Add<coresystems::DIInboxSystemInstaller>(),
+         [](platform::di::Container& c) {
+             EXPECT_EQ(c.Resolve<coresystems::IInBoxSystem>().get(),
+                       static_cast<coresystems::IInBoxSystem*>(c.Resolve<coresystems::CoreInBoxSystem>().get()));
+         }},
         {"BuildingsEventsDispatcher", Add<coresystems::DIBuildingsEventsDispatcher>(),
          [](platform::di::Container& c) {
              EXPECT_EQ(static_cast<platform::di::ITickable*>(c.Resolve<coresystems::BuildingsEventsDispatcher>().get()),
