@@ -10,7 +10,9 @@
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/currencies/MoneyPerSecondService.h"
+#include "game/dangers/DangersGameInstaller.h"
 #include "game/districts/DistrictController.h"
+#include "game/models/FireStaticModel.h"
 #include "game/districts/DistrictsModuleInstaller.h"
 #include "game/districts/IDistrictsStaticModelService.h"
 #include "game/generators/GeneratorsModuleInstaller.h"
@@ -343,6 +345,9 @@ protected:
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
     std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
+    // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
+    std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
+    std::shared_ptr<game::IDangersService> dangers;
 
     std::shared_ptr<game::generators::IGeneratorsSystem> generators;
     std::shared_ptr<game::buildings::IBuildingsSystem> buildings;
@@ -409,9 +414,16 @@ protected:
         AddSquare(1, 1, 5);
         AddSquare(1, 2, 50);
         AddSquare(2, 1, 500);
+        auto table = std::make_shared<game::DangerStaticModel>();
+        table->id = "DANGERS_D01";
+        table->buildingsCount = {0};
+        table->maxFiresOnDistrict = {0};
+        balance->dangers.Set(table->id, table);
     }
     void TearDown() override
     {
+        if (dangers) dangers->Dispose();
+        dangers.reset();
         districts.reset();
         container.reset();
         app.reset();
@@ -459,6 +471,8 @@ protected:
         c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
         c.Bind<meta::IReviewService>().FromInstance(review);
         c.Bind<meta::ICardsService>().FromInstance(cards);
+        c.Install<game::DangersGameInstaller>();
+        c.Bind<game::FireStaticModel>().FromInstance(balance);
         ASSERT_TRUE(c.Build()) << "the economy's composition did not build";
         generators = c.Resolve<game::generators::IGeneratorsSystem>();
         buildings = c.Resolve<game::buildings::IBuildingsSystem>();
@@ -467,6 +481,8 @@ protected:
         stations = c.Resolve<game::stations::IFireStationsSystem>();
         moneyPerSecond = c.Resolve<game::currencies::IMoneyPerSecondService>();
         c.Resolve<game::resources::IResourcesSystem>()->Initialize();
+        dangers = c.Resolve<game::IDangersService>();
+        dangers->Initialize();
         generators->Initialize();
         buildings->Initialize();
         squares->Initialize();
