@@ -166,13 +166,18 @@ public:
         auto it = ints.find(id);
         return it == ints.end() ? 0 : it->second;
     }
-    double GetDouble(const std::string&) const override { return 0; }
+    std::map<std::string, double> doubles;
+    double GetDouble(const std::string& id) const override
+    {
+        auto it = doubles.find(id);
+        return it == doubles.end() ? 0 : it->second;
+    }
     float GetFloat(const std::string&) const override { return 0; }
     void SetInt(const std::string& id, int32_t value) override { ints[id] = value; }
-    void SetDouble(const std::string&, double) override {}
+    void SetDouble(const std::string& id, double value) override { doubles[id] = value; }
     void SetFloat(const std::string&, float) override {}
-    void AddInt(const std::string&, int32_t) override {}
-    void AddDouble(const std::string&, double) override {}
+    void AddInt(const std::string& id, int32_t value) override { ints[id] += value; }
+    void AddDouble(const std::string& id, double value) override { doubles[id] += value; }
     void AddFloat(const std::string&, float) override {}
     void Save() override {}
 };
