@@ -269,5 +269,52 @@ TEST_F(Dangers, OrdinaryFiresSkipBuildingsWithMoneyToCollectSpecialsAndLockedOne
     EXPECT_TRUE(district->Fires()->ActiveFires().empty());
 }
 
+
+// A disaster waits for its delay while an intact special building stands, starts when asked, and its end
+// draws the next delay while "DISASTER_COUNT" still reads 0.
+TEST_F(Dangers, ADisasterWaitsForItsDelayStrikesTheSpecialBuildingAndDrawsTheNextDelayAtItsEnd)
+{
+    Table(1, {0, 1, 2, 3, 4, 5, 6, 7});
+    globals->values["FIRST_DISASTER_DELAY"] = 10;
+    globals->values["WATER_TO_FIRE_RATIO"] = -1;
+    Build();
+    auto district = BindDistrict(1);
+    auto* disasters = district->Disasters();
+    EXPECT_FALSE(districts->FindByNumber(2)->Disasters()->TryStartDisaster()) << "no unlocked buildings";
+    EXPECT_FALSE(districts->FindByNumber(2)->Disasters()->NextDisasterPrepared());
+
+    EXPECT_FALSE(disasters->TryStartDisaster());
+    EXPECT_TRUE(Logged("#Disasters# Next disaster in district 1 will appear in 10 seconds"));
+    disasters->RefreshDisasterTime(5.0f);
+    EXPECT_EQ(disasters->TimeUntilNextDisaster(), 10.0f) << "no intact special building: the countdown stands";
+
+    auto special = district->SpecialBuildings()->FindById("D01_SPECIAL_01");
+    ASSERT_TRUE(special);
+    special->Unlock();
+    Step(5.0f);
+    ASSERT_TRUE(special->IsUnlocked() && !special->IsTransitioning());
+    disasters->RefreshDisasterTime(5.0f);
+    EXPECT_FALSE(disasters->TryStartDisaster());
+    disasters->RefreshDisasterTime(5.0f);
+    ASSERT_TRUE(disasters->TryStartDisaster());
+    auto disaster = disasters->ActiveDisaster();
+    ASSERT_TRUE(disaster && disaster->Fire);
+    EXPECT_EQ(disaster->Building(), special);
+    EXPECT_TRUE(special->IsOnFire() || special->IsGoingOnFire());
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("D01_SPECIAL_01"), 1);
+    EXPECT_FALSE(disasters->TryStartDisaster()) << "one disaster at a time";
+
+    log.Clear();
+    Tank(1000.0f)->Transfer()->TransferTo(1000.0f, *disaster->Fire);
+    dangers->Tick(0.016f);
+    EXPECT_FALSE(disasters->ActiveDisaster());
+    EXPECT_TRUE(Logged("#Disasters# Next disaster in district 1 will appear in 10 seconds"))
+        << "drawn before the disaster was counted";
+    EXPECT_EQ(statistics->ints["DISASTER_COUNT"], 1);
+    EXPECT_EQ(statistics->ints["DISASTERS_EXTINGUISIED"], 1);
+    EXPECT_DOUBLE_EQ(statistics->doubles["FIRES_EXTINGUISED"], 60.0);
+    EXPECT_FALSE(disasters->TryStartDisaster()) << "the new delay has not run";
+}
+
 } // namespace
 } // namespace eco_test
