@@ -1,21 +1,13 @@
 #pragma once
 
-// The game systems whose content this build does not carry yet (no dangers; researches and upgrades
-// have nothing to set). Each answers its calls
+// The game systems whose content this build does not carry yet (researches and upgrades have nothing to
+// set). Each answers its calls
 // and holds nothing, so the loop and the start-up tasks keep their full order around them.
 
-#include "game/dangers/IDangersService.h"
 #include "game/researches/IResearchesSystem.h"
 #include "game/upgrades/IUpgradesSystem.h"
 
 namespace game {
-
-class EmptyDangersService final : public IDangersService {
-public:
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-};
 
 class EmptyUpgradesSystem final : public IUpgradesSystem {
 public:

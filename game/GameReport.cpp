@@ -4,6 +4,7 @@
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/IMoneyPerSecondService.h"
+#include "game/dangers/IDangersService.h"
 #include "game/districts/DistrictController.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "game/squares/ISquaresSystem.h"
@@ -20,6 +21,7 @@
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/globals/IGlobalsService.h"
 #include "kernel/time/TimeService.h"
+#include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
@@ -120,6 +122,28 @@ std::string GameReport::CitySummary() const
                        districtCount, unlockedSquares, squareCount, unlockedBuildings, buildingCount, water, capacity);
 }
 
+std::string GameReport::DangersSummary() const
+{
+    auto c = _container;
+    int32_t burning = 0, lastId = 0;
+    if (auto dangers = c ? c->TryResolve<IDangersService>() : nullptr) {
+        burning = dangers->BurningFiresCount();
+        lastId = dangers->LastFireId();
+    }
+    double extinguished = 0;
+    int32_t disastersDone = 0;
+    if (auto statistics = c ? c->TryResolve<meta::statistics::Primary::IStatisticsSystem>() : nullptr) {
+        extinguished = statistics->GetDouble("FIRES_EXTINGUISED");
+        disastersDone = statistics->GetInt("DISASTER_COUNT");
+    }
+    int activeDisasters = 0;
+    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr)
+        for (const auto& district : districts->Districts())
+            if (district->Disasters() && district->Disasters()->ActiveDisaster()) ++activeDisasters;
+    return fmt::format("fires {} burning, {} out ({}) | disasters {} active, {} done", burning, lastId - burning,
+                       extinguished, activeDisasters, disastersDone);
+}
+
 std::string GameReport::Line() const
 {
     auto c = _container;
@@ -146,8 +170,8 @@ std::string GameReport::Line() const
     }
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
-    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} |{}",
-                       clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), levels);
+    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} |{}",
+                       clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), levels);
 }
 
 } // namespace game

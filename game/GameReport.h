@@ -12,7 +12,7 @@ namespace game {
 
 // The one-line summary of the running city printed once per game hour: the day and time, the three
 // balances, the gems, the money per second, the districts, squares and buildings unlocked, the stations'
-// water and the level of every generator above level 0.
+// water, the fires and disasters, and the level of every generator above level 0.
 class GameReport {
 public:
     // Finds the game scene's container in the running application by itself.
@@ -28,6 +28,9 @@ public:
     double MoneyPerSecond() const;
     // "districts U/N | squares S/Q | buildings B/A | water W/C".
     std::string CitySummary() const;
+    // "fires B burning, O out (X) | disasters A active, N done": fires held, fires put out since the
+    // scene began, the fire put out in all ("FIRES_EXTINGUISED"), and disasters burning and counted.
+    std::string DangersSummary() const;
     long HoursReported() const { return _reported; }
     // Whether a Poll has seen the game playing.
     bool SeenPlaying() const { return _lastHour >= 0; }

@@ -1,6 +1,7 @@
 #include "game/GameSystem.h"
 
 #include "game/EmptyGameSystems.h"
+#include "game/dangers/IDangersService.h"
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "game/squares/ISquaresSystem.h"

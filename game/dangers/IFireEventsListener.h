@@ -1,13 +1,17 @@
 #pragma once
 
+namespace game::resources {
+class FireContainer;
+}
+
 namespace game::dangers {
 
-// The dangers module's fire events (the fires come with their own issue).
+// Told when a fire starts burning and when it has been put out.
 class IFireEventsListener {
 public:
     virtual ~IFireEventsListener() = default;
-    virtual void OnFireStarted() = 0;
-    virtual void OnFireExtinguised() = 0;
+    virtual void OnFireStarted(resources::FireContainer& fire) = 0;
+    virtual void OnFireExtinguised(resources::FireContainer& fire) = 0;
 };
 
 } // namespace game::dangers

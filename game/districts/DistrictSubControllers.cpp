@@ -3,7 +3,12 @@
 #include "game/buildings/BuildingController.h"
 #include "game/buildings/BuildingsSystem.h"
 #include "game/buildings/IBuildingsSystem.h"
+#include "game/dangers/DangersSystems.h"
+#include "game/dangers/IDangersService.h"
 #include "game/districts/DistrictController.h"
+#include "game/resources/FireContainer.h"
+#include "platform/engine/Random.h"
+#include "scene/points/PointsSubController.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorModel.h"
 #include "game/generators/IGeneratorController.h"
@@ -410,6 +415,179 @@ bool DistrictProgressSubController::HasShownLevelUp(int32_t level) const
     if (level == 1) return true;
     auto it = _shown.find(level);
     return it != _shown.end() && it->second;
+}
+
+
+// ---- fires ----
+
+namespace {
+int32_t UnlockedCount(const DistrictController* district)
+{
+    // The sub-controllers are made before the buildings one, so the first countdowns see none.
+    return district->Buildings() ? district->Buildings()->UnlockedBuildingsCount() : 0;
+}
+bool NothingToCollect(const IBuildingController& b)
+{
+    return (!b.Money() || b.Money()->Amount() < 1.0) && (!b.Parts() || b.Parts()->Amount() < 1.0);
+}
+} // namespace
+
+const BuildingPredicate DistrictFiresSubController::NORMAL_BUILDINGS_INTACT = [](const IBuildingController& b) {
+    return b.IsUnlocked() && !b.IsTransitioning() && !b.IsOnFire() &&
+           !dynamic_cast<const buildings::SpecialBuildingController*>(&b) && NothingToCollect(b) && b.Points() &&
+           b.Points()->FindFirstOfType(scene::ePointType::Vehicle) != nullptr;
+};
+
+platform::di::NeedList DistrictFiresSubController::Needs()
+{
+    return {Need::Of<IDangersService>(), Need::Of<IDangerDataProvider>(), Need::Optional<dangers::IFireEventsListener>()};
+}
+
+void DistrictFiresSubController::Inject(platform::di::Container& container)
+{
+    _dangersService = container.Resolve<IDangersService>();
+    _dangerDataProvider = container.Resolve<IDangerDataProvider>();
+    _firesGlobalListener = container.TryResolve<dangers::IFireEventsListener>();
+}
+
+void DistrictFiresSubController::Initialize()
+{
+    _activeFires.clear();
+    _timeUntilNextFire = _dangerDataProvider->GetTimeBetweenFires(district->Number(), UnlockedCount(district));
+}
+
+int32_t DistrictFiresSubController::MaxFiresCount() const
+{
+    return _dangerDataProvider->GetMaxFiresOnDistrict(district->Number(), UnlockedCount(district));
+}
+
+void DistrictFiresSubController::Tick(float deltaTime)
+{
+    RefreshFireTimer(deltaTime);
+    for (const auto& fire : _activeFires) fire->Tick(deltaTime);
+}
+
+void DistrictFiresSubController::RefreshFireTimer(float deltaTime)
+{
+    if (static_cast<int32_t>(_activeFires.size()) >= MaxFiresCount()) return;
+    _timeUntilNextFire -= deltaTime;
+    if (_timeUntilNextFire > 0.0f) return;
+    TryStartNewFire();
+    _timeUntilNextFire = _dangerDataProvider->GetTimeBetweenFires(district->Number(), UnlockedCount(district));
+}
+
+bool DistrictFiresSubController::TryStartNewFire()
+{
+    const int32_t max = MaxFiresCount();
+    auto* disasters = district->Disasters();
+    const int32_t disaster = disasters && disasters->ActiveDisaster() ? 1 : 0;
+    if (disaster + static_cast<int32_t>(_activeFires.size()) >= max) return false;
+    return StartNewFire() != nullptr;
+}
+
+std::shared_ptr<resources::FireContainer> DistrictFiresSubController::StartNewFire()
+{
+    auto* buildingsSub = district->Buildings();
+    if (!buildingsSub) return nullptr;
+    const std::vector<BuildingPtr> candidates = buildingsSub->FindAll(NORMAL_BUILDINGS_INTACT);
+    if (candidates.empty()) return nullptr;
+    const BuildingPtr building =
+        candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+    auto fire = _dangersService->CreateFire(district->Number(), UnlockedCount(district), this);
+    if (!fire) return nullptr;
+    fire->ShowInScene(FirePositionOf(*building), 1.0f, true);
+    fire->SetBuildingReference(building);
+    _starting = fire;
+    OnFireStarted(*fire);
+    _starting.reset();
+    return fire;
+}
+
+void DistrictFiresSubController::OnFireStarted(resources::FireContainer& fire)
+{
+    if (_starting.get() == &fire) _activeFires.push_back(_starting);
+    if (_firesGlobalListener) _firesGlobalListener->OnFireStarted(fire);
+}
+
+void DistrictFiresSubController::OnFireExtinguised(resources::FireContainer& fire)
+{
+    std::erase_if(_activeFires, [&](const auto& f) { return f.get() == &fire; });
+    if (_firesGlobalListener) _firesGlobalListener->OnFireExtinguised(fire);
+}
+
+// ---- disasters ----
+
+const BuildingPredicate DistrictDisastersSubController::SPECIAL_BUILDINGS_INTACT = [](const IBuildingController& b) {
+    return b.IsUnlocked() && !b.IsTransitioning() && !b.IsOnFire() && NothingToCollect(b);
+};
+
+platform::di::NeedList DistrictDisastersSubController::Needs()
+{
+    return {Need::Of<IDangersService>(), Need::Of<IDangerDataProvider>()};
+}
+
+void DistrictDisastersSubController::Inject(platform::di::Container& container)
+{
+    _dangersService = container.Resolve<IDangersService>();
+    _dangerDataProvider = container.Resolve<IDangerDataProvider>();
+}
+
+void DistrictDisastersSubController::Initialize()
+{
+    _timeUntilNextDisaster = 0.0f;
+    _nextDisasterPrepared = false;
+}
+
+bool DistrictDisastersSubController::CanHaveDisasters() const
+{
+    return !(_dangerDataProvider->GetTimeBetweenDisasters(district->Number(), UnlockedCount(district)) < 1.0f);
+}
+
+void DistrictDisastersSubController::RefreshDisasterTime(float deltaTime)
+{
+    if (_activeDisaster || _timeUntilNextDisaster <= 0.0f) return;
+    auto* specials = district->SpecialBuildings();
+    if (!specials || !specials->FindFirst(SPECIAL_BUILDINGS_INTACT)) return;
+    _timeUntilNextDisaster -= deltaTime;
+}
+
+bool DistrictDisastersSubController::TryStartDisaster()
+{
+    if (!CanHaveDisasters()) return false;
+    if (!_activeDisaster && !_nextDisasterPrepared) SelectRandomDelayForNextDisaster();
+    if (_timeUntilNextDisaster > 0.0f || _activeDisaster) return false;
+    return StartDisaster();
+}
+
+bool DistrictDisastersSubController::StartDisaster()
+{
+    auto* specials = district->SpecialBuildings();
+    if (!specials) return false;
+    const auto candidates = specials->FindAll(SPECIAL_BUILDINGS_INTACT);
+    if (candidates.empty()) return false;
+    const auto& building =
+        candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+    _activeDisaster = _dangersService->CreateDisaster(district->Number(), UnlockedCount(district), building, this);
+    return _activeDisaster != nullptr;
+}
+
+void DistrictDisastersSubController::OnDisasterFinished(DisasterController&)
+{
+    SelectRandomDelayForNextDisaster();
+    _activeDisaster.reset();
+}
+
+void DistrictDisastersSubController::SelectRandomDelayForNextDisaster()
+{
+    SetDelayForNextDisaster(_dangerDataProvider->GetTimeBetweenDisasters(district->Number(), UnlockedCount(district)));
+}
+
+void DistrictDisastersSubController::SetDelayForNextDisaster(float seconds)
+{
+    kernel::Debug::Log(fmt::format("#Disasters# Next disaster in district {} will appear in {} seconds",
+                                   district->Number(), seconds));
+    _timeUntilNextDisaster = seconds;
+    _nextDisasterPrepared = true;
 }
 
 } // namespace game::districts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/dangers/DangerPorts.h"
+#include "game/dangers/IFireEventsListener.h"
 #include "game/districts/WorkshopUpgradeType.h"
 #include "game/generators/eVehicleType.h"
 #include "platform/di/IInjectable.h"
@@ -46,6 +48,13 @@ class IGeneratorsSystem;
 namespace game::currencies {
 class ICurrenciesService;
 }
+namespace game::resources {
+class FireContainer;
+}
+namespace game {
+class IDangersService;
+class DisasterController;
+} // namespace game
 
 namespace game::districts {
 
@@ -221,25 +230,74 @@ private:
     std::map<int32_t, bool> _shown;
 };
 
-// The district's fires and disasters start with the fires issue; until then they hold nothing.
-class DistrictFiresSubController {
+// Counts down to the district's next ordinary fire and starts it on a random eligible building.
+class DistrictFiresSubController : public platform::di::IInjectable, public dangers::IFireEventsListener {
 public:
     using Factory = platform::di::PlaceholderFactory<DistrictFiresSubController, DistrictController*>;
+    // Unlocked, steady, not burning, not special, nothing waiting to be collected, and a Vehicle point.
+    static const BuildingPredicate NORMAL_BUILDINGS_INTACT;
+
     explicit DistrictFiresSubController(DistrictController* owner) : district(owner) {}
-    void Initialize() {}
-    void Dispose() {}
-    void Tick(float) {}
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize();
+    void Dispose() { _activeFires.clear(); }
+    void Tick(float deltaTime);
+    void RefreshFireTimer(float deltaTime);
+    bool TryStartNewFire();
+    std::shared_ptr<resources::FireContainer> StartNewFire();
+    std::shared_ptr<resources::FireContainer> ForceStartNewFire() { return StartNewFire(); }
+    void OnFireStarted(resources::FireContainer& fire) override;
+    void OnFireExtinguised(resources::FireContainer& fire) override;
+    const std::vector<std::shared_ptr<resources::FireContainer>>& ActiveFires() const { return _activeFires; }
+    int32_t MaxFiresCount() const;
+    float TimeUntilNextFire() const { return _timeUntilNextFire; }
+
     DistrictController* district;
+
+private:
+    std::shared_ptr<IDangersService> _dangersService;
+    std::shared_ptr<IDangerDataProvider> _dangerDataProvider;
+    std::shared_ptr<dangers::IFireEventsListener> _firesGlobalListener;
+    std::vector<std::shared_ptr<resources::FireContainer>> _activeFires;
+    std::shared_ptr<resources::FireContainer> _starting;
+    float _timeUntilNextFire = 0.0f;
 };
 
-class DistrictDisastersSubController {
+// Counts down to the district's next disaster, which starts when the game flow asks for one.
+class DistrictDisastersSubController : public platform::di::IInjectable, public IDisasterEventsListener {
 public:
     using Factory = platform::di::PlaceholderFactory<DistrictDisastersSubController, DistrictController*>;
+    static const BuildingPredicate SPECIAL_BUILDINGS_INTACT;
+
     explicit DistrictDisastersSubController(DistrictController* owner) : district(owner) {}
-    void Initialize() {}
-    void Dispose() {}
-    void RefreshDisasterTime(float) {}
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize();
+    void Dispose() { _activeDisaster.reset(); }
+    void Tick(float deltaTime) { RefreshDisasterTime(deltaTime); }
+    void RefreshDisasterTime(float deltaTime);
+    bool TryStartDisaster();
+    bool StartDisaster();
+    void ForceStartDisaster() { StartDisaster(); }
+    void OnDisasterFinished(DisasterController& disaster) override;
+    void SelectRandomDelayForNextDisaster();
+    void SetDelayForNextDisaster(float seconds);
+    const std::shared_ptr<DisasterController>& ActiveDisaster() const { return _activeDisaster; }
+    bool CanHaveDisasters() const;
+    float TimeUntilNextDisaster() const { return _timeUntilNextDisaster; }
+    bool NextDisasterPrepared() const { return _nextDisasterPrepared; }
+
     DistrictController* district;
+
+private:
+    std::shared_ptr<IDangersService> _dangersService;
+    std::shared_ptr<IDangerDataProvider> _dangerDataProvider;
+    std::shared_ptr<DisasterController> _activeDisaster;
+    float _timeUntilNextDisaster = 0.0f;
+    bool _nextDisasterPrepared = false;
 };
 
 } // namespace game::districts

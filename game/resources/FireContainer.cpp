@@ -60,7 +60,7 @@ void FireContainer::RemoveBuildingReference()
 void FireContainer::ExtinguishFire()
 {
     if (_associatedBuilding) _associatedBuilding->TryPutDownFire();
-    if (_listener) _listener->OnFireExtinguised();
+    if (_listener) _listener->OnFireExtinguised(*this);
 }
 
 IResourceContainerView* FireContainer::ShowInScene(const glm::vec3& position, float scale, bool autoHide)

@@ -75,8 +75,14 @@ float TransferSubController::PourAt(float amount, IResourceContainerController& 
         targetContainer.Add(rate * amount);
     } else {
         const float held = target.Amount;
-        if (amount * -rate > held) amount = held / -rate;
-        targetContainer.Substract(amount * -rate);
+        if (rate < 0.0f && amount * -rate >= held) {
+            // Cut to what the target holds: it loses all of it, so a fire poured out lands on exactly 0
+            // whatever the rounding of held / -rate * -rate.
+            amount = held / -rate;
+            targetContainer.Substract(held);
+        } else {
+            targetContainer.Substract(amount * -rate);
+        }
     }
     return resourceContainer->Substract(amount);
 }

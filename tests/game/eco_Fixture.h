@@ -10,7 +10,9 @@
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/currencies/MoneyPerSecondService.h"
+#include "game/dangers/DangersGameInstaller.h"
 #include "game/districts/DistrictController.h"
+#include "game/models/FireStaticModel.h"
 #include "game/districts/DistrictsModuleInstaller.h"
 #include "game/districts/IDistrictsStaticModelService.h"
 #include "game/generators/GeneratorsModuleInstaller.h"
@@ -165,13 +167,18 @@ public:
         auto it = ints.find(id);
         return it == ints.end() ? 0 : it->second;
     }
-    double GetDouble(const std::string&) const override { return 0; }
+    std::map<std::string, double> doubles;
+    double GetDouble(const std::string& id) const override
+    {
+        auto it = doubles.find(id);
+        return it == doubles.end() ? 0 : it->second;
+    }
     float GetFloat(const std::string&) const override { return 0; }
     void SetInt(const std::string& id, int32_t value) override { ints[id] = value; }
-    void SetDouble(const std::string&, double) override {}
+    void SetDouble(const std::string& id, double value) override { doubles[id] = value; }
     void SetFloat(const std::string&, float) override {}
-    void AddInt(const std::string&, int32_t) override {}
-    void AddDouble(const std::string&, double) override {}
+    void AddInt(const std::string& id, int32_t value) override { ints[id] += value; }
+    void AddDouble(const std::string& id, double value) override { doubles[id] += value; }
     void AddFloat(const std::string&, float) override {}
     void Save() override {}
 };
@@ -344,6 +351,9 @@ protected:
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
     std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
+    // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
+    std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
+    std::shared_ptr<game::IDangersService> dangers;
 
     std::shared_ptr<game::generators::IGeneratorsSystem> generators;
     std::shared_ptr<game::buildings::IBuildingsSystem> buildings;
@@ -410,9 +420,16 @@ protected:
         AddSquare(1, 1, 5);
         AddSquare(1, 2, 50);
         AddSquare(2, 1, 500);
+        auto table = std::make_shared<game::DangerStaticModel>();
+        table->id = "DANGERS_D01";
+        table->buildingsCount = {0};
+        table->maxFiresOnDistrict = {0};
+        balance->dangers.Set(table->id, table);
     }
     void TearDown() override
     {
+        if (dangers) dangers->Dispose();
+        dangers.reset();
         districts.reset();
         container.reset();
         app.reset();
@@ -460,6 +477,8 @@ protected:
         c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
         c.Bind<meta::IReviewService>().FromInstance(review);
         c.Bind<meta::ICardsService>().FromInstance(cards);
+        c.Install<game::DangersGameInstaller>();
+        c.Bind<game::FireStaticModel>().FromInstance(balance);
         ASSERT_TRUE(c.Build()) << "the economy's composition did not build";
         generators = c.Resolve<game::generators::IGeneratorsSystem>();
         buildings = c.Resolve<game::buildings::IBuildingsSystem>();
@@ -468,6 +487,8 @@ protected:
         stations = c.Resolve<game::stations::IFireStationsSystem>();
         moneyPerSecond = c.Resolve<game::currencies::IMoneyPerSecondService>();
         c.Resolve<game::resources::IResourcesSystem>()->Initialize();
+        dangers = c.Resolve<game::IDangersService>();
+        dangers->Initialize();
         generators->Initialize();
         buildings->Initialize();
         squares->Initialize();

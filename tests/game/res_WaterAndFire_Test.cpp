@@ -146,8 +146,8 @@ struct BurningBuilding final : game::buildings::IBuildingController {
 struct FireListener final : game::dangers::IFireEventsListener {
     std::vector<std::string>* log;
     explicit FireListener(std::vector<std::string>* log) : log(log) {}
-    void OnFireStarted() override { log->push_back("started"); }
-    void OnFireExtinguised() override { log->push_back("extinguised"); }
+    void OnFireStarted(game::resources::FireContainer&) override { log->push_back("started"); }
+    void OnFireExtinguised(game::resources::FireContainer&) override { log->push_back("extinguised"); }
 };
 
 // The resources game installer on a headless application with the real content.

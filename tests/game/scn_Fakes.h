@@ -4,6 +4,7 @@
 // so the order across services can be compared with the loop's documented order.
 
 #include "game/EmptyGameSystems.h"
+#include "game/dangers/IDangersService.h"
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "game/squares/ISquaresSystem.h"
@@ -136,7 +137,26 @@ struct Resources final : game::resources::IResourcesSystem {
 protected:
     game::resources::IResourceFactory* Factory() override { return nullptr; }
 };
-struct Dangers final : game::IDangersService { SCN_LIFE("dangers") SCN_TICK("dangers") };
+struct Dangers final : game::IDangersService {
+    SCN_LIFE("dangers") SCN_TICK("dangers")
+    void Load(const game::DangersPersistentData&) override {}
+    game::DangersPersistentData Save() const override { return {}; }
+    std::shared_ptr<game::resources::FireContainer> CreateFire(int32_t, int32_t, game::dangers::IFireEventsListener*) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<game::DisasterController> CreateDisaster(int32_t, int32_t,
+                                                             std::shared_ptr<game::buildings::IBuildingController>,
+                                                             game::IDisasterEventsListener*) override
+    {
+        return nullptr;
+    }
+    void SetBuildingAsAffectedByDisaster(const std::string&) override {}
+    int32_t GetDisastersCountInBuilding(const std::string&) const override { return 0; }
+    bool ShouldShowDisasterCinematic(const std::string&) override { return false; }
+    int32_t BurningFiresCount() const override { return 0; }
+    int32_t LastFireId() const override { return 0; }
+};
 struct Buildings final : game::buildings::IBuildingsSystem {
     SCN_LIFE("buildings") SCN_TICK("buildings")
     using Building = std::shared_ptr<game::buildings::IBuildingController>;

@@ -1,0 +1,320 @@
+// Fires and disasters over the economy fixture: the danger tables, the dangers tick and a district's
+// fire countdown, with water poured by script from a tank (the fire units come later).
+
+#include "eco_Fixture.h"
+
+#include "game/buildings/BuildingSubControllers.h"
+#include "game/dangers/DangersGameServices.h"
+#include "game/dangers/DangersSystems.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/resources/FireContainer.h"
+#include "game/resources/TransferSubController.h"
+#include "game/resources/WaterContainer.h"
+#include "game/squares/SquareController.h"
+#include "platform/engine/Random.h"
+
+namespace eco_test {
+namespace {
+
+using game::DangerStaticModel;
+using game::resources::FireContainer;
+
+class Dangers : public Economy {
+protected:
+    std::shared_ptr<DangerStaticModel> Table(int district, std::vector<int32_t> thresholds)
+    {
+        auto table = std::make_shared<DangerStaticModel>();
+        table->id = fmt::format("DANGERS_D{:02}", district);
+        table->buildingsCount = std::move(thresholds);
+        const size_t n = table->buildingsCount.size();
+        table->maxFiresOnDistrict.assign(n, 3);
+        table->minTimeBetweenFires.assign(n, 5.0f);
+        table->maxTimeBetweenFires.assign(n, 5.0f);
+        table->minFireAmount.assign(n, 30.0f);
+        table->maxFireAmount.assign(n, 30.0f);
+        table->maxDisasterFireMultiplier.assign(n, 2.0f);
+        table->minTimeBetweenDisasters.assign(n, 100.0f);
+        table->maxTimeBetweenDisasters.assign(n, 100.0f);
+        balance->dangers.Set(table->id, table);
+        return table;
+    }
+    game::IDangerDataProvider& Provider() { return *container->Resolve<game::IDangerDataProvider>(); }
+    std::shared_ptr<game::resources::WaterContainer> Tank(float water)
+    {
+        auto tank = container->Resolve<game::resources::IResourcesSystem>()
+                        ->Create<game::resources::WaterContainer, game::resources::WaterModel>(
+                            game::resources::eContainerType::TruckDeposit);
+        tank->Model().DistrictNumber = 1;
+        tank->Initialize();
+        tank->SetCapacity(water);
+        tank->Add(water);
+        return tank;
+    }
+};
+
+TEST_F(Dangers, TheRowLookupInterpolatesOverTheUnlockedBuildingsAndFloorsIntegers)
+{
+    Table(1, {0, 10, 30})->maxFiresOnDistrict = {1, 3, 5};
+    Table(2, {0, 10, 30})->maxFiresOnDistrict = {1, 2, 4};
+    Table(3, {5, 10})->maxFiresOnDistrict = {2, 8};
+    Build();
+    struct Case {
+        int district, count, expected;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{1, 10, 3}, Case{1, 20, 4}, Case{1, 30, 5}, Case{1, 45, 5}, Case{2, 15, 2},
+                         // Below every threshold: the last row.
+                         Case{3, 3, 8}})
+        EXPECT_EQ(Provider().GetMaxFiresOnDistrict(c.district, c.count), c.expected)
+            << "district " << c.district << " at " << c.count;
+}
+
+TEST_F(Dangers, ADistrictWithoutATableUsesTheNearestLowerOne)
+{
+    Table(1, {0})->maxFiresOnDistrict = {1};
+    Table(2, {0})->maxFiresOnDistrict = {2};
+    Build();
+    EXPECT_EQ(Provider().GetMaxFiresOnDistrict(4, 0), 2);
+    EXPECT_EQ(Provider().GetMaxFiresOnDistrict(1, 0), 1);
+}
+
+TEST_F(Dangers, NoTableAtOrBelowGivesZerosAndOneLog)
+{
+    balance->dangers.Clear();
+    Build();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Provider().GetMaxFiresOnDistrict(1, 5), 0);
+        EXPECT_EQ(Provider().GetTimeBetweenFires(1, 5), 0.0f);
+        EXPECT_EQ(Provider().GetFireAmount(1, 5), 0.0f);
+        EXPECT_EQ(Provider().GetTimeBetweenDisasters(1, 5), 0.0f);
+    }
+    const auto texts = log.Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("District 1 has no usable danger table") != std::string::npos; }),
+              1);
+}
+
+TEST_F(Dangers, FireAmountsSpreadOnlyTowardsTheNextThreshold)
+{
+    auto table = Table(1, {0, 10});
+    table->minFireAmount = {10, 20};
+    table->maxFireAmount = {30, 60};
+    Build();
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        platform::engine::Random::Shared().Seed(seed);
+        EXPECT_EQ(Provider().GetFireAmount(1, 0), 10.0f);
+        const float amount = Provider().GetFireAmount(1, 5);
+        EXPECT_GE(amount, 15.0f);
+        EXPECT_LE(amount, 30.0f);
+        EXPECT_EQ(amount, std::ceil(amount));
+    }
+}
+
+TEST_F(Dangers, TheFirstDisasterDelaysComeFromTheBalanceUntilADisasterIsCounted)
+{
+    Table(1, {0, 5});
+    globals->values["FIRST_DISASTER_DELAY"] = 300;
+    Build();
+    EXPECT_EQ(Provider().GetTimeBetweenDisasters(1, 2), 300.0f);
+    EXPECT_EQ(Provider().GetTimeBetweenDisasters(1, 2), 300.0f);
+    EXPECT_EQ(Provider().GetTimeBetweenDisasters(1, 3), 100.0f) << "more buildings than the list is long";
+    EXPECT_EQ(Provider().GetTimeBetweenDisasters(1, 0), 0.0f);
+    statistics->ints["DISASTER_COUNT"] = 1;
+    EXPECT_EQ(Provider().GetTimeBetweenDisasters(1, 2), 100.0f);
+}
+
+TEST_F(Dangers, FireIdsCountFromOneAcrossDistrictsAndAFireGoesOutOnlyAtExactlyZero)
+{
+    Table(1, {0});
+    Build();
+    auto first = dangers->CreateFire(1, 0, nullptr);
+    auto second = dangers->CreateFire(2, 0, nullptr);
+    auto disaster = dangers->CreateDisaster(1, 0, nullptr, nullptr);
+    ASSERT_TRUE(first && second && disaster);
+    EXPECT_EQ(first->FireId(), 1);
+    EXPECT_EQ(second->FireId(), 2);
+    EXPECT_EQ(disaster->model->id, 1);
+    EXPECT_EQ(disaster->Fire->Capacity(), 60.0f) << "the table's amount times the disaster multiplier";
+
+    first->Substract(first->Amount() - 0.001f);
+    dangers->Tick(0.016f);
+    EXPECT_EQ(dangers->BurningFiresCount(), 3);
+    first->Substract(1.0f);
+    second->Substract(100.0f);
+    dangers->Tick(0.016f);
+    EXPECT_EQ(dangers->BurningFiresCount(), 1) << "both fires out in the same frame are gone at its end";
+
+    // Initialize starts the ids over.
+    dangers->Initialize();
+    EXPECT_EQ(dangers->CreateFire(1, 0, nullptr)->FireId(), 1);
+}
+
+TEST_F(Dangers, AZeroDisasterEndsAtOnceAndIsCounted)
+{
+    Table(1, {0})->maxDisasterFireMultiplier = {0.0f};
+    Build();
+    auto disaster = dangers->CreateDisaster(1, 0, nullptr, nullptr);
+    ASSERT_TRUE(disaster);
+    EXPECT_FALSE(disaster->model->isFinished);
+    dangers->Tick(0.016f);
+    EXPECT_TRUE(disaster->model->isFinished);
+    EXPECT_EQ(statistics->ints["DISASTER_COUNT"], 1);
+    EXPECT_EQ(statistics->ints["DISASTERS_EXTINGUISIED"], 1);
+    EXPECT_EQ(dangers->BurningFiresCount(), 0);
+}
+
+TEST_F(Dangers, TheAffectedCountsRoundTripAndANegativeSavedCountReadsZero)
+{
+    Build();
+    game::DangersPersistentData saved;
+    saved.disasters.affectedBuildings = {{"B1", 2}, {"B2", -3}};
+    dangers->Load(saved);
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("B1"), 2);
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("B2"), 0);
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("B3"), 0);
+    EXPECT_TRUE(Logged("The saved disaster count of building B2 is -3"));
+    dangers->SetBuildingAsAffectedByDisaster("B1");
+    EXPECT_EQ(dangers->Save().disasters.affectedBuildings.at("B1"), 3);
+}
+
+// A pour cut to the fire's remaining amount lands on exactly 0, whatever the ratio.
+TEST_F(Dangers, APourThatReachesTheFireLeavesExactlyZero)
+{
+    Table(1, {0});
+    for (const float rate : {-1.0f, -0.7f, -3.0f}) {
+        // The transfer rule reads its ratio once, so each ratio gets a composition of its own.
+        globals->values["WATER_TO_FIRE_RATIO"] = rate;
+        if (dangers) dangers->Dispose();
+        Build();
+        for (const float size : {1.0f, 1.5f, 3.0f, 6.0f, 6.7f, 12.3f, 30.0f, 333.3f}) {
+            auto fire = dangers->CreateFire(1, 0, nullptr);
+            fire->SetFireAmount(size);
+            auto tank = Tank(10000.0f);
+            tank->Transfer()->TransferTo(10000.0f, *fire);
+            EXPECT_EQ(fire->Amount(), 0.0f) << "rate " << rate << " size " << size;
+        }
+        dangers->Tick(0.016f);
+        EXPECT_EQ(dangers->BurningFiresCount(), 0) << "rate " << rate;
+    }
+}
+
+// The district's countdown sets a building with a Vehicle point on fire; the scripted pour puts it out,
+// which pays the reward into the building, counts the fire and restores money per second.
+TEST_F(Dangers, TheDistrictCountdownStartsAFireAndThePourPutsItOutAndPays)
+{
+    Table(1, {0});
+    globals->values["FIRE_REWARD_MULTIPLIER"] = 1.5;
+    globals->values["WATER_TO_FIRE_RATIO"] = -1;
+    Build();
+    auto district = BindDistrict(1);
+    moneyPerSecond->Refresh();
+    const double before = moneyPerSecond->MoneyPerSecond();
+    auto* fires = district->Fires();
+    for (int i = 0; i < 4; ++i) district->Tick(1.0f);
+    EXPECT_TRUE(fires->ActiveFires().empty()) << "the countdown is 5 s";
+    district->Tick(1.0f);
+    ASSERT_EQ(fires->ActiveFires().size(), 1u);
+    auto fire = fires->ActiveFires().front();
+    auto building = fire->AssociatedBuilding();
+    ASSERT_TRUE(building);
+    EXPECT_TRUE(building->IsOnFire() || building->IsGoingOnFire());
+    EXPECT_FALSE(dynamic_cast<game::buildings::SpecialBuildingController*>(building.get()));
+    EXPECT_LT(moneyPerSecond->MoneyPerSecond(), before);
+
+    auto square = squares->FindFirst([&](const game::squares::SquareController& s) {
+        const auto& list = s.Buildings()->Buildings();
+        return std::find(list.begin(), list.end(), building) != list.end();
+    });
+    ASSERT_TRUE(square);
+    const double production = square->Progress()->Calculator()->GetProduction(square->Progress()->Level());
+    const double k = static_cast<double>(square->Buildings()->BuildingsUnlocked().size());
+
+    auto tank = Tank(100.0f);
+    tank->Transfer()->TransferTo(100.0f, *fire);
+    EXPECT_EQ(fire->Amount(), 0.0f);
+    EXPECT_EQ(fires->ActiveFires().size(), 1u) << "only the dangers tick puts fires out";
+    dangers->Tick(0.016f);
+    EXPECT_TRUE(fires->ActiveFires().empty());
+    EXPECT_FALSE(building->IsOnFire());
+    EXPECT_DOUBLE_EQ(building->Money()->Amount(), 1.5 * production / k * 30.0);
+    EXPECT_DOUBLE_EQ(statistics->doubles["FIRES_EXTINGUISED"], 30.0);
+    EXPECT_DOUBLE_EQ(statistics->doubles["FIRES_EXTINGUISED_DISTRICT_01"], 30.0);
+    EXPECT_DOUBLE_EQ(moneyPerSecond->MoneyPerSecond(), before);
+    EXPECT_EQ(dangers->BurningFiresCount(), 0);
+}
+
+TEST_F(Dangers, TheCountdownStandsAtTheMaximumAndAForcedFireIgnoresIt)
+{
+    Table(1, {0})->maxFiresOnDistrict = {1};
+    Build();
+    auto district = BindDistrict(1);
+    auto* fires = district->Fires();
+    for (int i = 0; i < 5; ++i) district->Tick(1.0f);
+    ASSERT_EQ(fires->ActiveFires().size(), 1u);
+    const float countdown = fires->TimeUntilNextFire();
+    for (int i = 0; i < 10; ++i) district->Tick(1.0f);
+    EXPECT_EQ(fires->TimeUntilNextFire(), countdown);
+    EXPECT_EQ(fires->ActiveFires().size(), 1u);
+    if (fires->ForceStartNewFire()) EXPECT_EQ(fires->ActiveFires().size(), 2u);
+    EXPECT_EQ(fires->TimeUntilNextFire(), countdown);
+}
+
+TEST_F(Dangers, OrdinaryFiresSkipBuildingsWithMoneyToCollectSpecialsAndLockedOnes)
+{
+    Table(1, {0});
+    Build();
+    auto district = BindDistrict(1);
+    for (const auto& b : district->Buildings()->Buildings())
+        if (!b->IsLocked() && b->Money()) b->Money()->AddMoney(1.0);
+    EXPECT_EQ(district->Fires()->ForceStartNewFire(), nullptr) << "every unlocked building has money waiting";
+    EXPECT_TRUE(district->Fires()->ActiveFires().empty());
+}
+
+
+// A disaster waits for its delay while an intact special building stands, starts when asked, and its end
+// draws the next delay while "DISASTER_COUNT" still reads 0.
+TEST_F(Dangers, ADisasterWaitsForItsDelayStrikesTheSpecialBuildingAndDrawsTheNextDelayAtItsEnd)
+{
+    Table(1, {0, 1, 2, 3, 4, 5, 6, 7});
+    globals->values["FIRST_DISASTER_DELAY"] = 10;
+    globals->values["WATER_TO_FIRE_RATIO"] = -1;
+    Build();
+    auto district = BindDistrict(1);
+    auto* disasters = district->Disasters();
+    EXPECT_FALSE(districts->FindByNumber(2)->Disasters()->TryStartDisaster()) << "no unlocked buildings";
+    EXPECT_FALSE(districts->FindByNumber(2)->Disasters()->NextDisasterPrepared());
+
+    EXPECT_FALSE(disasters->TryStartDisaster());
+    EXPECT_TRUE(Logged("#Disasters# Next disaster in district 1 will appear in 10 seconds"));
+    disasters->RefreshDisasterTime(5.0f);
+    EXPECT_EQ(disasters->TimeUntilNextDisaster(), 10.0f) << "no intact special building: the countdown stands";
+
+    auto special = district->SpecialBuildings()->FindById("D01_SPECIAL_01");
+    ASSERT_TRUE(special);
+    special->Unlock();
+    Step(5.0f);
+    ASSERT_TRUE(special->IsUnlocked() && !special->IsTransitioning());
+    disasters->RefreshDisasterTime(5.0f);
+    EXPECT_FALSE(disasters->TryStartDisaster());
+    disasters->RefreshDisasterTime(5.0f);
+    ASSERT_TRUE(disasters->TryStartDisaster());
+    auto disaster = disasters->ActiveDisaster();
+    ASSERT_TRUE(disaster && disaster->Fire);
+    EXPECT_EQ(disaster->Building(), special);
+    EXPECT_TRUE(special->IsOnFire() || special->IsGoingOnFire());
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("D01_SPECIAL_01"), 1);
+    EXPECT_FALSE(disasters->TryStartDisaster()) << "one disaster at a time";
+
+    log.Clear();
+    Tank(1000.0f)->Transfer()->TransferTo(1000.0f, *disaster->Fire);
+    dangers->Tick(0.016f);
+    EXPECT_FALSE(disasters->ActiveDisaster());
+    EXPECT_TRUE(Logged("#Disasters# Next disaster in district 1 will appear in 10 seconds"))
+        << "drawn before the disaster was counted";
+    EXPECT_EQ(statistics->ints["DISASTER_COUNT"], 1);
+    EXPECT_EQ(statistics->ints["DISASTERS_EXTINGUISIED"], 1);
+    EXPECT_DOUBLE_EQ(statistics->doubles["FIRES_EXTINGUISED"], 60.0);
+    EXPECT_FALSE(disasters->TryStartDisaster()) << "the new delay has not run";
+}
+
+} // namespace
+} // namespace eco_test
