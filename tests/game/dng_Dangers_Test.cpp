@@ -254,7 +254,9 @@ TEST_F(Dangers, TheCountdownStandsAtTheMaximumAndAForcedFireIgnoresIt)
     for (int i = 0; i < 10; ++i) district->Tick(1.0f);
     EXPECT_EQ(fires->TimeUntilNextFire(), countdown);
     EXPECT_EQ(fires->ActiveFires().size(), 1u);
-    if (fires->ForceStartNewFire()) EXPECT_EQ(fires->ActiveFires().size(), 2u);
+    if (fires->ForceStartNewFire()) {
+        EXPECT_EQ(fires->ActiveFires().size(), 2u);
+    }
     EXPECT_EQ(fires->TimeUntilNextFire(), countdown);
 }
 
