@@ -3,6 +3,7 @@
 // Fluent binding syntax. Included by Container.h; do not include on its own.
 
 #include "platform/di/Container.h"
+#include "platform/engine/Component.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -170,6 +171,15 @@ public:
     template <class D>
     BindBuilder<D, Contracts...> FromInstance(D* object)
     {
+        // A scene component is destroyed with its scene before the container disposes, so the container
+        // must know when it is gone instead of calling into freed memory.
+        if constexpr (std::is_base_of_v<platform::engine::Component, D>) {
+            if (object) {
+                _binding->alive = [h = static_cast<const platform::engine::Component*>(object)->handle()] {
+                    return h.get() != nullptr;
+                };
+            }
+        }
         return FromInstance(detail::NonOwning(object));
     }
 

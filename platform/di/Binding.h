@@ -76,6 +76,8 @@ struct Binding {
     std::string templatePath;
 
     std::shared_ptr<void> instance;
+    // For an instance someone else owns: false once it is gone (a destroyed scene component).
+    std::function<bool()> alive;
     bool constructing = false;
 
     bool conditional() const { return !consumers.empty(); }

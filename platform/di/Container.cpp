@@ -549,6 +549,9 @@ void Container::Dispose()
         std::unordered_set<void*> done;
         for (size_t i = 0; i < _bindings.size(); ++i) {
             Binding& b = *_bindings[i];
+            if (b.alive && !b.alive()) {
+                continue;
+            }
             for (size_t s = 0; s < b.slots.size(); ++s) {
                 if (b.slots[s].contract != disposeType) {
                     continue;
