@@ -384,4 +384,30 @@ TEST_F(DiScene, AThrowingDisposableIsNamedAndTheOthersStillRun)
     EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "broken"));
 }
 
+// The scene's objects go before its container, so a component bound as an instance may be gone when the
+// container disposes: it is skipped, the live one still disposed.
+struct DisposableComponent : platform::engine::Component, platform::di::IDisposable {
+    bool* disposed = nullptr;
+    void Dispose() override { *disposed = true; }
+};
+
+TEST_F(DiScene, AComponentBoundAsAnInstanceIsNotDisposedOnceDestroyed)
+{
+    bool liveDisposed = false;
+    bool goneDisposed = false;
+    auto* live = GameObject::Create("Live")->AddComponent<DisposableComponent>();
+    auto* gone = GameObject::Create("Gone")->AddComponent<DisposableComponent>();
+    live->disposed = &liveDisposed;
+    gone->disposed = &goneDisposed;
+    auto c = Container::Create();
+    c->Bind<platform::di::IDisposable>().WithId("live").FromInstance(live);
+    c->Bind<platform::di::IDisposable>().WithId("gone").FromInstance(gone);
+    ASSERT_TRUE(c->Build());
+    platform::engine::Destroy(gone->gameObject());
+    app->Step(0.1f);
+    c->Dispose();
+    EXPECT_TRUE(liveDisposed);
+    EXPECT_FALSE(goneDisposed);
+}
+
 } // namespace difix
