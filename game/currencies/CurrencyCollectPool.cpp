@@ -69,8 +69,16 @@ std::shared_ptr<ICurrencyCollectView> CurrencyCollectPool::Spawn()
 
 void CurrencyCollectPool::Despawn(const std::shared_ptr<ICurrencyCollectView>& view)
 {
-    auto* ours = dynamic_cast<CurrencyCollectView*>(view.get());
-    if (ours && _pool) _pool->Despawn(ours);
+    if (!_pool || !view) return;
+    // The view may be gone already (destroyed mid-effect): find it among the live entries by address
+    // instead of reading through it.
+    for (const auto& entry : _pool->Entries()) {
+        CurrencyCollectView* live = entry.sceneObject.get();
+        if (live && static_cast<ICurrencyCollectView*>(live) == view.get()) {
+            _pool->Despawn(live);
+            return;
+        }
+    }
 }
 
 void CurrencyCollectPool::CompleteRunning()
