@@ -10,6 +10,7 @@
 #include "kernel/utils/TIME_UNIT.h"
 #include "platform/engine/Culture.h"
 #include "platform/localization/Localization.h"
+#include "platform/loc_EnglishTexts.h"
 
 namespace kernel {
 namespace {
@@ -19,29 +20,7 @@ using platform::engine::Culture;
 using platform::localization::Localization;
 
 // English texts from the game's "COMMON" sheet, English cultures; the previous state comes back.
-class EnglishTexts : public ::testing::Test {
-protected:
-    EnglishTexts() : texts(std::string(FIRE_CONTENT_DIR) + "/localization")
-    {
-        previousTexts = Localization::Shared();
-        previousLanguage = Culture::SystemLanguage();
-        previousCulture = Culture::Current().code;
-        Localization::SetShared(&texts);
-        Culture::SetSystemLanguage("English");
-        Culture::SetCurrent("en");
-    }
-    ~EnglishTexts() override
-    {
-        Localization::SetShared(previousTexts);
-        Culture::SetSystemLanguage(previousLanguage);
-        Culture::SetCurrent(previousCulture);
-    }
-
-    Localization texts;
-    Localization* previousTexts = nullptr;
-    std::string previousLanguage;
-    std::string previousCulture;
-};
+using EnglishTexts = testsupport::EnglishTexts;
 
 struct TimeCase {
     const char* name;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Culture.h"
 #include "platform/localization/Localization.h"
+#include "platform/loc_EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +20,7 @@ using platform::engine::Culture;
 using platform::localization::Localization;
 
 // The game's English texts and cultures; the previous state comes back.
-class FormatsTest : public ::testing::Test {
-protected:
-    FormatsTest() : texts(std::string(FIRE_CONTENT_DIR) + "/localization")
-    {
-        previousTexts = Localization::Shared();
-        previousLanguage = Culture::SystemLanguage();
-        previousCulture = Culture::Current().code;
-        Localization::SetShared(&texts);
-        Culture::SetSystemLanguage("English");
-        Culture::SetCurrent("en");
-    }
-    ~FormatsTest() override
-    {
-        Localization::SetShared(previousTexts);
-        Culture::SetSystemLanguage(previousLanguage);
-        Culture::SetCurrent(previousCulture);
-    }
-
-    Localization texts;
-    Localization* previousTexts = nullptr;
-    std::string previousLanguage;
-    std::string previousCulture;
-};
+using FormatsTest = testsupport::EnglishTexts;
 
 TEST_F(FormatsTest, EveryOperationGivesItsText)
 {
