@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   nlohmann-json3-dev libssl-dev zlib1g-dev libcpp-httplib-dev libbrotli-dev libsqlite3-dev
-  libglm-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
+  libglm-dev libfmt-dev libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   cmake ninja-build g++ pkg-config openssl
 )
 

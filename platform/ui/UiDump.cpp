@@ -1,5 +1,6 @@
 #include "platform/ui/UiDump.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -80,7 +81,30 @@ void Join(std::string& out, const std::vector<std::string>& tags)
     }
 }
 
+struct Prefix {
+    int id;
+    std::function<void(std::string&)> writer;
+};
+std::vector<Prefix>& Prefixes()
+{
+    static std::vector<Prefix> prefixes;
+    return prefixes;
+}
+
 } // namespace
+
+int AddDumpPrefix(std::function<void(std::string&)> writer)
+{
+    static int next = 0;
+    Prefixes().push_back({++next, std::move(writer)});
+    return next;
+}
+
+void RemoveDumpPrefix(int id)
+{
+    auto& p = Prefixes();
+    p.erase(std::remove_if(p.begin(), p.end(), [id](const Prefix& x) { return x.id == id; }), p.end());
+}
 
 void DumpVisibleTree(std::string& out)
 {
@@ -88,7 +112,9 @@ void DumpVisibleTree(std::string& out)
     const int frame = platform::engine::Application::TryCurrent() ? platform::engine::Time::Current().frameCount() : 0;
     out += fmt::format("== ui frame {} screen {}x{}\n", frame, platform::engine::Screen::width(),
                        platform::engine::Screen::height());
-    bool any = false;
+    const size_t header = out.size();
+    for (const Prefix& p : Prefixes()) p.writer(out);
+    bool any = out.size() > header;
     UiRuntime* runtime = UiRuntime::TryCurrent();
     std::vector<std::string> tags;
     std::vector<float> alpha;

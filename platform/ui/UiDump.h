@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
 // Inactive objects, subtrees with effective alpha 0, elements wholly outside their masks and
 // canvases with nothing visible are left out; with nothing at all the body is "(nothing visible)".
 void DumpVisibleTree(std::string& out);
+
+// Blocks drawn over every canvas (the immediate-mode GUI) add themselves here; they come right
+// after the header line, before the canvases, in the order added.
+int AddDumpPrefix(std::function<void(std::string&)> writer);
+void RemoveDumpPrefix(int id);
 std::string DumpVisibleTree();
 
 } // namespace platform::ui
