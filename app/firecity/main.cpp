@@ -1,5 +1,5 @@
 // firecity [--frames N | --seconds S | --hours H] [--realtime] [--content DIR] [--data DIR]
-//          [--dump-ui[=exit|hourly]]
+//          [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]]
 //
 // Loads the initial scene named in <content>/application.json and runs frames headless: in real
 // time at the target frame rate until SIGINT or SIGTERM, or for N frames / S seconds of frames of
@@ -8,7 +8,8 @@
 // switches the engine logger off, so the report does not go through it). The end of the run, or
 // Ctrl-C, quits the application, which saves the game while it plays. With --dump-ui the text dump
 // of the visible interface is printed to standard output when the run ends (before quitting), and
-// with --dump-ui=hourly also after every report line.
+// with --dump-ui=hourly also after every report line. --debug-editor shows the debug overlay (with
+// PANEL, that panel open) once its panels are registered, again after every restart.
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +26,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "devtools/editor/GameEditor.h"
 #include "game/GameReport.h"
 #include "game/FireTypes.h"
 #include "kernel/KernelSettings.h"
@@ -57,6 +59,7 @@ struct Args {
     enum class DumpUi { None, Exit, Hourly } dumpUi = DumpUi::None;
     std::string content;
     std::string data;
+    std::optional<std::optional<std::string>> debugEditor;
 };
 
 int ConfigError(const std::string& message)
@@ -114,6 +117,10 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
             error = fmt::format("unknown --dump-ui value \"{}\" (use --dump-ui, --dump-ui=exit or --dump-ui=hourly)",
                                 a.substr(10));
             return false;
+        } else if (a == "--debug-editor") {
+            args.debugEditor = std::optional<std::string>();
+        } else if (a.rfind("--debug-editor=", 0) == 0) {
+            args.debugEditor = a.substr(15);
         } else if (a == "--realtime") {
             args.realtime = true;
         } else if (a == "--content") {
@@ -126,7 +133,7 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
             args.data = v;
         } else {
             error = fmt::format("unknown option \"{}\" (usage: firecity [--frames N | --seconds S | --hours H] [--realtime] "
-                                "[--content DIR] [--data DIR] [--dump-ui[=exit|hourly]])",
+                                "[--content DIR] [--data DIR] [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]])",
                                 a);
             return false;
         }
@@ -207,6 +214,7 @@ int main(int argc, char** argv)
     Args args;
     std::string error;
     if (!ParseArgs(argc, argv, args, error)) return ConfigError(error);
+    if (args.debugEditor) devtools::GameEditor::RequestShownAtStart(*args.debugEditor);
 
     std::string content = args.content;
     if (content.empty())
