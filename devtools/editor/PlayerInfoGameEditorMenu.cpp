@@ -88,9 +88,16 @@ void PlayerInfoGameEditorMenu::DrawEditor()
         SendSyncError();
     }
     gui.EndHorizontal();
+    // The row of GameEditorUI::TextField, with only the id itself redacted.
+    gui.BeginHorizontal();
+    gui.Label("LocalUserId");
     {
         ImmediateGui::ScopedRedaction hidden;
-        _newLocalUserId = GameEditorUI::TextField("LocalUserId", _newLocalUserId);
+        _newLocalUserId = gui.TextField(_newLocalUserId);
+    }
+    gui.EndHorizontal();
+    {
+        ImmediateGui::ScopedRedaction hidden;
         gui.Label("ID: " + (_player ? _player->id_user : std::string()));
     }
     _collapsibleOpen = GameEditorUI::StartCollapse("Resources", _collapsibleOpen);

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +135,71 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsNoBootScreen)
     };
     EXPECT_EQ(reports(r.output), reports(plain.output));
     EXPECT_EQ(reports(r.output), (std::vector<std::string>{"day 0 01:00", "day 0 02:00"}));
+}
+
+} // namespace
+
+namespace {
+
+// The lines of the dump's GUI blocks, from its first "gui " line to the first canvas.
+std::string GuiBlocks(const std::string& dump)
+{
+    const size_t start = dump.find("\ngui ");
+    if (start == std::string::npos) return {};
+    const size_t end = dump.find("\ncanvas ", start);
+    return dump.substr(start + 1, end == std::string::npos ? std::string::npos : end - start);
+}
+
+TEST_F(FirecityDumpUiTest, TheDebugEditorOptionOpensTheOverlayAboveEveryCanvas)
+{
+    struct Case {
+        const char* option;
+        std::vector<const char*> expected;
+    };
+    const std::vector<Case> cases = {
+        {"--debug-editor=CoreServer",
+         {"gui GameEditorBar", "text=\"TestUI\"", "text=\"CoreServer\"", "text=\"Player\"", "gui GameEditorMenu",
+          "text=\"Echo\"", "text=\"Not sent\""}},
+        {"--debug-editor=TestUI",
+         {"text=\"GameSceneController\"", "text=\"TestUI2\"", "text=\"Toggle\"", "text=\"IntField\"",
+          "text=\"FloatField\"", "text=\"TextField\"", "text=\"\u25B7 Collapsible\""}},
+        {"--debug-editor=Player",
+         {"text=\"Register\"", "text=\"Relogin\"", "text=\"LocalUserId\"", "text=<hidden>", "text=\"\u25B7 Resources\""}},
+        {"", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.option);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const RunOutput r = Firecity("", std::string("--hours 1 --dump-ui ") + k.option + " " + Data());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("[E]"), std::string::npos) << r.output;
+        const auto dumps = Dumps(r.output);
+        ASSERT_EQ(dumps.size(), 1u) << r.output;
+        const std::string blocks = GuiBlocks(dumps[0]);
+        if (k.expected.empty()) {
+            EXPECT_EQ(blocks, "") << dumps[0];
+            continue;
+        }
+        EXPECT_EQ(dumps[0].find("\ngui "), dumps[0].find('\n')) << "the GUI blocks come first\n" << dumps[0];
+        size_t at = 0;
+        for (const char* part : k.expected) {
+            const size_t found = blocks.find(part, at);
+            EXPECT_NE(found, std::string::npos) << part << "\n" << blocks;
+            if (found != std::string::npos) at = found;
+        }
+        EXPECT_EQ(blocks.find("ListPicker"), std::string::npos) << "no picker while the section is closed";
+        // The stored id is the account's credential: never in the dump.
+        std::ifstream prefs(dir_ / "prefs.json");
+        const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+        const size_t key = stored.find("\"lpid\"");
+        ASSERT_NE(key, std::string::npos);
+        const size_t open = stored.find("\"text\": \"", key);
+        ASSERT_NE(open, std::string::npos);
+        const std::string id = stored.substr(open + 9, stored.find('"', open + 9) - open - 9);
+        ASSERT_FALSE(id.empty());
+        EXPECT_EQ(r.output.find(id), std::string::npos) << "the stored id leaked";
+    }
 }
 
 } // namespace
