@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/editor/CoreServerGameEditorMenu.h"
 #include "devtools/editor/GameEditor.h"
 #include "devtools/editor/GameEditorSettings.h"
 #include "devtools/editor/GameEditorUI.h"
@@ -272,6 +273,39 @@ TEST_F(EditorTest, AnOverlayDestroyedWithAPanelOpenClosesItFirst)
     Step();
     EXPECT_EQ(journal, std::vector<std::string>{"A-"});
     EXPECT_EQ(GameEditor::instance(), nullptr);
+}
+
+TEST(ServerCallDebugEntry, CodesAreReadOutOfTheReply)
+{
+    struct Case {
+        const char* reply;
+        int result;
+        int error;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {R"({"result":1,"errorCode":0})", 1, 0, false},
+        {R"({"result":"1"})", 1, -99, false},
+        {"[1,2]", -99, -99, false},
+        {"hello", -99, -99, false},
+        {R"({"result":)", -99, -99, false},
+        {R"({"result":1.5,"errorCode":0})", -99, -99, true},
+        {R"({"result":1,"errorCode":null,"session":"abc"})", 1, -99, true},
+    };
+    for (const Case& k : cases) {
+        platform::engine::LogCapture log;
+        ServerCallDebugEntry entry;
+        entry.SetResponse(k.reply);
+        EXPECT_EQ(entry.response(), k.reply);
+        EXPECT_EQ(entry.resultCode, k.result) << k.reply;
+        EXPECT_EQ(entry.errorCode, k.error) << k.reply;
+        const auto warnings = log.Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), k.warned ? 1u : 0u) << k.reply;
+        if (!k.warned) continue;
+        EXPECT_EQ(warnings[0].rfind("Unable to deserialize server reply:\n", 0), 0u) << warnings[0];
+        EXPECT_NE(warnings[0].find("\nException: "), std::string::npos);
+        EXPECT_EQ(warnings[0].find("abc"), std::string::npos) << "a session in the reply reached the log";
+    }
 }
 
 // --- widgets ---
