@@ -75,7 +75,8 @@ void TestUIGameEditorMenu::DrawEditor()
         return;
     }
     Heading(gui, "Current SceneController");
-    gui.Label(kernel->currentScene() ? kernel->currentScene()->sceneControllerName : std::string());
+    const auto& scene = kernel->currentScene();
+    gui.Label(scene ? std::string_view(scene->sceneControllerName) : std::string_view());
     Heading(gui, "Test Settings");
     const glm::vec2 size = ScrollSize();
     testScrollViewPos = gui.BeginScrollView(testScrollViewPos, size.x, size.y);

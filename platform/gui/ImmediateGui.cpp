@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <imgui.h>
@@ -148,6 +149,7 @@ struct ImmediateGui::Impl {
     int areaOrdinal = 0;
     int scrollOrdinal = 0;
     uint64_t shutdownHandler = 0;
+    std::string scratch;  // kept from pass to pass, so a steady pass allocates nothing
 };
 
 ImmediateGui::ImmediateGui(Application& app) : app_(app), impl_(std::make_unique<Impl>())
@@ -383,7 +385,9 @@ void ImmediateGui::BeginArea(std::string_view name, GuiRect rect)
     GuiNode& n = Record(GuiNodeKind::Area, name);
     n.rect = rect;
     const int node = static_cast<int>(building_.count - 1);
-    const std::string id = fmt::format("{}##area{}", name.empty() ? "area" : name, impl_->areaOrdinal++);
+    std::string& id = impl_->scratch;
+    id.clear();
+    fmt::format_to(std::back_inserter(id), "{}##area{}", name.empty() ? std::string_view("area") : name, impl_->areaOrdinal++);
     ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y));
     ImGui::SetNextWindowSize(ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -600,12 +604,14 @@ glm::vec2 ImmediateGui::BeginScrollView(glm::vec2 position, float width, float h
     Place(impl_->open);
     const int index = static_cast<int>(building_.count);
     GuiNode& n = Record(GuiNodeKind::Scroll, {});
-    const std::string area = [&] {
-        for (auto it = impl_->open.rbegin(); it != impl_->open.rend(); ++it)
-            if (it->kind == GuiNodeKind::Area) return building_.nodes[static_cast<size_t>(it->node)].text;
-        return std::string();
-    }();
-    n.text = fmt::format("{}{}", area, impl_->scrollOrdinal++);
+    std::string_view area;
+    for (auto it = impl_->open.rbegin(); it != impl_->open.rend(); ++it)
+        if (it->kind == GuiNodeKind::Area) {
+            area = building_.nodes[static_cast<size_t>(it->node)].text;
+            break;
+        }
+    n.text.clear();
+    fmt::format_to(std::back_inserter(n.text), "{}{}", area, impl_->scrollOrdinal++);
     // The library owns the scroll (wheel, bar) unless the caller moved it since the last pass.
     const GuiNode* before = index < static_cast<int>(frame_.count) ? &frame_.nodes[static_cast<size_t>(index)] : nullptr;
     const bool same = before && before->kind == GuiNodeKind::Scroll && before->text == n.text;

@@ -170,13 +170,15 @@ public:
         ImmediateGui* gui_;
     };
 
+    // One pass now, when a listener wants it (the Gui frame phase runs it every frame).
+    void RunPass();
+
     // The dump's GUI blocks ("gui <area> [x,y wxh]" and node lines), areas in the order opened.
     void AppendDump(std::string& out) const;
 
     struct Impl;
 
 private:
-    void RunPass();
     void BeginGroup(GuiNodeKind kind, std::string_view style);
     bool Refuse(const char* call);
     GuiNode& Record(GuiNodeKind kind, std::string_view text);
