@@ -45,6 +45,8 @@
 #include "platform/engine/Transform.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/buildings/BuildingView.h"
+#include "game/districts/DistrictsUnlockViewService.h"
+#include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointView.h"
@@ -350,6 +352,7 @@ protected:
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
+    std::shared_ptr<scene::DistrictUnlockViewPool> unlockPool = std::make_shared<scene::DistrictUnlockViewPool>();
     std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
     // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
     std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
@@ -457,6 +460,7 @@ protected:
         c.Install<game::districts::DistrictsModuleInstaller>();
         c.BindInterfacesTo<scene::DistrictsEventsListener>().AsSingle();
         c.Bind<game::districts::IDistrictsUnlockViewService>().To<game::districts::DistrictsUnlockViewService>().AsSingle();
+        c.Bind<game::districts::IDistrictUnlockViewPool>().FromInstance(unlockPool);
         c.Install<game::stations::FireStationModuleInstaller>();
         c.Install<game::resources::ResourcesModuleInstaller>();
         c.Bind<game::resources::IResourceContainerTransferService, game::resources::ResourceContainerTansferService>()
