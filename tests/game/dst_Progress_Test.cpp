@@ -4,6 +4,8 @@
 #include "eco_Fixture.h"
 
 #include "ui/DistrictsMenuController.h"
+#include "ui/FireUISystem.h"
+#include "ui/StatisticsScreens.h"
 
 namespace eco_test {
 namespace {
@@ -145,6 +147,27 @@ TEST_F(Progress, TheScreensLevelUpPaysFirstAndIsReportedOnce)
     EXPECT_EQ(goals->reached.size(), 1u);
     EXPECT_EQ(screen.refreshes, 1);
     EXPECT_FALSE(screen.OnDistrictLevelUp(*district)) << "level 3's bar starts again from 150";
+}
+
+TEST_F(Progress, TheStatisticsScreensAskEveryDistrictWhetherAKeyIsItsProgress)
+{
+    Build();
+    auto screens = platform::di::Container::Create(container);
+    screens->Bind<ui::FireUISystem>().AsSingle();
+    screens->Bind<ui::StatisticsScreens>().AsSingle();
+    ASSERT_TRUE(screens->Build());
+    auto statisticsScreens = screens->Resolve<ui::StatisticsScreens>();
+    struct Case {
+        const char* id;
+        bool progress;
+    };
+    for (const Case c : {Case{"FIRES_EXTINGUISED_DISTRICT_01", true}, Case{"FIRES_EXTINGUISED_DISTRICT_02", true},
+                         Case{"FIRES_EXTINGUISED_DISTRICT_03", false}, Case{"FIRES_EXTINGUISED", false},
+                         Case{"DISTRICT_01", false}})
+        EXPECT_EQ(statisticsScreens->IsDistrictProgressStatistic(c.id), c.progress) << c.id;
+    // The interface root hands the districts screen the currencies to pay with.
+    EXPECT_EQ(screens->Resolve<ui::FireUISystem>()->districtsMenuController->currencies.lock(), currencies);
+    screens.reset();
 }
 
 TEST_F(Progress, LevelZeroStaysPendingUntilMarkedAndLevelOneAlwaysCountsAsShown)
