@@ -29,6 +29,7 @@
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/UserModel.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -122,6 +123,21 @@ std::string GameReport::CitySummary() const
                        districtCount, unlockedSquares, squareCount, unlockedBuildings, buildingCount, water, capacity);
 }
 
+std::string GameReport::DistrictsProgressSummary() const
+{
+    auto c = _container;
+    std::string out = "districts";
+    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
+        for (const auto& district : districts->Districts()) {
+            if (!district->IsUnlocked() || !district->Progress()) continue;
+            // Floored, so a bar short of full never reads 100%.
+            const int percent = static_cast<int>(std::floor(district->Progress()->FiresProgresss() * 100.0f));
+            out += fmt::format(" {}:L{} {}%", district->Number(), district->Level(), percent);
+        }
+    }
+    return out;
+}
+
 std::string GameReport::DangersSummary() const
 {
     auto c = _container;
@@ -140,8 +156,8 @@ std::string GameReport::DangersSummary() const
     if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr)
         for (const auto& district : districts->Districts())
             if (district->Disasters() && district->Disasters()->ActiveDisaster()) ++activeDisasters;
-    return fmt::format("fires {} burning, {} out ({}) | disasters {} active, {} done", burning, lastId - burning,
-                       extinguished, activeDisasters, disastersDone);
+    return fmt::format("fires {} burning, {} out ({}) | disasters {} active, {} done | {}", burning, lastId - burning,
+                       extinguished, activeDisasters, disastersDone, DistrictsProgressSummary());
 }
 
 std::string GameReport::Line() const
