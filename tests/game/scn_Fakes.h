@@ -125,6 +125,7 @@ struct Camera final : scene::ICameraService {
     SCN_LIFE("camera") SCN_TICK("camera")
     void TickPhysics(float) override { Note("camera.TickPhysics"); }
     void RefreshLimits(int) override {}
+    void FocusOnPoint(const glm::vec3&) override { Note("camera.FocusOnPoint"); }
 };
 struct Resources final : game::resources::IResourcesSystem {
     SCN_LIFE("resources")
@@ -216,7 +217,8 @@ struct Stations final : game::stations::IFireStationsSystem {
 };
 struct Prestige final : game::IPrestigeService {
     SCN_LIFE("prestige")
-    std::int32_t Level() const override { return 0; }
+    std::int32_t level = 0;
+    std::int32_t Level() const override { return level; }
     float CurrenciesMultiplier() const override { return 1; }
     bool CanPrestige() const override { return false; }
     double GetLevelUpCost(std::int32_t) const override { return -1; }
