@@ -29,6 +29,7 @@
 #include "game/stations/IFireStationsSystem.h"
 #include "kernel/KernelSettings.h"
 #include "kernel/fsm/IFsm.h"
+#include "meta/LocalGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/engine/LogCapture.h"
 #include "scene/EmptyCityServices.h"
@@ -92,21 +93,28 @@ protected:
     }
     void Step(float seconds)
     {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) game->app->Step(1.0f / 60.0f);
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int i = 0; i < frames; ++i) game->app->Step(1.0f / 60.0f);
+        played += static_cast<float>(frames) / 60.0f;
     }
+    // Seconds of play stepped by the test.
+    float played = 0.0f;
     // Station deposit -> a truck's tank -> the fire, as a fire unit will pour it.
     void Pour(game::resources::FireContainer& fire)
     {
         auto* station = Get<game::stations::IFireStationsSystem>()->FindByDistrict(1)->Deposit()->Water();
         ASSERT_TRUE(station);
+        // One water puts out one fire ("WATER_TO_FIRE_RATIO" -1); the station refills while the game plays.
+        const float need = fire.Amount();
+        for (int i = 0; i < 120 && station->Amount() < need; ++i) Step(1.0f);
+        ASSERT_GE(station->Amount(), need) << "the station refills";
         auto tank = Get<game::resources::IResourcesSystem>()
                         ->Create<game::resources::WaterContainer, game::resources::WaterModel>(
                             game::resources::eContainerType::TruckDeposit);
         tank->Model().DistrictNumber = 1;
         tank->Initialize();
-        tank->SetCapacity(station->Amount());
-        station->Transfer()->TransferTo(station->Amount(), *tank);
-        ASSERT_GE(tank->Amount(), fire.Amount()) << "the station holds enough water for the fire";
+        tank->SetCapacity(need);
+        station->Transfer()->TransferTo(need, *tank);
         tank->Transfer()->TransferTo(tank->Amount(), fire);
         EXPECT_EQ(fire.Amount(), 0.0f);
     }
@@ -158,11 +166,36 @@ TEST_F(GameDangers, AForcedFireIsPouredOutPaysItsBuildingAndTheFirstDisasterStri
         EXPECT_DOUBLE_EQ(moneyPerSecond->MoneyPerSecond(), noFire);
     }
 
+    // Enough fires put out allow the district's paid level-up from the districts screen.
+    auto* progress = district->Progress();
+    ASSERT_TRUE(progress);
+    const int32_t level = district->Level();
+    Get<game::currencies::ICurrenciesService>()->Money()->AddAmount(district->model->GetUpgradeCost(), "TEST", "TEST", "");
+    for (int i = 0; i < 40 && !progress->CanLevelUp(); ++i) {
+        for (const auto& b : district->Buildings()->Buildings())
+            if (b->Money()) b->Money()->RemoveMoney(b->Money()->Amount());
+        flow->SendEvent("FORCE_FIRE");
+        auto again = Get<game::buildings::IBuildingsSystem>()->Find(flow->GetString("affectedBuilding"));
+        std::shared_ptr<game::resources::FireContainer> forced;
+        for (const auto& f : district->Fires()->ActiveFires())
+            if (f->AssociatedBuilding() == again) forced = f;
+        if (forced) Pour(*forced);
+        Step(3.0f);
+    }
+    ASSERT_TRUE(progress->CanLevelUp()) << progress->FiresOut();
+    ASSERT_TRUE(Get<ui::FireUISystem>()->districtsMenuController->OnDistrictLevelUp(*district));
+    EXPECT_EQ(district->Level(), level + 1);
+    EXPECT_EQ(statistics->GetInt("DISTRICT_01"), level + 1);
+    auto goals = std::dynamic_pointer_cast<meta::LocalGoalsSystem>(Get<meta::IGoalsSystem>());
+    ASSERT_TRUE(goals);
+    const std::string goal = fmt::format("District_1/Level_{:02}", level + 1);
+    EXPECT_NE(std::find(goals->reached.begin(), goals->reached.end(), goal), goals->reached.end()) << goal;
+
     // The first disaster: "FIRST_DISASTER_DELAY" while the district has at most 4 unlocked buildings.
     const double delay = Get<game::IGlobalsService>()->GetFloat("FIRST_DISASTER_DELAY");
-    ASSERT_GT(delay, 10.0);
+    ASSERT_GT(delay, played + 10.0);
     auto* disasters = district->Disasters();
-    Step(static_cast<float>(delay) - 20.0f);
+    Step(static_cast<float>(delay) - played - 5.0f);
     EXPECT_FALSE(disasters->ActiveDisaster()) << "not before its delay";
     for (int i = 0; i < 40 * 60 && !disasters->ActiveDisaster(); ++i) game->app->Step(1.0f / 60.0f);
     ASSERT_TRUE(disasters->ActiveDisaster());
