@@ -14,7 +14,16 @@ FireUISystem::FireUISystem()
 {
 }
 
-void FireUISystem::Inject(platform::di::Container& container) { districtsMenuController->Inject(container); }
+platform::di::NeedList FireUISystem::Needs()
+{
+    return {platform::di::Need::Optional<game::currencies::ICurrenciesService>()};
+}
+
+void FireUISystem::Inject(platform::di::Container& container)
+{
+    districtsMenuController->Inject(container);
+    prestigeMenuController->Inject(container);
+}
 
 void FireUISystem::Initialize()
 {

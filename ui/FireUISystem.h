@@ -25,7 +25,8 @@ namespace ui {
 class FireUISystem : public platform::di::IInjectable {
 public:
     FireUISystem();
-    virtual ~FireUISystem() = default;
+    ~FireUISystem() override = default;
+    static platform::di::NeedList Needs();
     // Hands the scene's container on to the screens that call into the game.
     void Inject(platform::di::Container& container) override;
 
