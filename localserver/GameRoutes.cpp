@@ -181,7 +181,7 @@ RouteReply PlayerAndDynamicData(RouteContext& ctx)
 // The game-service routes whose services arrive with the meta and core-systems modules.
 constexpr const char* kNotAnsweredYet[] = {
     "CharacterService/EvolveCharacter", "Spin/Launch", "InBox/Claim", "InBox/Delete", "Quests/Claim", "IncrementalSales/Purchase",
-    "IncrementalSales/Refresh", "User/ChangeAvatar", "User/ConvertResource", "User/FillWarehouse",
+    "User/ChangeAvatar", "User/ConvertResource", "User/FillWarehouse",
     "ChatService/AddMessage", "ChatService/GetHistory", "Friends/Invite", "Friends/Accept", "Friends/Cancel",
     "Friends/Refresh", "Friends/Delete", "Friends/SendGift",
 };

@@ -7,6 +7,7 @@
 #include "localserver/ServerGameData.h"
 #include "localserver/GameRoutes.h"
 #include "localserver/PremiumRoutes.h"
+#include "localserver/SalesRoutes.h"
 #include "localserver/SaveRoutes.h"
 #include "localserver/TokenRoutes.h"
 #include "localserver/UserStore.h"
@@ -256,6 +257,7 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateTokenTables(db); },
         [](Database& db) { MigrateUserTables(db); },
         [](Database& db) { MigrateFrameworkTables(db); },
+        [](Database& db) { MigrateSalesTables(db); },
     };
     return migrations;
 }
@@ -653,6 +655,7 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterBuildingRoutes(server, gameData);
     RegisterItemRoutes(server, gameData);
     RegisterChestRoutes(server, gameData);
+    RegisterSalesRoutes(server);
 }
 
 } // namespace localserver

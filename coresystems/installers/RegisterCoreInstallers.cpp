@@ -14,6 +14,7 @@
 #include "coresystems/installers/DIItemInstaller.h"
 #include "coresystems/installers/DIPlayerInstaller.h"
 #include "coresystems/installers/DIQuestsSystemInstaller.h"
+#include "coresystems/installers/DISalesSystemInstaller.h"
 #include "coresystems/installers/DISeasonsInstaller.h"
 #include "coresystems/statistics/FunnelSystem.h"
 #include "coresystems/statistics/StatisticsSystem.h"
@@ -38,6 +39,7 @@ void RegisterCoreInstallers(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DIItemInstaller>("DIItemInstaller");
     registry.RegisterComponent<DIPlayerInstaller>("DIPlayerInstaller");
     registry.RegisterComponent<DIQuestsSystemInstaller>("DIQuestsSystemInstaller");
+    registry.RegisterComponent<DISalesSystemInstaller>("DISalesSystemInstaller");
     registry.RegisterComponent<DISeasonsInstaller>("DISeasonsInstaller");
     registry.RegisterComponent<DIStatisticsSystemInstaller>("DIStatisticsSystemInstaller");
     registry.RegisterComponent<FunnelSystemInstaller>("FunnelSystemInstaller");
