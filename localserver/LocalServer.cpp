@@ -2,6 +2,7 @@
 #include "localserver/LoginRoutes.h"
 #include "localserver/BuildingRoutes.h"
 #include "localserver/ChestRoutes.h"
+#include "localserver/CombatLogRoutes.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/ItemRoutes.h"
 #include "localserver/ServerGameData.h"
@@ -258,6 +259,7 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateUserTables(db); },
         [](Database& db) { MigrateFrameworkTables(db); },
         [](Database& db) { MigrateSalesTables(db); },
+        [](Database& db) { MigrateCombatLogTables(db); },
     };
     return migrations;
 }
@@ -656,6 +658,7 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterItemRoutes(server, gameData);
     RegisterChestRoutes(server, gameData);
     RegisterSalesRoutes(server);
+    RegisterCombatLogRoutes(server);
 }
 
 } // namespace localserver

@@ -1,5 +1,6 @@
 #include "coresystems/installers/RegisterCoreInstallers.h"
 
+#include "coresystems/combatlog/DiCombatLogInstaller.h"
 #include "coresystems/installers/DIBuildingInstaller.h"
 #include "coresystems/installers/DIBuildingServiceInstaller.h"
 #include "coresystems/installers/DIBuildingsEventsDispatcher.h"
@@ -32,6 +33,7 @@ void RegisterCoreInstallers(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DICharacterServiceInstaller>("DICharacterServiceInstaller");
     registry.RegisterComponent<DIChestInstaller>("DIChestInstaller");
     registry.RegisterComponent<DIColorLibraryInstaller>("DIColorLibraryInstaller");
+    registry.RegisterComponent<DiCombatLogInstaller>("DiCombatLogInstaller");
     registry.RegisterComponent<DIContainerContextInstaller>("DIContainerContextInstaller");
     registry.RegisterComponent<DIFactoriesInstaller>("DIFactoriesInstaller");
     registry.RegisterComponent<DIFriendSystemInstaller>("DIFriendSystemInstaller");
