@@ -9,6 +9,7 @@
 #include "localserver/GameRoutes.h"
 #include "localserver/PremiumRoutes.h"
 #include "localserver/SalesRoutes.h"
+#include "localserver/SocialRoutes.h"
 #include "localserver/SaveRoutes.h"
 #include "localserver/TokenRoutes.h"
 #include "localserver/UserStore.h"
@@ -260,6 +261,7 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateFrameworkTables(db); },
         [](Database& db) { MigrateSalesTables(db); },
         [](Database& db) { MigrateCombatLogTables(db); },
+        [](Database& db) { MigrateSocialTables(db); },
     };
     return migrations;
 }
@@ -659,6 +661,8 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterChestRoutes(server, gameData);
     RegisterSalesRoutes(server);
     RegisterCombatLogRoutes(server);
+    RegisterInboxRoutes(server);
+    RegisterFriendRoutes(server, gameData);
 }
 
 } // namespace localserver

@@ -42,8 +42,10 @@ protected:
     }
     void StartServer(const std::string& content)
     {
-        platform::engine::Log::SetConsoleEnabled(false);
+        platform::engine::Log::SetConsoleEnabled(getenv("GENERIC_LOG") != nullptr);
         std::filesystem::create_directories(dir);
+        // Each start is a fresh database.
+        for (const char* file : {"fire.sqlite", "fire.sqlite-wal", "fire.sqlite-shm"}) std::filesystem::remove(dir / file);
         server = std::make_unique<localserver::LocalServer>(
             localserver::LocalServerOptions{0, (dir / "fire.sqlite").string(), content, kSecret, 0.5f, true});
         server->SetClock([this] { return now.load(); });
