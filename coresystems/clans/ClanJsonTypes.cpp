@@ -9,6 +9,7 @@ namespace coresystems {
 void RegisterClanJsonTypes(platform::json::Registry& registry)
 {
     registry.Register<ClanMember, IClanMember>("ClanMember");
+    registry.Register<ClanDynamicModel>("ClanDynamicModel");
     registry.Register<CombatLogEntryDynamicModel>("CombatLogEntryDynamicModel");
     registry.Register<CoreSystemsDynamicModel, server::gamedata::GameDynamicModel>("CoreSystemsDynamicModel");
 }
