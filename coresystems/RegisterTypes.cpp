@@ -2,6 +2,7 @@
 #include "coresystems/installers/RegisterCoreInstallers.h"
 
 #include "coresystems/clans/ClanJsonTypes.h"
+#include "coresystems/clans/ClanMemberConverterInstaller.h"
 #include "coresystems/clans/DiClanSystemInstaller.h"
 #include "coresystems/inventory/DIInventoryServiceInstaller.h"
 #include "coresystems/items/DIItemServiceInstaller.h"
@@ -10,6 +11,7 @@
 namespace coresystems {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
+    registry.RegisterComponent<ClanMemberConverterInstaller>("ClanMemberConverterInstaller");
     registry.RegisterComponent<DiClanSystemInstaller>("DiClanSystemInstaller");
     registry.RegisterComponent<DIInventoryServiceInstaller>("DIInventoryServiceInstaller");
     registry.RegisterComponent<DIItemServiceInstaller>("DIItemServiceInstaller");

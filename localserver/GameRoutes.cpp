@@ -180,10 +180,9 @@ RouteReply PlayerAndDynamicData(RouteContext& ctx)
 
 // The game-service routes whose services arrive with the meta and core-systems modules.
 constexpr const char* kNotAnsweredYet[] = {
-    "CharacterService/EvolveCharacter", "Spin/Launch", "InBox/Claim", "InBox/Delete", "Quests/Claim", "IncrementalSales/Purchase",
-    "IncrementalSales/Refresh", "User/ChangeAvatar", "User/ConvertResource", "User/FillWarehouse",
-    "ChatService/AddMessage", "ChatService/GetHistory", "Friends/Invite", "Friends/Accept", "Friends/Cancel",
-    "Friends/Refresh", "Friends/Delete", "Friends/SendGift",
+    "CharacterService/EvolveCharacter", "Spin/Launch", "Quests/Claim", "IncrementalSales/Purchase",
+    "User/ChangeAvatar", "User/ConvertResource", "User/FillWarehouse",
+    "ChatService/AddMessage", "ChatService/GetHistory",
 };
 
 } // namespace
@@ -209,7 +208,6 @@ void RegisterGameRoutes(LocalServer& server)
                          return reply;
                      }});
     server.AddRoute({"Quests/Refresh", true, {}, PlayerAndDynamicData});
-    server.AddRoute({"InBox/Refresh", true, {}, PlayerAndDynamicData});
 
     for (const char* route : kNotAnsweredYet) {
         RouteEntry entry{route, true, {}, [](RouteContext&) { return RouteReply::Error(-1); }};

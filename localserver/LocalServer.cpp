@@ -2,11 +2,14 @@
 #include "localserver/LoginRoutes.h"
 #include "localserver/BuildingRoutes.h"
 #include "localserver/ChestRoutes.h"
+#include "localserver/CombatLogRoutes.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/ItemRoutes.h"
 #include "localserver/ServerGameData.h"
 #include "localserver/GameRoutes.h"
 #include "localserver/PremiumRoutes.h"
+#include "localserver/SalesRoutes.h"
+#include "localserver/SocialRoutes.h"
 #include "localserver/SaveRoutes.h"
 #include "localserver/TokenRoutes.h"
 #include "localserver/UserStore.h"
@@ -256,6 +259,9 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateTokenTables(db); },
         [](Database& db) { MigrateUserTables(db); },
         [](Database& db) { MigrateFrameworkTables(db); },
+        [](Database& db) { MigrateSalesTables(db); },
+        [](Database& db) { MigrateCombatLogTables(db); },
+        [](Database& db) { MigrateSocialTables(db); },
     };
     return migrations;
 }
@@ -653,6 +659,10 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterBuildingRoutes(server, gameData);
     RegisterItemRoutes(server, gameData);
     RegisterChestRoutes(server, gameData);
+    RegisterSalesRoutes(server);
+    RegisterCombatLogRoutes(server);
+    RegisterInboxRoutes(server);
+    RegisterFriendRoutes(server, gameData);
 }
 
 } // namespace localserver

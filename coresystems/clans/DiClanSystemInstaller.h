@@ -4,8 +4,8 @@
 
 namespace coresystems {
 
-// The clan system's installer. For now it binds only the member creation converter,
-// under its interfaces and its own type, as a single.
+// The clan framework of a game that uses clans: the clan and member factories, the member converter, the
+// clan registry, the clan system, and the creators of the eight clan calls.
 class DiClanSystemInstaller : public platform::di::MonoInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override;

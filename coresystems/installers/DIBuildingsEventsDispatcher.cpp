@@ -1,6 +1,6 @@
 #include "coresystems/installers/DIBuildingsEventsDispatcher.h"
 
-#include "coresystems/systems/BuildingsEventsDispatcher.h"
+#include "coresystems/buildings/BuildingsEventsDispatcher.h"
 #include "platform/di/Container.h"
 
 namespace coresystems {

@@ -1,5 +1,6 @@
 #include "coresystems/installers/RegisterCoreInstallers.h"
 
+#include "coresystems/combatlog/DiCombatLogInstaller.h"
 #include "coresystems/installers/DIBuildingInstaller.h"
 #include "coresystems/installers/DIBuildingServiceInstaller.h"
 #include "coresystems/installers/DIBuildingsEventsDispatcher.h"
@@ -14,6 +15,7 @@
 #include "coresystems/installers/DIItemInstaller.h"
 #include "coresystems/installers/DIPlayerInstaller.h"
 #include "coresystems/installers/DIQuestsSystemInstaller.h"
+#include "coresystems/installers/DISalesSystemInstaller.h"
 #include "coresystems/installers/DISeasonsInstaller.h"
 #include "coresystems/statistics/FunnelSystem.h"
 #include "coresystems/statistics/StatisticsSystem.h"
@@ -31,6 +33,7 @@ void RegisterCoreInstallers(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DICharacterServiceInstaller>("DICharacterServiceInstaller");
     registry.RegisterComponent<DIChestInstaller>("DIChestInstaller");
     registry.RegisterComponent<DIColorLibraryInstaller>("DIColorLibraryInstaller");
+    registry.RegisterComponent<DiCombatLogInstaller>("DiCombatLogInstaller");
     registry.RegisterComponent<DIContainerContextInstaller>("DIContainerContextInstaller");
     registry.RegisterComponent<DIFactoriesInstaller>("DIFactoriesInstaller");
     registry.RegisterComponent<DIFriendSystemInstaller>("DIFriendSystemInstaller");
@@ -38,6 +41,7 @@ void RegisterCoreInstallers(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DIItemInstaller>("DIItemInstaller");
     registry.RegisterComponent<DIPlayerInstaller>("DIPlayerInstaller");
     registry.RegisterComponent<DIQuestsSystemInstaller>("DIQuestsSystemInstaller");
+    registry.RegisterComponent<DISalesSystemInstaller>("DISalesSystemInstaller");
     registry.RegisterComponent<DISeasonsInstaller>("DISeasonsInstaller");
     registry.RegisterComponent<DIStatisticsSystemInstaller>("DIStatisticsSystemInstaller");
     registry.RegisterComponent<FunnelSystemInstaller>("FunnelSystemInstaller");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <memory>
 #include <string>
 
 namespace kernel {
@@ -22,6 +23,13 @@ template <class T>
 std::string ElementText(const T& value)
 {
     return fmt::format("{}", value);
+}
+
+// Entities held by pointer are named by their address.
+template <class T>
+std::string ElementText(const std::shared_ptr<T>& value)
+{
+    return fmt::format("{}", fmt::ptr(value.get()));
 }
 
 } // namespace kernel

@@ -161,6 +161,20 @@ public:
     CallParameter::Map items_created;
 };
 
+// Refreshes the sale offers; the reply fills the shared models, and `noSales` is left to the sales system.
+class CallRefreshSales : public RoutedCall<CallRefreshSales, PlayerProgressCall> {
+public:
+    class Factory : public CallCreator<CallRefreshSales> {};
+    static constexpr const char* kRoute = "Sales/Refresh";
+    static constexpr eSessionTaken kSession = eSessionTaken::AtCreation;
+    static void JsonFields(platform::json::FieldList<CallRefreshSales>& f)
+    {
+        f.Base<PlayerProgressCall>();
+        f.Field("noSales", &CallRefreshSales::noSales);
+    }
+    bool noSales = false;
+};
+
 class CallRefreshIncrementalSales : public RoutedCall<CallRefreshIncrementalSales, IncrementalSalesCall> {
 public:
     class Factory : public CallCreator<CallRefreshIncrementalSales> {};

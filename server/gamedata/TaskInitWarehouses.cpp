@@ -1,5 +1,6 @@
 #include "server/gamedata/TaskInitWarehouses.h"
 
+#include "coresystems/sales/ISalesSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 
@@ -27,6 +28,7 @@ platform::di::NeedList TaskInitWarehouses::Needs()
                    Need::Of<coresystems::InventoryFactory>(), Need::Of<coresystems::ICharacterFactory>(),
                    Need::Of<IncrementalSaleFactory>(), Need::Of<coresystems::ChestFactory>()})
         needs.push_back(n);
+    needs.push_back(Need::Optional<coresystems::ISalesSystem>());
     return needs;
 }
 
@@ -49,6 +51,7 @@ void TaskInitWarehouses::Inject(platform::di::Container& container)
     _characterFactory = container.Resolve<coresystems::ICharacterFactory>();
     _incrementalSaleFactory = container.Resolve<IncrementalSaleFactory>();
     _chestFactory = container.Resolve<coresystems::ChestFactory>();
+    _salesSystem = container.TryResolve<coresystems::ISalesSystem>();
 }
 
 void TaskInitWarehouses::DoStart()
@@ -186,6 +189,9 @@ void TaskInitWarehouses::FillWarehouses()
     addChests(dynamicModel.PlayerChests(), false);
     addChests(dynamicModel.FreeChests(), true);
     _chestWarehouse->ResolvePending();
+
+    // Last: the sale offers.
+    if (_salesSystem) _salesSystem->RefreshWarehouses();
 }
 
 } // namespace server::gamedata

@@ -15,6 +15,10 @@
 
 #include <memory>
 
+namespace coresystems {
+class ISalesSystem;
+}
+
 namespace server::gamedata {
 
 // Start-up task: builds the warehouses from the two game-data models after login, then completes.
@@ -44,6 +48,8 @@ public:
     std::shared_ptr<coresystems::ICharacterFactory> _characterFactory;
     std::shared_ptr<IncrementalSaleFactory> _incrementalSaleFactory;
     std::shared_ptr<coresystems::ChestFactory> _chestFactory;
+    // Optional: a game that binds sale offers has them rebuilt once everything else is filled.
+    std::shared_ptr<coresystems::ISalesSystem> _salesSystem;
 
     static void JsonFields(platform::json::FieldList<TaskInitWarehouses>& f) { f.Base<kernel::Task>(); }
 };

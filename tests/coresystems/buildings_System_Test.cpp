@@ -203,3 +203,119 @@ TEST(BuildingEntityTest, PerLevelGettersClamp)
 }
 
 } // namespace
+
+#include "coresystems/buildings/BuildingsEventsDispatcher.h"
+#include "kernel/messaging/MessageBus.h"
+#include "kernel/messaging/MessageHandler.h"
+
+namespace {
+
+// The dispatcher over the real building system of the offline world, checked by ticks of 0.25 s.
+struct Dispatching : Offline {
+    Dispatching()
+    {
+        bus->Subscribe<coresystems::BuildingCreatedEvent>(kernel::MessageHandler::Lambda<coresystems::BuildingCreatedEvent>(
+            [this](auto& e) { heard.push_back("created " + e.building->Id()); }));
+        bus->Subscribe<coresystems::BuildingFinishedEvent>(kernel::MessageHandler::Lambda<coresystems::BuildingFinishedEvent>(
+            [this](auto& e) { heard.push_back("finished " + e.building->Id()); }));
+        dispatcher.SetServices(buildings, bus, system);
+        system->Create("MAIN_BUILDING", "MAIN_BUILDING");
+    }
+    // Ticks through one whole check cycle: the fifth tick of 0.25 s checks.
+    std::vector<std::string> NextCheck()
+    {
+        heard.clear();
+        for (int i = 0; i < 5; ++i) dispatcher.Tick(0.25f);
+        return heard;
+    }
+    std::shared_ptr<kernel::MessageBus> bus = std::make_shared<kernel::MessageBus>();
+    coresystems::BuildingsEventsDispatcher dispatcher;
+    std::vector<std::string> heard;
+};
+
+using Events = std::vector<std::string>;
+
+TEST(BuildingsEventsDispatcherTest, TheFirstCheckAfterEnableIsTheFifthQuarterSecondTick)
+{
+    Dispatching w;
+    w.dispatcher.Initialize();
+    w.system->Create("h1", "HOUSE");
+    for (int i = 0; i < 8; ++i) w.dispatcher.Tick(0.25f);
+    EXPECT_TRUE(w.heard.empty()) << "nothing while disabled";
+    w.dispatcher.Enable();
+    for (int i = 0; i < 4; ++i) w.dispatcher.Tick(0.25f);
+    EXPECT_TRUE(w.heard.empty());
+    w.dispatcher.Tick(0.25f);
+    EXPECT_EQ(w.heard, Events{"created h1"});
+    // Re-enabling restarts the cycle.
+    w.dispatcher.Tick(0.25f);
+    w.dispatcher.Tick(0.25f);
+    w.dispatcher.Enable();
+    w.now += 60;
+    EXPECT_EQ(w.NextCheck(), Events{"finished h1"});
+
+    Dispatching uninitialised;
+    uninitialised.dispatcher.Enable();
+    EXPECT_TRUE(uninitialised.NextCheck().empty());
+}
+
+TEST(BuildingsEventsDispatcherTest, AnOverdueConstructionIsFinishedThroughTheBuildingSystemOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Dispatching&)> between;   // after the creation has been seen
+        Events events;                               // at the next check
+        int32_t workers;                             // after it
+    };
+    const Case cases[] = {
+        {"still building", [](Dispatching&) {}, {}, 0},
+        {"time ran out", [](Dispatching& w) { w.now += 60; }, {"finished h1"}, 1},
+        {"finished by the system",
+         [](Dispatching& w) {
+             w.now += 60;
+             ASSERT_EQ(w.system->FinishBuild("h1"), 200);
+         },
+         {"finished h1"}, 1},
+        {"ran out while disabled",
+         [](Dispatching& w) {
+             w.dispatcher.Disable();
+             w.now += 600;
+             w.NextCheck();
+             w.dispatcher.Enable();
+         },
+         {"finished h1"}, 1},
+    };
+    for (const Case& c : cases) {
+        Dispatching w;
+        w.dispatcher.Initialize();
+        w.dispatcher.Enable();
+        ASSERT_EQ(w.system->Create("h1", "HOUSE"), 200);
+        ASSERT_EQ(w.NextCheck(), Events{"created h1"}) << c.name;
+        c.between(w);
+        EXPECT_EQ(w.NextCheck(), c.events) << c.name;
+        EXPECT_EQ(w.amounts->held["workers"], c.workers) << c.name;
+        EXPECT_EQ(w.Xp(), c.workers * 10) << c.name << ": one finish, one reward";
+        EXPECT_TRUE(w.NextCheck().empty()) << c.name;
+    }
+}
+
+TEST(BuildingsEventsDispatcherTest, ABuildingSeenFirstIsReportedCreatedAndFinishedOnlyAtTheNextCheck)
+{
+    Dispatching w;
+    w.dispatcher.Initialize();
+    w.dispatcher.Enable();
+    ASSERT_EQ(w.system->Create("h1", "HOUSE"), 200);
+    w.now += 60;
+    EXPECT_EQ(w.NextCheck(), Events{"created h1"});
+    EXPECT_EQ(w.amounts->held["workers"], 0);
+    EXPECT_EQ(w.NextCheck(), Events{"finished h1"});
+    EXPECT_EQ(w.amounts->held["workers"], 1);
+
+    // What Initialize saw is known: no created event for it; a removed building's node stays.
+    EXPECT_EQ(w.dispatcher.History().count("MAIN_BUILDING"), 1u);
+    w.buildings->Unregister("h1");
+    EXPECT_TRUE(w.NextCheck().empty());
+    EXPECT_EQ(w.dispatcher.History().count("h1"), 1u);
+}
+
+} // namespace

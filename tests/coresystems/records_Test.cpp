@@ -81,7 +81,7 @@ TEST(ItemRecordTest, LevelReadsOneMoreThanStoredAndListsAreCopies)
 #include "coresystems/inventory/DIInventoryServiceInstaller.h"
 #include "coresystems/inventory/Inventory.h"
 #include "coresystems/systems/BuildingSystem.h"
-#include "coresystems/systems/BuildingsEventsDispatcher.h"
+#include "coresystems/buildings/BuildingsEventsDispatcher.h"
 #include "platform/di/Container.h"
 
 namespace {

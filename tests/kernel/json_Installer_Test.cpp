@@ -1,7 +1,7 @@
 #include "coresystems/clans/ClanJsonTypes.h"
 #include "coresystems/clans/ClanMember.h"
 #include "coresystems/clans/ClanMemberJsonCreationConverter.h"
-#include "coresystems/clans/DiClanSystemInstaller.h"
+#include "coresystems/clans/ClanMemberConverterInstaller.h"
 #include "kernel/json/DIJsonInstaller.h"
 #include "kernel/json/JsonSystem.h"
 #include "platform/di/Container.h"
@@ -21,7 +21,7 @@ TEST(JsonInstaller, BindsTheServiceAsASingleWithTheBoundClanConverterLast)
 {
     coresystems::RegisterClanJsonTypes();
     auto container = platform::di::Container::Create(nullptr, "json test");
-    coresystems::DiClanSystemInstaller clans;
+    coresystems::ClanMemberConverterInstaller clans;
     kernel::DIJsonInstaller json;
     container->Install(clans);
     container->Install(json);

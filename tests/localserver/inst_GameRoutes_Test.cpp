@@ -166,8 +166,8 @@ TEST_F(GameRoutes, FixedAnswersAndRefreshes)
 
 TEST_F(GameRoutes, RoutesNotAnsweredYetPassTheSessionCheckThenAnswerMinusOne)
 {
-    for (const char* route : {"CharacterService/EvolveCharacter", "Spin/Launch", "InBox/Claim", "Friends/SendGift",
-                              "IncrementalSales/Refresh", "User/ChangeAvatar"}) {
+    for (const char* route : {"CharacterService/EvolveCharacter", "Spin/Launch", "ChatService/AddMessage",
+                              "ChatService/GetHistory", "IncrementalSales/Purchase", "User/ChangeAvatar"}) {
         EXPECT_EQ(Codes(Post(route, {{"session", aliceSession}})), std::make_pair(2, -1)) << route;
         EXPECT_EQ(Codes(Post(route, {{"session", "not-a-session"}})), std::make_pair(2, 100)) << route;
     }
@@ -180,11 +180,11 @@ TEST_F(GameRoutes, RoutesNotAnsweredYetPassTheSessionCheckThenAnswerMinusOne)
 TEST_F(GameRoutes, APlaceholderNeverReplacesARealRouteInEitherOrder)
 {
     // Added after the placeholders.
-    server->AddRoute({"InBox/Claim", true, {}, [](RouteContext&) { return RouteReply{}; }});
+    server->AddRoute({"ChatService/AddMessage", true, {}, [](RouteContext&) { return RouteReply{}; }});
     // Added before them: the placeholders of the next registration leave it in place.
-    server->AddRoute({"Friends/Refresh", true, {}, [](RouteContext&) { return RouteReply{}; }});
+    server->AddRoute({"ChatService/GetHistory", true, {}, [](RouteContext&) { return RouteReply{}; }});
     RegisterAllRoutes(*server);
-    for (const char* route : {"InBox/Claim", "Friends/Refresh"})
+    for (const char* route : {"ChatService/AddMessage", "ChatService/GetHistory"})
         EXPECT_EQ(Codes(Post(route, {{"session", aliceSession}})), std::make_pair(1, 99)) << route;
 }
 

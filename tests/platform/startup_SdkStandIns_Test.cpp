@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,94 @@ TEST_F(SdkStandInTest, ATapReachesTheListenersOnlyWhenTheButtonAndTheGroupsAbove
     button->RemoveAllListeners();
     button->InvokeClick();
     EXPECT_EQ(heard, (std::vector<int>{1, 2, 2}));
+}
+
+} // namespace
+
+namespace {
+
+// The achievements of the game-service stand-in: how reports change the stored achievement, and what is refused.
+TEST_F(SdkStandInTest, AchievementReportsFollowTheirRules)
+{
+    struct Case {
+        const char* name;
+        std::function<void(AndroidGameService&, AndroidGameService::ReportCallback)> report;
+        bool success;
+        int steps;
+        double percent;
+        bool completed;
+    };
+    using S = AndroidGameService;
+    const Case cases[] = {
+        {"percent raises", [](S& s, auto cb) { s.ReportProgress("plain", 40.0, cb); }, true, 0, 40.0, false},
+        {"percent never lowers", [](S& s, auto cb) { s.ReportProgress("plain", 5.0, cb); }, true, 0, 20.0, false},
+        {"percent held to 100", [](S& s, auto cb) { s.ReportProgress("plain", 250.0, cb); }, true, 0, 100.0, true},
+        {"negative percent", [](S& s, auto cb) { s.ReportProgress("plain", -3.0, cb); }, true, 0, 20.0, false},
+        {"steps add", [](S& s, auto cb) { s.IncrementSteps("ten", 3, cb); }, true, 5, 50.0, false},
+        {"steps capped at the total", [](S& s, auto cb) { s.IncrementSteps("ten", 30, cb); }, true, 10, 100.0, true},
+        {"plain is not incremental", [](S& s, auto cb) { s.IncrementSteps("plain", 1, cb); }, false, 0, 20.0, false},
+        {"unknown id", [](S& s, auto cb) { s.ReportProgress("nope", 50.0, cb); }, false, 0, 20.0, false},
+    };
+    const char* script = R"({"achievements":[{"id":"plain","percent":20},{"id":"ten","totalSteps":10,"steps":2,"percent":20}]})";
+    for (const Case& c : cases) {
+        AndroidGameService service;
+        service.ApplyScript(nlohmann::json::parse(script));
+        service.Authenticate({}, false);
+        std::vector<bool> answers;
+        c.report(service, [&](bool ok) { answers.push_back(ok); });
+        EXPECT_EQ(answers, std::vector<bool>{c.success}) << c.name;
+        const std::string id = std::string(c.name).find("step") != std::string::npos ? "ten" : "plain";
+        for (const auto& a : service.Achievements()) {
+            if (a.id != id) continue;
+            if (id == "ten") {
+                EXPECT_EQ(a.steps, c.steps) << c.name;
+            }
+            EXPECT_DOUBLE_EQ(a.percentCompleted, c.percent) << c.name;
+            EXPECT_EQ(a.completed, c.completed) << c.name;
+        }
+    }
+}
+
+TEST_F(SdkStandInTest, AchievementCallsAreRefusedSignedOutOrUnderTheFailureOutcomeAndAnswerAfterTheDelay)
+{
+    AndroidGameService service;
+    service.ApplyScript(nlohmann::json::parse(
+        R"({"delaySeconds":1,"achievements":[{"id":"plain"}],"achievementsOutcome":"failure"})"));
+    std::vector<std::string> heard;
+    auto load = [&] {
+        service.LoadAchievements([&](auto list) { heard.push_back(list ? "list " + std::to_string(list->size()) : "none"); });
+    };
+    service.SetDelaySeconds(0);
+    load();   // signed out
+    service.SetDelaySeconds(1);
+    service.Authenticate({}, false);
+    app->RunFor(1.5f, 0.25f);
+    load();   // the failure outcome
+    service.ReportProgress("plain", 100.0, [&](bool ok) { heard.push_back(ok ? "ok" : "refused"); });
+    app->RunFor(1.5f, 0.25f);
+    service.SetAchievementsOutcome(AndroidGameService::Outcome::Success);
+    load();
+    EXPECT_EQ(heard.size(), 3u) << "not before the delay";
+    app->RunFor(1.5f, 0.25f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"none", "none", "refused", "list 1"}));
+    EXPECT_FALSE(service.Achievements()[0].completed);
+    EXPECT_EQ(service.Log().Calls().front(), "LoadAchievements");
+}
+
+TEST_F(SdkStandInTest, TheAchievementsScreenClosesAtOnceUnlessHeld)
+{
+    AndroidGameService service;
+    int closed = 0;
+    service.ShowAchievements([&] { ++closed; });
+    EXPECT_EQ(closed, 1);
+    service.HoldAchievementsScreen(true);
+    service.ShowAchievements([&] { ++closed; });
+    EXPECT_TRUE(service.IsAchievementsScreenOpen());
+    EXPECT_EQ(closed, 1);
+    service.CloseAchievementsScreen();
+    service.CloseAchievementsScreen();
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(service.IsAchievementsScreenOpen());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/server/gamedata_Support.h"
 
 #include "platform/di/Container.h"
+#include "coresystems/sales/ISalesSystem.h"
 #include "server/gamedata/GameDynamicModel.h"
 #include "server/gamedata/TaskInitWarehouses.h"
 #include "server/gamedata/warehouses/ArenasWarehouse.h"
@@ -15,6 +16,8 @@
 #include "server/gamedata/warehouses/QuestsWarehouse.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace server::gamedata;
 using coresystems::Character;
@@ -250,6 +253,33 @@ TEST_F(TaskInitWarehousesTest, ClearedModelSkipsTheMissingMainCharacter)
     task.FillWarehouses();
     EXPECT_EQ(characters->Count(), 0u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "#Warehouse# "));
+}
+
+// A bound sales system rebuilds the sale offers once everything else is filled; without one the task is as before.
+TEST_F(TaskInitWarehousesTest, ABoundSalesSystemIsRefreshedLast)
+{
+    class RecordingSales final : public coresystems::ISalesSystem {
+    public:
+        explicit RecordingSales(std::function<void()> seen) : _seen(std::move(seen)) {}
+        void Refresh(std::function<void()>, std::function<void()>) override {}
+        void RefreshWarehouses() override { _seen(); }
+        void AssignSale(const std::shared_ptr<coresystems::ISale>&) override {}
+        int32_t LastServerErrorCode() const override { return 0; }
+        void SetLastServerErrorCode(int32_t) override {}
+
+    private:
+        std::function<void()> _seen;
+    };
+    json->PopulateObject(R"({"chests":{"gold":{"id":"gold"}}})", *staticModel);
+    json->PopulateObject(R"({"freeChests":{"f1":{"id":"f1","templateId":"gold"}},"incrementalSales":{"s1":{"id":"s1"}}})",
+                         *dynamicModel);
+    std::vector<std::string> seen;
+    task._salesSystem = std::make_shared<RecordingSales>([&] {
+        seen.push_back(std::string(chests->Find("f1") ? "chests filled" : "chests empty") + ", " +
+                       (task._incrementalSalesWarehouse->Find("s1") ? "sales filled" : "sales empty"));
+    });
+    task.FillWarehouses();
+    EXPECT_EQ(seen, std::vector<std::string>{"chests filled, sales filled"});
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "coresystems/items/Item.h"
 #include "coresystems/statistics/Statistic.h"
 #include "coresystems/systems/BuildingSystem.h"
-#include "coresystems/systems/BuildingsEventsDispatcher.h"
+#include "coresystems/buildings/BuildingsEventsDispatcher.h"
 #include "coresystems/systems/ChestSystem.h"
 #include "coresystems/systems/ItemSystem.h"
 #include "coresystems/systems/QuestsSystem.h"
