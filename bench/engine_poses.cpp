@@ -1,10 +1,17 @@
 // World position reads of a city's walkers (2,500 transforms at depth 3) against plain arrays:
 // unchanged transforms against an array of their positions, and moved ones against the same maths
 // written by hand (local position, parent matrix, product).
+//
+// Beside each, its floor against the same baseline: the same reads, or the same maths, with each
+// walker's values in a plain object of a transform's size reached through a pointer. An engine that
+// hands out transform pointers pays that whatever its code, so the floor's ratio is where the
+// subject's stops.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -61,7 +68,24 @@ struct Walkers {
             }
         }
         for (Transform* t : walkers) world.push_back(t->position());
+        plain = std::make_unique<Plain[]>(walkers.size());
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            plain[i].world = world[i];
+            plain[i].local = local[i];
+            plain[i].parent = &parents[static_cast<size_t>(parentOf[i])];
+            plainOf.push_back(&plain[i]);
+        }
     }
+
+    // The floor's walker: its values at the start of an object as large as a transform.
+    struct Plain {
+        glm::vec3 world;
+        glm::vec3 local;
+        const glm::mat4* parent;
+        std::byte rest[sizeof(Transform) - 32];
+    };
+    std::unique_ptr<Plain[]> plain;
+    std::vector<Plain*> plainOf;
 };
 
 // Each read lands in an output array (as a culling or drawing pass would use it), on both sides.
@@ -114,6 +138,57 @@ void BM_PoseReadsAfterMoving(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
 }
 BENCHMARK(BM_PoseReadsAfterMoving)->Unit(benchmark::kMicrosecond);
+
+void BM_Floor_PoseReadsUnchanged(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Walkers city;
+    const size_t n = city.walkers.size();
+    std::vector<glm::vec3> out(n);
+    bench::SideBySide(
+        state,
+        [p = city.plainOf.data(), o = out.data(), n] {
+            for (size_t i = 0; i < n; ++i) o[i] = p[i]->world;
+            benchmark::ClobberMemory();
+        },
+        [p = city.world.data(), o = out.data(), n] {
+            for (size_t i = 0; i < n; ++i) o[i] = p[i];
+            benchmark::ClobberMemory();
+        });
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+}
+BENCHMARK(BM_Floor_PoseReadsUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_Floor_PoseReadsAfterMoving(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Walkers city;
+    const size_t n = city.walkers.size();
+    std::vector<glm::vec3> out(n);
+    const glm::vec3 step(0.01f, 0.0f, -0.01f);
+    bench::SideBySide(
+        state,
+        [p = city.plainOf.data(), o = out.data(), n, step] {
+            for (size_t i = 0; i < n; ++i) {
+                Walkers::Plain* w = p[i];
+                w->local += step;
+                w->world = glm::vec3(*w->parent * glm::vec4(w->local, 1.0f));
+                o[i] = w->world;
+            }
+            benchmark::ClobberMemory();
+        },
+        [l = city.local.data(), m = city.parents.data(), of = city.parentOf.data(), o = out.data(), n, step] {
+            for (size_t i = 0; i < n; ++i) {
+                l[i] += step;
+                o[i] = glm::vec3(m[of[i]] * glm::vec4(l[i], 1.0f));
+            }
+            benchmark::ClobberMemory();
+        });
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+}
+BENCHMARK(BM_Floor_PoseReadsAfterMoving)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

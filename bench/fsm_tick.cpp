@@ -4,6 +4,7 @@
 // error.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -68,7 +69,8 @@ void BM_FsmHost_Tick100ThreeDeep(benchmark::State& state) {
 BENCHMARK(BM_FsmHost_Tick100ThreeDeep);
 
 // The same 100 hosts while 50 components elsewhere (interface elements, say) are enabled or disabled
-// every frame, side by side with the hosts alone.
+// every frame, side by side with the hosts alone (`ratio`); `hosts_ratio` is the hosts' ticks after
+// the calls against their steady ticks, `floor_ratio` the calls' own cost on top of steady ticks.
 void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     platform::engine::ApplicationOptions options;
     options.consoleLog = false;
@@ -99,19 +101,45 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) elements.push_back(platform::engine::GameObject::Create("Element")->AddComponent<Element>());
     app.Step(kDelta);
     for (auto* host : tops) host->Tick(kDelta);
+    // The subject's two halves are timed apart: the 50 calls themselves cost what they cost
+    // whatever the hosts do, so the calls plus the steady ticks are the subject's floor, and the
+    // ticks after the calls against the steady ticks are what the unrelated changes do to the hosts.
+    using Clock = std::chrono::steady_clock;
+    auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+    std::vector<double> calls;
+    std::vector<double> ticksAfter;
+    std::vector<double> steady;
+    calls.reserve(1 << 16);
+    ticksAfter.reserve(1 << 16);
+    steady.reserve(1 << 16);
     bool on = false;
-    bench::SideBySide(
-        state,
-        [&] {
-            on = !on;
-            for (auto* e : elements) e->SetEnabled(on);
-            for (auto* host : tops) host->Tick(kDelta);
-            benchmark::ClobberMemory();
-        },
-        [&] {
-            for (auto* host : tops) host->Tick(kDelta);
-            benchmark::ClobberMemory();
-        });
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        on = !on;
+        for (auto* e : elements) e->SetEnabled(on);
+        benchmark::ClobberMemory();
+        const auto t1 = Clock::now();
+        for (auto* host : tops) host->Tick(kDelta);
+        benchmark::ClobberMemory();
+        const auto t2 = Clock::now();
+        for (auto* host : tops) host->Tick(kDelta);
+        benchmark::ClobberMemory();
+        const auto t3 = Clock::now();
+        if (calls.size() < calls.capacity()) {
+            calls.push_back(us(t0, t1));
+            ticksAfter.push_back(us(t1, t2));
+            steady.push_back(us(t2, t3));
+        }
+    }
+    const double c = bench::Median(calls);
+    const double a = bench::Median(ticksAfter);
+    const double b = bench::Median(steady);
+    state.counters["calls_us"] = c;
+    state.counters["subject_us"] = c + a;
+    state.counters["baseline_us"] = b;
+    state.counters["ratio"] = b > 0.0 ? (c + a) / b : 0.0;
+    state.counters["floor_ratio"] = b > 0.0 ? (c + b) / b : 0.0;
+    state.counters["hosts_ratio"] = b > 0.0 ? a / b : 0.0;
     state.SetItemsProcessed(state.iterations() * kHosts);
     std::filesystem::remove_all(folder);
 }

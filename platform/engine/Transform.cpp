@@ -63,6 +63,13 @@ void Transform::CleanMatrix() const
     dirty_ &= static_cast<uint8_t>(~kPoseMatrix);
 }
 
+void Transform::CleanPosition() const
+{
+    Sync();
+    worldPosition_ = parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    dirty_ &= static_cast<uint8_t>(~kPosePosition);
+}
+
 void Transform::CleanRotation() const
 {
     Sync();

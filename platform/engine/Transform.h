@@ -124,11 +124,15 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     // --- change watch (the interface layout) ---
-    void SetWatcher(ITransformWatcher* watcher) { watcher_ = watcher; }
+    void SetWatcher(ITransformWatcher* watcher)
+    {
+        watcher_ = watcher;
+        SetHook(kHookWatcher, watcher != nullptr);
+    }
     ITransformWatcher* watcher() const { return watcher_; }
     void NotifyWatcher()
     {
-        if (watcher_) [[unlikely]]
+        if (hooks_ & kHookWatcher) [[unlikely]]
             watcher_->TransformChanged(*this);
     }
 
@@ -138,6 +142,7 @@ public:
     void SetFence(ITransformFence* fence)
     {
         fence_ = fence;
+        SetHook(kHookFence, fence != nullptr);
         Changed(kPoseAll);
     }
     ITransformFence* fence() const { return fence_; }
@@ -153,9 +158,16 @@ private:
     friend class World;
     friend class SceneLoader;
 
+    // Whether a fence or a watcher is set, beside the marks, so a change or a read tests one byte
+    // of the line it touches anyway instead of two pointers further on.
+    enum HookBits : uint8_t {
+        kHookFence = 1,
+        kHookWatcher = 2,
+    };
+    void SetHook(uint8_t bit, bool on) { hooks_ = on ? hooks_ | bit : hooks_ & static_cast<uint8_t>(~bit); }
     void Sync() const
     {
-        if (fence_) [[unlikely]]
+        if (hooks_ & kHookFence) [[unlikely]]
             CompleteFence();
     }
     [[gnu::cold, gnu::noinline]] void CompleteFence() const { fence_->CompleteFor(const_cast<Transform&>(*this)); }
@@ -186,27 +198,25 @@ private:
         return worldMatrix_;
     }
     void CleanMatrix() const;
-    void CleanPosition() const
-    {
-        Sync();
-        worldPosition_ =
-            parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
-        dirty_ &= static_cast<uint8_t>(~kPosePosition);
-    }
+    // Out of line, so a loop of clean reads keeps its registers (inlined, the cleaning's matrix
+    // maths spills the loop's values to the stack).
+    [[gnu::noinline]] void CleanPosition() const;
     void CleanRotation() const;
     void CleanScale() const;
 
-    // What a read of a clean transform touches comes first, together.
-    ITransformFence* fence_ = nullptr;
+    // What a read of a clean transform touches comes first, 16 bytes right after the component's
+    // 64: pooled transforms start 16 or 48 bytes into a cache line, and from either these share one.
     mutable uint8_t dirty_ = kPoseAll;
+    uint8_t hooks_ = 0;
     mutable glm::vec3 worldPosition_{0.0f};
-    // Then what moving one touches (the local position, and the children a change marks).
+    // Then what moving one and reading it again touches, on the next line at most.
     glm::vec3 localPosition_{0.0f};
     Transform* parent_ = nullptr;
+    ITransformFence* fence_ = nullptr;
+    ITransformWatcher* watcher_ = nullptr;
     std::vector<Transform*> children_;
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    ITransformWatcher* watcher_ = nullptr;
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable glm::mat4 worldMatrix_{1.0f};

@@ -177,3 +177,33 @@ TEST(PoseCacheRules, RefusedReParentLogsAndChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+struct CountingWatcher : ITransformWatcher {
+    int heard = 0;
+    void TransformChanged(Transform&) override { ++heard; }
+};
+
+// A watcher hears every change, also one made while the pose is still marked, and nothing once
+// it is taken off again.
+TEST(PoseCacheRules, AWatcherHearsEachChangeUntilItIsTakenOff)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    City city;
+    CountingWatcher watcher;
+    Transform& c = *city.c->transform();
+    c.SetWatcher(&watcher);
+    c.SetLocalPosition({1, 1, 1});
+    c.SetLocalPosition({2, 1, 1});
+    c.SetLocalScale({1, 2, 1});
+    EXPECT_EQ(watcher.heard, 3);
+    c.SetWatcher(nullptr);
+    c.SetLocalPosition({3, 1, 1});
+    EXPECT_EQ(watcher.heard, 3);
+    EXPECT_EQ(c.position(), ChainPosition(c));
+}
+
+} // namespace
