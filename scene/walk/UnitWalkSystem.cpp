@@ -188,29 +188,6 @@ void UnitWalkSystem::StartJob(double deltaTime)
     _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), kJobBatch, _job);
 }
 
-void UnitWalkSystem::Job::operator()(int index, platform::engine::TransformAccess& access) const
-{
-    const UnitWalkSegment& seg = segments[index];
-    if (seg.inUse < 1) return;
-    if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
-        access.SetPosition(seg.Start);
-        return;
-    }
-    if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
-        access.SetPosition(seg.End);
-        return;
-    }
-    const float t = seg.Fraction(time);
-    if (seg.isCurve == 1) {
-        const float u = 1.0f - t;
-        access.SetPosition(u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
-        const glm::vec3 tangent = 2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * t * (seg.End - seg.curvePivotPoint);
-        access.SetRotation(platform::engine::MathUtil::LookRotation(tangent));
-    } else {
-        access.SetPosition(seg.Start + seg.Displacement * t);
-    }
-}
-
 void UnitWalkSystem::Reset()
 {
     std::vector<UnitWalkController*> active;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/JobSystem.h"
+#include "platform/engine/MathUtil.h"
 #include "platform/engine/TransformJob.h"
 #include "scene/walk/UnitWalkCache.h"
 #include "scene/walk/UnitWalkSegment.h"
@@ -72,11 +74,34 @@ public:
     void Attach(UnitWalkController* walker);
 
 private:
-    // The job body: places one walking transform on its segment of the job's copy.
+    // The job body: places one walking transform on its segment of the job's copy. Inline, so the
+    // batch loop runs it without a call per walker.
     struct Job {
         const UnitWalkSegment* segments = nullptr;
         double time = 0.0;
-        void operator()(int index, platform::engine::TransformAccess& access) const;
+        void operator()(int index, platform::engine::TransformAccess& access) const
+        {
+            const UnitWalkSegment& seg = segments[index];
+            if (seg.inUse < 1) return;
+            if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
+                access.SetPosition(seg.Start);
+                return;
+            }
+            if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
+                access.SetPosition(seg.End);
+                return;
+            }
+            const float t = seg.Fraction(time);
+            if (seg.isCurve == 1) {
+                const float u = 1.0f - t;
+                access.SetPosition(u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
+                const glm::vec3 tangent =
+                    2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * t * (seg.End - seg.curvePivotPoint);
+                access.SetRotation(platform::engine::MathUtil::LookRotation(tangent));
+            } else {
+                access.SetPosition(seg.Start + seg.Displacement * t);
+            }
+        }
     };
 
     void Compact();
