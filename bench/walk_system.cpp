@@ -156,6 +156,53 @@ void BM_BareLoop(benchmark::State& state)
 }
 BENCHMARK(BM_BareLoop);
 
+// The floor under the walk frame: the bare loop's maths written into the 2,500 walkers' own
+// transforms (their local pose, as the job writes it) instead of into plain arrays. What this costs
+// over the bare loop is the memory of touching that many scattered engine objects once a frame.
+void BM_BareLoopIntoTransforms(benchmark::State& state)
+{
+    Crowd crowd(2500, true, 0);
+    crowd.system.EndJob();
+    std::vector<scene::UnitWalkSegment> segments;
+    std::vector<platform::engine::Transform*> transforms;
+    for (int i = 0; i < 2500; ++i) {
+        segments.push_back(crowd.system.GetSegment(i));
+        transforms.push_back(crowd.units[static_cast<size_t>(i)]->transform());
+    }
+    double time = crowd.system.GetCurrentTime();
+    int completed = 0;
+    for (auto _ : state) {
+        for (const auto& s : segments)
+            if (s.EndTime < time) ++completed;
+        time += kFrame;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const auto& seg = segments[i];
+            platform::engine::Transform& t = *transforms[i];
+            if (seg.inUse < 1) continue;
+            if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
+                t.JobLocalPosition() = seg.Start;
+                continue;
+            }
+            if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
+                t.JobLocalPosition() = seg.End;
+                continue;
+            }
+            const float tt = seg.Fraction(time);
+            if (seg.isCurve == 1) {
+                const float u = 1.0f - tt;
+                t.JobLocalPosition() = u * u * seg.Start + 2.0f * u * tt * seg.curvePivotPoint + tt * tt * seg.End;
+                t.JobLocalRotation() = platform::engine::MathUtil::LookRotation(
+                    2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * tt * (seg.End - seg.curvePivotPoint));
+            } else {
+                t.JobLocalPosition() = seg.Start + seg.Displacement * tt;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(completed);
+}
+BENCHMARK(BM_BareLoopIntoTransforms);
+
 } // namespace
 
 BENCHMARK_MAIN();
