@@ -105,6 +105,8 @@ private:
     };
 
     void Compact();
+    // The slots' places in the active list from `from` on.
+    void Reindex(size_t from);
 
     std::vector<UnitWalkSegment> _segments;
     std::vector<UnitWalkSegment> _segmentsNative;
@@ -121,6 +123,11 @@ private:
         int slot;
     };
     std::vector<ActiveEntry> _activeUnits;
+    // Beside each active entry, its slot's live end time (-infinity without a slot, +infinity once
+    // forgotten during a pass), and by slot the entry's place: the completion pass reads a walker
+    // only when its segment has ended.
+    std::vector<double> _activeEnd;
+    std::vector<int> _activePos;
     std::vector<UnitWalkController*> _unitsToRemove;
     // Every walker initialised with this system, so none is left pointing at it.
     std::vector<UnitWalkController*> _walkers;
