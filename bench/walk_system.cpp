@@ -114,6 +114,48 @@ BENCHMARK(BM_WalkFrameSequential)->Arg(100)->Arg(500)->Arg(2500);
 void BM_WalkFrameWorkers(benchmark::State& state) { Run(state, false, 0); }
 BENCHMARK(BM_WalkFrameWorkers)->Arg(2500);
 
+// One bare frame over a copy of the segments: the completion check, then the job's maths with the
+// results handed to `place(i, position)` and `turn(i, rotation)`. A segment whose end has passed
+// starts over from there, as a walker's next one would, so the crowd stays on the move and every
+// frame does the maths for all of it (a fixed copy with a clock running on would soon leave every
+// segment at its end, and time only the clamp). Answers how many segments were mid-way.
+template <class Place, class Turn>
+int BareFrame(std::vector<scene::UnitWalkSegment>& segments, double& time, int& completed, Place&& place, Turn&& turn)
+{
+    for (auto& s : segments) {
+        if (s.EndTime < time) {
+            ++completed;
+            s.StartTime += s.MaxTimeToReachEnd;
+            s.EndTime += s.MaxTimeToReachEnd;
+        }
+    }
+    time += kFrame;
+    int live = 0;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const auto& seg = segments[i];
+        if (seg.inUse < 1) continue;
+        if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
+            place(i, seg.Start);
+            continue;
+        }
+        if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
+            place(i, seg.End);
+            continue;
+        }
+        ++live;
+        const float t = seg.Fraction(time);
+        if (seg.isCurve == 1) {
+            const float u = 1.0f - t;
+            place(i, u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
+            turn(i, platform::engine::MathUtil::LookRotation(2.0f * u * (seg.curvePivotPoint - seg.Start) +
+                                                             2.0f * t * (seg.End - seg.curvePivotPoint)));
+        } else {
+            place(i, seg.Start + seg.Displacement * t);
+        }
+    }
+    return live;
+}
+
 // The bare loop: the same 2,500 segments, the completion check and the job's maths, into plain arrays.
 void BM_BareLoop(benchmark::State& state)
 {
@@ -124,37 +166,45 @@ void BM_BareLoop(benchmark::State& state)
     std::vector<glm::quat> rotations(2500);
     double time = crowd.system.GetCurrentTime();
     int completed = 0;
+    long long live = 0;
     for (auto _ : state) {
-        for (const auto& s : segments)
-            if (s.EndTime < time) ++completed;
-        time += kFrame;
-        for (size_t i = 0; i < segments.size(); ++i) {
-            const auto& seg = segments[i];
-            if (seg.inUse < 1) continue;
-            if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
-                positions[i] = seg.Start;
-                continue;
-            }
-            if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
-                positions[i] = seg.End;
-                continue;
-            }
-            const float t = seg.Fraction(time);
-            if (seg.isCurve == 1) {
-                const float u = 1.0f - t;
-                positions[i] = u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End;
-                rotations[i] = platform::engine::MathUtil::LookRotation(2.0f * u * (seg.curvePivotPoint - seg.Start) +
-                                                                        2.0f * t * (seg.End - seg.curvePivotPoint));
-            } else {
-                positions[i] = seg.Start + seg.Displacement * t;
-            }
-        }
+        live += BareFrame(
+            segments, time, completed, [&](size_t i, const glm::vec3& p) { positions[i] = p; },
+            [&](size_t i, const glm::quat& q) { rotations[i] = q; });
         benchmark::DoNotOptimize(positions.data());
         benchmark::DoNotOptimize(rotations.data());
     }
     benchmark::DoNotOptimize(completed);
+    state.counters["moving/frame"] = static_cast<double>(live) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BareLoop);
+
+// The floor under the walk frame: the bare loop's maths written into the 2,500 walkers' own
+// transforms (their local pose, as the job writes it) instead of into plain arrays. What this costs
+// over the bare loop is the memory of touching that many scattered engine objects once a frame.
+void BM_BareLoopIntoTransforms(benchmark::State& state)
+{
+    Crowd crowd(2500, true, 0);
+    crowd.system.EndJob();
+    std::vector<scene::UnitWalkSegment> segments;
+    std::vector<platform::engine::Transform*> transforms;
+    for (int i = 0; i < 2500; ++i) {
+        segments.push_back(crowd.system.GetSegment(i));
+        transforms.push_back(crowd.units[static_cast<size_t>(i)]->transform());
+    }
+    double time = crowd.system.GetCurrentTime();
+    int completed = 0;
+    long long live = 0;
+    for (auto _ : state) {
+        live += BareFrame(
+            segments, time, completed, [&](size_t i, const glm::vec3& p) { transforms[i]->JobLocalPosition() = p; },
+            [&](size_t i, const glm::quat& q) { transforms[i]->JobLocalRotation() = q; });
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(completed);
+    state.counters["moving/frame"] = static_cast<double>(live) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BareLoopIntoTransforms);
 
 } // namespace
 

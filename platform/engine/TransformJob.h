@@ -63,6 +63,18 @@ private:
     const TransformParentPose* pose_ = nullptr;
 };
 
+namespace detail {
+// Set while this thread runs a transform job's batch, so the job's own use of a transform's
+// accessors does not try to complete the job it is part of.
+inline thread_local int transformJobDepth = 0;
+struct TransformJobScope {
+    TransformJobScope() { ++transformJobDepth; }
+    ~TransformJobScope() { --transformJobDepth; }
+    TransformJobScope(const TransformJobScope&) = delete;
+    TransformJobScope& operator=(const TransformJobScope&) = delete;
+};
+} // namespace detail
+
 // A list of transforms that a parallel-for job moves on the worker threads.
 //
 // While a job is in flight, any main-thread read or write of one of its transforms (through the
@@ -70,8 +82,14 @@ private:
 // first: the implicit sync. Scheduling again completes the previous job; destroying the list
 // completes its job. Editing the list never waits: a job works on the list as it was scheduled.
 // Transforms are held by handle: one destroyed before scheduling is skipped.
-// A steady schedule allocates nothing: the list keeps its per-entry lists and re-arms one job
-// record of its own, and ScheduleRef calls the body through a reference.
+//
+// A steady schedule costs what changed since the last one, not what the list holds: the fence
+// stays up on the list's transforms between jobs (it only counts a sync while a job is in flight),
+// so their world values stay marked, and only the transforms the main thread touched since are
+// marked again; parent poses are taken once per distinct parent. Nothing is allocated: the list
+// keeps its per-entry lists and re-arms one job record of its own, and ScheduleRef calls the body
+// through a reference, inlined into the batch loop. A watcher set on a transform hears the job's
+// changes from the first schedule after the list or the transform itself was last touched.
 // Main thread only, except the job itself.
 class TransformAccessArray {
 public:
@@ -102,11 +120,17 @@ public:
     JobHandle ScheduleRef(JobSystem& jobs, int batch, F& body)
     {
         Prepare();
-        runner_ = [](void* b, int i, TransformAccess& a) { (*static_cast<F*>(b))(i, a); };
+        runner_ = [](TransformAccessArray& self, void* b, int begin, int end) {
+            detail::TransformJobScope scope;
+            F& f = *static_cast<F*>(b);
+            TransformAccess* access = self.access_.data();
+            for (int i = begin; i < end; ++i)
+                if (access[i].isValid()) f(i, access[i]);
+        };
         body_ = &body;
         return Launch(jobs, batch);
     }
-    // Completes the job in flight, if any, and lifts the sync from its transforms.
+    // Completes the job in flight, if any.
     void Complete();
     bool HasJobInFlight() const { return inFlight_; }
     // How many main-thread accesses had to complete a job first.
@@ -125,36 +149,71 @@ private:
     // Runs the entries of one batch.
     struct Batch {
         TransformAccessArray* owner;
-        void operator()(int begin, int end) const;
+        void operator()(int begin, int end) const { owner->runner_(*owner, owner->body_, begin, end); }
     };
 
-    // Completes the job before, then takes every entry's transform and parent pose.
+    // A pointer-keyed open-addressed table; entries count while their stamp is current.
+    struct PointerTable {
+        struct Slot {
+            const void* key = nullptr;
+            uint32_t stamp = 0;
+            int value = -1;
+        };
+        std::vector<Slot> slots;
+        uint32_t stamp = 1;
+        int count = 0;
+        // Empties the table, with room for `capacity` keys.
+        void Reset(std::size_t capacity);
+        // The value of `key`, or -1.
+        int Find(const void* key) const;
+        // Adds `key` unless present; answers whether it was added.
+        bool Insert(const void* key, int value);
+    };
+
+    // Completes the job before, then brings the fences, marks and parent poses up to date.
     void Prepare();
     JobHandle Launch(JobSystem& jobs, int batch);
-    const TransformParentPose* PoseOf(Transform* parent);
+    // Puts this list's fence on a transform (completing another list's job on it first) and
+    // marks its world values.
+    void FenceUp(Transform& t);
+    // Takes the fence off a transform leaving the list (after the job in flight, if any).
+    void FenceDown(const Handle<Transform>& handle);
+    void Touched(Transform& t);
+    // Entries from `from` on: their transforms, fences, parents and watchers.
+    void ResolveFrom(std::size_t from);
+    // Drops the entries whose transform is gone; answers whether any was.
+    void DropGone();
+    // Marks again what the main thread touched since the last schedule; false when one of them
+    // changed parent, which needs the list resolved afresh.
+    bool MarkTouched();
+    int ParentSlot(Transform* parent);
+    void TakeParentPoses();
 
     std::vector<Handle<Transform>> entries_;
     Fence fence_{*this};
-    // Per scheduled job, kept with their capacity.
+    // The job's view of the entries: kept from schedule to schedule, resolved again only where the
+    // list changed or an object was deleted.
     std::vector<TransformAccess> access_;
-    // The entries' transforms as last resolved: kept while the list is unchanged and no object
-    // has been deleted since.
+    std::vector<int> parentOf_;  // per entry, the slot of its parent in parents_ (-1: the root)
+    std::size_t resolvedCount_ = 0;
     uint64_t resolvedEpoch_ = 0;
-    bool resolved_ = false;
-    std::vector<Transform*> fenced_;
+    PointerTable index_;  // transform -> entry
+    // The distinct parents, their poses, and which are at the identity pose (no pose for the job).
+    std::vector<Transform*> parents_;
     std::vector<TransformParentPose> poses_;
-    // Open-addressed parent -> pose index table, entries valid when their stamp is current.
-    struct PoseSlot {
-        Transform* parent = nullptr;
-        uint32_t stamp = 0;
-        int pose = -1;
-    };
-    std::vector<PoseSlot> poseTable_;
-    uint32_t poseStamp_ = 0;
-    Transform* lastParent_ = nullptr;
-    const TransformParentPose* lastPose_ = nullptr;
+    std::vector<uint8_t> parentIdentity_;
+    std::vector<uint8_t> parentUsed_;
+    PointerTable parentIndex_;
+    bool repoint_ = true;
+    // Transforms the main thread reached through the fence since the last schedule.
+    std::vector<Transform*> touched_;
+    PointerTable touchedSet_;
+    // Entries whose transform has a watcher, told of the job's changes at completion.
+    std::vector<int> watched_;
+    // Transforms that left the list while a job was writing them: unfenced at its completion.
+    std::vector<Handle<Transform>> leaving_;
     Job job_;
-    void (*runner_)(void*, int, TransformAccess&) = nullptr;
+    void (*runner_)(TransformAccessArray&, void*, int, int) = nullptr;
     void* body_ = nullptr;
     Batch batchBody_{this};
     JobRecord record_;

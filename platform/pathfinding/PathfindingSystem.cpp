@@ -131,8 +131,7 @@ void PathfindingSystem::BuildIndex()
     }
     const size_t n = nodes_.size();
     state_.assign(n, NodeState{});
-    heap_.clear();
-    heap_.reserve(n + 1);
+    heap_.assign(edges_.size() + 1, OpenEntry{});
     trace_.clear();
     trace_.reserve(n);
     stamp_ = 0;
@@ -188,51 +187,40 @@ PointNode* PathfindingSystem::NearestNode(const glm::vec3& position, uint32_t ma
     return i < 0 ? nullptr : nodes_[static_cast<size_t>(i)];
 }
 
-// Lowest f first; equal f: the one further along (higher g), then the lower node index. The order
-// is fixed, so the result is too.
-bool PathfindingSystem::Before(int a, int b) const
+void PathfindingSystem::HeapPush(OpenEntry* heap, int& size, const OpenEntry& entry)
 {
-    const NodeState& x = state_[static_cast<size_t>(a)];
-    const NodeState& y = state_[static_cast<size_t>(b)];
-    if (x.f != y.f) return x.f < y.f;
-    if (x.g != y.g) return x.g > y.g;
-    return a < b;
-}
-
-void PathfindingSystem::SiftUp(int pos)
-{
-    const int node = heap_[static_cast<size_t>(pos)];
+    int pos = size++;
     while (pos > 0) {
-        const int up = (pos - 1) / 4;
-        const int other = heap_[static_cast<size_t>(up)];
-        if (!Before(node, other)) break;
-        heap_[static_cast<size_t>(pos)] = other;
-        state_[static_cast<size_t>(other)].heapPos = pos;
+        const int up = (pos - 1) >> 2;
+        if (!Before(entry, heap[up])) break;
+        heap[pos] = heap[up];
         pos = up;
     }
-    heap_[static_cast<size_t>(pos)] = node;
-    state_[static_cast<size_t>(node)].heapPos = pos;
+    heap[pos] = entry;
 }
 
-void PathfindingSystem::SiftDown(int pos)
+PathfindingSystem::OpenEntry PathfindingSystem::HeapPop(OpenEntry* heap, int& size)
 {
-    const int n = static_cast<int>(heap_.size());
-    const int node = heap_[static_cast<size_t>(pos)];
+    const OpenEntry top = heap[0];
+    const int n = --size;
+    if (n == 0) return top;
+    const OpenEntry entry = heap[n];
+    int pos = 0;
     for (;;) {
         const int first = 4 * pos + 1;
         if (first >= n) break;
         int child = first;
-        const int end = std::min(first + 4, n);
-        for (int c = first + 1; c < end; ++c)
-            if (Before(heap_[static_cast<size_t>(c)], heap_[static_cast<size_t>(child)])) child = c;
-        const int other = heap_[static_cast<size_t>(child)];
-        if (!Before(other, node)) break;
-        heap_[static_cast<size_t>(pos)] = other;
-        state_[static_cast<size_t>(other)].heapPos = pos;
+        if (first + 3 < n) {
+            child = First(heap, First(heap, first, first + 1), First(heap, first + 2, first + 3));
+        } else {
+            for (int c = first + 1; c < n; ++c) child = First(heap, child, c);
+        }
+        if (!Before(heap[child], entry)) break;
+        heap[pos] = heap[child];
         pos = child;
     }
-    heap_[static_cast<size_t>(pos)] = node;
-    state_[static_cast<size_t>(node)].heapPos = pos;
+    heap[pos] = entry;
+    return top;
 }
 
 bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uint32_t mask, pathfinding::Path& path)
@@ -268,27 +256,49 @@ bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uin
         const glm::vec3 d = positions_[static_cast<size_t>(i)] - goal;
         return static_cast<double>(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
     };
-    heap_.clear();
     NodeState* st = state_.data();
+    OpenEntry* heap = heap_.data();
+    int heapSize = 0;
     st[s].g = 0;
     st[s].f = heuristic(s);
     st[s].parent = -1;
     st[s].seen = stamp_;
-    st[s].heapPos = 0;
-    heap_.push_back(s);
+    // The next node to close is the least of the heap's top and one entry held aside, `best`. A
+    // way that heads on towards the goal usually makes a successor of the node just closed the
+    // least of all: held aside, it is closed next without passing through the heap.
+    OpenEntry best = Entry(st[s].f, 0, s);
+    bool held = true;
+    auto add = [&](const OpenEntry& entry) {
+        if (held && best.node == entry.node) {
+            best = entry;  // a cheaper way to the one held aside
+        } else if (!held) {
+            if (heapSize == 0 || Before(entry, heap[0])) {
+                best = entry;
+                held = true;
+            } else {
+                HeapPush(heap, heapSize, entry);
+            }
+        } else if (Before(entry, best)) {
+            HeapPush(heap, heapSize, best);
+            best = entry;
+        } else {
+            HeapPush(heap, heapSize, entry);
+        }
+    };
     bool found = false;
-    while (!heap_.empty()) {
-        const int u = heap_[0];
-        const int last = heap_.back();
-        heap_.pop_back();
-        if (!heap_.empty()) {
-            heap_[0] = last;
-            st[last].heapPos = 0;
-            SiftDown(0);
+    while (held || heapSize > 0) {
+        int u;
+        if (held && (heapSize == 0 || Before(best, heap[0]))) {
+            u = best.node;
+            held = false;
+        } else {
+            const OpenEntry top = HeapPop(heap, heapSize);
+            u = top.node;
+            // Replaced by a cheaper way since it was added.
+            if (st[u].closed == stamp_ || top.g != st[u].g) continue;
         }
         NodeState& su = st[u];
         su.closed = stamp_;
-        su.heapPos = -1;
         if (u == t) {
             found = true;
             break;
@@ -308,17 +318,13 @@ bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uin
             if (open) {
                 // The estimate of the rest is the node's own: keep it, take the shorter way here.
                 const double rest = sv.f - static_cast<double>(sv.g);
-                sv.g = gv;
                 sv.f = static_cast<double>(gv) + rest;
-                SiftUp(sv.heapPos);
             } else {
-                sv.g = gv;
                 sv.seen = stamp_;
                 sv.f = static_cast<double>(gv) + heuristic(v);
-                sv.heapPos = static_cast<int32_t>(heap_.size());
-                heap_.push_back(v);
-                SiftUp(sv.heapPos);
             }
+            sv.g = gv;
+            add(Entry(sv.f, gv, v));
         }
     }
     if (!found) return fail("No path to the node nearest the end");

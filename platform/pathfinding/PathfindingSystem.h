@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -100,17 +101,45 @@ private:
         double f = 0;
         uint64_t g = 0;
         int32_t parent = -1;
-        int32_t heapPos = -1;
         uint32_t seen = 0;
         uint32_t closed = 0;
     };
     std::vector<NodeState> state_;
-    // The open nodes: a four-ary heap of node indices with their place kept, so a cheaper way to a
-    // node moves it up instead of adding it again.
-    bool Before(int a, int b) const;
-    void SiftUp(int pos);
-    void SiftDown(int pos);
-    std::vector<int32_t> heap_;
+    // The open nodes: a four-ary heap whose entries carry their keys, so comparing reads no node
+    // state. A cheaper way to an open node adds it again and the entry it replaces is dropped when
+    // it comes up; a node is added at most once per link, so the heap never outgrows the links.
+    struct OpenEntry {
+        uint64_t key;  // the bits of f: f is never negative, so they order as f does
+        uint64_t g;
+        int32_t node;
+    };
+    static OpenEntry Entry(double f, uint64_t g, int32_t node)
+    {
+        OpenEntry e{0, g, node};
+        std::memcpy(&e.key, &f, sizeof f);
+        return e;
+    }
+    // Lowest f first; equal f: the one further along (higher g), then the lower node index. The
+    // order is fixed, so the result is too.
+    static bool Before(const OpenEntry& a, const OpenEntry& b)
+    {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.g != b.g) return a.g > b.g;
+        return a.node < b.node;
+    }
+    // Of two heap places, the one that comes first. Which it is is a coin toss a branch predictor
+    // loses half the time, so the usual case (different f) is a select; only ties branch.
+    static int First(const OpenEntry* heap, int a, int b)
+    {
+        const uint64_t ka = heap[a].key;
+        const uint64_t kb = heap[b].key;
+        if (ka == kb) [[unlikely]]
+            return Before(heap[b], heap[a]) ? b : a;
+        return kb < ka ? b : a;
+    }
+    static void HeapPush(OpenEntry* heap, int& size, const OpenEntry& entry);
+    static OpenEntry HeapPop(OpenEntry* heap, int& size);
+    std::vector<OpenEntry> heap_;
     std::vector<int32_t> trace_;
     uint32_t stamp_ = 0;
     bool registered_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -36,6 +37,8 @@ void UnitWalkSystem::Initialize(double startTime)
         _segmentsNative.assign(MAX_SIMULATENOUS_PEOPLE, UnitWalkSegment{});
         _dirty.assign(MAX_SIMULATENOUS_PEOPLE, 0);
         _endTimes.assign(MAX_SIMULATENOUS_PEOPLE, 0.0);
+        _activePos.assign(MAX_SIMULATENOUS_PEOPLE, -1);
+        _activeEnd.reserve(MAX_SIMULATENOUS_PEOPLE);
         _dirtySlots.reserve(MAX_SIMULATENOUS_PEOPLE);
         _activeUnits.reserve(MAX_SIMULATENOUS_PEOPLE);
         _unitsToRemove.reserve(MAX_SIMULATENOUS_PEOPLE);
@@ -52,6 +55,7 @@ void UnitWalkSystem::Finish()
     std::vector<UnitWalkSegment>().swap(_segmentsNative);
     std::vector<uint8_t>().swap(_dirty);
     std::vector<double>().swap(_endTimes);
+    std::vector<int>().swap(_activePos);
     std::vector<int>().swap(_dirtySlots);
     _initialized = false;
 }
@@ -78,6 +82,7 @@ void UnitWalkSystem::SetSegment(int handle, const UnitWalkSegment& segment)
     if (handle < 0 || handle >= _segmentAssignedCounter || static_cast<size_t>(handle) >= _segments.size()) return;
     _segments[static_cast<size_t>(handle)] = segment;
     _endTimes[static_cast<size_t>(handle)] = segment.EndTime;
+    if (const int pos = _activePos[static_cast<size_t>(handle)]; pos >= 0) _activeEnd[static_cast<size_t>(pos)] = segment.EndTime;
     if (!_dirty[static_cast<size_t>(handle)]) {
         _dirty[static_cast<size_t>(handle)] = 1;
         _dirtySlots.push_back(handle);
@@ -88,7 +93,16 @@ void UnitWalkSystem::AddUnitActive(UnitWalkController* walker)
 {
     if (!walker) return;
     if (!walker->_active) {
-        _activeUnits.push_back(ActiveEntry{walker, walker->_jobHandle});
+        const int slot = walker->_jobHandle;
+        // Without a slot nothing moves it: it is due at once.
+        double end = -std::numeric_limits<double>::infinity();
+        if (slot >= 0) {
+            const bool held = static_cast<size_t>(slot) < _activePos.size();
+            if (held) _activePos[static_cast<size_t>(slot)] = static_cast<int>(_activeUnits.size());
+            end = held ? _endTimes[static_cast<size_t>(slot)] : std::numeric_limits<double>::infinity();
+        }
+        _activeUnits.push_back(ActiveEntry{walker, slot});
+        _activeEnd.push_back(end);
         walker->_active = true;
     }
     if (walker->_pendingRemoval) {
@@ -126,11 +140,16 @@ void UnitWalkSystem::Forget(UnitWalkController* walker)
                                [walker](const ActiveEntry& e) { return e.walker == walker; });
         // During a pass the entry is blanked so the pass's indices stay put.
         if (it != _activeUnits.end()) {
+            const size_t pos = static_cast<size_t>(it - _activeUnits.begin());
+            if (it->slot >= 0 && static_cast<size_t>(it->slot) < _activePos.size()) _activePos[static_cast<size_t>(it->slot)] = -1;
             if (_processing) {
                 it->walker = nullptr;
+                _activeEnd[pos] = std::numeric_limits<double>::infinity();
                 _forgotten = true;
             } else {
                 _activeUnits.erase(it);
+                _activeEnd.erase(_activeEnd.begin() + static_cast<std::ptrdiff_t>(pos));
+                Reindex(pos);
             }
         }
     }
@@ -145,17 +164,31 @@ void UnitWalkSystem::ProcessEvents()
     _processing = true;
     // Walkers added during the pass wait for the next one.
     const size_t count = _activeUnits.size();
-    for (size_t i = 0; i < count; ++i) {
-        const ActiveEntry entry = _activeUnits[i];
-        if (entry.slot >= 0 && !(_endTimes[static_cast<size_t>(entry.slot)] < _currentTime)) continue;
-        UnitWalkController* walker = entry.walker;
-        if (!walker || walker->_pendingRemoval) continue;
-        if (entry.slot < 0) {
-            // Without a slot of its own nothing moves it: it arrives at once.
-            walker->FinishInstantly(true);
-            continue;
+    constexpr size_t kRun = 8;
+    for (size_t i = 0; i < count;) {
+        // Most walkers are mid-segment: a run of them is passed over on their end times alone
+        // (kept beside the list, live), without reading a walker.
+        if (i + kRun <= count) {
+            const double* ends = _activeEnd.data() + i;
+            bool due = false;
+            for (size_t k = 0; k < kRun; ++k) due |= ends[k] < _currentTime;
+            if (!due) {
+                i += kRun;
+                continue;
+            }
         }
-        walker->OnSegmentCompleted();
+        for (const size_t end = std::min(i + kRun, count); i < end; ++i) {
+            if (!(_activeEnd[i] < _currentTime)) continue;
+            const ActiveEntry entry = _activeUnits[i];
+            UnitWalkController* walker = entry.walker;
+            if (!walker || walker->_pendingRemoval) continue;
+            if (entry.slot < 0) {
+                // Without a slot of its own nothing moves it: it arrives at once.
+                walker->FinishInstantly(true);
+                continue;
+            }
+            walker->OnSegmentCompleted();
+        }
     }
     _processing = false;
     if (!_unitsToRemove.empty()) {
@@ -168,7 +201,22 @@ void UnitWalkSystem::ProcessEvents()
 
 void UnitWalkSystem::Compact()
 {
-    std::erase_if(_activeUnits, [](const ActiveEntry& e) { return e.walker == nullptr || !e.walker->_active; });
+    size_t kept = 0;
+    for (size_t i = 0; i < _activeUnits.size(); ++i) {
+        const ActiveEntry& e = _activeUnits[i];
+        if (e.walker == nullptr || !e.walker->_active) {
+            if (e.slot >= 0 && static_cast<size_t>(e.slot) < _activePos.size() &&
+                _activePos[static_cast<size_t>(e.slot)] == static_cast<int>(i))
+                _activePos[static_cast<size_t>(e.slot)] = -1;
+            continue;
+        }
+        _activeUnits[kept] = e;
+        _activeEnd[kept] = _activeEnd[i];
+        ++kept;
+    }
+    _activeUnits.resize(kept);
+    _activeEnd.resize(kept);
+    Reindex(0);
     _forgotten = false;
 }
 
@@ -188,29 +236,6 @@ void UnitWalkSystem::StartJob(double deltaTime)
     _transforms.ScheduleRef(platform::engine::Application::Current().Jobs(), kJobBatch, _job);
 }
 
-void UnitWalkSystem::Job::operator()(int index, platform::engine::TransformAccess& access) const
-{
-    const UnitWalkSegment& seg = segments[index];
-    if (seg.inUse < 1) return;
-    if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
-        access.SetPosition(seg.Start);
-        return;
-    }
-    if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
-        access.SetPosition(seg.End);
-        return;
-    }
-    const float t = seg.Fraction(time);
-    if (seg.isCurve == 1) {
-        const float u = 1.0f - t;
-        access.SetPosition(u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
-        const glm::vec3 tangent = 2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * t * (seg.End - seg.curvePivotPoint);
-        access.SetRotation(platform::engine::MathUtil::LookRotation(tangent));
-    } else {
-        access.SetPosition(seg.Start + seg.Displacement * t);
-    }
-}
-
 void UnitWalkSystem::Reset()
 {
     std::vector<UnitWalkController*> active;
@@ -220,8 +245,19 @@ void UnitWalkSystem::Reset()
     for (const ActiveEntry& e : _activeUnits)
         if (e.walker) e.walker->_active = e.walker->_pendingRemoval = false;
     for (UnitWalkController* w : _unitsToRemove) w->_active = w->_pendingRemoval = false;
+    for (const ActiveEntry& e : _activeUnits)
+        if (e.slot >= 0 && static_cast<size_t>(e.slot) < _activePos.size()) _activePos[static_cast<size_t>(e.slot)] = -1;
     _activeUnits.clear();
+    _activeEnd.clear();
     _unitsToRemove.clear();
+}
+
+void UnitWalkSystem::Reindex(size_t from)
+{
+    for (size_t i = from; i < _activeUnits.size(); ++i) {
+        const int slot = _activeUnits[i].slot;
+        if (slot >= 0 && static_cast<size_t>(slot) < _activePos.size()) _activePos[static_cast<size_t>(slot)] = static_cast<int>(i);
+    }
 }
 
 const UnitWalkModel* UnitWalkSystem::GetFromCache(const std::string& from, const std::string& to) const

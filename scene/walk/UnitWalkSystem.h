@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/JobSystem.h"
+#include "platform/engine/MathUtil.h"
 #include "platform/engine/TransformJob.h"
 #include "scene/walk/UnitWalkCache.h"
 #include "scene/walk/UnitWalkSegment.h"
@@ -72,14 +74,39 @@ public:
     void Attach(UnitWalkController* walker);
 
 private:
-    // The job body: places one walking transform on its segment of the job's copy.
+    // The job body: places one walking transform on its segment of the job's copy. Inline, so the
+    // batch loop runs it without a call per walker.
     struct Job {
         const UnitWalkSegment* segments = nullptr;
         double time = 0.0;
-        void operator()(int index, platform::engine::TransformAccess& access) const;
+        void operator()(int index, platform::engine::TransformAccess& access) const
+        {
+            const UnitWalkSegment& seg = segments[index];
+            if (seg.inUse < 1) return;
+            if (seg.StartTime > time || seg.MaxTimeToReachEnd == 0.0 || std::isnan(seg.MaxTimeToReachEnd)) {
+                access.SetPosition(seg.Start);
+                return;
+            }
+            if (seg.StartTime + seg.MaxTimeToReachEnd < time) {
+                access.SetPosition(seg.End);
+                return;
+            }
+            const float t = seg.Fraction(time);
+            if (seg.isCurve == 1) {
+                const float u = 1.0f - t;
+                access.SetPosition(u * u * seg.Start + 2.0f * u * t * seg.curvePivotPoint + t * t * seg.End);
+                const glm::vec3 tangent =
+                    2.0f * u * (seg.curvePivotPoint - seg.Start) + 2.0f * t * (seg.End - seg.curvePivotPoint);
+                access.SetRotation(platform::engine::MathUtil::LookRotation(tangent));
+            } else {
+                access.SetPosition(seg.Start + seg.Displacement * t);
+            }
+        }
     };
 
     void Compact();
+    // The slots' places in the active list from `from` on.
+    void Reindex(size_t from);
 
     std::vector<UnitWalkSegment> _segments;
     std::vector<UnitWalkSegment> _segmentsNative;
@@ -96,6 +123,11 @@ private:
         int slot;
     };
     std::vector<ActiveEntry> _activeUnits;
+    // Beside each active entry, its slot's live end time (-infinity without a slot, +infinity once
+    // forgotten during a pass), and by slot the entry's place: the completion pass reads a walker
+    // only when its segment has ended.
+    std::vector<double> _activeEnd;
+    std::vector<int> _activePos;
     std::vector<UnitWalkController*> _unitsToRemove;
     // Every walker initialised with this system, so none is left pointing at it.
     std::vector<UnitWalkController*> _walkers;

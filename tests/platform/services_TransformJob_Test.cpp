@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -271,6 +273,135 @@ TEST_P(TransformJobTest, ATransformDestroyedBetweenJobsIsSkippedByTheNext)
     list.Complete();
     EXPECT_EQ(calls.load(), 3);
     EXPECT_EQ(kept->GetTransform().localPosition(), glm::vec3(2, 0, 0));
+}
+
+// Between two jobs the main thread reads and moves a walker, reads its child and re-parents or
+// moves its parent: the next job still syncs on a read and places the walker against the parent
+// it has then.
+TEST_P(TransformJobTest, WhatTheMainThreadDoesBetweenJobsCountsForTheNext)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Transform& unit, Transform& hat, Transform& oldParent, Transform& newParent)> between;
+        bool underNewParent;
+    };
+    const std::vector<Case> cases = {
+        {"read", [](Transform& u, Transform&, Transform&, Transform&) { (void)u.position(); }, false},
+        {"moved", [](Transform& u, Transform&, Transform&, Transform&) { u.SetPosition({9, 9, 9}); }, false},
+        {"child read", [](Transform&, Transform& h, Transform&, Transform&) { (void)h.position(); }, false},
+        {"parent moved", [](Transform&, Transform&, Transform& p, Transform&) { p.SetPosition({-4, 0, 2}); }, false},
+        {"parent from identity", [](Transform&, Transform&, Transform& p, Transform&) {
+             p.SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+         }, false},
+        {"re-parented", [](Transform& u, Transform&, Transform&, Transform& n) { u.SetParent(&n); }, true},
+        {"re-parented keeping local", [](Transform& u, Transform&, Transform&, Transform& n) { u.SetParent(&n, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* oldParent = GameObject::Create("Old");
+        auto* newParent = GameObject::Create("New");
+        newParent->GetTransform().SetPosition({100, 0, 0});
+        newParent->GetTransform().SetLocalScale({2, 2, 2});
+        auto* unit = GameObject::Create("Unit", &oldParent->GetTransform());
+        auto* hat = GameObject::Create("Hat", &unit->GetTransform());
+        hat->GetTransform().SetLocalPosition({0, 1, 0});
+        TransformAccessArray list({&unit->GetTransform()});
+        glm::vec3 target(1, 2, 3);
+        auto body = [&target](int, TransformAccess& a) { a.SetPosition(target); };
+        list.ScheduleRef(app.Jobs(), 1, body);
+        list.Complete();
+        c.between(unit->GetTransform(), hat->GetTransform(), oldParent->GetTransform(), newParent->GetTransform());
+
+        target = glm::vec3(5, 6, 7);
+        list.ScheduleRef(app.Jobs(), 1, body);
+        const int before = list.ImplicitSyncCount();
+        const glm::vec3 seen = hat->GetTransform().position();  // completes the job first
+        EXPECT_EQ(list.ImplicitSyncCount(), before + 1);
+        const glm::vec3 at = unit->GetTransform().position();
+        EXPECT_NEAR(at.x, 5.0f, 1e-4f);
+        EXPECT_NEAR(at.y, 6.0f, 1e-4f);
+        EXPECT_NEAR(at.z, 7.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(seen - unit->GetTransform().TransformPoint({0, 1, 0})), 0.0f, 1e-4f);
+        EXPECT_EQ(unit->GetTransform().parent(), c.underNewParent ? &newParent->GetTransform() : &oldParent->GetTransform());
+        Destroy(oldParent);
+        Destroy(newParent);
+        app.Step(0.016f);
+    }
+}
+
+// A transform that leaves the list, or whose list goes, is left unfenced: reading it later counts no
+// sync and reaches no list (the sanitizer build sees no stale access).
+TEST_P(TransformJobTest, ATransformLeavingTheListIsLetGo)
+{
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    auto* c = GameObject::Create("C");
+    {
+        TransformAccessArray list({&a->GetTransform(), &b->GetTransform(), &c->GetTransform()});
+        auto body = [](int, TransformAccess& t) { t.SetLocalPosition(t.localPosition() + glm::vec3(1, 0, 0)); };
+        list.ScheduleRef(app.Jobs(), 1, body);
+        list.RemoveAtSwapBack(0);  // while the job is in flight: a stays fenced until it completes
+        EXPECT_EQ(list.ImplicitSyncCount(), 0);
+        EXPECT_EQ(a->GetTransform().localPosition(), glm::vec3(1, 0, 0));
+        EXPECT_EQ(list.ImplicitSyncCount(), 1);
+        list.ScheduleRef(app.Jobs(), 1, body);
+        EXPECT_EQ(a->GetTransform().localPosition(), glm::vec3(1, 0, 0));  // not in this job
+        EXPECT_EQ(list.ImplicitSyncCount(), 1);
+        list.Complete();
+        EXPECT_EQ(list.length(), 2);
+        EXPECT_EQ(c->GetTransform().localPosition(), glm::vec3(2, 0, 0));
+    }
+    // The list is gone: none of its transforms points at it.
+    b->GetTransform().SetPosition({0, 0, 1});
+    c->GetTransform().SetPosition({0, 0, 2});
+    EXPECT_EQ(b->GetTransform().position(), glm::vec3(0, 0, 1));
+    EXPECT_EQ(c->GetTransform().localPosition(), glm::vec3(0, 0, 2));
+}
+
+// Two lists share a transform: each schedule takes it, completing the other's job on it first.
+TEST_P(TransformJobTest, TwoListsSharingATransformTakeItInTurn)
+{
+    auto* go = GameObject::Create("Shared");
+    Transform& t = go->GetTransform();
+    TransformAccessArray first({&t});
+    TransformAccessArray second({&t});
+    auto toX = [](int, TransformAccess& a) { a.SetLocalPosition({1, 0, 0}); };
+    auto toY = [](int, TransformAccess& a) { a.SetLocalPosition({0, 1, 0}); };
+    for (int round = 0; round < 2; ++round) {
+        first.ScheduleRef(app.Jobs(), 1, toX);
+        second.ScheduleRef(app.Jobs(), 1, toY);  // the first job is done before the second takes it
+        EXPECT_FALSE(first.HasJobInFlight());
+        EXPECT_EQ(t.localPosition(), glm::vec3(0, 1, 0));
+        EXPECT_FALSE(second.HasJobInFlight());
+        first.ScheduleRef(app.Jobs(), 1, toX);
+        EXPECT_EQ(t.localPosition(), glm::vec3(1, 0, 0));
+        EXPECT_FALSE(first.HasJobInFlight());
+    }
+}
+
+// A watcher on a transform of the list hears the job's change when the job completes.
+TEST_P(TransformJobTest, AWatcherHearsTheJobsChange)
+{
+    struct Watcher : ITransformWatcher {
+        int heard = 0;
+        void TransformChanged(Transform&) override { ++heard; }
+    } watcher;
+    auto* go = GameObject::Create("Watched");
+    Transform& t = go->GetTransform();
+    TransformAccessArray list({&t});
+    auto body = [](int, TransformAccess& a) { a.SetLocalPosition(a.localPosition() + glm::vec3(1, 0, 0)); };
+    list.ScheduleRef(app.Jobs(), 1, body);
+    list.Complete();
+    t.SetWatcher(&watcher);
+    (void)t.localPosition();  // the list hears of the transform again
+    for (int i = 0; i < 2; ++i) {
+        list.ScheduleRef(app.Jobs(), 1, body);
+        const int before = watcher.heard;
+        list.Complete();
+        EXPECT_GT(watcher.heard, before);
+    }
+    t.SetWatcher(nullptr);
+    EXPECT_EQ(t.localPosition(), glm::vec3(3, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TransformJobTest, ::testing::Values(true, false),

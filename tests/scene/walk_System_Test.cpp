@@ -319,6 +319,45 @@ TEST_F(Walk, ListenersMayStartAndStopWalkersDuringTheCompletionPass)
     for (int i = 0; i < 3; ++i) WalkFrame(system, 0.5);
 }
 
+// A crowd longer than the runs the completion pass skips over at once: walkers due in different
+// frames side by side, and listeners that stop walkers later in the same run and in the next one,
+// drop one mid-run and send off one already passed.
+TEST_F(Walk, TheCompletionPassSeesChangesAcrossTheWholeCrowd)
+{
+    std::vector<TestWalker*> w;
+    for (int i = 0; i < 20; ++i) {
+        w.push_back(TestWalker::Make("w" + std::to_string(i), false, &system));
+        w[i]->speed = 1;
+        // Even ones arrive after 1 s, odd ones after 3 s.
+        const float length = i % 2 == 0 ? 1.0f : 3.0f;
+        w[i]->walk->MoveWithPath(std::vector<glm::vec3>{{static_cast<float>(i), 0, 0}, {static_cast<float>(i), 0, length}});
+    }
+    w[2]->onCompleted = [&] {
+        w[6]->walk->ForceStopWalk();  // same run, further on
+        w[10]->walk->ForceStopWalk(); // the next run
+    };
+    w[12]->onCompleted = [&] {
+        w[14]->walk.reset();  // goes with its view mid-run
+        w[0]->walk->MoveWithPath(std::vector<glm::vec3>{{0, 0, 1}, {0, 0, 2}});  // already passed
+    };
+    WalkFrame(system, 2.0);
+    WalkFrame(system, 0.01);  // at 2 s: the even ones are due
+    std::vector<int> expected(20, 0);
+    for (int i = 0; i < 20; i += 2) expected[i] = 1;
+    expected[6] = expected[10] = expected[14] = 0;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(w[i]->completed, expected[i]) << i;
+    EXPECT_FALSE(system.IsUnitActiveOrPending(w[6]->walk.get()));
+    EXPECT_FALSE(system.IsUnitActiveOrPending(w[10]->walk.get()));
+    EXPECT_EQ(system.ActiveUnitCount(), 10 + 1);  // the odd ones and w0 again
+
+    WalkFrame(system, 2.0);
+    WalkFrame(system, 0.01);  // at 4 s: the odd ones and w0's second walk
+    for (int i = 1; i < 20; i += 2) expected[i] = 1;
+    expected[0] = 2;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(w[i]->completed, expected[i]) << i;
+    EXPECT_EQ(system.ActiveUnitCount(), 0);
+}
+
 TEST_F(Walk, AWalkClockOfDaysStepsLikeOneThatStartedAtZero)
 {
     UnitWalkSystem late;
