@@ -16,6 +16,8 @@ class Graphic;
 class CanvasGroup;
 class RectMask;
 class RectTransform;
+class HorizontalOrVerticalLayoutGroup;
+class ContentSizeFitter;
 
 // The root of a widget tree, drawn on its sorting layer at its order (screen-space overlay).
 // Draw and hit order: sorting layers in the order of "sortingLayers" in application.json (later on
@@ -61,6 +63,7 @@ public:
     // --- what the layout pass keeps for a root canvas ---
     struct Entry {
         platform::engine::GameObject* object = nullptr;
+        platform::engine::Transform* transform = nullptr;
         RectTransform* rect = nullptr;
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
@@ -71,6 +74,11 @@ public:
         int maskUp = -1;
         int depth = 0;  // levels below its block's canvas object
         int block = 0;
+        // One past the last entry of its subtree (entries are in hierarchy order, parents first).
+        int end = 0;
+        // What lays out its children or sizes it (enabled when the entries were made).
+        HorizontalOrVerticalLayoutGroup* layoutGroup = nullptr;
+        ContentSizeFitter* fitter = nullptr;
         Rect local;
         // Local to screen: x' = a x + c y + tx, y' = b x + d y + ty; and the inverse.
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -104,7 +112,12 @@ public:
         uint64_t passes = 0;
         float scaleFactor = 1.0f;
         glm::vec2 size{0.0f};
+        // The entries with a size fitter, children before parents.
+        std::vector<int> fitted;
         bool dirty = true;
+        // Something other than a rect or a transform's pose changed (or may have): the entries are
+        // made anew from the hierarchy. Otherwise the pass only works the geometry out again over them.
+        bool structureDirty = true;
         bool registered = false;
     };
     Laid& laid() { return laid_; }

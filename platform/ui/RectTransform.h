@@ -88,6 +88,8 @@ public:
     glm::vec2 LocalPositionFromRect() const;
     // Marks the canvas this rect lies in for a layout pass.
     void MarkDirty();
+    // The same for a change of its fields or of its transform's pose only.
+    void MarkMoved();
     // Written by the layout pass (no marking): the local x, y it wrote and a root canvas's size.
     void PassWrote(glm::vec2 local) { written_ = local; hasWritten_ = true; }
     void SetDrivenRootSize(const glm::vec2* size);

@@ -7,13 +7,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
 RectTransform* ScrollRect::viewRect() const
 {
     if (RectTransform* v = viewport.get()) return v;
-    return GetComponent<RectTransform>();
+    return FindOn<RectTransform>(*gameObject());
 }
 
 Rect ScrollRect::ContentBoundsInView() const
