@@ -43,7 +43,7 @@ void RectTransform::JsonFields(platform::json::FieldList<RectTransform>& f)
 
 void RectTransform::MarkDirty() { UiRuntime::MarkDirtyAt(transform()); }
 
-void RectTransform::MarkMoved() { UiRuntime::MarkMovedAt(transform()); }
+void RectTransform::MarkMoved() { UiRuntime::MarkRectMovedAt(*this); }
 
 void RectTransform::SetAnchorMin(glm::vec2 v)
 {

@@ -91,7 +91,8 @@ void ScrollRect::MoveContent(glm::vec2 viewDelta)
     const platform::engine::Transform* parent = c->transform()->parent();
     const glm::vec3 local = parent ? parent->InverseTransformVector(world) : world;
     c->SetAnchoredPosition(c->anchoredPosition() + glm::vec2(local));
-    onValueChanged.Invoke(normalizedPosition());
+    // The position is read (which lays the canvas out) only for someone who hears it.
+    if (onValueChanged.Count() > 0) onValueChanged.Invoke(normalizedPosition());
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}

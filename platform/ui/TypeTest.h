@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -19,15 +20,22 @@ bool IsA(const platform::engine::Component& c)
         const platform::engine::ComponentType* type = nullptr;
         bool is = false;
     };
-    static Slot slots[32];
+    // Open addressing: two types sharing a slot would otherwise evict each other on every call.
+    constexpr size_t kSlots = 64;
+    static Slot slots[kSlots];
     const platform::engine::ComponentType* type = &c.type();
     const auto key = reinterpret_cast<uintptr_t>(type);
-    Slot& slot = slots[((key >> 6) ^ (key >> 11)) & 31];
-    if (slot.type == type) [[likely]]
-        return slot.is;
-    const bool is = dynamic_cast<const T*>(&c) != nullptr;
-    slot = {type, is};
-    return is;
+    size_t at = ((key >> 4) ^ (key >> 10)) & (kSlots - 1);
+    for (size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) & (kSlots - 1)) {
+        Slot& slot = slots[at];
+        if (slot.type == type) [[likely]]
+            return slot.is;
+        if (!slot.type) {
+            slot = {type, dynamic_cast<const T*>(&c) != nullptr};
+            return slot.is;
+        }
+    }
+    return dynamic_cast<const T*>(&c) != nullptr;
 }
 
 // The component as a T, once IsA<T> said it is one.

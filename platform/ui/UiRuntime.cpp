@@ -109,6 +109,11 @@ void UiRuntime::MarkMovedAt(const Transform* t)
     if (current_ && t) current_->MarkMoved(t);
 }
 
+void UiRuntime::MarkRectMovedAt(RectTransform& rect)
+{
+    if (current_ && rect.transform()) current_->MarkRectMoved(rect);
+}
+
 Canvas* UiRuntime::CanvasOn(const GameObject& object)
 {
     for (const auto& c : object.Components())
@@ -133,8 +138,23 @@ void UiRuntime::MarkMoved(const Transform* t)
 {
     if (Canvas* top = TopCanvas(t)) {
         top->laid().dirty = true;
+        top->laid().allMoved = true;
         anyDirty_ = true;
     }
+}
+
+void UiRuntime::MarkRectMoved(RectTransform& rect)
+{
+    Canvas* top = TopCanvas(rect.transform());
+    if (!top) return;
+    Canvas::Laid& laid = top->laid();
+    laid.dirty = true;
+    anyDirty_ = true;
+    const int entry = rect.LaidEntry(top, laid.remakes);
+    if (entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].rect == &rect)
+        laid.entries[static_cast<size_t>(entry)].moved = true;
+    else
+        laid.allMoved = true;
 }
 
 void UiRuntime::MarkCanvasDirty(Canvas& root)
@@ -268,9 +288,13 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (t.localScale() != scale) t.SetLocalScale(scale);
     if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
 
-    if (laid.structureDirty || laid.entries.empty() || laid.entries.front().transform != &t || !EntriesHold(laid)) {
+    const bool onlyMoved = !laid.allMoved && !laid.arranged;
+    if (laid.structureDirty || laid.entries.empty() || laid.entries.front().transform != &t ||
+        !(onlyMoved ? MovedEntriesHold(laid) : EntriesHold(laid))) {
         ++generation_;
+        ++laid.remakes;
         laid.structureDirty = false;
+        laid.arranged = false;
         laid.entries.clear();
         laid.fitted.clear();
         // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
@@ -279,7 +303,8 @@ void UiRuntime::LayoutNow(Canvas& root)
         UseBlock(laid, &root, 0);
         Visit(root, t, -1, 0, 0);
         laid.blocks.resize(laid.usedBlocks);
-    } else {
+        Box(laid);
+    } else if (laid.allMoved || laid.arranged) {
         // The same steps as a full pass, in the same order, over the entries as they are.
         if (fitters_ > 0)
             for (int i : laid.fitted) {
@@ -290,17 +315,108 @@ void UiRuntime::LayoutNow(Canvas& root)
             Place(laid, e, *e.transform);
             if (e.layoutGroup && e.rect) e.layoutGroup->LayOutChildren(*e.rect, e.local);
         }
-        for (Canvas::Block& block : laid.blocks) block.boxes.clear();
+        Box(laid);
+    } else {
+        PlaceMoved(laid);
+    }
+
+    laid.allMoved = false;
+    for (Canvas::Entry& e : laid.entries) e.moved = false;
+}
+
+namespace {
+
+bool Boxable(const Canvas::Entry& e)
+{
+    return e.graphic && e.invertible && e.local.width > 0.0f && e.local.height > 0.0f;
+}
+
+// Writes the box's bounds only (its entry and order stay), so a box updated in place is not read back
+// through a wider store.
+void SetBounds(const Canvas::Entry& e, Canvas::HitBox& box)
+{
+    if (e.b == 0.0f && e.c == 0.0f) {
+        // Unturned (the usual case): the edges' images. The box only sorts out far misses before the
+        // exact test in the element's own space, so it need not be ScreenBounds to the bit.
+        const float x0 = e.a * e.local.x + e.tx, x1 = e.a * (e.local.x + e.local.width) + e.tx;
+        const float y0 = e.d * e.local.y + e.ty, y1 = e.d * (e.local.y + e.local.height) + e.ty;
+        box.x0 = std::min(x0, x1);
+        box.y0 = std::min(y0, y1);
+        box.x1 = std::max(x0, x1);
+        box.y1 = std::max(y0, y1);
+        return;
+    }
+    const Rect b = e.ScreenBounds();
+    box.x0 = b.xMin();
+    box.y0 = b.yMin();
+    box.x1 = b.xMax();
+    box.y1 = b.yMax();
+}
+
+} // namespace
+
+void UiRuntime::Box(Canvas::Laid& laid)
+{
+    for (Canvas::Entry& e : laid.entries) {
+        e.boxed = Boxable(e);
+        e.change = 2;
     }
     for (size_t b = 0; b < laid.usedBlocks; ++b) {
         Canvas::Block& block = laid.blocks[b];
+        block.boxes.clear();
         for (size_t k = block.entries.size(); k-- > 0;) {
             const Canvas::Entry& e = laid.entries[static_cast<size_t>(block.entries[k])];
-            if (!e.graphic || !e.invertible || !(e.local.width > 0.0f) || !(e.local.height > 0.0f)) continue;
-            const Rect b = e.ScreenBounds();
-            block.boxes.push_back(Canvas::HitBox{b.xMin(), b.yMin(), b.xMax(), b.yMax(), block.entries[k], static_cast<int>(k)});
+            if (!e.boxed) continue;
+            Canvas::HitBox& box = block.boxes.emplace_back();
+            box.entry = block.entries[k];
+            box.order = static_cast<int>(k);
+            SetBounds(e, box);
         }
     }
+}
+
+void UiRuntime::PlaceMoved(Canvas::Laid& laid)
+{
+    // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
+    // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
+    // only moves, by the same formula a full pass uses (so to the same bits).
+    bool rebox = false;
+    const size_t count = laid.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Canvas::Entry& e = laid.entries[i];
+        const uint8_t up = e.parent < 0 ? 2 : laid.entries[static_cast<size_t>(e.parent)].change;
+        uint8_t change = 0;
+        if (e.moved || up == 2) {
+            const Rect local = e.local;
+            const float a = e.a, b = e.b, c = e.c, d = e.d, tx = e.tx, ty = e.ty;
+            Place(laid, e, *e.transform);
+            if (e.local.x != local.x || e.local.y != local.y || e.local.width != local.width ||
+                e.local.height != local.height || e.a != a || e.b != b || e.c != c || e.d != d)
+                change = 2;
+            else if (e.tx != tx || e.ty != ty)
+                change = 1;
+            if (change == 2 && Boxable(e) != e.boxed) rebox = true;
+        } else if (up == 1) {
+            const Canvas::Entry& p = laid.entries[static_cast<size_t>(e.parent)];
+            e.tx = p.a * e.lx + p.c * e.ly + p.tx;
+            e.ty = p.b * e.lx + p.d * e.ly + p.ty;
+            if (e.invertible) {
+                e.itx = -(e.ia * e.tx + e.ic * e.ty);
+                e.ity = -(e.ib * e.tx + e.id * e.ty);
+            }
+            change = 1;
+        }
+        e.change = change;
+    }
+    if (rebox) {
+        Box(laid);
+        return;
+    }
+    for (size_t b = 0; b < laid.usedBlocks; ++b)
+        for (Canvas::HitBox& box : laid.blocks[b].boxes) {
+            const Canvas::Entry& e = laid.entries[static_cast<size_t>(box.entry)];
+            if (e.change) SetBounds(e, box);
+        }
 }
 
 uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
@@ -341,20 +457,47 @@ void UiRuntime::ApplyFitters(Transform& t)
     if (fitter && rect && fitter->enabled()) fitter->Fit(*rect);
 }
 
+namespace {
+
+// Whether the active children of entry i are the entries under it, in order.
+bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i)
+{
+    const Canvas::Entry& e = entries[static_cast<size_t>(i)];
+    int next = i + 1;
+    for (const Transform* child : e.transform->children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
+        next = entries[static_cast<size_t>(next)].end;
+    }
+    return next == e.end;
+}
+
+} // namespace
+
 bool UiRuntime::EntriesHold(const Canvas::Laid& laid)
 {
+    // Parents come first, so an entry whose object went is never read: its parent's children differ.
+    const int count = static_cast<int>(laid.entries.size());
+    for (int i = 0; i < count; ++i)
+        if (!ChildrenHold(laid.entries, i)) return false;
+    return true;
+}
+
+bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid)
+{
+    // The engine tells a transform's watcher of every change to its place: one made or gone under it
+    // (the parent is told), a re-parent (it and both parents), a new sibling order (it). Those
+    // marked their entries as moved, so checking around the moved entries finds them. Activating a
+    // plain object tells nobody; the dump checks every entry first.
     const std::vector<Canvas::Entry>& entries = laid.entries;
     const int count = static_cast<int>(entries.size());
-    // Parents come first, so an entry whose object went is never read: its parent's children differ.
     for (int i = 0; i < count; ++i) {
         const Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        int next = i + 1;
-        for (const Transform* child : e.transform->children()) {
-            if (!child->gameObject()->activeInHierarchy()) continue;
-            if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
-            next = entries[static_cast<size_t>(next)].end;
-        }
-        if (next != e.end) return false;
+        if (!e.moved) continue;
+        if (!ChildrenHold(entries, i)) return false;
+        if (e.parent >= 0 && (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform ||
+                              !ChildrenHold(entries, e.parent)))
+            return false;
     }
     return true;
 }
@@ -390,6 +533,8 @@ void UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t)
         }
         // Local to parent as a 2-D affine map (interface objects turn about z), then to the screen.
         const glm::vec3 lp = t.localPosition();
+        e.lx = lp.x;
+        e.ly = lp.y;
         const glm::vec3 ls = t.localScale();
         const glm::quat q = t.localRotation();
         float la = ls.x, lb = 0.0f, lc = 0.0f, ld = ls.y;
@@ -476,6 +621,8 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
     HorizontalOrVerticalLayoutGroup* group = e.layoutGroup;
     RectTransform* rect = e.rect;
     const bool fitted = e.fitter && e.rect;
+    if (e.layoutGroup || e.fitter) laid.arranged = true;
+    if (rect) rect->SetLaidEntry(&root, laid.remakes, index);
     laid.entries.push_back(e);
     laid.blocks[static_cast<size_t>(block)].entries.push_back(index);
 

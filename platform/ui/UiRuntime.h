@@ -14,6 +14,7 @@
 namespace platform::ui {
 
 class EventSystem;
+class RectTransform;
 
 // The toolkit's per-application state: the enabled canvases and event systems, the layout pass and
 // the draw order. Made on first use with the running application (one of its services) and gone
@@ -44,11 +45,14 @@ public:
     static void MarkDirtyAt(const platform::engine::Transform* t);
     // The same for a change of rect fields or of a transform's pose only.
     static void MarkMovedAt(const platform::engine::Transform* t);
+    // The same for a change of this rect's fields or of its transform's pose.
+    static void MarkRectMovedAt(RectTransform& rect);
     // True while a layout pass writes transforms (their watchers ignore the writes).
     static bool InPass() { return inPass_; }
 
     void MarkDirty(const platform::engine::Transform* t);
     void MarkMoved(const platform::engine::Transform* t);
+    void MarkRectMoved(RectTransform& rect);
     void MarkAllDirty();
     void MarkCanvasDirty(Canvas& root);
 
@@ -96,8 +100,14 @@ private:
     Canvas* TopCanvas(const platform::engine::Transform* t);
     // Whether every entry's active children are still the entries under it, in the same order.
     static bool EntriesHold(const Canvas::Laid& laid);
+    // The same around the entries marked as moved only.
+    static bool MovedEntriesHold(const Canvas::Laid& laid);
     // The entries' geometry from their rects and poses, parents first.
     static void Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t);
+    // Re-places only the entries whose rects moved and what hangs from them; the rest keep their
+    // geometry and boxes, and an entry under one that only moved only moves with it.
+    void PlaceMoved(Canvas::Laid& laid);
+    static void Box(Canvas::Laid& laid);
     void ApplyFitters(platform::engine::Transform& t);
     // What a component is to the layout, by its type (worked out once per type).
     enum : uint8_t {
