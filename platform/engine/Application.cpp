@@ -286,7 +286,9 @@ void Application::RunHooks(FramePhase phase)
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         if (!list[i].alive) continue;
-        std::shared_ptr<std::function<void()>> fn = list[i].fn;  // kept alive even if the hook removes itself
+        // A hook that removes itself is only marked, and the list is pruned once no hook runs, so the
+        // function outlives its call without taking a reference (an atomic count per hook per frame).
+        std::function<void()>* fn = list[i].fn.get();
         try {
             (*fn)();
         } catch (const std::exception& e) {

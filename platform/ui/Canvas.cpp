@@ -1,9 +1,11 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiRuntime.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
@@ -11,7 +13,7 @@ bool Canvas::isRootCanvas() const
 {
     const platform::engine::Transform* t = transform();
     for (const platform::engine::Transform* at = t ? t->parent() : nullptr; at; at = at->parent())
-        if (auto* c = at->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (auto* c = FindOn<Canvas>(*at->gameObject()); c && c->enabled()) return false;
     return true;
 }
 
@@ -19,7 +21,7 @@ Canvas* Canvas::rootCanvas() const
 {
     Canvas* top = const_cast<Canvas*>(this);
     for (const platform::engine::Transform* at = transform() ? transform()->parent() : nullptr; at; at = at->parent())
-        if (auto* c = at->gameObject()->GetComponent<Canvas>(); c && c->enabled()) top = c;
+        if (auto* c = FindOn<Canvas>(*at->gameObject()); c && c->enabled()) top = c;
     return top;
 }
 
@@ -53,6 +55,16 @@ void Canvas::OnDestroy()
 
 Rect Canvas::Entry::ScreenBounds() const
 {
+    // Any infinity or NaN among the inputs makes this sum NaN, and those take the general form.
+    const float finite = a * 0.0f + d * 0.0f + tx * 0.0f + ty * 0.0f + local.xMin() * 0.0f + local.yMin() * 0.0f +
+                         local.xMax() * 0.0f + local.yMax() * 0.0f;
+    if (b == 0.0f && c == 0.0f && finite == 0.0f) {
+        // Unturned: the corners' extremes are the edges' images, as the four-corner form gives them.
+        const float x0 = a * local.xMin() + tx, x1 = a * local.xMax() + tx;
+        const float y0 = d * local.yMin() + ty, y1 = d * local.yMax() + ty;
+        const float xl = std::min(x0, x1), yl = std::min(y0, y1);
+        return Rect(glm::vec2(xl, yl), glm::vec2(std::max(x0, x1) - xl, std::max(y0, y1) - yl));
+    }
     const glm::vec2 p[4] = {ToScreen(local.min()), ToScreen({local.xMin(), local.yMax()}), ToScreen(local.max()),
                             ToScreen({local.xMax(), local.yMin()})};
     glm::vec2 lo = p[0];

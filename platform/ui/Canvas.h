@@ -16,6 +16,8 @@ class Graphic;
 class CanvasGroup;
 class RectMask;
 class RectTransform;
+class HorizontalOrVerticalLayoutGroup;
+class ContentSizeFitter;
 
 // The root of a widget tree, drawn on its sorting layer at its order (screen-space overlay).
 // Draw and hit order: sorting layers in the order of "sortingLayers" in application.json (later on
@@ -60,22 +62,39 @@ public:
 
     // --- what the layout pass keeps for a root canvas ---
     struct Entry {
+        // What a pass after moves reads and writes for every entry comes first, together.
+        int parent = -1;
+        // What the last pass did to its geometry: 0 nothing, 1 moved it (its map's translation only),
+        // 2 anything more.
+        uint8_t change = 2;
+        // Its rect or its transform's pose changed since the last pass.
+        bool moved = false;
+        // It has a hit box (a graphic with an invertible map and a positive size).
+        bool boxed = false;
+        bool invertible = true;
+        Rect local;
+        // Local to screen: x' = a x + c y + tx, y' = b x + d y + ty; and the inverse.
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        float ia = 1, ib = 0, ic = 0, id = 1, itx = 0, ity = 0;
+        // The local x, y its translation was worked out from.
+        float lx = 0, ly = 0;
+
         platform::engine::GameObject* object = nullptr;
+        platform::engine::Transform* transform = nullptr;
         RectTransform* rect = nullptr;
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
         RectMask* mask = nullptr;
-        int parent = -1;
         // The nearest entry strictly above with a group / a mask, -1 for none.
         int groupUp = -1;
         int maskUp = -1;
         int depth = 0;  // levels below its block's canvas object
         int block = 0;
-        Rect local;
-        // Local to screen: x' = a x + c y + tx, y' = b x + d y + ty; and the inverse.
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-        float ia = 1, ib = 0, ic = 0, id = 1, itx = 0, ity = 0;
-        bool invertible = true;
+        // One past the last entry of its subtree (entries are in hierarchy order, parents first).
+        int end = 0;
+        // What lays out its children or sizes it (enabled when the entries were made).
+        HorizontalOrVerticalLayoutGroup* layoutGroup = nullptr;
+        ContentSizeFitter* fitter = nullptr;
 
         glm::vec2 ToLocal(glm::vec2 p) const { return {ia * p.x + ic * p.y + itx, ib * p.x + id * p.y + ity}; }
         glm::vec2 ToScreen(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -104,7 +123,18 @@ public:
         uint64_t passes = 0;
         float scaleFactor = 1.0f;
         glm::vec2 size{0.0f};
+        // The entries with a size fitter, children before parents.
+        std::vector<int> fitted;
+        // Times the entries were made anew.
+        uint64_t remakes = 0;
+        // Some change since the last pass was not a rect's own (an element, group or fitter setting).
+        bool allMoved = true;
+        // Some entry has a layout group or a size fitter, which can drive any rect they reach.
+        bool arranged = false;
         bool dirty = true;
+        // Something other than a rect or a transform's pose changed (or may have): the entries are
+        // made anew from the hierarchy. Otherwise the pass only works the geometry out again over them.
+        bool structureDirty = true;
         bool registered = false;
     };
     Laid& laid() { return laid_; }

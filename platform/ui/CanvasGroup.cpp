@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiRuntime.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
@@ -18,11 +19,13 @@ float CanvasGroup::EffectiveAlpha(const platform::engine::GameObject& object)
     float alpha = 1.0f;
     for (const platform::engine::GameObject* g = &object; g; g = g->ParentObject()) {
         bool stop = false;
-        for (const auto& c : g->Components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+        for (const auto& c : g->Components()) {
+            if (!IsA<CanvasGroup>(*c)) continue;
+            if (auto* group = static_cast<const CanvasGroup*>(c.get()); group->enabled()) {
                 alpha *= group->alpha;
                 stop = stop || group->ignoreParentGroups;
             }
+        }
         if (stop) break;
     }
     return alpha;
@@ -32,11 +35,13 @@ bool CanvasGroup::GroupsAllowInteraction(const platform::engine::GameObject& obj
 {
     for (const platform::engine::GameObject* g = &object; g; g = g->ParentObject()) {
         bool stop = false;
-        for (const auto& c : g->Components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) {
+        for (const auto& c : g->Components()) {
+            if (!IsA<CanvasGroup>(*c)) continue;
+            if (auto* group = static_cast<const CanvasGroup*>(c.get()); group->enabled()) {
                 if (!group->interactable) return false;
                 stop = stop || group->ignoreParentGroups;
             }
+        }
         if (stop) break;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerInputModule.h"
+#include "platform/ui/TypeTest.h"
 #include "platform/ui/UiRuntime.h"
 
 namespace platform::ui {
@@ -26,7 +27,12 @@ void EventSystem::OnDisable()
 
 PointerInputModule* EventSystem::currentInputModule() const
 {
-    auto* module = GetComponent<PointerInputModule>();
+    PointerInputModule* module = module_.get();
+    // (A copy of this component carries the original's handle, so the object is checked too.)
+    if (!module || module->gameObject() != gameObject()) {
+        module = FindOn<PointerInputModule>(*gameObject());
+        module_ = platform::engine::Handle<PointerInputModule>::From(module);
+    }
     return module && module->isActiveAndEnabled() ? module : nullptr;
 }
 

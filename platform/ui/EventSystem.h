@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/json/FieldList.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -46,6 +47,10 @@ public:
     {
         f.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
     }
+
+private:
+    // The module found last (the first one on the object stays first until it goes), asked every frame.
+    mutable platform::engine::Handle<PointerInputModule> module_;
 };
 
 } // namespace platform::ui

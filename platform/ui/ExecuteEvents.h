@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
@@ -13,7 +14,7 @@ bool CanHandle(const platform::engine::GameObject& object)
 {
     if (!object.activeInHierarchy()) return false;
     for (const auto& c : object.Components())
-        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (IsA<H>(*c) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -27,6 +28,7 @@ bool Execute(platform::engine::GameObject* object, Fn&& fn)
     const auto handle = object->handle();
     for (size_t i = 0; i < object->Components().size(); ++i) {
         platform::engine::Component* c = object->Components()[i].get();
+        if (!IsA<H>(*c)) continue;
         if (auto* h = dynamic_cast<H*>(c); h && c->isActiveAndEnabled()) {
             any = true;
             fn(*h);

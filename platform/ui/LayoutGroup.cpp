@@ -6,6 +6,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiRuntime.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
@@ -15,13 +16,13 @@ namespace {
 
 const LayoutElement* ElementOf(const Transform& t)
 {
-    auto* e = t.gameObject()->GetComponent<LayoutElement>();
+    auto* e = FindOn<LayoutElement>(*t.gameObject());
     return e && e->enabled() ? e : nullptr;
 }
 
 const HorizontalOrVerticalLayoutGroup* GroupOf(const Transform& t)
 {
-    auto* g = t.gameObject()->GetComponent<HorizontalOrVerticalLayoutGroup>();
+    auto* g = FindOn<HorizontalOrVerticalLayoutGroup>(*t.gameObject());
     return g && g->enabled() ? g : nullptr;
 }
 
@@ -31,14 +32,15 @@ float AlignYFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a
 
 } // namespace
 
-void LayoutElement::Changed() { UiRuntime::MarkDirtyAt(transform()); }
-void LayoutElement::OnEnable() { Changed(); }
-void LayoutElement::OnDisable() { Changed(); }
+// Sizes and flags are read by every pass; only enabling or disabling one changes what the pass holds.
+void LayoutElement::Changed() { UiRuntime::MarkMovedAt(transform()); }
+void LayoutElement::OnEnable() { UiRuntime::MarkDirtyAt(transform()); }
+void LayoutElement::OnDisable() { UiRuntime::MarkDirtyAt(transform()); }
 
 bool HorizontalOrVerticalLayoutGroup::TakesPart(const Transform& child)
 {
     if (!child.gameObject()->activeInHierarchy()) return false;
-    if (!child.gameObject()->GetComponent<RectTransform>()) return false;
+    if (!FindOn<RectTransform>(*child.gameObject())) return false;
     const LayoutElement* e = ElementOf(child);
     return !(e && e->ignoreLayout());
 }
@@ -47,7 +49,7 @@ float HorizontalOrVerticalLayoutGroup::PreferredSizeOf(const Transform& child, i
 {
     if (const LayoutElement* e = ElementOf(child); e && e->preferredSize(axis) >= 0.0f) return e->preferredSize(axis);
     if (const auto* g = GroupOf(child)) return g->PreferredSize(axis);
-    if (const auto* r = child.gameObject()->GetComponent<RectTransform>()) return r->rect().size()[axis];
+    if (const auto* r = FindOn<RectTransform>(*child.gameObject())) return r->rect().size()[axis];
     return 100.0f;
 }
 
@@ -97,7 +99,7 @@ void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform&, const Rect&
     int n = 0;
     for (const Transform* child : transform()->children()) {
         if (!TakesPart(*child)) continue;
-        const auto* cr = child->gameObject()->GetComponent<RectTransform>();
+        const auto* cr = FindOn<RectTransform>(*child->gameObject());
         total += control[along] ? PreferredSizeOf(*child, along) : cr->SizeIn(r.size())[along];
         ++n;
     }
@@ -110,7 +112,7 @@ void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform&, const Rect&
 
     for (Transform* child : transform()->children()) {
         if (!TakesPart(*child)) continue;
-        auto* cr = child->gameObject()->GetComponent<RectTransform>();
+        auto* cr = FindOn<RectTransform>(*child->gameObject());
         const glm::vec2 own = cr->SizeIn(r.size());
         glm::vec2 size;
         size[along] = control[along] ? PreferredSizeOf(*child, along) : own[along];
@@ -128,9 +130,9 @@ void HorizontalOrVerticalLayoutGroup::LayOutChildren(RectTransform&, const Rect&
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::Changed() { UiRuntime::MarkDirtyAt(transform()); }
-void HorizontalOrVerticalLayoutGroup::OnEnable() { Changed(); }
-void HorizontalOrVerticalLayoutGroup::OnDisable() { Changed(); }
+void HorizontalOrVerticalLayoutGroup::Changed() { UiRuntime::MarkMovedAt(transform()); }
+void HorizontalOrVerticalLayoutGroup::OnEnable() { UiRuntime::MarkDirtyAt(transform()); }
+void HorizontalOrVerticalLayoutGroup::OnDisable() { UiRuntime::MarkDirtyAt(transform()); }
 
 void HorizontalOrVerticalLayoutGroup::SetPadding(const RectOffset& p)
 {
@@ -171,13 +173,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool v)
 void ContentSizeFitter::SetHorizontalFit(FitMode mode)
 {
     horizontalFit_ = mode;
-    UiRuntime::MarkDirtyAt(transform());
+    UiRuntime::MarkMovedAt(transform());
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode mode)
 {
     verticalFit_ = mode;
-    UiRuntime::MarkDirtyAt(transform());
+    UiRuntime::MarkMovedAt(transform());
 }
 
 void ContentSizeFitter::OnEnable()

@@ -7,6 +7,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
@@ -34,7 +35,14 @@ void PointerInputModule::OnClickOutcome(ClickOutcome, GameObject*) {}
 const PointerEventData* PointerInputModule::GetPointerData(int pointerId) const
 {
     for (const Pointer& p : pointers_)
-        if (p.data.pointerId == pointerId) return &p.data;
+        if (p.live && p.data.pointerId == pointerId) return &p.data;
+    return nullptr;
+}
+
+PointerInputModule::Pointer* PointerInputModule::Find(int id)
+{
+    for (Pointer& p : pointers_)
+        if (p.live && p.data.pointerId == id) return &p;
     return nullptr;
 }
 
@@ -46,13 +54,21 @@ bool PointerInputModule::IsPointerOverGameObject(int pointerId) const
 
 PointerInputModule::Pointer& PointerInputModule::PointerFor(int id, glm::vec2 position)
 {
+    if (Pointer* known = Find(id)) return *known;
+    Pointer* slot = nullptr;
     for (Pointer& p : pointers_)
-        if (p.data.pointerId == id) return p;
-    pointers_.emplace_back();
-    Pointer& p = pointers_.back();
-    p.data.pointerId = id;
-    p.data.position = position;
-    return p;
+        if (!p.live) {
+            slot = &p;
+            break;
+        }
+    if (!slot) slot = &pointers_.emplace_back();
+    slot->data = PointerEventData{};
+    slot->data.pointerId = id;
+    slot->data.position = position;
+    slot->hovered.clear();
+    slot->released = false;
+    slot->live = true;
+    return *slot;
 }
 
 void PointerInputModule::Fill(Pointer& p, glm::vec2 position, bool pressed)
@@ -67,7 +83,8 @@ void PointerInputModule::Fill(Pointer& p, glm::vec2 position, bool pressed)
 
 void PointerInputModule::Process()
 {
-    std::erase_if(pointers_, [](const Pointer& p) { return p.released; });
+    for (Pointer& p : pointers_)
+        if (p.released) p.live = p.released = false;
     Input& input = Input::Current();
     if (input.touchCount() > 0) {
         for (int i = 0; i < input.touchCount(); ++i) {
@@ -79,9 +96,7 @@ void PointerInputModule::Process()
             const int id = touch.fingerId;
             ProcessPress(p, pressed, released, true);
             // Looked up again, in case a handler reached back into this module.
-            Pointer* again = nullptr;
-            for (Pointer& q : pointers_)
-                if (q.data.pointerId == id) again = &q;
+            Pointer* again = Find(id);
             if (!again) continue;
             if (!released) {
                 ProcessMove(*again);
@@ -105,11 +120,10 @@ void PointerInputModule::Process()
     Pointer& p = PointerFor(-1, position);
     Fill(p, position, pressed);
     ProcessPress(p, pressed, released, false);
-    for (Pointer& q : pointers_)
-        if (q.data.pointerId == -1) {
-            ProcessMove(q);
-            ProcessDrag(q);
-        }
+    if (Pointer* q = Find(-1)) {
+        ProcessMove(*q);
+        ProcessDrag(*q);
+    }
 }
 
 void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, bool touch)
@@ -185,7 +199,7 @@ void PointerInputModule::ProcessDrag(Pointer& p)
     GameObject* drag = d.pointerDrag.get();
     if (!d.IsPointerMoving() || !drag) return;
     if (!d.dragging) {
-        const EventSystem* system = GetComponent<EventSystem>();
+        const EventSystem* system = FindOn<EventSystem>(*gameObject());
         const float threshold = static_cast<float>(system ? system->pixelDragThreshold : 10);
         const glm::vec2 moved = d.pressPosition - d.position;
         if (!d.useDragThreshold || moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
@@ -209,12 +223,17 @@ void PointerInputModule::ExitAndEnter(Pointer& p, GameObject* newEnter)
     PointerEventData& d = p.data;
     GameObject* old = d.pointerEnter.get();
     if (!newEnter || !old) {
-        // Copied: exit handlers may move the pointer's state.
-        const auto hovered = p.hovered;
+        // Copied: exit handlers may move the pointer's state. The copy takes the kept storage (a
+        // handler reaching back in here meanwhile finds none and makes its own).
+        std::vector<Handle<GameObject>> hovered;
+        hovered.swap(exiting_);
+        hovered.assign(p.hovered.begin(), p.hovered.end());
         p.hovered.clear();
         for (const auto& h : hovered)
             if (GameObject* g = h.get())
                 ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
+        hovered.clear();
+        if (hovered.capacity() > exiting_.capacity()) exiting_.swap(hovered);
         if (!newEnter) {
             d.pointerEnter.Reset();
             return;

@@ -82,10 +82,13 @@ protected:
     virtual void OnClickOutcome(ClickOutcome outcome, platform::engine::GameObject* target);
 
 private:
+    // Slots are reused once their pointer is forgotten, so a tap allocates nothing once the module has
+    // seen as many fingers at a time as it sees now.
     struct Pointer {
         PointerEventData data;
         std::vector<platform::engine::Handle<platform::engine::GameObject>> hovered;
         bool released = false;  // forgotten at the next pass
+        bool live = false;
     };
 
     Pointer& PointerFor(int id, glm::vec2 position);
@@ -95,8 +98,12 @@ private:
     void ProcessDrag(Pointer& p);
     void ExitAndEnter(Pointer& p, platform::engine::GameObject* newEnter);
 
+    Pointer* Find(int id);
+
     std::vector<Pointer> pointers_;
     std::vector<RaycastResult> hits_;
+    // The hovered chain being exited, kept for its storage.
+    std::vector<platform::engine::Handle<platform::engine::GameObject>> exiting_;
     bool mouseSeen_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/json/GlmFields.h"
 #include "platform/ui/UiRuntime.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
@@ -27,7 +28,7 @@ RectTransform::~RectTransform()
 
 RectTransform& RectTransform::Of(GameObject& object)
 {
-    if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+    if (auto* rect = FindOn<RectTransform>(object)) return *rect;
     return *object.AddComponent<RectTransform>();
 }
 
@@ -42,39 +43,41 @@ void RectTransform::JsonFields(platform::json::FieldList<RectTransform>& f)
 
 void RectTransform::MarkDirty() { UiRuntime::MarkDirtyAt(transform()); }
 
+void RectTransform::MarkMoved() { UiRuntime::MarkRectMovedAt(*this); }
+
 void RectTransform::SetAnchorMin(glm::vec2 v)
 {
     if (v == anchorMin_) return;
     anchorMin_ = v;
-    MarkDirty();
+    MarkMoved();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v)
 {
     if (v == anchorMax_) return;
     anchorMax_ = v;
-    MarkDirty();
+    MarkMoved();
 }
 
 void RectTransform::SetPivot(glm::vec2 v)
 {
     if (v == pivot_) return;
     pivot_ = v;
-    MarkDirty();
+    MarkMoved();
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v)
 {
     if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
-    MarkDirty();
+    MarkMoved();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v)
 {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
-    MarkDirty();
+    MarkMoved();
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 v)
@@ -82,7 +85,7 @@ void RectTransform::SetOffsetMin(glm::vec2 v)
     const glm::vec2 offset = v - offsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (glm::vec2(1.0f) - pivot_);
-    MarkDirty();
+    MarkMoved();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v)
@@ -90,7 +93,7 @@ void RectTransform::SetOffsetMax(glm::vec2 v)
     const glm::vec2 offset = v - offsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
-    MarkDirty();
+    MarkMoved();
 }
 
 glm::vec2 RectTransform::ParentSize() const
@@ -99,7 +102,7 @@ glm::vec2 RectTransform::ParentSize() const
     const Transform* t = transform();
     const Transform* p = t ? t->parent() : nullptr;
     if (!p) return glm::vec2(0.0f);
-    if (const auto* parentRect = p->gameObject()->GetComponent<RectTransform>()) return parentRect->RectAsIs().size();
+    if (const auto* parentRect = FindOn<RectTransform>(*p->gameObject())) return parentRect->RectAsIs().size();
     // An object under a canvas without a rect counts as a rect with the defaults.
     return glm::vec2(100.0f, 100.0f);
 }
@@ -125,7 +128,7 @@ glm::vec2 RectTransform::LocalPositionFromRect() const
     const Transform* p = t ? t->parent() : nullptr;
     Rect parentRect(-50.0f, -50.0f, 100.0f, 100.0f);
     if (p) {
-        if (const auto* pr = p->gameObject()->GetComponent<RectTransform>()) parentRect = pr->RectAsIs();
+        if (const auto* pr = FindOn<RectTransform>(*p->gameObject())) parentRect = pr->RectAsIs();
     } else {
         parentRect = Rect();
     }
@@ -153,7 +156,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = size;
     anchoredPosition_[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-    MarkDirty();
+    MarkMoved();
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const
@@ -225,7 +228,10 @@ void RectTransform::TransformChanged(Transform& t)
             hasWritten_ = true;
         }
     }
-    MarkDirty();
+    // A pose or a place in the hierarchy: the pass checks the hierarchy under its entries itself. A
+    // root canvas moved among the roots, re-parented or made nested is made anew (and sorted again).
+    if (drivenRoot_) MarkDirty();
+    else MarkMoved();
 }
 
 } // namespace platform::ui

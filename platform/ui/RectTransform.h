@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -88,6 +89,8 @@ public:
     glm::vec2 LocalPositionFromRect() const;
     // Marks the canvas this rect lies in for a layout pass.
     void MarkDirty();
+    // The same for a change of its fields or of its transform's pose only.
+    void MarkMoved();
     // Written by the layout pass (no marking): the local x, y it wrote and a root canvas's size.
     void PassWrote(glm::vec2 local) { written_ = local; hasWritten_ = true; }
     void SetDrivenRootSize(const glm::vec2* size);
@@ -101,6 +104,17 @@ public:
     void SetSizeDeltaFromLayout(glm::vec2 v) { sizeDelta_ = v; }
     // Becomes its transform's watcher (the layout pass calls it for every rect it visits).
     void Watch();
+    // Its entry in the root canvas's entries as last made (the pass marks the entries it re-places).
+    void SetLaidEntry(const Canvas* root, uint64_t remakes, int entry)
+    {
+        laidRoot_ = root;
+        laidRemakes_ = remakes;
+        laidEntry_ = entry;
+    }
+    int LaidEntry(const Canvas* root, uint64_t remakes) const
+    {
+        return root == laidRoot_ && remakes == laidRemakes_ ? laidEntry_ : -1;
+    }
 
 private:
     glm::vec2 anchorMin_{0.5f, 0.5f};
@@ -112,6 +126,9 @@ private:
     glm::vec2 rootSize_{0.0f};
     bool hasWritten_ = false;
     bool drivenRoot_ = false;
+    const Canvas* laidRoot_ = nullptr;
+    uint64_t laidRemakes_ = 0;
+    int laidEntry_ = -1;
 };
 
 } // namespace platform::ui

@@ -7,13 +7,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
 RectTransform* ScrollRect::viewRect() const
 {
     if (RectTransform* v = viewport.get()) return v;
-    return GetComponent<RectTransform>();
+    return FindOn<RectTransform>(*gameObject());
 }
 
 Rect ScrollRect::ContentBoundsInView() const
@@ -90,7 +91,8 @@ void ScrollRect::MoveContent(glm::vec2 viewDelta)
     const platform::engine::Transform* parent = c->transform()->parent();
     const glm::vec3 local = parent ? parent->InverseTransformVector(world) : world;
     c->SetAnchoredPosition(c->anchoredPosition() + glm::vec2(local));
-    onValueChanged.Invoke(normalizedPosition());
+    // The position is read (which lays the canvas out) only for someone who hears it.
+    if (onValueChanged.Count() > 0) onValueChanged.Invoke(normalizedPosition());
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}

@@ -119,6 +119,8 @@ void DumpVisibleTree(std::string& out)
     std::vector<std::string> tags;
     std::vector<float> alpha;
     if (runtime) {
+        // Every canvas's entries made anew, so an object activated without telling anyone is listed.
+        runtime->MarkAllDirty();
         for (const UiRuntime::SortedBlock& sb : runtime->SortedBlocks()) {
             const Canvas::Laid& laid = sb.root->laid();
             const auto& entries = laid.entries;

@@ -18,6 +18,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TypeTest.h"
 
 namespace platform::ui {
 
@@ -103,6 +104,16 @@ void UiRuntime::MarkDirtyAt(const Transform* t)
     if (current_ && t) current_->MarkDirty(t);
 }
 
+void UiRuntime::MarkMovedAt(const Transform* t)
+{
+    if (current_ && t) current_->MarkMoved(t);
+}
+
+void UiRuntime::MarkRectMovedAt(RectTransform& rect)
+{
+    if (current_ && rect.transform()) current_->MarkRectMoved(rect);
+}
+
 Canvas* UiRuntime::CanvasOn(const GameObject& object)
 {
     for (const auto& c : object.Components())
@@ -110,23 +121,55 @@ Canvas* UiRuntime::CanvasOn(const GameObject& object)
     return nullptr;
 }
 
-void UiRuntime::MarkDirty(const Transform* t)
+Canvas* UiRuntime::TopCanvas(const Transform* t)
 {
     Canvas* top = nullptr;
     for (const Transform* at = t; at; at = at->parent())
         if (Canvas* canvas = CanvasOn(*at->gameObject())) top = canvas;
-    if (top) MarkCanvasDirty(*top);
+    return top;
+}
+
+void UiRuntime::MarkDirty(const Transform* t)
+{
+    if (Canvas* top = TopCanvas(t)) MarkCanvasDirty(*top);
+}
+
+void UiRuntime::MarkMoved(const Transform* t)
+{
+    if (Canvas* top = TopCanvas(t)) {
+        top->laid().dirty = true;
+        top->laid().allMoved = true;
+        anyDirty_ = true;
+    }
+}
+
+void UiRuntime::MarkRectMoved(RectTransform& rect)
+{
+    Canvas* top = TopCanvas(rect.transform());
+    if (!top) return;
+    Canvas::Laid& laid = top->laid();
+    laid.dirty = true;
+    anyDirty_ = true;
+    const int entry = rect.LaidEntry(top, laid.remakes);
+    if (entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].rect == &rect)
+        laid.entries[static_cast<size_t>(entry)].moved = true;
+    else
+        laid.allMoved = true;
 }
 
 void UiRuntime::MarkCanvasDirty(Canvas& root)
 {
     root.laid().dirty = true;
+    root.laid().structureDirty = true;
     anyDirty_ = true;
 }
 
 void UiRuntime::MarkAllDirty()
 {
-    for (Canvas* c : canvases_) c->laid().dirty = true;
+    for (Canvas* c : canvases_) {
+        c->laid().dirty = true;
+        c->laid().structureDirty = true;
+    }
     anyDirty_ = true;
 }
 
@@ -136,6 +179,8 @@ void UiRuntime::RegisterCanvas(Canvas& canvas)
     canvas.laid().registered = true;
     canvases_.push_back(&canvas);
     ++generation_;
+    // A canvas coming can make another one nested (and one going, root again): none keeps its entries.
+    for (Canvas* c : canvases_) c->laid().structureDirty = true;
     MarkDirty(canvas.transform());
     MarkCanvasDirty(canvas);
 }
@@ -146,9 +191,12 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     canvas.laid().registered = false;
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
     ++generation_;
+    for (Canvas* c : canvases_) c->laid().structureDirty = true;
     canvas.laid().entries.clear();
+    canvas.laid().fitted.clear();
     canvas.laid().blocks.clear();
     canvas.laid().usedBlocks = 0;
+    canvas.laid().structureDirty = true;
     MarkDirty(canvas.transform());
 }
 
@@ -202,28 +250,28 @@ void UiRuntime::EnsureLaidOut(const Transform* t)
 void UiRuntime::LayoutNow(Canvas& root)
 {
     PassGuard guard(inPass_);
-    ++generation_;
     Canvas::Laid& laid = root.laid();
     laid.dirty = false;
     ++laid.passes;
-    laid.entries.clear();
-    // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
-    laid.usedBlocks = 0;
-    struct Trim {
-        Canvas::Laid& l;
-        ~Trim() { l.blocks.resize(l.usedBlocks); }
-    } trim{laid};
-    if (!root.isActiveAndEnabled()) return;
+    if (!root.isActiveAndEnabled()) {
+        ++generation_;
+        laid.entries.clear();
+        laid.fitted.clear();
+        laid.blocks.clear();
+        laid.usedBlocks = 0;
+        laid.structureDirty = true;
+        return;
+    }
 
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     float factor = 1.0f;
-    if (auto* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->enabled()) factor = scaler->FactorFor(screen);
+    if (auto* scaler = FindOn<CanvasScaler>(*root.gameObject()); scaler && scaler->enabled()) factor = scaler->FactorFor(screen);
     if (!(factor > 0.0f) || !std::isfinite(factor)) factor = 1.0f;
     laid.scaleFactor = factor;
     laid.size = screen / factor;
 
     Transform& t = *root.transform();
-    RectTransform* rect = root.GetComponent<RectTransform>();
+    RectTransform* rect = FindOn<RectTransform>(*root.gameObject());
     const glm::vec2 pivot = rect ? rect->pivot() : glm::vec2(0.5f);
     if (rect) {
         rect->Watch();
@@ -240,18 +288,135 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (t.localScale() != scale) t.SetLocalScale(scale);
     if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
 
-    if (fitters_ > 0) ApplyFitters(t);
-    UseBlock(laid, &root, 0);
-    Visit(root, t, -1, 0, 0);
+    const bool onlyMoved = !laid.allMoved && !laid.arranged;
+    if (laid.structureDirty || laid.entries.empty() || laid.entries.front().transform != &t ||
+        !(onlyMoved ? MovedEntriesHold(laid) : EntriesHold(laid))) {
+        ++generation_;
+        ++laid.remakes;
+        laid.structureDirty = false;
+        laid.arranged = false;
+        laid.entries.clear();
+        laid.fitted.clear();
+        // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
+        laid.usedBlocks = 0;
+        if (fitters_ > 0) ApplyFitters(t);
+        UseBlock(laid, &root, 0);
+        Visit(root, t, -1, 0, 0);
+        laid.blocks.resize(laid.usedBlocks);
+        Box(laid);
+    } else if (laid.allMoved || laid.arranged) {
+        // The same steps as a full pass, in the same order, over the entries as they are.
+        if (fitters_ > 0)
+            for (int i : laid.fitted) {
+                const Canvas::Entry& e = laid.entries[static_cast<size_t>(i)];
+                if (e.fitter->enabled()) e.fitter->Fit(*e.rect);
+            }
+        for (Canvas::Entry& e : laid.entries) {
+            Place(laid, e, *e.transform);
+            if (e.layoutGroup && e.rect) e.layoutGroup->LayOutChildren(*e.rect, e.local);
+        }
+        Box(laid);
+    } else {
+        PlaceMoved(laid);
+    }
+
+    laid.allMoved = false;
+    for (Canvas::Entry& e : laid.entries) e.moved = false;
+}
+
+namespace {
+
+bool Boxable(const Canvas::Entry& e)
+{
+    return e.graphic && e.invertible && e.local.width > 0.0f && e.local.height > 0.0f;
+}
+
+// Writes the box's bounds only (its entry and order stay), so a box updated in place is not read back
+// through a wider store.
+void SetBounds(const Canvas::Entry& e, Canvas::HitBox& box)
+{
+    if (e.b == 0.0f && e.c == 0.0f) {
+        // Unturned (the usual case): the edges' images. The box only sorts out far misses before the
+        // exact test in the element's own space, so it need not be ScreenBounds to the bit.
+        const float x0 = e.a * e.local.x + e.tx, x1 = e.a * (e.local.x + e.local.width) + e.tx;
+        const float y0 = e.d * e.local.y + e.ty, y1 = e.d * (e.local.y + e.local.height) + e.ty;
+        box.x0 = std::min(x0, x1);
+        box.y0 = std::min(y0, y1);
+        box.x1 = std::max(x0, x1);
+        box.y1 = std::max(y0, y1);
+        return;
+    }
+    const Rect b = e.ScreenBounds();
+    box.x0 = b.xMin();
+    box.y0 = b.yMin();
+    box.x1 = b.xMax();
+    box.y1 = b.yMax();
+}
+
+} // namespace
+
+void UiRuntime::Box(Canvas::Laid& laid)
+{
+    for (Canvas::Entry& e : laid.entries) {
+        e.boxed = Boxable(e);
+        e.change = 2;
+    }
     for (size_t b = 0; b < laid.usedBlocks; ++b) {
         Canvas::Block& block = laid.blocks[b];
+        block.boxes.clear();
         for (size_t k = block.entries.size(); k-- > 0;) {
             const Canvas::Entry& e = laid.entries[static_cast<size_t>(block.entries[k])];
-            if (!e.graphic || !e.invertible || !(e.local.width > 0.0f) || !(e.local.height > 0.0f)) continue;
-            const Rect b = e.ScreenBounds();
-            block.boxes.push_back(Canvas::HitBox{b.xMin(), b.yMin(), b.xMax(), b.yMax(), block.entries[k], static_cast<int>(k)});
+            if (!e.boxed) continue;
+            Canvas::HitBox& box = block.boxes.emplace_back();
+            box.entry = block.entries[k];
+            box.order = static_cast<int>(k);
+            SetBounds(e, box);
         }
     }
+}
+
+void UiRuntime::PlaceMoved(Canvas::Laid& laid)
+{
+    // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
+    // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
+    // only moves, by the same formula a full pass uses (so to the same bits).
+    bool rebox = false;
+    const size_t count = laid.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Canvas::Entry& e = laid.entries[i];
+        const uint8_t up = e.parent < 0 ? 2 : laid.entries[static_cast<size_t>(e.parent)].change;
+        uint8_t change = 0;
+        if (e.moved || up == 2) {
+            const Rect local = e.local;
+            const float a = e.a, b = e.b, c = e.c, d = e.d, tx = e.tx, ty = e.ty;
+            Place(laid, e, *e.transform);
+            if (e.local.x != local.x || e.local.y != local.y || e.local.width != local.width ||
+                e.local.height != local.height || e.a != a || e.b != b || e.c != c || e.d != d)
+                change = 2;
+            else if (e.tx != tx || e.ty != ty)
+                change = 1;
+            if (change == 2 && Boxable(e) != e.boxed) rebox = true;
+        } else if (up == 1) {
+            const Canvas::Entry& p = laid.entries[static_cast<size_t>(e.parent)];
+            e.tx = p.a * e.lx + p.c * e.ly + p.tx;
+            e.ty = p.b * e.lx + p.d * e.ly + p.ty;
+            if (e.invertible) {
+                e.itx = -(e.ia * e.tx + e.ic * e.ty);
+                e.ity = -(e.ib * e.tx + e.id * e.ty);
+            }
+            change = 1;
+        }
+        e.change = change;
+    }
+    if (rebox) {
+        Box(laid);
+        return;
+    }
+    for (size_t b = 0; b < laid.usedBlocks; ++b)
+        for (Canvas::HitBox& box : laid.blocks[b].boxes) {
+            const Canvas::Entry& e = laid.entries[static_cast<size_t>(box.entry)];
+            if (e.change) SetBounds(e, box);
+        }
 }
 
 uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
@@ -271,6 +436,7 @@ uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
     if (dynamic_cast<const Canvas*>(&c)) kind |= kKindCanvas;
     if (dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c)) kind |= kKindLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(&c)) kind |= kKindFitter;
+    if (dynamic_cast<const CanvasScaler*>(&c)) kind |= kKindScaler;
     kinds_.emplace(type, kind);
     slot = {type, kind};
     return kind;
@@ -291,40 +457,67 @@ void UiRuntime::ApplyFitters(Transform& t)
     if (fitter && rect && fitter->enabled()) fitter->Fit(*rect);
 }
 
-void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int depth)
+namespace {
+
+// Whether the active children of entry i are the entries under it, in order.
+bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i)
 {
-    GameObject* go = t.gameObject();
-    if (!go->activeInHierarchy()) return;
-    Canvas::Laid& laid = root.laid();
-    const bool isRoot = parent < 0;
-
-    Canvas::Entry e;
-    e.object = go;
-    Canvas* nested = nullptr;
-    HorizontalOrVerticalLayoutGroup* group = nullptr;
-    for (const auto& holder : go->Components()) {
-        platform::engine::Component* c = holder.get();
-        if (c == &t) continue;
-        const uint8_t kind = KindOf(*c);
-        if (!kind) continue;
-        if ((kind & kKindRect) && !e.rect) e.rect = static_cast<RectTransform*>(c);
-        if ((kind & kKindGraphic) && !e.graphic) e.graphic = static_cast<Graphic*>(c);
-        if ((kind & kKindGroup) && !e.group && c->enabled()) e.group = static_cast<CanvasGroup*>(c);
-        if ((kind & kKindMask) && !e.mask && c->enabled()) e.mask = static_cast<RectMask*>(c);
-        if ((kind & kKindCanvas) && !nested && !isRoot && c->enabled()) nested = static_cast<Canvas*>(c);
-        if ((kind & kKindLayoutGroup) && !group && c->enabled()) group = static_cast<HorizontalOrVerticalLayoutGroup*>(c);
+    const Canvas::Entry& e = entries[static_cast<size_t>(i)];
+    int next = i + 1;
+    for (const Transform* child : e.transform->children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
+        next = entries[static_cast<size_t>(next)].end;
     }
+    return next == e.end;
+}
 
-    if (isRoot) {
-        e.local = e.rect ? e.rect->rect() : Rect(-50.0f, -50.0f, 100.0f, 100.0f);
+} // namespace
+
+bool UiRuntime::EntriesHold(const Canvas::Laid& laid)
+{
+    // Parents come first, so an entry whose object went is never read: its parent's children differ.
+    const int count = static_cast<int>(laid.entries.size());
+    for (int i = 0; i < count; ++i)
+        if (!ChildrenHold(laid.entries, i)) return false;
+    return true;
+}
+
+bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid)
+{
+    // The engine tells a transform's watcher of every change to its place: one made or gone under it
+    // (the parent is told), a re-parent (it and both parents), a new sibling order (it). Those
+    // marked their entries as moved, so checking around the moved entries finds them. Activating a
+    // plain object tells nobody; the dump checks every entry first.
+    const std::vector<Canvas::Entry>& entries = laid.entries;
+    const int count = static_cast<int>(entries.size());
+    for (int i = 0; i < count; ++i) {
+        const Canvas::Entry& e = entries[static_cast<size_t>(i)];
+        if (!e.moved) continue;
+        if (!ChildrenHold(entries, i)) return false;
+        if (e.parent >= 0 && (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform ||
+                              !ChildrenHold(entries, e.parent)))
+            return false;
+    }
+    return true;
+}
+
+void UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t)
+{
+    // What the last pass found, so a map that only moved keeps its inverse's linear part (the same
+    // inputs give the same bits, and a scroll moves a whole list that way).
+    const float oa = e.a, ob = e.b, oc = e.c, od = e.d;
+    const bool wasInvertible = e.invertible;
+    if (e.parent < 0) {
+        e.local = e.rect ? e.rect->RectAsIs() : Rect(-50.0f, -50.0f, 100.0f, 100.0f);
         e.a = e.d = laid.scaleFactor;
+        e.b = e.c = 0.0f;
         const glm::vec3 p = t.position();
         e.tx = p.x;
         e.ty = p.y;
     } else {
-        const Canvas::Entry& up = laid.entries[static_cast<size_t>(parent)];
+        const Canvas::Entry& up = laid.entries[static_cast<size_t>(e.parent)];
         if (e.rect) {
-            e.rect->Watch();
             // The rect from the parent's, as RectTransform::rect() and LocalPositionFromRect() compute it.
             const Rect& pr = up.local;
             const glm::vec2 span = pr.size() * (e.rect->anchorMax() - e.rect->anchorMin());
@@ -336,11 +529,12 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
             if (lp.x != local.x || lp.y != local.y) t.SetLocalPosition(glm::vec3(local, lp.z));
             e.rect->PassWrote(local);
         } else {
-            if (!t.watcher()) t.SetWatcher(this);
             e.local = Rect(-50.0f, -50.0f, 100.0f, 100.0f);
         }
         // Local to parent as a 2-D affine map (interface objects turn about z), then to the screen.
         const glm::vec3 lp = t.localPosition();
+        e.lx = lp.x;
+        e.ly = lp.y;
         const glm::vec3 ls = t.localScale();
         const glm::quat q = t.localRotation();
         float la = ls.x, lb = 0.0f, lc = 0.0f, ld = ls.y;
@@ -358,6 +552,11 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
         e.tx = up.a * lp.x + up.c * lp.y + up.tx;
         e.ty = up.b * lp.x + up.d * lp.y + up.ty;
     }
+    if (wasInvertible && oa == e.a && ob == e.b && oc == e.c && od == e.d) {
+        e.itx = -(e.ia * e.tx + e.ic * e.ty);
+        e.ity = -(e.ib * e.tx + e.id * e.ty);
+        return;
+    }
     const float det = e.a * e.d - e.b * e.c;
     e.invertible = std::fabs(det) > 1e-12f && std::isfinite(det);
     if (e.invertible) {
@@ -367,8 +566,44 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
         e.id = e.a / det;
         e.itx = -(e.ia * e.tx + e.ic * e.ty);
         e.ity = -(e.ib * e.tx + e.id * e.ty);
+    } else {
+        e.ia = e.id = 1.0f;
+        e.ib = e.ic = e.itx = e.ity = 0.0f;
     }
+}
+
+void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int depth)
+{
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    Canvas::Laid& laid = root.laid();
+    const bool isRoot = parent < 0;
+
+    Canvas::Entry e;
+    e.object = go;
+    e.transform = &t;
     e.parent = parent;
+    Canvas* nested = nullptr;
+    for (const auto& holder : go->Components()) {
+        platform::engine::Component* c = holder.get();
+        if (c == &t) continue;
+        const uint8_t kind = KindOf(*c);
+        if (!kind) continue;
+        if ((kind & kKindRect) && !e.rect) e.rect = static_cast<RectTransform*>(c);
+        if ((kind & kKindGraphic) && !e.graphic) e.graphic = static_cast<Graphic*>(c);
+        if ((kind & kKindGroup) && !e.group && c->enabled()) e.group = static_cast<CanvasGroup*>(c);
+        if ((kind & kKindMask) && !e.mask && c->enabled()) e.mask = static_cast<RectMask*>(c);
+        if ((kind & kKindCanvas) && !nested && !isRoot && c->enabled()) nested = static_cast<Canvas*>(c);
+        if ((kind & kKindLayoutGroup) && !e.layoutGroup && c->enabled())
+            e.layoutGroup = static_cast<HorizontalOrVerticalLayoutGroup*>(c);
+        if ((kind & kKindFitter) && !e.fitter) e.fitter = static_cast<ContentSizeFitter*>(c);
+    }
+
+    if (!isRoot) {
+        if (e.rect) e.rect->Watch();
+        else if (!t.watcher()) t.SetWatcher(this);
+    }
+    Place(laid, e, t);
     if (parent >= 0) {
         const Canvas::Entry& p = laid.entries[static_cast<size_t>(parent)];
         e.groupUp = p.group ? parent : p.groupUp;
@@ -383,11 +618,18 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
     e.depth = depth;
     const int index = static_cast<int>(laid.entries.size());
     const Rect selfRect = e.local;
+    HorizontalOrVerticalLayoutGroup* group = e.layoutGroup;
+    RectTransform* rect = e.rect;
+    const bool fitted = e.fitter && e.rect;
+    if (e.layoutGroup || e.fitter) laid.arranged = true;
+    if (rect) rect->SetLaidEntry(&root, laid.remakes, index);
     laid.entries.push_back(e);
     laid.blocks[static_cast<size_t>(block)].entries.push_back(index);
 
-    if (group && e.rect) group->LayOutChildren(*e.rect, selfRect);
+    if (group && rect) group->LayOutChildren(*rect, selfRect);
     for (Transform* child : t.children()) Visit(root, *child, index, block, depth + 1);
+    laid.entries[static_cast<size_t>(index)].end = static_cast<int>(laid.entries.size());
+    if (fitted) laid.fitted.push_back(index);
 }
 
 const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()

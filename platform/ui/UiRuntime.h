@@ -14,6 +14,7 @@
 namespace platform::ui {
 
 class EventSystem;
+class RectTransform;
 
 // The toolkit's per-application state: the enabled canvases and event systems, the layout pass and
 // the draw order. Made on first use with the running application (one of its services) and gone
@@ -25,6 +26,12 @@ class EventSystem;
 // (before the event system), in the Gui phase, before any read of a dirty rect's world corners or
 // bounds, before a ray cast or a dump, and on demand (LayoutRebuilder). When nothing changed a frame
 // costs two comparisons.
+//
+// A pass remakes a canvas's entries from the hierarchy only after a change that can alter them (an
+// object, component or enabled flag). After rect fields or transform poses alone (a scroll, a moving
+// or resizing tween) it works the geometry out again over the entries it has, once it has checked that
+// the active objects under each entry are still the ones it holds, so a change no component reported
+// (a plain object activated) is never missed.
 class UiRuntime final : public platform::engine::ITransformWatcher {
 public:
     explicit UiRuntime(platform::engine::Application& app);
@@ -36,10 +43,16 @@ public:
     static UiRuntime* TryCurrent();
     // Marks the root canvas above `t` (if any) for a layout pass.
     static void MarkDirtyAt(const platform::engine::Transform* t);
+    // The same for a change of rect fields or of a transform's pose only.
+    static void MarkMovedAt(const platform::engine::Transform* t);
+    // The same for a change of this rect's fields or of its transform's pose.
+    static void MarkRectMovedAt(RectTransform& rect);
     // True while a layout pass writes transforms (their watchers ignore the writes).
     static bool InPass() { return inPass_; }
 
     void MarkDirty(const platform::engine::Transform* t);
+    void MarkMoved(const platform::engine::Transform* t);
+    void MarkRectMoved(RectTransform& rect);
     void MarkAllDirty();
     void MarkCanvasDirty(Canvas& root);
 
@@ -84,6 +97,17 @@ public:
 private:
     void InputPhase();
     void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
+    Canvas* TopCanvas(const platform::engine::Transform* t);
+    // Whether every entry's active children are still the entries under it, in the same order.
+    static bool EntriesHold(const Canvas::Laid& laid);
+    // The same around the entries marked as moved only.
+    static bool MovedEntriesHold(const Canvas::Laid& laid);
+    // The entries' geometry from their rects and poses, parents first.
+    static void Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t);
+    // Re-places only the entries whose rects moved and what hangs from them; the rest keep their
+    // geometry and boxes, and an entry under one that only moved only moves with it.
+    void PlaceMoved(Canvas::Laid& laid);
+    static void Box(Canvas::Laid& laid);
     void ApplyFitters(platform::engine::Transform& t);
     // What a component is to the layout, by its type (worked out once per type).
     enum : uint8_t {
@@ -94,6 +118,7 @@ private:
         kKindCanvas = 16,
         kKindLayoutGroup = 32,
         kKindFitter = 64,
+        kKindScaler = 128,
     };
     uint8_t KindOf(const platform::engine::Component& c);
     Canvas* CanvasOn(const platform::engine::GameObject& object);

@@ -183,3 +183,107 @@ TEST_F(LayoutTest, APassRunsOnlyOverTheCanvasWhereSomethingChanged)
 }
 
 } // namespace
+
+namespace {
+
+using platform::engine::GameObject;
+using platform::ui::Canvas;
+using platform::ui::RectTransform;
+
+bool HasEntry(const Canvas& canvas, const GameObject* object, const GameObject* parent)
+{
+    const auto& entries = canvas.laid().entries;
+    for (const Canvas::Entry& e : entries)
+        if (e.object == object)
+            return parent == nullptr || (e.parent >= 0 && entries[static_cast<size_t>(e.parent)].object == parent);
+    return false;
+}
+
+// A frame that only moves rects works their geometry out again over the entries it holds; hierarchy
+// changes that no interface component reports, made in the same frame, must still be seen.
+TEST_F(LayoutTest, APassAfterMovesAloneStillSeesTheHierarchyChangesMadeWithThem)
+{
+    auto* panel = uitest::MakeElement("Panel", canvas->transform(), {0, 0}, {600, 600});
+    auto* other = uitest::MakeElement("Other", canvas->transform(), {0, -700}, {200, 200});
+    auto* low = uitest::MakeElement("Low", panel->transform(), {0, 0}, {100, 100});
+    auto* high = uitest::MakeElement("High", panel->transform(), {0, 0}, {100, 100});
+    GameObject* plain = GameObject::Create("Plain", panel->transform());
+    Frame();
+    auto topAtPanel = [&] {
+        std::vector<platform::ui::RaycastResult> hits;
+        platform::ui::EventSystem::RaycastAll(RectTransform::Of(*panel).WorldBounds().center(), hits);
+        return hits.empty() ? nullptr : hits.front().gameObject;
+    };
+    ASSERT_EQ(topAtPanel(), high);
+    GameObject* added = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<bool()> seen;
+    };
+    const Case cases[] = {
+        {"a plain object added", [&] { added = GameObject::Create("Added", panel->transform()); },
+         [&] { return HasEntry(*canvas, added, panel); }},
+        {"a plain object deactivated", [&] { plain->SetActive(false); }, [&] { return !HasEntry(*canvas, plain, nullptr); }},
+        {"a plain object activated", [&] { plain->SetActive(true); }, [&] { return HasEntry(*canvas, plain, panel); }},
+        {"a plain object destroyed", [&] { platform::engine::Destroy(added); },
+         [&] { return canvas->laid().entries.size() == 6; }},
+        {"reordered", [&] { high->transform()->SetAsFirstSibling(); }, [&] { return topAtPanel() == low; }},
+        {"re-parented", [&] { low->transform()->SetParent(other->transform(), false); },
+         [&] { return HasEntry(*canvas, low, other) && topAtPanel() == high; }},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        c.apply();
+        x += 10.0f;
+        RectTransform::Of(*panel).SetAnchoredPosition({x, 0});
+        Frame();
+        Frame();
+        EXPECT_TRUE(c.seen()) << c.change;
+        EXPECT_FLOAT_EQ(RectTransform::Of(*high).WorldBounds().center().x, 540.0f + x) << c.change;
+    }
+}
+
+// The geometry worked out over the entries held equals the geometry of entries made anew, to the bit,
+// with groups, a fitter, a nested canvas and turned and scaled elements in the tree.
+TEST_F(LayoutTest, MovesLaidOutOverTheHeldEntriesGiveWhatAFullPassGives)
+{
+    auto* panel = uitest::MakeElement("Panel", canvas->transform(), {20, 30}, {700, 900});
+    RectTransform& list = List<VerticalLayoutGroup>(panel->transform());
+    list.GetComponent<VerticalLayoutGroup>()->SetChildControlHeight(true);
+    for (int i = 0; i < 4; ++i) uitest::Place(Item("Row", list, 50.0f + 10.0f * static_cast<float>(i)).gameObject(), {0, 0}, {300, 10});
+    auto* turned = uitest::MakeElement("Turned", panel->transform(), {-150, 200}, {120, 60});
+    turned->transform()->SetLocalEulerAngles({0, 0, 30});
+    turned->transform()->SetLocalScale({1.5f, 0.5f, 1});
+    auto* nested = uitest::MakeElement("Nested", panel->transform(), {100, -300}, {200, 200});
+    nested->AddComponent<Canvas>()->SetOverrideSorting(true);
+    uitest::MakeElement("Inside", nested->transform(), {10, 10}, {50, 50});
+    Frame();
+    auto bounds = [&] {
+        std::vector<float> out;
+        for (const Canvas::Entry& e : canvas->laid().entries) {
+            const platform::ui::Rect r = e.ScreenBounds();
+            out.insert(out.end(), {r.x, r.y, r.width, r.height, e.ia, e.ib, e.ic, e.id, e.itx, e.ity});
+        }
+        return out;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"the panel moved", [&] { RectTransform::Of(*panel).SetAnchoredPosition({-40, 75}); }},
+        {"the panel resized", [&] { RectTransform::Of(*panel).SetSizeDelta({650, 800}); }},
+        {"a row's preferred height", [&] { list.transform()->GetChild(1)->gameObject()->GetComponent<LayoutElement>()->SetPreferredHeight(90); }},
+        {"the turned element turned on", [&] { turned->transform()->SetLocalEulerAngles({0, 0, 75}); }},
+        {"the nested canvas moved", [&] { nested->transform()->SetLocalPosition({-50, 40, 0}); }},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        Frame();
+        const std::vector<float> moved = bounds();
+        platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*canvas->gameObject()));
+        EXPECT_EQ(moved, bounds()) << c.change;
+    }
+}
+
+} // namespace
