@@ -20,6 +20,7 @@
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/globals/IGlobalsService.h"
+#include "game/prestige/IPrestigeService.h"
 #include "kernel/time/TimeService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -144,6 +145,19 @@ std::string GameReport::DangersSummary() const
                        extinguished, activeDisasters, disastersDone);
 }
 
+std::string GameReport::PrestigeSummary() const
+{
+    auto c = _container;
+    auto prestige = c ? c->TryResolve<IPrestigeService>() : nullptr;
+    if (!prestige) return "prestige 0 0/max reward 0 x1";
+    const int32_t level = prestige->Level();
+    const double progress = prestige->GetProgressValue();
+    const double cost = prestige->GetLevelUpCost(level + 1);
+    const std::string price = cost < 0 ? std::string("max") : fmt::format("{:.0f}", cost);
+    return fmt::format("prestige {} {:.0f}/{} reward {} x{}", level, progress, price,
+                       prestige->GetRewardAtValue(progress, level + 1), prestige->CurrenciesMultiplier());
+}
+
 std::string GameReport::Line() const
 {
     auto c = _container;
@@ -170,8 +184,9 @@ std::string GameReport::Line() const
     }
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
-    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} |{}",
-                       clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), levels);
+    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} |{}",
+                       clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(),
+                       PrestigeSummary(), levels);
 }
 
 } // namespace game

@@ -69,6 +69,11 @@ public:
     void TickPhysics(float) override {}
     void Dispose() override {}
     void RefreshLimits(int lastUnlockedDistrictNumber) override { limitsDistrict = lastUnlockedDistrictNumber; }
+    void FocusOnPoint(const glm::vec3& point) override
+    {
+        focusPoint = point;
+        ++focusCount;
+    }
     platform::engine::Camera* WorldCamera() const override { return platform::engine::Camera::main(); }
     glm::vec2 CalculateScreenPoint(const glm::vec3& worldPosition) const override
     {
@@ -79,6 +84,8 @@ public:
         return glm::vec2(worldPosition.x, worldPosition.y);
     }
     int limitsDistrict = 0;
+    glm::vec3 focusPoint{0.0f};
+    int focusCount = 0;
 };
 
 } // namespace scene

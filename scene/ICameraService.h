@@ -19,6 +19,8 @@ public:
     virtual void Dispose() = 0;
     // Shows only the camera limits of that district.
     virtual void RefreshLimits(int lastUnlockedDistrictNumber) = 0;
+    // Centres the camera on a world position.
+    virtual void FocusOnPoint(const glm::vec3& point) = 0;
     // The camera that draws the city: the scene's main camera, or none.
     virtual platform::engine::Camera* WorldCamera() const { return nullptr; }
     // The screen point of a world position; without a camera, the world x and y.

@@ -3,6 +3,8 @@
 #include "scene/buildings/BuildingMarkers.h"
 #include "scene/buildings/BuildingView.h"
 #include "scene/districts/DistrictView.h"
+#include "scene/flow/DangerFlowActions.h"
+#include "scene/flow/PrestigeResetGame.h"
 #include "scene/squares/SquareView.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/fsm/FsmRuntime.h"
@@ -45,5 +47,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     Action<AssignPoint>(actions, "AssignPoint");
     Action<FreePoint>(actions, "FreePoint");
     Action<GetPointPositionAndRotation>(actions, "GetPointPositionAndRotation");
+    Action<flow::ShouldShowDisasterCinematic>(actions, "ShouldShowDisasterCinematic");
+    Action<flow::ForceDisasterCreation>(actions, "ForceDisasterCreation");
+    Action<flow::ForceFireCreation>(actions, "ForceFireCreation");
+    Action<flow::RefreshDisastersCreation>(actions, "RefreshDisastersCreation");
+    Action<flow::PrestigeResetGame>(actions, "PrestigeResetGame");
 }
 }

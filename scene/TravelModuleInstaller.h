@@ -2,15 +2,16 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
+#include "scene/PausingTravelService.h"
 
 namespace scene {
 
-// The travel module; the journey needs prestige, which this build does not offer yet.
+// The travel module; until the journey is built the travel only pauses the game.
 class TravelModuleInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        (void)container;
+        container.BindInterfacesAndSelfTo<PausingTravelService>().AsSingle();
     }
 };
 

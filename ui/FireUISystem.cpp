@@ -14,6 +14,8 @@ FireUISystem::FireUISystem()
 {
 }
 
+void FireUISystem::Inject(platform::di::Container& container) { prestigeMenuController->Inject(container); }
+
 void FireUISystem::Initialize()
 {
     initialized = true;

@@ -14,6 +14,7 @@
 #include "game/squares/SquareController.h"
 #include "kernel/assertions/Debug.h"
 #include "meta/IGameplayEventsListener.h"
+#include "meta/FireQuestSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Random.h"
@@ -197,7 +198,8 @@ platform::di::NeedList DangersEventsListenerProxy::Needs()
 {
     return {Need::Optional<meta::statistics::Primary::IStatisticsSystem>(),
             Need::Optional<currencies::IMoneyPerSecondService>(), Need::Optional<squares::ISquaresSystem>(),
-            Need::Of<IGlobalsService>(), Need::Optional<meta::IGameplayEventsListener>()};
+            Need::Of<IGlobalsService>(), Need::Optional<meta::IGameplayEventsListener>(),
+            Need::Optional<meta::FireQuestSystem>()};
 }
 
 void DangersEventsListenerProxy::Inject(platform::di::Container& container)
@@ -207,6 +209,7 @@ void DangersEventsListenerProxy::Inject(platform::di::Container& container)
     _squaresSystem = container.TryResolve<squares::ISquaresSystem>();
     _globals = container.Resolve<IGlobalsService>();
     _gameplayEventsListener = container.TryResolve<meta::IGameplayEventsListener>();
+    _fireQuestSystem = container.TryResolve<meta::FireQuestSystem>();
 }
 
 void DangersEventsListenerProxy::OnFireStarted(resources::FireContainer&)
@@ -247,6 +250,7 @@ void DangersEventsListenerProxy::OnFireExtinguised(resources::FireContainer& fir
         _statisticsSystem->AddDouble(fmt::format("{}_DISTRICT_{:02}", StatisticConstants::GlobalFiresDown, district),
                                      capacity);
     }
+    if (_fireQuestSystem) _fireQuestSystem->RefreshAllGroups();
     if (_gameplayEventsListener) _gameplayEventsListener->OnFireExtinguised(fire.FireId());
     if (_moneyPerSecond) _moneyPerSecond->Refresh();
 }
@@ -254,6 +258,7 @@ void DangersEventsListenerProxy::OnFireExtinguised(resources::FireContainer& fir
 void DangersEventsListenerProxy::OnDisasterFinished(DisasterController&)
 {
     if (_statisticsSystem) _statisticsSystem->AddInt("DISASTERS_EXTINGUISIED", 1);
+    if (_fireQuestSystem) _fireQuestSystem->RefreshAllGroups();
 }
 
 // ---- fire events ----

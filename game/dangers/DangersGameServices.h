@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace meta {
+class FireQuestSystem;
 class IGameplayEventsListener;
-}
+} // namespace meta
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
 }
@@ -89,6 +90,7 @@ private:
     std::shared_ptr<squares::ISquaresSystem> _squaresSystem;
     std::shared_ptr<IGlobalsService> _globals;
     std::shared_ptr<meta::IGameplayEventsListener> _gameplayEventsListener;
+    std::shared_ptr<meta::FireQuestSystem> _fireQuestSystem;
 };
 
 // The game's reaction to a district's fire starting or going out.

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <optional>
+
 namespace game {
 
 namespace {
@@ -27,6 +30,56 @@ void CheckDangerList(const DangerStaticModel& table, const char* name, std::size
     if (length != expected)
         out.push_back(fmt::format("The danger table {} has {} entries in {} but {} thresholds in buildingsCount.",
                                   table.id, length, name, expected));
+}
+
+void CheckDangerTimes(const DangerStaticModel& table, const char* name, const std::vector<float>& times,
+                      std::vector<std::string>& out)
+{
+    for (std::size_t i = 0; i < times.size(); ++i)
+        if (!(times[i] > 0.0f)) {
+            out.push_back(fmt::format("The danger table {} has the time {} at row {} of {}; a countdown must be positive.",
+                                      table.id, times[i], i, name));
+            return;
+        }
+}
+
+// The level of a prestige id "P01", or none.
+std::optional<int> PrestigeLevel(const std::string& id)
+{
+    if (id.size() < 2 || id[0] != 'P' || id.size() > 6) return std::nullopt;
+    int level = 0;
+    for (std::size_t i = 1; i < id.size(); ++i) {
+        if (id[i] < '0' || id[i] > '9') return std::nullopt;
+        level = level * 10 + (id[i] - '0');
+    }
+    return level;
+}
+
+void CheckPrestiges(const FireStaticModel& model, std::vector<std::string>& out)
+{
+    std::map<int, double> costs;
+    for (const auto& [id, record] : model.prestiges) {
+        if (!record) continue;
+        auto level = PrestigeLevel(id);
+        if (!level) {
+            out.push_back(fmt::format("The prestige record {} is not named P and its level.", id));
+            continue;
+        }
+        costs[*level] = record->moneyCost;
+    }
+    int expected = 1;
+    double previous = 0;
+    for (const auto& [level, cost] : costs) {
+        if (level != expected) {
+            out.push_back(fmt::format("The prestige levels skip P{:02}: the next record is P{:02}.", expected, level));
+            return;
+        }
+        if (level > 1 && !(cost > previous))
+            out.push_back(fmt::format("The prestige P{:02} costs {}, not more than the {} of P{:02}.", level, cost,
+                                      previous, level - 1));
+        previous = cost;
+        ++expected;
+    }
 }
 
 } // namespace
@@ -78,7 +131,25 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
         CheckDangerList(*table, "maxFiresOnDistrict", table->maxFiresOnDistrict.size(), n, out);
         CheckDangerList(*table, "decoPeople", table->decoPeople.size(), n, out);
         CheckDangerList(*table, "decoCars", table->decoCars.size(), n, out);
+        if (n == 0) out.push_back(fmt::format("The danger table {} has no thresholds in buildingsCount.", table->id));
+        CheckDangerTimes(*table, "minTimeBetweenFires", table->minTimeBetweenFires, out);
+        CheckDangerTimes(*table, "maxTimeBetweenFires", table->maxTimeBetweenFires, out);
+        CheckDangerTimes(*table, "minTimeBetweenDisasters", table->minTimeBetweenDisasters, out);
+        CheckDangerTimes(*table, "maxTimeBetweenDisasters", table->maxTimeBetweenDisasters, out);
     }
+
+    // A district reads the table of its number, else the nearest lower one; without any it never burns.
+    for (const auto& [id, district] : model.districts) {
+        if (!district) continue;
+        bool found = false;
+        for (int32_t number = district->number; number >= 1 && !found; --number)
+            found = model.dangers.Contains(fmt::format("DANGERS_D{:02}", number));
+        if (!found)
+            out.push_back(fmt::format("The district {} has no danger table at or below its number {}.", id,
+                                      district->number));
+    }
+
+    CheckPrestiges(model, out);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/prestige/IPrestigeService.h"
-#include "game/prestige/NoPrestigeService.h"
+#include "game/prestige/PrestigeGameServices.h"
+#include "game/prestige/PrestigeModuleInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
@@ -11,7 +11,12 @@ class PrestigeGameInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        container.Bind<IPrestigeService>().To<NoPrestigeService>().AsSingle();
+        container.Install<PrestigeModuleInstaller>();
+        container.Bind<IPrestigeSettings>().To<PrestigeSettings>().AsSingle();
+        container.Bind<IPrestigeCurrenciesService>().To<PrestigeCurrenciesService>().AsSingle();
+        container.Bind<IPrestigeEventsListener>().To<PrestigeEventsListener>().AsSingle();
+        container.Bind<IPrestigeResetService>().To<PrestigeResetService>().AsSingle();
+        container.Bind<IPrestigeLevelUpDataService>().To<PrestigeLevelUpDataService>().AsSingle();
     }
 };
 

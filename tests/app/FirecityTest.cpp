@@ -201,7 +201,8 @@ TEST_F(FirecityTest, AnHoursRunThatNeverPlaysEndsAfterTheStartUpBoundNamingTheWa
     EXPECT_EQ(r.output.find("day 0"), std::string::npos);
 }
 
-// The hourly line of a new game: district 1 bound with its first square built, and the station's deposit
+// The hourly line of a new game: district 1 bound with its first square built (its special building
+// among the unlocked ones), and the station's deposit
 // filling from half its capacity at 2 units a second (15 s per game hour). The district's fires may
 // already burn, and nothing puts them out yet, so money per second is at most the no-fire 2.00.
 TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
@@ -214,7 +215,7 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
         if (line.rfind("day ", 0) == 0) report.push_back(line);
     ASSERT_EQ(report.size(), 2u) << r.output;
     for (const std::string& line : report) {
-        for (const char* part : {"| money 45.00 |", " out (0) | disasters 0 active, 0 done |", "| districts 1/4 | squares 1/6 | buildings 2/26 |",
+        for (const char* part : {"| money 45.00 |", " out (0) | disasters 0 active, 0 done |", "| districts 1/4 | squares 1/6 | buildings 3/26 |",
                                  " D01_S01=1", " D01_STATION=1", " D01_STATION_CAPACITY=1", " D01_STATION_GENERATION=1"})
             EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
     }

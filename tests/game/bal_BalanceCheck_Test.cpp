@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <functional>
 
 using bal_test::LoadedModel;
@@ -115,6 +118,57 @@ TEST(BalanceCheckPass, ABundleThatCannotBeReadIsNotChecked)
     LoadedModel loaded;
     EXPECT_FALSE(loaded.Apply(R"({"gameData":{"globals":[1,2]}})"));
     for (const auto& line : log.Texts(LogLevel::Error)) EXPECT_EQ(line.find("#Balance#"), std::string::npos) << line;
+}
+
+} // namespace
+
+namespace {
+
+// The danger tables and prestige records, whose faults would leave a district without fires or price a
+// prestige out of order.
+TEST(BalanceCheckPass, DangerTablesAndPrestigeRecordsAreCheckedToo)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ordered_json&)> spoil;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"a district with no table at or below it",
+         [](ordered_json& gd) {
+             gd["dangers"]["DANGERS_D02"] = gd["dangers"]["DANGERS_D01"];
+             gd["dangers"]["DANGERS_D02"]["id"] = "DANGERS_D02";
+             gd["dangers"].erase("DANGERS_D01");
+         },
+         "#Balance# The district DISTRICT_01 has no danger table at or below its number 1."},
+        {"a table without thresholds",
+         [](ordered_json& gd) {
+             for (auto& [key, list] : gd["dangers"]["DANGERS_D01"].items())
+                 if (list.is_array()) list = ordered_json::array();
+         },
+         "#Balance# The danger table DANGERS_D01 has no thresholds in buildingsCount."},
+        {"a fire countdown of 0", [](ordered_json& gd) { gd["dangers"]["DANGERS_D01"]["minTimeBetweenFires"] = {1, 0}; },
+         "#Balance# The danger table DANGERS_D01 has the time 0 at row 1 of minTimeBetweenFires; a countdown must be positive."},
+        {"a negative disaster countdown", [](ordered_json& gd) { gd["dangers"]["DANGERS_D01"]["maxTimeBetweenDisasters"] = {-5, 2}; },
+         "#Balance# The danger table DANGERS_D01 has the time -5 at row 0 of maxTimeBetweenDisasters; a countdown must be positive."},
+        {"a prestige level skipped", [](ordered_json& gd) { gd["prestiges"]["P03"] = {{"id", "P03"}, {"moneyCost", 5000}}; },
+         "#Balance# The prestige levels skip P02: the next record is P03."},
+        {"a prestige price not rising", [](ordered_json& gd) { gd["prestiges"]["P02"] = {{"id", "P02"}, {"moneyCost", 1000}}; },
+         "#Balance# The prestige P02 costs 1000, not more than the 1000 of P01."},
+        {"a prestige record of another name", [](ordered_json& gd) { gd["prestiges"]["PX"] = {{"id", "PX"}, {"moneyCost", 5000}}; },
+         "#Balance# The prestige record PX is not named P and its level."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ordered_json bundle = SoundBundle();
+        c.spoil(bundle["gameData"]);
+        LogCapture log;
+        LoadedModel loaded;
+        ASSERT_TRUE(loaded.Apply(bundle.dump()));
+        const auto problems = game::BalanceCheck::Problems(*loaded.model);
+        EXPECT_EQ(problems.size(), 1u) << fmt::format("{}", fmt::join(problems, "\n"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.line)) << fmt::format("{}", fmt::join(log.Texts(), "\n"));
+    }
 }
 
 } // namespace

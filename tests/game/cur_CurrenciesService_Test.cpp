@@ -51,6 +51,15 @@ public:
     bool CanPrestige() const override { return false; }
     void Initialize() override {}
     void Dispose() override {}
+    double GetLevelUpCost(std::int32_t) const override { return -1; }
+    double GetProgressMinimunValueRequired(std::int32_t) const override { return -1; }
+    double GetProgressValue() const override { return 0; }
+    double GetRewardAtMiniumValue(std::int32_t) const override { return 0; }
+    double GetRewardAtValue(double, std::int32_t) const override { return 0; }
+    float GetCurrenciesMultiplier(double) const override { return 1; }
+    bool LevelUp() override { return false; }
+    game::PrestigePersistentModel GeneratePersistenData() const override { return {}; }
+    void LoadPersistentData(const game::PrestigePersistentModel&) override {}
     float multiplier = 1.0f;
 };
 

@@ -31,6 +31,7 @@
 #include "game/bonus/BonusController.h"
 #include "game/bonus/BonusModel.h"
 #include "game/bonus/BonusStaticModel.h"
+#include "meta/FireQuestSystem.h"
 #include "meta/IGoalsSystem.h"
 #include "meta/cards/CardController.h"
 #include "meta/cards/CardModel.h"
@@ -193,6 +194,12 @@ public:
     }
 };
 
+class Quests final : public meta::FireQuestSystem {
+public:
+    int refreshes = 0;
+    void RefreshAllGroups() override { ++refreshes; }
+};
+
 class Sounds final : public kernel::ISoundService {
 public:
     std::vector<std::string> played;
@@ -342,6 +349,7 @@ protected:
     std::shared_ptr<Records> records = std::make_shared<Records>();
     std::shared_ptr<Statistics> statistics = std::make_shared<Statistics>();
     std::shared_ptr<Goals> goals = std::make_shared<Goals>();
+    std::shared_ptr<Quests> quests = std::make_shared<Quests>();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<TimedBonus> timedBonus = std::make_shared<TimedBonus>();
     std::shared_ptr<Review> review = std::make_shared<Review>();
@@ -473,6 +481,7 @@ protected:
         c.Bind<game::IGlobalsService>().FromInstance(globals);
         c.Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(statistics);
         c.Bind<meta::IGoalsSystem>().FromInstance(goals);
+        c.Bind<meta::FireQuestSystem>().FromInstance(quests);
         c.Bind<kernel::ISoundService>().FromInstance(sounds);
         c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
         c.Bind<meta::IReviewService>().FromInstance(review);

@@ -125,6 +125,7 @@ struct Camera final : scene::ICameraService {
     SCN_LIFE("camera") SCN_TICK("camera")
     void TickPhysics(float) override { Note("camera.TickPhysics"); }
     void RefreshLimits(int) override {}
+    void FocusOnPoint(const glm::vec3&) override { Note("camera.FocusOnPoint"); }
 };
 struct Resources final : game::resources::IResourcesSystem {
     SCN_LIFE("resources")
@@ -216,9 +217,19 @@ struct Stations final : game::stations::IFireStationsSystem {
 };
 struct Prestige final : game::IPrestigeService {
     SCN_LIFE("prestige")
-    std::int32_t Level() const override { return 0; }
+    std::int32_t level = 0;
+    std::int32_t Level() const override { return level; }
     float CurrenciesMultiplier() const override { return 1; }
     bool CanPrestige() const override { return false; }
+    double GetLevelUpCost(std::int32_t) const override { return -1; }
+    double GetProgressMinimunValueRequired(std::int32_t) const override { return -1; }
+    double GetProgressValue() const override { return 0; }
+    double GetRewardAtMiniumValue(std::int32_t) const override { return 0; }
+    double GetRewardAtValue(double, std::int32_t) const override { return 0; }
+    float GetCurrenciesMultiplier(double) const override { return 1; }
+    bool LevelUp() override { return false; }
+    game::PrestigePersistentModel GeneratePersistenData() const override { return {}; }
+    void LoadPersistentData(const game::PrestigePersistentModel&) override {}
 };
 struct Video final : meta::IVideoService { SCN_LIFE("video") SCN_TICK("video") };
 struct Vip final : meta::IVipService { SCN_LIFE("vip") SCN_TICK("vip") };
@@ -311,7 +322,8 @@ struct Flow final : kernel::IFsm {
     void Enable() override { Note(name + ".Enable"); }
     void Disable() override { Note(name + ".Disable"); }
     void SetReferences(void*) override {}
-    void SendEvent(const std::string&) override {}
+    void SendEvent(const std::string& eventName) override { events.push_back(eventName); }
+    std::vector<std::string> events;
     void SetGlobalFloat(const std::string&, float) override {}
     void SetGlobalInt(const std::string&, int) override {}
     void SetGlobalString(const std::string&, const std::string&) override {}
