@@ -299,6 +299,7 @@ void LocalServer::AddRoute(RouteEntry entry)
 std::int64_t LocalServer::NowSeconds() const
 {
     if (_nowSeconds) return _nowSeconds();
+    if (_options.nowSeconds) return _options.nowSeconds();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
@@ -317,7 +318,7 @@ bool LocalServer::Start(std::string& error)
         _db.reset();
         return false;
     }
-    _sessions = std::make_unique<SessionService>(*_db);
+    _sessions = std::make_unique<SessionService>(*_db, [this] { return NowSeconds(); });
     if (_options.secret.empty()) Log::Warning("#LocalServer# no signing secret is configured");
 
     _http = std::make_unique<DeadlineServer>(_options);

@@ -101,6 +101,9 @@ struct LocalServerOptions {
     // slow clients leaves most of it free.
     int workerThreads = 64;
     std::size_t maxBodyBytes = 8 * 1024 * 1024;   // larger request bodies are answered 413
+    // Every "now" of the server in Unix seconds (logins, users, login days, sessions, tokens). Called
+    // from the server's threads, so it must be safe to call from any thread; empty means the system clock.
+    std::function<std::int64_t()> nowSeconds = nullptr;
 };
 
 // Reads the connection settings ("readTimeoutSeconds", "writeTimeoutSeconds", "headerDeadlineSeconds",
@@ -148,7 +151,7 @@ public:
     void AddStorageResolver(StorageResolver resolver) { _storageResolvers.push_back(std::move(resolver)); }
 
     // Every "now" of the server, in Unix seconds: the source set here (thread-safe; tests share one fake time
-    // with the client's clock), else the system clock. Set before Start.
+    // with the client's clock), else the options' source, else the system clock. Set before Start.
     void SetClock(std::function<std::int64_t()> nowSeconds) { _nowSeconds = std::move(nowSeconds); }
     std::int64_t NowSeconds() const;
 

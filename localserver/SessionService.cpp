@@ -15,13 +15,16 @@ std::string HashToken(const std::string& token)
 std::string SessionService::Issue(const std::string& userId)
 {
     std::string token = platform::crypto::ToHex(platform::crypto::RandomBytes(16));
-    auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    const std::int64_t now =
+        _nowSeconds ? _nowSeconds()
+                    : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                          .count();
     _db.Transaction([&] {
         _db.Prepare("UPDATE sessions SET superseded = 1 WHERE user_id = ?1 AND superseded = 0").Bind(1, userId).Run();
         _db.Prepare("INSERT INTO sessions (token_hash, user_id, superseded, created) VALUES (?1, ?2, 0, ?3)")
             .Bind(1, HashToken(token))
             .Bind(2, userId)
-            .Bind(3, static_cast<std::int64_t>(now.count()))
+            .Bind(3, now)
             .Run();
     });
     return token;

@@ -2,6 +2,8 @@
 
 #include "localserver/Database.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace localserver {
@@ -16,13 +18,18 @@ public:
         std::string userId;
     };
 
-    explicit SessionService(Database& db) : _db(db) {}
+    // `nowSeconds` gives the creation time stored with a session; empty means the system clock.
+    explicit SessionService(Database& db, std::function<std::int64_t()> nowSeconds = {})
+        : _db(db), _nowSeconds(std::move(nowSeconds))
+    {
+    }
 
     std::string Issue(const std::string& userId);
     Check Validate(const std::string& token);
 
 private:
     Database& _db;
+    std::function<std::int64_t()> _nowSeconds;
 };
 
 } // namespace localserver

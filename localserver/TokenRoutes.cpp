@@ -24,9 +24,7 @@ void RegisterTokenRoutes(LocalServer& server)
                          std::string language;
                          if (auto it = ctx.data.find("language"); it != ctx.data.end() && it->is_string())
                              language = it->get<std::string>();
-                         const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count();
+                         const std::int64_t now = ctx.server.NowSeconds();
                          ctx.db
                              .Prepare("INSERT INTO push_tokens (user_id, token, language, updated) VALUES (?, ?, ?, ?) "
                                       "ON CONFLICT(user_id) DO UPDATE SET token = excluded.token, "

@@ -1,5 +1,5 @@
 // firecity [--frames N | --seconds S | --hours H] [--realtime] [--content DIR] [--data DIR]
-//          [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]]
+//          [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]] [--clock UNIX_SECONDS]
 //
 // Loads the initial scene named in <content>/application.json and runs frames headless: in real
 // time at the target frame rate until SIGINT or SIGTERM, or for N frames / S seconds of frames of
@@ -10,14 +10,19 @@
 // of the visible interface is printed to standard output when the run ends (before quitting), and
 // with --dump-ui=hourly also after every report line. --debug-editor shows the debug overlay (with
 // PANEL, that panel open) once its panels are registered, again after every restart.
+// --clock pins the run's wall clock (the
+// application's and the built-in server's) at one second, so a later run's time away is the difference.
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -60,6 +65,7 @@ struct Args {
     std::string content;
     std::string data;
     std::optional<std::optional<std::string>> debugEditor;
+    std::optional<std::int64_t> clock;
 };
 
 int ConfigError(const std::string& message)
@@ -121,6 +127,19 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
             args.debugEditor = std::optional<std::string>();
         } else if (a.rfind("--debug-editor=", 0) == 0) {
             args.debugEditor = a.substr(15);
+        } else if (a == "--clock") {
+            const char* v = value("a time in Unix seconds");
+            if (!v) return false;
+            char* end = nullptr;
+            errno = 0;
+            const long long n = std::strtoll(v, &end, 10);
+            // The save and the server clock hold 32-bit seconds.
+            if (!end || *end || errno != 0 || n < 1 || n > std::numeric_limits<std::int32_t>::max()) {
+                error = fmt::format("--clock needs Unix seconds from 1 to {}, not \"{}\"",
+                                    std::numeric_limits<std::int32_t>::max(), v);
+                return false;
+            }
+            args.clock = n;
         } else if (a == "--realtime") {
             args.realtime = true;
         } else if (a == "--content") {
@@ -133,7 +152,8 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
             args.data = v;
         } else {
             error = fmt::format("unknown option \"{}\" (usage: firecity [--frames N | --seconds S | --hours H] [--realtime] "
-                                "[--content DIR] [--data DIR] [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]])",
+                                "[--content DIR] [--data DIR] [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]] "
+                                "[--clock UNIX_SECONDS])",
                                 a);
             return false;
         }
@@ -232,9 +252,17 @@ int main(int argc, char** argv)
     options.dataFolder = args.data;
     platform::engine::Application app(options);
     fire::RegisterAllTypes(app.Types());
+    // A pinned clock stands still for the whole run on both sides, so the save's timestamp and the
+    // server's login time are that second exactly.
+    std::function<std::int64_t()> serverClock;
+    if (args.clock) {
+        const std::int64_t pinned = *args.clock;
+        app.GetTime().SetFixedClock(std::chrono::system_clock::time_point(std::chrono::seconds(pinned)));
+        serverClock = [pinned] { return pinned; };
+    }
     // The built-in game server starts before the boot, so the first calls find it listening.
     auto builtinServer = server::StartBuiltinServerIfConfigured(content, app.Facts().persistentDataPath,
-                                                                app.Facts().developmentBuild);
+                                                                app.Facts().developmentBuild, serverClock);
     if (!builtinServer.ok) return 1;
     platform::di::Contexts::Current().EnsureProjectContext();
 

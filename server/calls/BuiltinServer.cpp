@@ -22,7 +22,7 @@ BuiltinServer::~BuiltinServer()
 }
 
 BuiltinServer StartBuiltinServerIfConfigured(const std::string& contentRoot, const std::string& dataFolder,
-                                             bool developmentBuild)
+                                             bool developmentBuild, std::function<std::int64_t()> nowSeconds)
 {
     BuiltinServer result;
     result.settings = CoreServerSettings::Load(contentRoot, developmentBuild);
@@ -42,6 +42,7 @@ BuiltinServer StartBuiltinServerIfConfigured(const std::string& contentRoot, con
     options.port = 0;
     options.dbPath = (folder / "fire.sqlite").string();
     options.contentRoot = contentRoot;
+    options.nowSeconds = std::move(nowSeconds);
     localserver::ApplyLocalServerSettings(contentRoot, options);
     options.secret = LoadSigningSecret(contentRoot);
     if (options.secret.empty()) Log::Warning("#LocalServer# no signing secret is configured; signatures are checked without one");

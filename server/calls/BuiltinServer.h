@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +33,9 @@ struct BuiltinServer {
 // Loads the server settings of `contentRoot` and, when they name the built-in server, opens
 // <dataFolder>/localserver/fire.sqlite, binds 127.0.0.1 on a free port, waits until it listens, sets the
 // addresses in memory and logs the address. The settings are also offered to the running application
-// as its CoreServerSettings service.
+// as its CoreServerSettings service. `nowSeconds` is the server's wall clock (Unix seconds, called from
+// its threads); empty means the system clock.
 BuiltinServer StartBuiltinServerIfConfigured(const std::string& contentRoot, const std::string& dataFolder,
-                                             bool developmentBuild);
+                                             bool developmentBuild, std::function<std::int64_t()> nowSeconds = {});
 
 } // namespace server

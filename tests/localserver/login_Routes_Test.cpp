@@ -16,6 +16,7 @@
 #include <fstream>
 #include <random>
 #include <regex>
+#include <atomic>
 #include <set>
 
 namespace {
@@ -265,6 +266,61 @@ TEST_F(LoginUserStore, TheFirstLoginOfAUtcDayIsTold)
     EXPECT_FALSE(UserStore::RecordLogin(db(), id, day + 86399));
     EXPECT_TRUE(UserStore::RecordLogin(db(), id, day + 86400));
     EXPECT_FALSE(UserStore::RecordLogin(db(), "index-unknown", day));
+}
+
+} // namespace
+
+namespace {
+
+// The wall clock given in the options is every "now" of the server: the login's time reference, the
+// user's first session and last login, and the times stored with sessions and push tokens.
+TEST(LoginRoutesClock, EveryNowOfTheServerReadsTheOptionsClock)
+{
+    const fs::path dir = fs::temp_directory_path() / ("fire-login-clock-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir / "content" / "gamedata");
+    std::ofstream(dir / "content" / "gamedata" / "gamedata.json", std::ios::binary) << kBundle;
+    std::atomic<std::int64_t> now{1000000};
+    LocalServerOptions options{0, (dir / "fire.sqlite").string(), (dir / "content").string(), kSecret, 0.5f, true};
+    options.nowSeconds = [&now] { return now.load(); };
+    {
+        LocalServer server(options);
+        RegisterAllRoutes(server);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        auto post = [&](const std::string& route, const nlohmann::json& data) {
+            const std::string text = data.dump();
+            httplib::Client client("127.0.0.1", server.Port());
+            auto res = client.Post(("/index.php/" + route).c_str(),
+                                   platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                                   "application/x-www-form-urlencoded");
+            return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+        };
+        const auto reg = post("User/Register", {{"device", "Pixel 7"}, {"version", 0.5}});
+        ASSERT_EQ(reg.value("result", 0), 1);
+        EXPECT_EQ(reg.value("time_reference", 0), 1000000);
+        EXPECT_EQ(reg["player"].value("first_session", 0), 1000000);
+        const std::string id = reg["player"].value("id_user", "");
+        now = 1000375;
+        const auto login = post("User/Login", {{"id_user", id}, {"version", 0.5}});
+        EXPECT_EQ(login.value("time_reference", 0), 1000375);
+        const std::string session = login.value("session", "");
+        EXPECT_EQ(post("User/UpdateToken", {{"session", session}, {"id_user", id}, {"token", "t"}}).value("result", 0), 1);
+
+        auto lock = server.Db().Lock();
+        auto lastLogin = server.Db().Prepare("SELECT last_login FROM users WHERE user_id = ?1");
+        lastLogin.Bind(1, id);
+        ASSERT_TRUE(lastLogin.Step());
+        EXPECT_EQ(lastLogin.Int(0), 1000375);
+        auto created = server.Db().Prepare("SELECT MIN(created), MAX(created) FROM sessions WHERE user_id = ?1");
+        created.Bind(1, id);
+        ASSERT_TRUE(created.Step());
+        EXPECT_EQ(std::make_pair(created.Int(0), created.Int(1)), std::make_pair(std::int64_t{1000000}, std::int64_t{1000375}));
+        auto token = server.Db().Prepare("SELECT updated FROM push_tokens WHERE user_id = ?1");
+        token.Bind(1, id);
+        ASSERT_TRUE(token.Step());
+        EXPECT_EQ(token.Int(0), 1000375);
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace
