@@ -10,8 +10,8 @@
 // of the visible interface is printed to standard output when the run ends (before quitting), and
 // with --dump-ui=hourly also after every report line. --debug-editor shows the debug overlay (with
 // PANEL, that panel open) once its panels are registered, again after every restart.
-// --clock pins the run's wall clock (the
-// application's and the built-in server's) at one second, so a later run's time away is the difference.
+// --clock pins the run's wall clock (the application's and the built-in server's) at one second, so a
+// later run's time away is the difference.
 
 #include <atomic>
 #include <chrono>
