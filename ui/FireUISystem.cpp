@@ -1,5 +1,7 @@
 #include "ui/FireUISystem.h"
 
+#include "game/currencies/ICurrenciesService.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Transform.h"
 
 namespace ui {
