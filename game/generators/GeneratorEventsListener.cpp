@@ -18,7 +18,7 @@
 #include "meta/IGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
-#include "scene/units/IUnitSystem.h"
+#include "scene/IUnitSystem.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -13,7 +13,7 @@
 #include "meta/ITimedBonusService.h"
 #include "meta/cards/CardBonus.h"
 #include "platform/di/Container.h"
-#include "scene/units/IUnitSystem.h"
+#include "scene/IUnitSystem.h"
 #include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
 
