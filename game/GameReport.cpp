@@ -124,21 +124,6 @@ std::string GameReport::CitySummary() const
                        districtCount, unlockedSquares, squareCount, unlockedBuildings, buildingCount, water, capacity);
 }
 
-std::string GameReport::DistrictsProgressSummary() const
-{
-    auto c = _container;
-    std::string out = "districts";
-    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
-        for (const auto& district : districts->Districts()) {
-            if (!district->IsUnlocked() || !district->Progress()) continue;
-            // Floored, so a bar short of full never reads 100%.
-            const int percent = static_cast<int>(std::floor(district->Progress()->FiresProgresss() * 100.0f));
-            out += fmt::format(" {}:L{} {}%", district->Number(), district->Level(), percent);
-        }
-    }
-    return out;
-}
-
 std::string GameReport::DangersSummary() const
 {
     auto c = _container;
@@ -172,6 +157,21 @@ std::string GameReport::PrestigeSummary() const
     const std::string price = cost < 0 ? std::string("max") : fmt::format("{:.0f}", cost);
     return fmt::format("prestige {} {:.0f}/{} reward {} x{}", level, progress, price,
                        prestige->GetRewardAtValue(progress, level + 1), prestige->CurrenciesMultiplier());
+}
+
+std::string GameReport::DistrictsProgressSummary() const
+{
+    auto c = _container;
+    std::string out = "districts";
+    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
+        for (const auto& district : districts->Districts()) {
+            if (!district->IsUnlocked() || !district->Progress()) continue;
+            // Floored, so a bar short of full never reads 100%.
+            const int percent = static_cast<int>(std::floor(district->Progress()->FiresProgresss() * 100.0f));
+            out += fmt::format(" {}:L{} {}%", district->Number(), district->Level(), percent);
+        }
+    }
+    return out;
 }
 
 std::string GameReport::Line() const

@@ -23,7 +23,7 @@ platform::di::NeedList FireUISystem::Needs()
 
 void FireUISystem::Inject(platform::di::Container& container)
 {
-    districtsMenuController->Inject(container);
+    districtsMenuController->currencies = container.TryResolve<game::currencies::ICurrenciesService>();
     prestigeMenuController->Inject(container);
 }
 

@@ -112,7 +112,7 @@ bool GeneratorEventsListener::ApplyUnit(IGeneratorController& generator)
     const std::string& id = model->id;
 
     auto units = _unitSystem.lock();
-    if (auto unit = units ? units->FindFirst([&id](const scene::UnitController& u) { return u.unitModel().AssociatedGeneratorId == id; })
+    if (auto unit = units ? units->FindFirst([&id](const scene::UnitController& u) { return u.AssociatedGeneratorId() == id; })
                           : nullptr) {
         unit->LevelUp(level);
         if (unit->Deposit) unit->Deposit->Refresh();

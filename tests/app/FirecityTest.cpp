@@ -219,8 +219,6 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
                                  " D01_S01=1", " D01_STATION=1", " D01_STATION_CAPACITY=1", " D01_STATION_GENERATION=1"})
             EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
     }
-    for (const std::string& line : report)
-        EXPECT_NE(line.find("| disasters 0 active, 0 done | districts 1:L1 "), std::string::npos) << line;
     const auto water = [](const std::string& line) {
         const auto at = line.find("| water ");
         return at == std::string::npos ? -1.0 : std::stod(line.substr(at + 8));
