@@ -49,6 +49,14 @@ bool InRange(EClanOperationError e, int low, int high)
 }
 
 // Refusals a player can cause (a taken name, a wait, a missing permission) are expected, not faults.
+server::analytics::DesignEvent::ParameterMap Parameters(
+    std::initializer_list<std::pair<const char*, const std::string&>> values)
+{
+    server::analytics::DesignEvent::ParameterMap map;
+    for (const auto& [key, value] : values) map[key] = value;
+    return map;
+}
+
 bool PlayerCaused(EClanOperationError e) { return InRange(e, 1701, 1706) || e == EClanOperationError::NotEnoughPermissions; }
 
 } // namespace
@@ -145,15 +153,11 @@ void ClanSystem::Failed(const char* event, int severity, const char* text, EClan
     _analytics->SendEvent(e);
 }
 
-void ClanSystem::Succeeded(const char* event, std::vector<std::pair<std::string, std::string>> parameters)
+void ClanSystem::Succeeded(const char* event, std::optional<server::analytics::DesignEvent::ParameterMap> parameters)
 {
     if (!_analytics) return;
-    std::optional<server::analytics::DesignEvent::ParameterMap> map;
-    if (!parameters.empty()) {
-        map.emplace();
-        for (auto& [k, v] : parameters) (*map)[k] = v;
-    }
-    const server::analytics::DesignEvent e(event, map, std::vector<std::string>{"Clan", "Operations"}, std::nullopt);
+    const server::analytics::DesignEvent e(event, std::move(parameters), std::vector<std::string>{"Clan", "Operations"},
+                                           std::nullopt);
     _analytics->SendEvent(e);
 }
 
@@ -295,7 +299,7 @@ bool ClanSystem::Create(const std::string& name, const std::string& description,
                 return;
             }
             self.RefreshCache(clan, true);
-            self.Succeeded("CLAN_CREATION", {{"name", name}});
+            self.Succeeded("CLAN_CREATION", Parameters({{"name", name}}));
             auto config = self._staticModel ? self._staticModel->GetConfiguration() : nullptr;
             if (config && config->clan_creation_resource_amount > 0 && self._analytics) {
                 const server::analytics::ResourceEvent spent(server::analytics::ResourceEvent::EType::Substraction,
@@ -323,7 +327,7 @@ bool ClanSystem::Find(const std::string& fuzzyName, ClansCallback callback)
         [fuzzyName, callback](ClanSystem& self, server::CallBase& c) {
             self.RefreshWarehouses();
             auto clans = self.ClansOf(static_cast<server::CallFindClan&>(c).clanIds);
-            self.Succeeded("CLAN_FIND", {{"name", fuzzyName}});
+            self.Succeeded("CLAN_FIND", Parameters({{"name", fuzzyName}}));
             if (callback) callback(std::move(clans), EClanOperationError::None);
         },
         [this, callback](EClanOperationError e) {
@@ -340,7 +344,7 @@ bool ClanSystem::FindSuggestions(ClansCallback callback)
         [callback](ClanSystem& self, server::CallBase& c) {
             self.RefreshWarehouses();
             auto clans = self.ClansOf(static_cast<server::CallFindClanSuggestions&>(c).clanIds);
-            self.Succeeded("CLAN_FIND_SUGGESTIONS", {});
+            self.Succeeded("CLAN_FIND_SUGGESTIONS");
             if (callback) callback(std::move(clans), EClanOperationError::None);
         },
         [this, callback](EClanOperationError e) {
@@ -354,7 +358,7 @@ bool ClanSystem::FindSuggestions(ClansCallback callback)
 bool ClanSystem::GetClan(const std::string& clanId, ClanCallback callback)
 {
     if (auto clan = Registered(clanId); clan && HasValidCache(clan)) {
-        Succeeded("CLAN_GET_INFO", {{"clanId", clanId}});
+        Succeeded("CLAN_GET_INFO", Parameters({{"clanId", clanId}}));
         if (callback) callback(clan, EClanOperationError::None);
         return true;
     }
@@ -370,7 +374,7 @@ bool ClanSystem::GetClan(const std::string& clanId, ClanCallback callback)
                 return;
             }
             self.RefreshCache(clan, true);
-            self.Succeeded("CLAN_GET_INFO", {{"clanId", clanId}});
+            self.Succeeded("CLAN_GET_INFO", Parameters({{"clanId", clanId}}));
             if (callback) callback(clan, EClanOperationError::None);
         },
         [this, callback](EClanOperationError e) {
@@ -402,7 +406,7 @@ bool ClanSystem::Join(const std::string& clanId, ClanCallback callback)
             }
             self.RefreshCache(clan, true);
             if (self._bus) self._bus->Notify(ClanMemberJoinEvent(clanId));
-            self.Succeeded("CLAN_JOIN", {{"clanId", clanId}});
+            self.Succeeded("CLAN_JOIN", Parameters({{"clanId", clanId}}));
             if (callback) callback(clan, EClanOperationError::None);
         },
         fail);
@@ -423,7 +427,7 @@ bool ClanSystem::Leave(const std::string& clanId, ErrorCallback callback)
         [clanId, callback](ClanSystem& self, server::CallBase&) {
             self.RefreshWarehouses();
             if (self._bus) self._bus->Notify(ClanMemberLeaveEvent(clanId));
-            self.Succeeded("CLAN_LEAVE", {{"clanId", clanId}});
+            self.Succeeded("CLAN_LEAVE", Parameters({{"clanId", clanId}}));
             if (callback) callback(EClanOperationError::None);
         },
         fail);
@@ -451,7 +455,7 @@ bool ClanSystem::KickPlayer(const std::string& clanId, const std::string& member
             self.RefreshWarehouses();
             // The server has expelled the member; a reply without the clan only leaves the cache as it was.
             self.RefreshCache(self.Registered(clanId), true);
-            self.Succeeded("CLAN_KICK_PLAYER", {{"clanId", clanId}, {"userId", memberId}});
+            self.Succeeded("CLAN_KICK_PLAYER", Parameters({{"clanId", clanId}, {"userId", memberId}}));
             if (callback) callback(EClanOperationError::None);
         },
         fail);
@@ -481,7 +485,7 @@ bool ClanSystem::UpdateDetails(const std::string& description, const std::option
                 return;
             }
             self.RefreshCache(clan, true);
-            self.Succeeded("CLAN_UPDATE_DETAILS", {});
+            self.Succeeded("CLAN_UPDATE_DETAILS");
             if (callback) callback(clan, EClanOperationError::None);
         },
         fail);

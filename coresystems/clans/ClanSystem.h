@@ -5,6 +5,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/TypeInfo.h"
+#include "server/analytics/DesignEvent.h"
 #include "server/calls/ClanCalls.h"
 
 #include <functional>
@@ -106,17 +107,18 @@ public:
     bool HasLevelToCreate();
     // Whether the clan's cached details are complete and not expired.
     bool HasValidCache(const std::shared_ptr<IClan>& clan) const;
+    // Adds the clan to the cache when missing, stamps it now and marks it complete or partial.
+    void RefreshCache(const std::shared_ptr<IClan>& clan, bool complete);
 
 private:
     template <class Call>
     std::shared_ptr<Call> Make();
     void Send(const std::shared_ptr<server::CallBase>& call, std::function<void(ClanSystem&, server::CallBase&)> ok,
               std::function<void(EClanOperationError)> fail);
-    void RefreshCache(const std::shared_ptr<IClan>& clan, bool complete);
     std::shared_ptr<IClan> Registered(const std::string& id) const;
     std::vector<std::shared_ptr<IClan>> ClansOf(const std::vector<std::string>& ids);
     void Failed(const char* event, int severity, const char* text, EClanOperationError error);
-    void Succeeded(const char* event, std::vector<std::pair<std::string, std::string>> parameters);
+    void Succeeded(const char* event, std::optional<server::analytics::DesignEvent::ParameterMap> parameters = std::nullopt);
     int32_t Now() const;
     std::string UserId() const;
     std::string UserClanId() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coresystems/clans/ClanMemberJsonCreationConverter.h"
 #include "kernel/GameSettings.h"
 #include "kernel/KernelSettings.h"
 #include "kernel/json/JsonSystem.h"
@@ -210,8 +211,9 @@ public:
             std::static_pointer_cast<server::analytics::IAnalyticsProvider>(analytics));
         c.Bind<kernel::IMessageBusGlobalSubscriber>().FromInstance(
             std::static_pointer_cast<kernel::IMessageBusGlobalSubscriber>(bus));
-        c.Bind<kernel::IJsonSystem>().FromInstance(
-            std::static_pointer_cast<kernel::IJsonSystem>(std::make_shared<kernel::JsonSystem>(nullptr)));
+        // Clan members arrive through the member converter, as the project context binds it.
+        c.Bind<kernel::IJsonSystem>().FromInstance(std::static_pointer_cast<kernel::IJsonSystem>(
+            std::make_shared<kernel::JsonSystem>(std::make_shared<coresystems::ClanMemberJsonCreationConverter>())));
         c.Bind<platform::net::IHttpClient>().FromInstance(http);
         c.BindInterfacesTo<server::WebCallDefaultScheduler>().AsSingle();
         c.BindInterfacesTo<server::CallSecuritySigner>().AsSingle();
