@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -133,28 +134,54 @@ void BM_FrameWithHierarchyEdits(benchmark::State& state)
     std::vector<GameObject*> taken;
     app.RunFrames(3, 0.016f);
     size_t turn = 0;
-    bench::SideBySide(
-        state,
-        [&] {
-            for (int i = 0; i < 10; ++i, ++turn)
-                movers[turn % movers.size()]->SetParent(groups[(turn * 7) % groups.size()]);
-            for (int i = 0; i < 10 && !taken.empty(); ++i) {
-                GameObject* g = taken.front();
-                taken.erase(taken.begin());
-                g->transform()->SetParent(pool->transform());
-                g->SetActive(false);
-                parked.push_back(g);
-            }
-            for (int i = 0; i < 10; ++i) {
-                GameObject* g = parked.front();
-                parked.erase(parked.begin());
-                g->transform()->SetParent(groups[(turn + static_cast<size_t>(i)) % groups.size()]);
-                g->SetActive(true);
-                taken.push_back(g);
-            }
-            app.Step(0.016f);
-        },
-        [&] { app.Step(0.016f); });
+    auto edit = [&] {
+        for (int i = 0; i < 10; ++i, ++turn)
+            movers[turn % movers.size()]->SetParent(groups[(turn * 7) % groups.size()]);
+        for (int i = 0; i < 10 && !taken.empty(); ++i) {
+            GameObject* g = taken.front();
+            taken.erase(taken.begin());
+            g->transform()->SetParent(pool->transform());
+            g->SetActive(false);
+            parked.push_back(g);
+        }
+        for (int i = 0; i < 10; ++i) {
+            GameObject* g = parked.front();
+            parked.erase(parked.begin());
+            g->transform()->SetParent(groups[(turn + static_cast<size_t>(i)) % groups.size()]);
+            g->SetActive(true);
+            taken.push_back(g);
+        }
+    };
+    // The subject's two halves are timed apart as well: the edits themselves, and the frame after
+    // them (which applies their list changes) against the frame without any.
+    using Clock = std::chrono::steady_clock;
+    auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+    std::vector<double> edits, after, plain;
+    edits.reserve(1 << 16);
+    after.reserve(1 << 16);
+    plain.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        edit();
+        const auto t1 = Clock::now();
+        app.Step(0.016f);
+        const auto t2 = Clock::now();
+        app.Step(0.016f);
+        const auto t3 = Clock::now();
+        if (edits.size() < edits.capacity()) {
+            edits.push_back(us(t0, t1));
+            after.push_back(us(t1, t2));
+            plain.push_back(us(t2, t3));
+        }
+    }
+    const double e = bench::Median(edits);
+    const double a = bench::Median(after);
+    const double b = bench::Median(plain);
+    state.counters["edits_us"] = e;
+    state.counters["frame_after_us"] = a;
+    state.counters["subject_us"] = e + a;
+    state.counters["baseline_us"] = b;
+    state.counters["ratio"] = b > 0.0 ? (e + a) / b : 0.0;
 }
 BENCHMARK(BM_FrameWithHierarchyEdits)->Unit(benchmark::kMicrosecond);
 

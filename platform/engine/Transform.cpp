@@ -254,8 +254,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     // Detach from the old place.
     if (parent_) {
+        // A transform is among its parent's children once: the scan stops where it is found.
         auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        if (auto at = std::find(sib.begin(), sib.end(), this); at != sib.end()) sib.erase(at);
         parent_ = nullptr;
     } else if (world && go->scene_) {
         world->RemoveRoot(go);

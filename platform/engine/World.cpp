@@ -574,9 +574,13 @@ void World::Placed(GameObject* go)
 
 namespace {
 
-// Keys start this far apart; a new subtree takes at most this step between its keys, so appends at
-// one place (a pool's parking spot) leave room for many more before a renumbering.
+// Keys start this far apart after a renumbering, and objects made at the world's end get the same
+// spacing. A subtree placed among others steps its keys by at most kPlaceStep, far less than that
+// room: appends at one place (a pool's parking spot, a parent taking children) each use one small
+// step of it instead of half of what is left, which ran out after 32 appends and renumbered the
+// whole world every few frames of a city's pool traffic.
 constexpr uint64_t kKeySpacing = uint64_t(1) << 32;
+constexpr uint64_t kPlaceStep = uint64_t(1) << 20;
 
 GameObject* LastDescendant(GameObject* g)
 {
@@ -649,7 +653,9 @@ void World::KeyTree(GameObject* go)
         Relabel();
         return;
     }
-    const uint64_t step = std::min(gap, kKeySpacing);
+    // At the world's end (objects being made) keys are spaced as a renumbering spaces them, so
+    // what is placed among them later finds the same room.
+    const uint64_t step = std::min(gap, after == UINT64_MAX ? kKeySpacing : kPlaceStep);
     uint64_t key = before;
     go->VisitTree(true, [&](const GameObject& g) {
         key += step;

@@ -237,4 +237,52 @@ TEST(UpdateListWalk, ManyMovesAcrossChunksKeepTheOrder)
     }
 }
 
+// A pool's traffic: objects returned to the end of the pool's root and taken to the end of a group,
+// ten each way per frame. Appends at one place use small steps of the room after it, so they never
+// run out of keys and renumber the world; the order still equals a full walk.
+TEST(UpdateListWalk, PoolTrafficAppendsWithoutRenumbering)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    std::vector<GameObject*> groups;
+    for (int g = 0; g < 4; ++g) {
+        groups.push_back(GameObject::Create("Group"));
+        for (int i = 0; i < 50; ++i) GameObject::Create("Item", groups.back()->transform())->AddComponent<Runs>();
+    }
+    GameObject* pool = GameObject::Create("Pool");
+    std::vector<GameObject*> parked;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* g = GameObject::Create("Pooled", pool->transform());
+        g->AddComponent<Runs>();
+        g->SetActive(false);
+        parked.push_back(g);
+    }
+    GameObject::Create("After")->AddComponent<Runs>();  // the pool's end is not the world's end
+    std::vector<GameObject*> taken;
+    app.Step(1.0f / 60.0f);
+    const int renumbered = World::Current().listRebuilds();
+    for (int frame = 0; frame < 150; ++frame) {
+        for (int i = 0; i < 10 && !taken.empty(); ++i) {
+            GameObject* g = taken.front();
+            taken.erase(taken.begin());
+            g->transform()->SetParent(pool->transform());
+            g->SetActive(false);
+            parked.push_back(g);
+        }
+        for (int i = 0; i < 10; ++i) {
+            GameObject* g = parked.front();
+            parked.erase(parked.begin());
+            g->transform()->SetParent(groups[static_cast<size_t>(frame + i) % groups.size()]->transform());
+            g->SetActive(true);
+            taken.push_back(g);
+        }
+        app.Step(1.0f / 60.0f);
+        if (frame % 25 == 24) {
+            ASSERT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate)) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(World::Current().listRebuilds(), renumbered);
+}
+
 } // namespace
