@@ -20,6 +20,7 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -205,6 +206,31 @@ void BM_BoostAStar(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BoostAStar)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Both searches over the same 1,000 pairs in turns within each iteration, so a shared machine's load
+// weighs on both alike: the ratio of their summed times is the figure to hold to.
+void BM_RoadAStarOverBoost(benchmark::State& state)
+{
+    City city(static_cast<int>(state.range(0)));
+    Path path;
+    std::vector<Vertex> pred(boost::num_vertices(city.boost));
+    std::vector<uint64_t> dist(boost::num_vertices(city.boost));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        for (const auto& [from, to] : city.pairs) {
+            city.system->Search(from, to, city.area->Mask(), path);
+            benchmark::DoNotOptimize(path.cost);
+        }
+        const auto b = Clock::now();
+        for (const auto& [from, to] : city.vertexPairs) benchmark::DoNotOptimize(city.BoostCost(from, to, pred, dist));
+        theirs += Clock::now() - b;
+        ours += b - a;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(theirs).count();
+}
+BENCHMARK(BM_RoadAStarOverBoost)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // 200 requests made in one frame and delivered in the next one's asynchronous phase.
 void BM_TwoHundredRequests(benchmark::State& state)

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -178,6 +179,38 @@ void BM_BareLoop(benchmark::State& state)
     state.counters["moving/frame"] = static_cast<double>(live) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BareLoop);
+
+// A walk frame step and a bare frame over a copy of the same segments in turns within each
+// iteration, so a shared machine's load weighs on both alike: the ratio of their summed times is
+// the figure to hold to.
+void BM_WalkFrameOverBareLoop(benchmark::State& state)
+{
+    Crowd crowd(2500, true, 0);
+    std::vector<scene::UnitWalkSegment> segments;
+    for (int i = 0; i < 2500; ++i) segments.push_back(crowd.system.GetSegment(i));
+    std::vector<glm::vec3> positions(2500);
+    std::vector<glm::quat> rotations(2500);
+    double time = crowd.system.GetCurrentTime();
+    int completed = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration frame{}, bare{};
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        crowd.Frame();
+        const auto b = Clock::now();
+        BareFrame(
+            segments, time, completed, [&](size_t i, const glm::vec3& p) { positions[i] = p; },
+            [&](size_t i, const glm::quat& q) { rotations[i] = q; });
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::DoNotOptimize(rotations.data());
+        bare += Clock::now() - b;
+        frame += b - a;
+    }
+    crowd.system.EndJob();
+    benchmark::DoNotOptimize(completed);
+    state.counters["ratio"] = std::chrono::duration<double>(frame).count() / std::chrono::duration<double>(bare).count();
+}
+BENCHMARK(BM_WalkFrameOverBareLoop);
 
 // The floor under the walk frame: the bare loop's maths written into the 2,500 walkers' own
 // transforms (their local pose, as the job writes it) instead of into plain arrays. What this costs

@@ -42,6 +42,13 @@ void UnitWalkSystem::Initialize(double startTime)
         _dirtySlots.reserve(MAX_SIMULATENOUS_PEOPLE);
         _activeUnits.reserve(MAX_SIMULATENOUS_PEOPLE);
         _unitsToRemove.reserve(MAX_SIMULATENOUS_PEOPLE);
+        // Walkers still listed from before a Finish read the fresh buffers' end times.
+        Reindex(0);
+        for (size_t i = 0; i < _activeUnits.size(); ++i) {
+            const int slot = _activeUnits[i].slot;
+            if (slot >= 0 && static_cast<size_t>(slot) < _endTimes.size() && _activeUnits[i].walker)
+                _activeEnd[i] = _endTimes[static_cast<size_t>(slot)];
+        }
         _initialized = true;
     }
     _currentTime = startTime;
