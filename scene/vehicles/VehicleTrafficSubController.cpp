@@ -8,6 +8,7 @@
 #include "kernel/assertions/Debug.h"
 #include "kernel/utils/MathExtra.h"
 #include "platform/engine/Await.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/pathfinding/PathRequester.h"
 #include "scene/traffic/Crossroad.h"
@@ -91,6 +92,7 @@ platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startP
     // put away), so what it records is shared rather than kept in the frame.
     struct Outcome {
         bool completed = false;
+        int completedFrame = 0;
         ePathSearchResult result = ePathSearchResult::NotFound;
         Path points;
     };
@@ -100,6 +102,7 @@ platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startP
         [outcome](platform::pathfinding::Path& path) {
             using platform::pathfinding::PathState;
             outcome->completed = true;
+            outcome->completedFrame = platform::engine::Time::Current().frameCount();
             if (path.State() == PathState::Superseded || path.State() == PathState::Cancelled) {
                 outcome->result = ePathSearchResult::Superseded;
             } else if (path.error || path.State() != PathState::Found) {
@@ -113,6 +116,11 @@ platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startP
         mask);
 
     while (!outcome->completed) co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
+    // The search completes in the frame's asynchronous phase, which may come before this frame's
+    // check; the check that sees it is the next one, so the walker's own report of a failure
+    // always reaches the machine a frame before this routine's answer.
+    if (outcome->completedFrame == platform::engine::Time::Current().frameCount())
+        co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
 
     if (outcome->result == ePathSearchResult::Superseded) {
         out.result = ePathSearchResult::Superseded;
