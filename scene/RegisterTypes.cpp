@@ -12,6 +12,8 @@
 #include "scene/traffic/GetRandomPointFromRoad.h"
 #include "scene/traffic/TrafficAreaController.h"
 #include "scene/traffic/TrafficSettings.h"
+#include "scene/vehicles/VehicleView.h"
+#include "scene/vehicles/VehiclesInstallers.h"
 
 namespace scene {
 namespace {
@@ -40,6 +42,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<traffic::Crossroad>("Crossroad");
     registry.RegisterComponent<traffic::TrafficAreaController>("TrafficAreaController");
     registry.RegisterComponent<TrafficGameInstaller>("TrafficGameInstaller");
+    registry.RegisterComponent<VehicleView>("VehicleView");
+    registry.RegisterComponent<VehiclesGameInstaller>("VehiclesGameInstaller");
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
     Action<GetRandomPointFromRoad>(actions, "GetRandomPointFromRoad");
     Action<AssignPoint>(actions, "AssignPoint");

@@ -10,6 +10,7 @@
 #include "platform/json/FieldList.h"
 #include "scene/loading/PrefabFolderData.h"
 #include "scene/vehicles/IVehicleView.h"
+#include "scene/walk/UnitWalkController.h"
 
 namespace platform::engine {
 class Animator;

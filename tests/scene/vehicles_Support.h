@@ -61,6 +61,7 @@ protected:
         container = platform::di::Container::Create();
         container->Bind<scene::ITrafficSettings>().FromInstance(std::static_pointer_cast<scene::ITrafficSettings>(traffic));
         container->Bind<scene::UnitWalkSystem>().FromInstance(walk);
+        Install(*container);
         container->Build();
         app->AddHook(platform::engine::FramePhase::Update, [this] {
             for (auto& [fsm, dt] : ticked)
@@ -79,6 +80,9 @@ protected:
             {"name": "Error"},
             {"name": "FailedThenError"}]})";
     }
+    // Further bindings of a fixture, before the container is built.
+    virtual void Install(platform::di::Container&) {}
+
     void TearDown() override
     {
         walk->EndJob();
