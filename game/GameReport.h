@@ -31,6 +31,8 @@ public:
     // "fires B burning, O out (X) | disasters A active, N done": fires held, fires put out since the
     // scene began, the fire put out in all ("FIRES_EXTINGUISED"), and disasters burning and counted.
     std::string DangersSummary() const;
+    // "units R/U | put out F": units on the road and in the city, fires put out by units.
+    std::string UnitsSummary() const;
     long HoursReported() const { return _reported; }
     // Whether a Poll has seen the game playing.
     bool SeenPlaying() const { return _lastHour >= 0; }

@@ -27,12 +27,15 @@ class CommonGoals;
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
 }
+namespace scene::units::Primary {
+class IUnitSystem;
+}
 namespace scene {
 class UnitWalkSystem;
 class IVehiclesSystem;
 class IPeopleSystem;
 class IDecorationService;
-class IUnitSystem;
+using units::Primary::IUnitSystem;
 class IPointsSystem;
 class IWorkersSystem;
 class IFogOfWarService;

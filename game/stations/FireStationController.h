@@ -28,8 +28,11 @@ namespace meta {
 class ICardsService;
 class ITimedBonusService;
 } // namespace meta
-namespace scene {
+namespace scene::units::Primary {
 class IUnitSystem;
+}
+namespace scene {
+using units::Primary::IUnitSystem;
 class UnitController;
 } // namespace scene
 

@@ -44,6 +44,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Transform.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/units/UnitGame.h"
 #include "scene/buildings/BuildingView.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/listeners/CityEventsListeners.h"
@@ -465,7 +466,7 @@ protected:
         c.Bind<game::districts::IDistrictsStaticModelService, game::stations::IFireStationStaticModelService>()
             .FromInstance(records);
         c.Install<scene::PointsModuleInstaller>();
-        c.Bind<scene::IUnitSystem>().To<scene::EmptyUnitSystem>().AsSingle();
+        c.Install<scene::UnitModuleInstaller>();
         c.Bind<scene::IFogOfWarService>().To<scene::EmptyFogOfWarService>().AsSingle();
         c.Bind<scene::ICameraService>().FromInstance(camera);
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
