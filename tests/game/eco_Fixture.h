@@ -237,12 +237,13 @@ class TimedBonus final : public meta::ITimedBonusService {
 public:
     meta::TimedBonusController infinite;
     bool active = false;
+    bool speedX2 = false;
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
     bool IsTimedBonusActive(meta::eTimedBonus type) const override
     {
-        return active && type == meta::eTimedBonus::InfiniteDeposit;
+        return (active && type == meta::eTimedBonus::InfiniteDeposit) || (speedX2 && type == meta::eTimedBonus::SpeedX2);
     }
     meta::TimedBonusController* GetTimedBonus(meta::eTimedBonus type) override
     {
@@ -436,6 +437,9 @@ protected:
         app.reset();
     }
 
+    // Further bindings of a fixture, made just before the container is built.
+    virtual void InstallMore(platform::di::Container&) {}
+
     // Builds the container; call after the records are complete.
     void Build()
     {
@@ -480,6 +484,7 @@ protected:
         c.Bind<meta::ICardsService>().FromInstance(cards);
         c.Install<game::DangersGameInstaller>();
         c.Bind<game::FireStaticModel>().FromInstance(balance);
+        InstallMore(c);
         ASSERT_TRUE(c.Build()) << "the economy's composition did not build";
         generators = c.Resolve<game::generators::IGeneratorsSystem>();
         buildings = c.Resolve<game::buildings::IBuildingsSystem>();
