@@ -30,6 +30,7 @@
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/UserModel.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -141,8 +142,23 @@ std::string GameReport::DangersSummary() const
     if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr)
         for (const auto& district : districts->Districts())
             if (district->Disasters() && district->Disasters()->ActiveDisaster()) ++activeDisasters;
-    return fmt::format("fires {} burning, {} out ({}) | disasters {} active, {} done", burning, lastId - burning,
-                       extinguished, activeDisasters, disastersDone);
+    return fmt::format("fires {} burning, {} out ({}) | disasters {} active, {} done | {}", burning, lastId - burning,
+                       extinguished, activeDisasters, disastersDone, DistrictsProgressSummary());
+}
+
+std::string GameReport::DistrictsProgressSummary() const
+{
+    auto c = _container;
+    std::string out = "districts";
+    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
+        for (const auto& district : districts->Districts()) {
+            if (!district->IsUnlocked() || !district->Progress()) continue;
+            // Floored, so a bar short of full never reads 100%.
+            const int percent = static_cast<int>(std::floor(district->Progress()->FiresProgresss() * 100.0f));
+            out += fmt::format(" {}:L{} {}%", district->Number(), district->Level(), percent);
+        }
+    }
+    return out;
 }
 
 std::string GameReport::UnitsSummary() const

@@ -33,6 +33,8 @@ public:
     std::string DangersSummary() const;
     // "units R/U | put out F": units on the road and in the city, fires put out by units.
     std::string UnitsSummary() const;
+    // Per unlocked district: its number, level and fire progress towards the next level.
+    std::string DistrictsProgressSummary() const;
     long HoursReported() const { return _reported; }
     // Whether a Poll has seen the game playing.
     bool SeenPlaying() const { return _lastHour >= 0; }

@@ -1,6 +1,7 @@
 #include "game/GameSystem.h"
 
-#include "game/EmptyGameSystems.h"
+#include "game/researches/IResearchesSystem.h"
+#include "game/upgrades/IUpgradesSystem.h"
 #include "game/dangers/IDangersService.h"
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/districts/IDistrictsSystem.h"

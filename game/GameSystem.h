@@ -27,15 +27,12 @@ class CommonGoals;
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
 }
-namespace scene::units::Primary {
-class IUnitSystem;
-}
 namespace scene {
 class UnitWalkSystem;
 class IVehiclesSystem;
 class IPeopleSystem;
 class IDecorationService;
-using units::Primary::IUnitSystem;
+class IUnitSystem;
 class IPointsSystem;
 class IWorkersSystem;
 class IFogOfWarService;

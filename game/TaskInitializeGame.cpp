@@ -1,6 +1,7 @@
 #include "game/TaskInitializeGame.h"
 
-#include "game/EmptyGameSystems.h"
+#include "game/researches/IResearchesSystem.h"
+#include "game/upgrades/IUpgradesSystem.h"
 #include "game/stations/FireStationController.h"
 #include "game/stations/IFireStationsSystem.h"
 #include "game/GameSystem.h"

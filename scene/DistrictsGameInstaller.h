@@ -1,14 +1,16 @@
 #pragma once
 
 #include "game/districts/DistrictsModuleInstaller.h"
+#include "game/districts/DistrictsUnlockViewService.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
+#include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/listeners/CityEventsListeners.h"
 
 namespace scene {
 
-// Installs the districts module and binds the game's districts listener and the unlock marker service
-// (which shows nothing until the unlock marker and its pool exist).
+// Installs the districts module and binds the game's districts listener, the unlock marker service and
+// the marker pool.
 class DistrictsGameInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
@@ -18,6 +20,7 @@ public:
         container.Bind<game::districts::IDistrictsUnlockViewService>()
             .To<game::districts::DistrictsUnlockViewService>()
             .AsSingle();
+        container.Bind<game::districts::IDistrictUnlockViewPool>().To<DistrictUnlockViewPool>().AsSingle();
     }
 };
 

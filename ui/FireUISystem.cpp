@@ -1,5 +1,7 @@
 #include "ui/FireUISystem.h"
 
+#include "game/currencies/ICurrenciesService.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Transform.h"
 
 namespace ui {
@@ -12,6 +14,16 @@ FireUISystem::FireUISystem()
       districtsMenuController(std::make_shared<DistrictsMenuController>()),
       prestigeMenuController(std::make_shared<PrestigeMenuController>())
 {
+}
+
+platform::di::NeedList FireUISystem::Needs()
+{
+    return {platform::di::Need::Optional<game::currencies::ICurrenciesService>()};
+}
+
+void FireUISystem::Inject(platform::di::Container& container)
+{
+    districtsMenuController->currencies = container.TryResolve<game::currencies::ICurrenciesService>();
 }
 
 void FireUISystem::Initialize()

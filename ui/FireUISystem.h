@@ -9,6 +9,7 @@
 #include "ui/PrestigeMenuController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/di/IInjectable.h"
 
 #include <memory>
 #include <vector>
@@ -21,10 +22,12 @@ namespace ui {
 
 // The game's interface root. Headless it holds the parts the game reaches; no menu is stacked
 // unless a caller pushes one.
-class FireUISystem {
+class FireUISystem : public platform::di::IInjectable {
 public:
     FireUISystem();
-    virtual ~FireUISystem() = default;
+    ~FireUISystem() override = default;
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
 
     // Finds the interface's scene object ("UI", a root of the game scene) and the top bar's icons under it.
     virtual void Initialize();

@@ -1,17 +1,29 @@
 #include "ui/StatisticsScreens.h"
 
+#include "game/districts/DistrictController.h"
+#include "game/districts/IDistrictsSystem.h"
 #include "platform/di/Container.h"
 #include "ui/FireUISystem.h"
 
 namespace ui {
 
-platform::di::NeedList StatisticsScreens::Needs() { return {platform::di::Need::Of<FireUISystem>()}; }
+platform::di::NeedList StatisticsScreens::Needs()
+{
+    return {platform::di::Need::Of<FireUISystem>(), platform::di::Need::Optional<game::districts::IDistrictsSystem>()};
+}
 
-void StatisticsScreens::Inject(platform::di::Container& container) { _uiSystem = container.Resolve<FireUISystem>(); }
+void StatisticsScreens::Inject(platform::di::Container& container)
+{
+    _uiSystem = container.Resolve<FireUISystem>();
+    _districts = container.TryResolve<game::districts::IDistrictsSystem>();
+}
 
 bool StatisticsScreens::IsDistrictProgressStatistic(const std::string& id) const
 {
-    (void)id;
+    auto districts = _districts.lock();
+    if (!districts) return false;
+    for (const auto& district : districts->Districts())
+        if (district->Progress() && district->Progress()->IsProgressStatistic(id)) return true;
     return false;
 }
 

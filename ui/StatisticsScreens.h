@@ -5,12 +5,15 @@
 
 #include <memory>
 
+namespace game::districts {
+class IDistrictsSystem;
+}
+
 namespace ui {
 
 class FireUISystem;
 
-// The screens the statistics refresh, answered by the game's interface root. No district has a
-// progress statistic until districts exist.
+// The screens the statistics refresh, answered by the game's interface root.
 class StatisticsScreens final : public meta::statistics::IStatisticsScreens, public platform::di::IInjectable {
 public:
     static platform::di::NeedList Needs();
@@ -26,6 +29,8 @@ public:
 
 private:
     std::shared_ptr<FireUISystem> _uiSystem;
+    // Weak: the districts reach the statistics, whose listener holds these screens.
+    std::weak_ptr<game::districts::IDistrictsSystem> _districts;
 };
 
 } // namespace ui

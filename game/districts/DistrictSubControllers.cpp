@@ -6,6 +6,11 @@
 #include "game/dangers/DangersSystems.h"
 #include "game/dangers/IDangersService.h"
 #include "game/districts/DistrictController.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/models/StatisticConstants.h"
+#include "meta/cards/CardBonus.h"
+#include "meta/statistics/IStatisticsSystem.h"
 #include "game/resources/FireContainer.h"
 #include "platform/engine/Random.h"
 #include "scene/points/PointsSubController.h"
@@ -25,6 +30,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <limits>
 
@@ -394,13 +400,95 @@ float DistrictWorkshopSubController::GetTotalBonus(generators::eVehicleType vehi
 
 // ---- progress ----
 
-platform::di::NeedList DistrictProgressSubController::Needs() { return {}; }
+platform::di::NeedList DistrictProgressSubController::Needs()
+{
+    return {Need::Optional<meta::statistics::Primary::IStatisticsSystem>(), Need::Optional<meta::ICardsService>(),
+            Need::Optional<IDistrictsEventsListener>(), Need::Optional<currencies::ICurrenciesService>()};
+}
 
-void DistrictProgressSubController::Inject(platform::di::Container&) {}
+void DistrictProgressSubController::Inject(platform::di::Container& container)
+{
+    _statistics = container.TryResolve<meta::statistics::Primary::IStatisticsSystem>();
+    _cards = container.TryResolve<meta::ICardsService>();
+    _listener = container.TryResolve<IDistrictsEventsListener>();
+    _currencies = container.TryResolve<currencies::ICurrenciesService>();
+}
 
 int32_t DistrictProgressSubController::Level() const { return district->Level(); }
 
 int32_t DistrictProgressSubController::MaxLevel() const { return district->MaxLevel(); }
+
+std::string DistrictProgressSubController::FireStatisticKey() const
+{
+    return StatisticConstants::DistrictFiresDown(district->Number());
+}
+
+double DistrictProgressSubController::FiresOut() const
+{
+    return _statistics ? _statistics->GetDouble(FireStatisticKey()) : 0.0;
+}
+
+int32_t DistrictProgressSubController::GetFiresRequiredForLevel(int32_t level) const
+{
+    const int32_t n = MaxLevel();
+    // No thresholds: nothing to read, so every level asks for none.
+    if (n <= 0) return 0;
+    const auto& required = district->model->staticModel->firesRequiredByLevel;
+    const int32_t value = required[static_cast<size_t>(std::clamp(level, 0, n - 1))];
+    const float bonus = meta::CardBonus(_cards.get(), "NEIGHBORHOOD_COLLAB");
+    return value - static_cast<int32_t>(std::trunc(bonus * static_cast<float>(value)));
+}
+
+int32_t DistrictProgressSubController::NextFiresLevel() const { return GetFiresRequiredForLevel(Level()); }
+
+int32_t DistrictProgressSubController::CurrentFiresLevel() const
+{
+    const int32_t n = MaxLevel();
+    if (Level() >= n) return GetFiresRequiredForLevel(n - 2);
+    return GetFiresRequiredForLevel(std::clamp(Level() - 1, 0, std::max(n - 1, 0)));
+}
+
+float DistrictProgressSubController::FiresProgresss() const
+{
+    if (Level() == 0) return 0.0f;
+    const int32_t current = CurrentFiresLevel();
+    const int32_t next = NextFiresLevel();
+    const double out = FiresOut();
+    // A bar with no length (one level, or two equal thresholds) is either full or empty, never 0/0.
+    if (next - current == 0) return out >= static_cast<double>(next) ? 1.0f : 0.0f;
+    return static_cast<float>(out - static_cast<double>(current)) / static_cast<float>(next - current);
+}
+
+bool DistrictProgressSubController::CanLevelUp() const
+{
+    if (Level() >= MaxLevel() || FiresProgresss() < 1.0f) return false;
+    auto money = _currencies ? _currencies->Money() : nullptr;
+    return money && money->CanAffordCurrencyPrice(district->model->GetUpgradeCost());
+}
+
+void DistrictProgressSubController::LevelUp()
+{
+    district->model->level += 1;
+    RefreshBuildings();
+    if (_listener) _listener->OnDistrictLevelUp(*district);
+}
+
+bool DistrictProgressSubController::HasLevelUpPendingToShow() const
+{
+    for (int32_t level = 0; level < MaxLevel(); ++level)
+        if (!HasShownLevelUp(level)) return true;
+    return false;
+}
+
+void DistrictProgressSubController::ShowLevelUpVisuals(int32_t level)
+{
+    if (auto* buildingsSub = district->Buildings()) {
+        for (const auto& building : buildingsSub->Buildings())
+            if (building->IsUnlocked() && building->UnlockedAtSquareTier() == level && building->Glow())
+                building->Glow()->ShowGlow();
+    }
+    SetAsLevelUpShown(level);
+}
 
 void DistrictProgressSubController::RefreshBuildings()
 {

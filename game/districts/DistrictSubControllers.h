@@ -218,16 +218,33 @@ public:
     int32_t Level() const;
     int32_t MaxLevel() const;
     bool IsMaxLevel() const { return Level() >= MaxLevel(); }
+    std::string FireStatisticKey() const;
+    double FiresOut() const;
+    float FiresProgresss() const;
+    // Below the last level, the bar full and the price affordable.
+    bool CanLevelUp() const;
+    int32_t GetFiresRequiredForLevel(int32_t level) const;
+    int32_t CurrentFiresLevel() const;
+    int32_t NextFiresLevel() const;
+    // Pays nothing: the districts screen spends the price first.
+    void LevelUp();
     // For every unlocked square of the district, in the district's order, the square's building refresh.
     void RefreshBuildings();
     bool HasShownLevelUp(int32_t level) const;
     void SetAsLevelUpShown(int32_t level) { _shown[level] = true; }
+    bool HasLevelUpPendingToShow() const;
+    void ShowLevelUpVisuals(int32_t level);
+    bool IsProgressStatistic(const std::string& id) const { return id == FireStatisticKey(); }
     const std::map<int32_t, bool>& ShownLevelUps() const { return _shown; }
 
     DistrictController* district;
 
 private:
     std::map<int32_t, bool> _shown;
+    std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statistics;
+    std::shared_ptr<meta::ICardsService> _cards;
+    std::shared_ptr<IDistrictsEventsListener> _listener;
+    std::shared_ptr<currencies::ICurrenciesService> _currencies;
 };
 
 // Counts down to the district's next ordinary fire and starts it on a random eligible building.

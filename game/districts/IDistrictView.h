@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace game::buildings {
@@ -39,23 +40,38 @@ public:
     virtual void OnDistrictLevelUp(DistrictController& district) = 0;
 };
 
+// The unlock marker placed in the city in front of a locked district.
+class IDistrictUnlockView {
+public:
+    virtual ~IDistrictUnlockView() = default;
+    virtual DistrictController* District() const = 0;
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void Show(DistrictController& district, const glm::vec3& point) = 0;
+    virtual void Hide() = 0;
+};
+
+class IDistrictUnlockViewPool {
+public:
+    virtual ~IDistrictUnlockViewPool() = default;
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+    // A marker from the pool, already initialised.
+    virtual IDistrictUnlockView* Spawn() = 0;
+    // Disposes the marker and puts it back.
+    virtual void Despawn(IDistrictUnlockView* view) = 0;
+};
+
 // The marker in front of the next district to unlock.
 class IDistrictsUnlockViewService {
 public:
     virtual ~IDistrictsUnlockViewService() = default;
+    virtual IDistrictUnlockView* View() const = 0;
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
     virtual void Tick(float deltaTime) = 0;
     virtual void Refresh() = 0;
-};
-
-// Until the unlock marker and its pool exist, the service shows nothing.
-class DistrictsUnlockViewService final : public IDistrictsUnlockViewService {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-    void Tick(float) override {}
-    void Refresh() override {}
 };
 
 } // namespace game::districts

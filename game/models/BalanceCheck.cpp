@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace game {
 
 namespace {
@@ -60,6 +63,30 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
         for (const auto& required : generator->requiredGeneratorsIds)
             if (!model.generators.Contains(required))
                 out.push_back(fmt::format("The generator {} requires the unknown generator {}.", id, required));
+    }
+
+    // The sprinklers' total bonus is a fire's change per second: above 0 they would feed the fire.
+    if (auto sprinklers = model.generators.Get("UPGRADE_SPRINKLERS")) {
+        const int32_t top = std::max(sprinklers->maxLevel, 1);
+        for (int32_t level : {1, top}) {
+            const float bonus = sprinklers->baseBonus + sprinklers->bonusPerLevel * static_cast<float>(level - 1);
+            if (bonus > 0.0f) {
+                out.push_back(fmt::format("The generator UPGRADE_SPRINKLERS gives a fire {} per second at level {}; "
+                                          "it must not be above 0.",
+                                          bonus, level));
+                break;
+            }
+        }
+    }
+
+    for (const auto& [id, district] : model.districts) {
+        if (!district) continue;
+        const auto& required = district->firesRequiredByLevel;
+        if (required.size() < 2)
+            out.push_back(fmt::format("The district {} has {} entries in firesRequiredByLevel; it needs at least 2.", id,
+                                      required.size()));
+        else if (std::adjacent_find(required.begin(), required.end(), std::greater_equal<int32_t>()) != required.end())
+            out.push_back(fmt::format("The district {} has firesRequiredByLevel not ascending.", id));
     }
 
     for (const auto& [id, table] : model.dangers) {

@@ -28,11 +28,8 @@ namespace meta {
 class ICardsService;
 class ITimedBonusService;
 } // namespace meta
-namespace scene::units::Primary {
-class IUnitSystem;
-}
 namespace scene {
-using units::Primary::IUnitSystem;
+class IUnitSystem;
 class UnitController;
 } // namespace scene
 

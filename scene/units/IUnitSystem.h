@@ -7,7 +7,7 @@
 
 #include "scene/units/UnitController.h"
 
-namespace scene::units::Primary {
+namespace scene {
 
 // The fire units of the stations, one per levelled vehicle generator, by generator id.
 class IUnitSystem {
@@ -27,8 +27,9 @@ public:
     virtual std::shared_ptr<UnitController> FindFirst(const Predicate& filter) const = 0;
 };
 
-} // namespace scene::units::Primary
+} // namespace scene
 
-namespace scene {
-using units::Primary::IUnitSystem;
+// The module's offered port, as the other modules name theirs.
+namespace scene::units::Primary {
+using scene::IUnitSystem;
 }

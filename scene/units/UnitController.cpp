@@ -103,8 +103,9 @@ float WorkshopBonus(const UnitController& unit, game::districts::WorkshopUpgrade
 
 void UnitDepositSubController::Initialize()
 {
+    if (!_unit) return;
     const game::resources::eContainerType type = ContainerTypeOf(_unit->model().type());
-    ContainerType = static_cast<int>(type);
+    ContainerType = type;
     if (!_resources) return;
     Water = _resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(type);
     if (!Water) return;
@@ -116,6 +117,7 @@ void UnitDepositSubController::Initialize()
 
 float UnitDepositSubController::GetCapacityAtLevel(int level) const
 {
+    if (!_unit) return 0.0f;
     const auto& generator = _unit->Generator;
     if (!generator || !generator->GeneratorCalculator()) return 0.0f;
     const auto& calculator = *generator->GeneratorCalculator();
@@ -125,12 +127,12 @@ float UnitDepositSubController::GetCapacityAtLevel(int level) const
 
 float UnitDepositSubController::GetCapacity() const
 {
-    return _unit->Generator ? GetCapacityAtLevel(_unit->Generator->Level()) : 0.0f;
+    return _unit && _unit->Generator ? GetCapacityAtLevel(_unit->Generator->Level()) : 0.0f;
 }
 
 void UnitDepositSubController::Refresh()
 {
-    if (!Water) return;
+    if (!Water || !_unit) return;
     const float capacity = GetCapacity();
     Water->SetCapacity(capacity);
     const auto& generator = _unit->Generator;
@@ -245,6 +247,8 @@ void UnitWorkersSubController::Dispose()
 }
 
 // ---- unit ----
+
+UnitController::UnitController() : UnitController(std::make_shared<UnitModel>(0, eVehicleType::Undefined)) {}
 
 UnitController::UnitController(std::shared_ptr<UnitModel> model) : VehicleController(model), _unitModel(std::move(model))
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/resources/eContainerType.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "scene/units/UnitModel.h"
 #include "scene/vehicles/VehicleController.h"
@@ -36,12 +37,14 @@ class UnitDepositSubController : public platform::di::IInjectable {
 public:
     class Factory : public platform::di::PlaceholderFactory<UnitDepositSubController, UnitController*> {};
 
+    UnitDepositSubController() = default;
     explicit UnitDepositSubController(UnitController* unit) : _unit(unit) {}
+    ~UnitDepositSubController() override = default;
     static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;
 
     void Initialize();
-    void Refresh();
+    virtual void Refresh();
     void Tick(float deltaTime);
     void Dispose();
     float GetCapacity() const;
@@ -53,13 +56,13 @@ public:
     void SetFireTarget(std::shared_ptr<game::resources::FireContainer> fire) { _fireTarget = std::move(fire); }
     int FiresPutOut() const { return _firesPutOut; }
 
-    int ContainerType = 0;
+    game::resources::eContainerType ContainerType = game::resources::eContainerType::TruckDeposit;
     std::shared_ptr<game::resources::WaterContainer> Water;
     // Set by the upgrade listener when one applies; the tank's own code never sets it.
     std::shared_ptr<game::generators::IGeneratorController> UpgradeGenerator;
 
 private:
-    UnitController* const _unit;
+    UnitController* const _unit = nullptr;
     std::shared_ptr<game::resources::IResourcesSystem> _resources;
     std::shared_ptr<game::generators::IGeneratorsSystem> _generators;
     std::shared_ptr<game::resources::FireContainer> _fireTarget;
@@ -113,18 +116,22 @@ private:
 // A station's fire unit: a vehicle of one vehicle generator, with its tank, speed and crew.
 class UnitController : public VehicleController {
 public:
+    // A unit of no vehicle yet (stand-ins of tests derive from this).
+    UnitController();
     explicit UnitController(std::shared_ptr<UnitModel> model);
     static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;
 
     void InitializeUnit(int districtIndex, const std::string& generatorId);
     void DisposeUnit();
-    void LevelUp(int level);
-    void TierLevelUp(int tierLevel);
+    virtual void LevelUp(int level);
+    virtual void TierLevelUp(int tierLevel);
     void RefreshVisual();
 
     UnitModel& unitModel() const { return *_unitModel; }
     int TierLevel() const { return _unitModel->TierLevel; }
+    int Level() const { return _unitModel->Level; }
+    const std::string& AssociatedGeneratorId() const { return _unitModel->AssociatedGeneratorId; }
 
     std::shared_ptr<game::generators::IGeneratorController> Generator;
     std::shared_ptr<UnitSpeedSubController> Speed;

@@ -23,7 +23,9 @@ ordered_json SoundBundle()
     ordered_json gd;
     gd["generators"]["G1"] = {{"id", "G1"}, {"maxLevel", 5}, {"buildCost", 10}};
     gd["generators"]["G2"] = {{"id", "G2"}, {"requiredGeneratorsIds", {"G1"}}, {"requiredGeneratorsLevels", {1}}};
-    gd["districts"]["DISTRICT_01"] = {{"id", "DISTRICT_01"}, {"number", 1}};
+    gd["districts"]["DISTRICT_01"] = {{"id", "DISTRICT_01"}, {"number", 1}, {"firesRequiredByLevel", {0, 10}}};
+    gd["generators"]["UPGRADE_SPRINKLERS"] = {{"id", "UPGRADE_SPRINKLERS"}, {"maxLevel", 5}, {"baseBonus", -0.2},
+                                              {"bonusPerLevel", -0.05}};
     gd["dangers"]["DANGERS_D01"] = {{"id", "DANGERS_D01"}, {"buildingsCount", {0, 5}}};
     for (const char* list : {"minFireAmount", "maxFireAmount", "minDisasterFireMultiplier", "maxDisasterFireMultiplier",
                              "minPartsPerDisaster", "maxPartsPerDisaster", "minTimeBetweenFires", "maxTimeBetweenFires",
@@ -74,6 +76,18 @@ TEST(BalanceCheckPass, EachFaultIsLoggedOnceAfterTheBundleIsAppliedAndNothingCha
         {"short danger list", [](ordered_json& gd) { gd["dangers"]["DANGERS_D01"]["decoCars"] = {3}; },
          "#Balance# The danger table DANGERS_D01 has 1 entries in decoCars but 2 thresholds in buildingsCount.",
          [](const game::FireStaticModel& m) { return m.FindDangerDataStaticModel("DANGERS_D01")->decoCars.size() == 1; }},
+        {"sprinklers feeding fires", [](ordered_json& gd) { gd["generators"]["UPGRADE_SPRINKLERS"]["bonusPerLevel"] = 0.1; },
+         "#Balance# The generator UPGRADE_SPRINKLERS gives a fire 0.2 per second at level 5; it must not be above 0.",
+         [](const game::FireStaticModel& m) { return m.FindGeneratorStaticModel("UPGRADE_SPRINKLERS")->bonusPerLevel > 0; }},
+        {"sprinklers positive from the start", [](ordered_json& gd) { gd["generators"]["UPGRADE_SPRINKLERS"]["baseBonus"] = 0.05; },
+         "#Balance# The generator UPGRADE_SPRINKLERS gives a fire 0.05 per second at level 1; it must not be above 0.",
+         [](const game::FireStaticModel& m) { return m.FindGeneratorStaticModel("UPGRADE_SPRINKLERS")->baseBonus > 0; }},
+        {"one fire threshold", [](ordered_json& gd) { gd["districts"]["DISTRICT_01"]["firesRequiredByLevel"] = {5}; },
+         "#Balance# The district DISTRICT_01 has 1 entries in firesRequiredByLevel; it needs at least 2.",
+         [](const game::FireStaticModel& m) { return m.FindDistrictStaticModel("DISTRICT_01")->firesRequiredByLevel.size() == 1; }},
+        {"fire thresholds not ascending", [](ordered_json& gd) { gd["districts"]["DISTRICT_01"]["firesRequiredByLevel"] = {0, 20, 20}; },
+         "#Balance# The district DISTRICT_01 has firesRequiredByLevel not ascending.",
+         [](const game::FireStaticModel& m) { return m.FindDistrictStaticModel("DISTRICT_01")->firesRequiredByLevel.size() == 3; }},
         {"water ratio not negative", [](ordered_json& gd) { gd["globals"]["WATER_TO_FIRE_RATIO"]["floatValue"] = 0; },
          "#Balance# The balance value WATER_TO_FIRE_RATIO must be negative, it is 0.",
          [](const game::FireStaticModel& m) { return m.FindGlobalBalanceEntry("WATER_TO_FIRE_RATIO")->floatValue == 0; }},

@@ -197,6 +197,36 @@ TEST_F(Dangers, APourThatReachesTheFireLeavesExactlyZero)
     }
 }
 
+// The timed pour from a tank, frame by frame as a water action runs it: it ends on exactly 0 and the
+// fire goes out in that frame's dangers tick, whatever the ratio and the fire's size.
+TEST_F(Dangers, ATimedPourEndsOnExactlyZeroAndTheFireGoesOutThatFrame)
+{
+    Table(1, {0});
+    // Water a second; the ratio turns it into fire taken.
+    globals->values["FIRE_EXTINGUISH_SPEED"] = 7.3;
+    for (const float rate : {-1.0f, -0.7f, -3.0f}) {
+        globals->values["WATER_TO_FIRE_RATIO"] = rate;
+        if (dangers) dangers->Dispose();
+        Build();
+        for (const float size : {1.0f, 6.7f, 30.0f, 333.3f}) {
+            auto fire = dangers->CreateFire(1, 0, nullptr);
+            fire->SetFireAmount(size);
+            auto tank = Tank(100000.0f);
+            ASSERT_TRUE(tank->Transfer()->StartTransferOvertime(fire));
+            int frames = 0;
+            while (tank->Transfer()->IsTransferingTo(fire.get()) && frames < 100000) {
+                tank->Tick(1.0f / 60.0f);
+                dangers->Tick(1.0f / 60.0f);
+                ++frames;
+                if (fire->Amount() == 0.0f) break;
+            }
+            EXPECT_EQ(fire->Amount(), 0.0f) << "rate " << rate << " size " << size;
+            EXPECT_EQ(dangers->BurningFiresCount(), 0) << "out in the frame the pour reached 0: rate " << rate
+                                                       << " size " << size;
+        }
+    }
+}
+
 // The district's countdown sets a building with a Vehicle point on fire; the scripted pour puts it out,
 // which pays the reward into the building, counts the fire and restores money per second.
 TEST_F(Dangers, TheDistrictCountdownStartsAFireAndThePourPutsItOutAndPays)

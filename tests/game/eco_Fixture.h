@@ -15,7 +15,11 @@
 #include "game/models/FireStaticModel.h"
 #include "game/districts/DistrictsModuleInstaller.h"
 #include "game/districts/IDistrictsStaticModelService.h"
+#include "game/generators/GeneratorBonusesService.h"
+#include "game/generators/GeneratorEventsListener.h"
 #include "game/generators/GeneratorsModuleInstaller.h"
+#include "game/managers/IManagerService.h"
+#include "game/upgrades/UpgradesModuleInstaller.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/generators/IGeneratorEventsListener.h"
 #include "game/generators/IGeneratorStaticModelService.h"
@@ -46,6 +50,8 @@
 #include "scene/EmptyCityServices.h"
 #include "scene/units/UnitGame.h"
 #include "scene/buildings/BuildingView.h"
+#include "game/districts/DistrictsUnlockViewService.h"
+#include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointView.h"
@@ -352,10 +358,16 @@ protected:
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
+    std::shared_ptr<scene::DistrictUnlockViewPool> unlockPool = std::make_shared<scene::DistrictUnlockViewPool>();
     std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
     // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
     std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
     std::shared_ptr<game::IDangersService> dangers;
+    // The game's own bonuses and level-up effects (and the upgrades) instead of the recording stand-ins.
+    bool gameSide = false;
+    // The real unit system (it makes no unit without a unit factory), unless a fixture brings its own.
+    std::shared_ptr<scene::IUnitSystem> unitSystem;
+    std::shared_ptr<game::managers::IManagerService> managers;
 
     std::shared_ptr<game::generators::IGeneratorsSystem> generators;
     std::shared_ptr<game::buildings::IBuildingsSystem> buildings;
@@ -447,10 +459,16 @@ protected:
         auto& c = *container;
         c.Install<game::generators::GeneratorsModuleInstaller>();
         c.Bind<game::generators::IGeneratorStaticModelService>().FromInstance(generatorRecords);
-        c.Bind<game::idle::IIdleGeneratorCostReductionService, game::idle::IIdleGeneratorProductionBonusService>()
-            .FromInstance(std::make_shared<gen_test::FakeBonuses>());
+        if (gameSide) {
+            c.BindInterfacesAndSelfTo<game::generators::GeneratorBonusesService>().AsSingle();
+            c.BindInterfacesTo<game::generators::GeneratorEventsListener>().AsSingle();
+            c.Install<game::UpgradesModuleInstaller>();
+        } else {
+            c.Bind<game::idle::IIdleGeneratorCostReductionService, game::idle::IIdleGeneratorProductionBonusService>()
+                .FromInstance(std::make_shared<gen_test::FakeBonuses>());
+            c.Bind<game::generators::IGeneratorEventsListener>().FromInstance(std::make_shared<gen_test::RecordingGeneratorListener>());
+        }
         c.Bind<game::idle::IIdleGeneratorCurrencyService>().FromInstance(wallet);
-        c.Bind<game::generators::IGeneratorEventsListener>().FromInstance(std::make_shared<gen_test::RecordingGeneratorListener>());
         c.Install<game::buildings::BuildingsModuleInstaller>();
         c.BindInterfacesTo<scene::GlobalBuildingEventsListener>().AsSingle();
         c.Bind<game::buildings::IBuildingMoneyPool>().FromInstance(moneyPool);
@@ -462,6 +480,7 @@ protected:
         c.Install<game::districts::DistrictsModuleInstaller>();
         c.BindInterfacesTo<scene::DistrictsEventsListener>().AsSingle();
         c.Bind<game::districts::IDistrictsUnlockViewService>().To<game::districts::DistrictsUnlockViewService>().AsSingle();
+        c.Bind<game::districts::IDistrictUnlockViewPool>().FromInstance(unlockPool);
         c.Install<game::stations::FireStationModuleInstaller>();
         c.Install<game::resources::ResourcesModuleInstaller>();
         c.Bind<game::resources::IResourceContainerTransferService, game::resources::ResourceContainerTansferService>()
@@ -470,7 +489,9 @@ protected:
         c.Bind<game::districts::IDistrictsStaticModelService, game::stations::IFireStationStaticModelService>()
             .FromInstance(records);
         c.Install<scene::PointsModuleInstaller>();
-        c.Install<scene::UnitModuleInstaller>();
+        if (unitSystem) c.Bind<scene::IUnitSystem>().FromInstance(unitSystem);
+        else c.Install<scene::UnitModuleInstaller>();
+        if (managers) c.Bind<game::managers::IManagerService>().FromInstance(managers);
         c.Bind<scene::IFogOfWarService>().To<scene::EmptyFogOfWarService>().AsSingle();
         c.Bind<scene::ICameraService>().FromInstance(camera);
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);

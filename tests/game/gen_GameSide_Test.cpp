@@ -8,7 +8,7 @@
 #include "game/generators/GeneratorsGameInstaller.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/generators/IdleGeneratorCurrencyService.h"
-#include "game/idle/IdleGeneratorDefaultService.h"
+#include "game/generators/GeneratorBonusesService.h"
 #include "platform/di/Container.h"
 #include "platform/json/JsonSerializer.h"
 #include "platform/json/Registry.h"
@@ -114,12 +114,12 @@ TEST(GeneratorsGameSide, UnknownCurrencyIsNeverSpent)
     EXPECT_TRUE(g.currencies->money->spends.empty());
 }
 
-TEST(GeneratorsGameSide, NoBonusesYetAndOneServiceAnswersBothPorts)
+TEST(GeneratorsGameSide, OneBonusesServiceAnswersBothPorts)
 {
     GameSide g;
     ASSERT_TRUE(g.container->Build());
     EXPECT_TRUE(g.container->Validate().empty());
-    auto self = g.container->Resolve<game::idle::IdleGeneratorDefaultService>();
+    auto self = g.container->Resolve<GeneratorBonusesService>();
     EXPECT_EQ(g.container->Resolve<game::idle::IIdleGeneratorCostReductionService>().get(),
               static_cast<game::idle::IIdleGeneratorCostReductionService*>(self.get()));
     EXPECT_EQ(g.container->Resolve<game::idle::IIdleGeneratorProductionBonusService>().get(),

@@ -3,7 +3,8 @@
 // Recording stand-ins for every service the game loop drives; each call is written to one journal
 // so the order across services can be compared with the loop's documented order.
 
-#include "game/EmptyGameSystems.h"
+#include "game/researches/IResearchesSystem.h"
+#include "game/upgrades/IUpgradesSystem.h"
 #include "game/dangers/IDangersService.h"
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/districts/IDistrictsSystem.h"
@@ -216,10 +217,29 @@ struct DistrictsFake final : game::districts::IDistrictsSystem {
     District FindByNumber(int32_t) const override { return nullptr; }
     std::string GenerateDistrictId(int32_t) const override { return {}; }
 };
-struct Upgrades final : game::IUpgradesSystem { SCN_LIFE("upgrades") SCN_TICK("upgrades") };
-struct Researches final : game::IResearchesSystem {
+struct UpgradesFake final : game::IUpgradesSystem {
+    SCN_LIFE("upgrades") SCN_TICK("upgrades")
+    using Upgrade = std::shared_ptr<game::UpgradeController>;
+    std::vector<Upgrade> Upgrades() const override { return {}; }
+    void UpgradeIfLevelZero(const std::vector<std::string>&) override {}
+    Upgrade Create(const std::string&) override { return nullptr; }
+    Upgrade Find(const std::string&) const override { return nullptr; }
+    std::vector<Upgrade> FindAll(const Predicate&) const override { return {}; }
+    Upgrade FindFirst(const Predicate&) const override { return nullptr; }
+    PersistentData GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const PersistentData&) override {}
+};
+struct ResearchesFake final : game::IResearchesSystem {
     SCN_LIFE("researches") SCN_TICK("researches")
+    using Research = std::shared_ptr<game::ResearchController>;
+    std::vector<Research> Researches() const override { return {}; }
+    Research Create(const std::string&) override { return nullptr; }
+    Research Find(const std::string&) const override { return nullptr; }
+    std::vector<Research> FindAll(const Predicate&) const override { return {}; }
+    Research FindFirst(const Predicate&) const override { return nullptr; }
     void SetInitialLevels() override { Note("researches.SetInitialLevels"); }
+    PersistentData GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const PersistentData&) override {}
 };
 struct Stations final : game::stations::IFireStationsSystem {
     SCN_LIFE("stations") SCN_TICK("stations")
@@ -376,8 +396,8 @@ struct LoopServices {
         c.Bind<kernel::ITimeService>().FromInstance(std::make_shared<Clock>());
         c.Bind<scene::IPointsSystem>().FromInstance(std::make_shared<Points>());
         c.Bind<scene::IWorkersSystem>().FromInstance(std::make_shared<Workers>());
-        c.Bind<game::IResearchesSystem>().FromInstance(std::make_shared<Researches>());
-        c.Bind<game::IUpgradesSystem>().FromInstance(std::make_shared<Upgrades>());
+        c.Bind<game::IResearchesSystem>().FromInstance(std::make_shared<ResearchesFake>());
+        c.Bind<game::IUpgradesSystem>().FromInstance(std::make_shared<UpgradesFake>());
         c.Bind<game::IPrestigeService>().FromInstance(std::make_shared<Prestige>());
         c.Bind<scene::IFogOfWarService>().FromInstance(std::make_shared<Fog>());
         c.Bind<scene::ICameraService>().FromInstance(std::make_shared<Camera>());

@@ -1,0 +1,4 @@
+#pragma once
+
+// The unit system's port lives with its module.
+#include "scene/units/IUnitSystem.h"
