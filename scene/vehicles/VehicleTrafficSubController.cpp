@@ -1,5 +1,6 @@
 #include "scene/vehicles/VehicleTrafficSubController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -160,20 +161,41 @@ void VehicleTrafficSubController::ProcessPath(Path& path, const glm::vec3& endPo
     AdjustToUnparkProperly(path, kParkCurve);
 }
 
+namespace {
+
+// Whether the middle point of the three ending at `k` is dropped: the path runs on nearly straight,
+// folds back sharply, or repeats its neighbour.
+bool DropsMiddle(const std::vector<glm::vec3>& path, size_t k)
+{
+    const glm::vec3& a = path[k];
+    const glm::vec3& b = path[k - 1];
+    const glm::vec3& c = path[k - 2];
+    const float angle = Angle(Normalized(b - a), Normalized(c - b));
+    return angle >= 135.0f || angle < 5.0f || glm::distance(a, b) < 0.01f;
+}
+
+} // namespace
+
 void VehicleTrafficSubController::SimplifyPath(Path& path)
 {
-    while (SimplifyPathIteration(path)) {
+    // The same points go as with SimplifyPathIteration repeated from the end until nothing changes:
+    // after a removal the triples beyond it are unchanged and were already kept, so the walk goes on
+    // from the removal instead of starting over, and a long straight road costs one pass.
+    size_t k = path.size() > 0 ? path.size() - 1 : 0;
+    while (k >= 2 && k < path.size()) {
+        if (DropsMiddle(path, k)) {
+            path.erase(path.begin() + static_cast<std::ptrdiff_t>(k - 1));
+            k = std::min(k, path.size() - 1);
+        } else {
+            --k;
+        }
     }
 }
 
 bool VehicleTrafficSubController::SimplifyPathIteration(Path& path)
 {
     for (size_t k = path.size(); k-- > 2;) {
-        const glm::vec3& a = path[k];
-        const glm::vec3& b = path[k - 1];
-        const glm::vec3& c = path[k - 2];
-        const float angle = Angle(Normalized(b - a), Normalized(c - b));
-        if (angle >= 135.0f || angle < 5.0f || glm::distance(a, b) < 0.01f) {
+        if (DropsMiddle(path, k)) {
             path.erase(path.begin() + static_cast<std::ptrdiff_t>(k - 1));
             return true;
         }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Random.h"
 #include "platform/engine/Routine.h"
 #include "scene/traffic/Crossroad.h"
 #include "scene/traffic/CrossroadNodes.h"
@@ -39,6 +40,29 @@ TEST(VehiclePathRepair, SimplifyDropsStraightFoldedAndRepeatedPoints)
     for (Case& c : cases) {
         VehicleTrafficSubController::SimplifyPath(c.path);
         ExpectPath(c.path, c.expected, c.what);
+    }
+}
+
+TEST(VehiclePathRepair, OnePassDropsTheSamePointsAsRepeatedScansFromTheEnd)
+{
+    platform::engine::Random random(9);
+    for (int trial = 0; trial < 200; ++trial) {
+        Path path;
+        glm::vec3 at(0.0f);
+        const int n = random.Range(1, 30);
+        for (int i = 0; i < n; ++i) {
+            // Mostly straight runs and right angles, some folds and repeats.
+            const int kind = random.Range(0, 6);
+            const glm::vec3 step = kind == 0 ? glm::vec3(0, 0, 0.004f) : kind == 1 ? glm::vec3(0, 0, -3) :
+                                   kind < 4 ? glm::vec3(0, 0, 4) : glm::vec3(4, 0, 0);
+            at += step;
+            path.push_back(at);
+        }
+        Path repeated = path;
+        while (VehicleTrafficSubController::SimplifyPathIteration(repeated)) {
+        }
+        VehicleTrafficSubController::SimplifyPath(path);
+        ExpectPath(path, repeated, "trial " + std::to_string(trial), 0.0f);
     }
 }
 
