@@ -27,6 +27,7 @@
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "scene/units/UnitSystem.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/UserModel.h"
 
@@ -174,6 +175,18 @@ std::string GameReport::DistrictsProgressSummary() const
     return out;
 }
 
+std::string GameReport::UnitsSummary() const
+{
+    auto c = _container;
+    int road = 0, units = 0, putOut = 0;
+    if (auto system = std::dynamic_pointer_cast<scene::UnitSystem>(c ? c->TryResolve<scene::IUnitSystem>() : nullptr)) {
+        road = system->OnTheRoadCount();
+        units = system->Count();
+        putOut = system->FiresPutOut();
+    }
+    return fmt::format("units {}/{} | put out {}", road, units, putOut);
+}
+
 std::string GameReport::Line() const
 {
     auto c = _container;
@@ -200,9 +213,10 @@ std::string GameReport::Line() const
     }
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
-    return fmt::format("{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} |{}",
-                       clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(),
-                       PrestigeSummary(), levels);
+    return fmt::format(
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} |{}",
+        clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
+        UnitsSummary(), levels);
 }
 
 } // namespace game

@@ -34,6 +34,8 @@ public:
     // "prestige L P/C reward W xK": the level, the progress towards the next level's price ("max" past the
     // last level), the tech that progress pays, and the money multiplier.
     std::string PrestigeSummary() const;
+    // "units R/U | put out F": units on the road and in the city, fires put out by units.
+    std::string UnitsSummary() const;
     // Per unlocked district: its number, level and fire progress towards the next level.
     std::string DistrictsProgressSummary() const;
     long HoursReported() const { return _reported; }

@@ -28,6 +28,8 @@
 #include "platform/engine/Time.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/points/IPointsSystem.h"
+#include "scene/units/IUnitSystem.h"
+#include "scene/vehicles/IVehiclesSystem.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "ui/FireUISystem.h"
 #include "game/currencies/ICurrenciesService.h"

@@ -14,6 +14,8 @@ public:
     virtual void OnFireStationTapped() = 0;
     virtual void OnFireExtinguised(int fireId) = 0;
     virtual void OnSquareLevelUp(game::squares::SquareController* square, int level) = 0;
+    virtual void OnWaterTransferStarted(int vehicleId, int fireId) = 0;
+    virtual void OnWaterTransferFinished(int vehicleId, int fireId) = 0;
 };
 
 // No tutorial runs, so nothing listens.
@@ -23,6 +25,8 @@ public:
     void OnFireStationTapped() override {}
     void OnFireExtinguised(int) override {}
     void OnSquareLevelUp(game::squares::SquareController*, int) override {}
+    void OnWaterTransferStarted(int, int) override {}
+    void OnWaterTransferFinished(int, int) override {}
 };
 
 } // namespace meta

@@ -9,28 +9,12 @@
 #include "scene/IFogOfWarService.h"
 #include "scene/IPeopleSystem.h"
 #include "scene/ISelectService.h"
-#include "scene/IUnitSystem.h"
-#include "scene/IVehiclesSystem.h"
-#include "scene/IWorkersSystem.h"
+#include "scene/units/IWorkersSystem.h"
 #include "platform/engine/Camera.h"
 
 namespace scene {
 
-class EmptyVehiclesSystem final : public IVehiclesSystem {
-public:
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-};
-
 class EmptyPeopleSystem final : public IPeopleSystem {
-public:
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-};
-
-class EmptyUnitSystem final : public IUnitSystem {
 public:
     void Initialize() override {}
     void Tick(float) override {}

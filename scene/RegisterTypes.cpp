@@ -14,6 +14,13 @@
 #include "scene/traffic/GetRandomPointFromRoad.h"
 #include "scene/traffic/TrafficAreaController.h"
 #include "scene/traffic/TrafficSettings.h"
+#include "scene/actions/UnitActions.h"
+#include "scene/actions/VehicleActions.h"
+#include "scene/units/UnitGame.h"
+#include "scene/views/DistrictActions.h"
+#include "scene/units/UnitView.h"
+#include "scene/vehicles/VehicleView.h"
+#include "scene/vehicles/VehiclesInstallers.h"
 
 namespace scene {
 namespace {
@@ -42,6 +49,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<traffic::Crossroad>("Crossroad");
     registry.RegisterComponent<traffic::TrafficAreaController>("TrafficAreaController");
     registry.RegisterComponent<TrafficGameInstaller>("TrafficGameInstaller");
+    registry.RegisterComponent<VehicleView>("VehicleView");
+    registry.RegisterComponent<VehiclesGameInstaller>("VehiclesGameInstaller");
+    registry.RegisterComponent<UnitView>("UnitView");
+    registry.RegisterComponent<UnitGameInstaller>("UnitGameInstaller");
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
     Action<GetRandomPointFromRoad>(actions, "GetRandomPointFromRoad");
     Action<AssignPoint>(actions, "AssignPoint");
@@ -52,5 +63,32 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     Action<flow::ForceFireCreation>(actions, "ForceFireCreation");
     Action<flow::RefreshDisastersCreation>(actions, "RefreshDisastersCreation");
     Action<flow::PrestigeResetGame>(actions, "PrestigeResetGame");
+    Action<AllFlamewardsInVehicle>(actions, "AllFlamewardsInVehicle");
+    Action<ExistsDangerInDistict>(actions, "ExistsDangerInDistict");
+    Action<ExistsFire>(actions, "ExistsFire");
+    Action<IsTankEmpty>(actions, "IsTankEmpty");
+    Action<IsTankFull>(actions, "IsTankFull");
+    Action<TryToAssignFire>(actions, "TryToAssignFire");
+    Action<SetDangerDataAerial>(actions, "SetDangerDataAerial");
+    Action<Unpark>(actions, "Unpark");
+    Action<Park>(actions, "Park");
+    Action<UnassignParking>(actions, "UnassignParking");
+    Action<RefreshUnitSpeed>(actions, "RefreshUnitSpeed");
+    Action<ConfigureTankView>(actions, "ConfigureTankView");
+    Action<SpawnFlamewards>(actions, "SpawnFlamewards");
+    Action<SendEventToFlamewards>(actions, "SendEventToFlamewards");
+    Action<TransferWater>(actions, "TransferWater");
+    Action<RefillWaterFromStation>(actions, "RefillWaterFromStation");
+    Action<HelicopterMove>(actions, "HelicopterMove");
+    Action<MoveVehicleToPoint>(actions, "MoveVehicleToPoint");
+    Action<PauseVehicle>(actions, "PauseVehicle");
+    Action<ResumeVehicle>(actions, "ResumeVehicle");
+    Action<StopVehicle>(actions, "StopVehicle");
+    Action<TeleportVehicle>(actions, "TeleportVehicle");
+    Action<RotateVehicle>(actions, "RotateVehicle");
+    Action<IsOnCurve>(actions, "IsOnCurve");
+    Action<IsTargetNear>(actions, "IsTargetNear");
+    Action<GetDistrictFireStation>(actions, "GetDistrictFireStation");
+    Action<SelectPointFromBuilding>(actions, "SelectPointFromBuilding");
 }
 }

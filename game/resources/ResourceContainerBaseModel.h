@@ -25,6 +25,8 @@ class FireModel : public ResourceContainerBaseModel {
 public:
     using ResourceContainerBaseModel::ResourceContainerBaseModel;
     int32_t fireId = 0;
+    // What the water poured in by units has earned so far.
+    double accumulatedMoney = 0.0;
 };
 
 } // namespace game::resources

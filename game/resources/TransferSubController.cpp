@@ -115,4 +115,15 @@ void TransferSubController::Dispose()
     while (!_transferingTo.empty()) StopTransferOvertime(_transferingTo.back().get());
 }
 
+void TransferSubController::StopIncomingTransfers()
+{
+    while (!_transferingFrom.empty()) {
+        IResourceContainerController* source = _transferingFrom.back();
+        const size_t before = _transferingFrom.size();
+        if (TransferSubController* transfer = source ? source->Transfer() : nullptr)
+            transfer->StopTransferOvertime(resourceContainer);
+        if (_transferingFrom.size() == before) _transferingFrom.pop_back();
+    }
+}
+
 } // namespace game::resources

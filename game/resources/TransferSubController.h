@@ -37,6 +37,9 @@ public:
     void Tick(float deltaTime);
     // Stops every outgoing transfer, the most recently started first; incoming ones are their sources'.
     void Dispose();
+    // Stops every source pouring into this container, the most recent first: what is about to be
+    // disposed must not go on taking water that would be lost with it.
+    void StopIncomingTransfers();
 
     size_t TransferCount() const { return _transferingTo.size(); }
     IResourceContainerController* Container() const { return resourceContainer; }

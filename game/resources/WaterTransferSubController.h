@@ -4,7 +4,8 @@
 
 namespace game::resources {
 
-// The transfers of a water container, with the money a unit of put-out fire earns its tank.
+// The transfers of a water container. Water poured from a tank into a fire earns the fire
+// RewardPerFire for every unit taken from the tank; the fire pays it out when it is put out.
 class WaterTransferSubController : public TransferSubController {
 public:
     using TransferSubController::TransferSubController;
@@ -12,6 +13,9 @@ public:
     double RewardPerFire = 0.0;
     void SetRewardPerFire(double rewardPerFire) { RewardPerFire = rewardPerFire; }
     double CalculateMoneyReward(double fireExtinguised) const { return RewardPerFire * fireExtinguised; }
+
+protected:
+    float PourAt(float amount, IResourceContainerController& targetContainer, float rate) override;
 };
 
 } // namespace game::resources

@@ -1,5 +1,7 @@
 #include "platform/engine/Resources.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -89,6 +91,37 @@ bool Resources::Exists(std::string_view path) const
     if (!file) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(*file, ec);
+}
+
+std::vector<std::string> Resources::ListTemplates(std::string_view folderPath)
+{
+    std::string folder(folderPath);
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    std::filesystem::path directory = folder_;
+    if (!folder.empty()) {
+        if (!IsSafeContentName(folder)) {
+            Log::Error(fmt::format("The resource folder \"{}\" is not allowed: names must stay inside the resource "
+                                   "folder.",
+                                   folder));
+            return {};
+        }
+        directory /= folder;
+    }
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        names.push_back(it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& name : names) {
+        std::string path = folder.empty() ? name : folder + "/" + name;
+        const LoadedResource* r = LoadResource(path);
+        if (r && r->templateRoot) paths.push_back(std::move(path));
+    }
+    return paths;
 }
 
 const LoadedResource* Resources::LoadResource(std::string_view path)

@@ -81,6 +81,11 @@ public:
 
     bool Exists(std::string_view path) const;
 
+    // The paths of the templates directly in a folder of the resources (not in its subfolders),
+    // ordered by file name byte by byte; an unsafe or missing folder has none. Files that are assets
+    // rather than templates are left out.
+    std::vector<std::string> ListTemplates(std::string_view folderPath);
+
     // The template root (never live, gets no callbacks); null when missing or not a template.
     GameObject* LoadTemplate(std::string_view path);
 

@@ -49,6 +49,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Transform.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/units/UnitGame.h"
 #include "scene/buildings/BuildingView.h"
 #include "game/districts/DistrictsUnlockViewService.h"
 #include "scene/districts/DistrictUnlockViewPool.h"
@@ -249,12 +250,13 @@ class TimedBonus final : public meta::ITimedBonusService {
 public:
     meta::TimedBonusController infinite;
     bool active = false;
+    bool speedX2 = false;
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
     bool IsTimedBonusActive(meta::eTimedBonus type) const override
     {
-        return active && type == meta::eTimedBonus::InfiniteDeposit;
+        return (active && type == meta::eTimedBonus::InfiniteDeposit) || (speedX2 && type == meta::eTimedBonus::SpeedX2);
     }
     meta::TimedBonusController* GetTimedBonus(meta::eTimedBonus type) override
     {
@@ -371,7 +373,8 @@ protected:
     std::shared_ptr<game::IDangersService> dangers;
     // The game's own bonuses and level-up effects (and the upgrades) instead of the recording stand-ins.
     bool gameSide = false;
-    std::shared_ptr<scene::IUnitSystem> unitSystem = std::make_shared<scene::EmptyUnitSystem>();
+    // The real unit system (it makes no unit without a unit factory), unless a fixture brings its own.
+    std::shared_ptr<scene::IUnitSystem> unitSystem;
     std::shared_ptr<game::managers::IManagerService> managers;
 
     std::shared_ptr<game::generators::IGeneratorsSystem> generators;
@@ -454,6 +457,9 @@ protected:
         app.reset();
     }
 
+    // Further bindings of a fixture, made just before the container is built.
+    virtual void InstallMore(platform::di::Container&) {}
+
     // Builds the container; call after the records are complete.
     void Build()
     {
@@ -491,7 +497,8 @@ protected:
         c.Bind<game::districts::IDistrictsStaticModelService, game::stations::IFireStationStaticModelService>()
             .FromInstance(records);
         c.Install<scene::PointsModuleInstaller>();
-        c.Bind<scene::IUnitSystem>().FromInstance(unitSystem);
+        if (unitSystem) c.Bind<scene::IUnitSystem>().FromInstance(unitSystem);
+        else c.Install<scene::UnitModuleInstaller>();
         if (managers) c.Bind<game::managers::IManagerService>().FromInstance(managers);
         c.Bind<scene::IFogOfWarService>().To<scene::EmptyFogOfWarService>().AsSingle();
         c.Bind<scene::ICameraService>().FromInstance(camera);
@@ -507,6 +514,7 @@ protected:
         c.Bind<meta::ICardsService>().FromInstance(cards);
         c.Install<game::DangersGameInstaller>();
         c.Bind<game::FireStaticModel>().FromInstance(balance);
+        InstallMore(c);
         ASSERT_TRUE(c.Build()) << "the economy's composition did not build";
         generators = c.Resolve<game::generators::IGeneratorsSystem>();
         buildings = c.Resolve<game::buildings::IBuildingsSystem>();

@@ -47,10 +47,17 @@ public:
         auto unit = std::make_shared<RecordingUnit>();
         unit->Generator = generators ? generators->Find(generatorId) : nullptr;
         unit->Deposit = std::make_shared<RecordingDeposit>();
-        unit->unitModel.AssociatedGeneratorId = generatorId;
-        unit->unitModel.districtIndex = districtIndex;
+        unit->unitModel().AssociatedGeneratorId = generatorId;
+        unit->unitModel().districtIndex = districtIndex;
         units.push_back(unit);
         return unit;
+    }
+    void Remove(const std::string&) override {}
+    std::shared_ptr<scene::UnitController> FindById(const std::string& generatorId) const override
+    {
+        for (const auto& unit : units)
+            if (unit->AssociatedGeneratorId() == generatorId) return unit;
+        return nullptr;
     }
     std::shared_ptr<scene::UnitController> FindFirst(const Predicate& predicate) const override
     {

@@ -35,6 +35,8 @@
 #include "scene/EmptyCityServices.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
+#include "scene/units/IUnitSystem.h"
+#include "scene/vehicles/IVehiclesSystem.h"
 #include "ui/FireUISystem.h"
 
 #include <memory>
@@ -109,9 +111,25 @@ struct Managers final : game::managers::ManagersService {
     void Dispose() override { Note("managers.Dispose"); }
 };
 
-struct Vehicles final : scene::IVehiclesSystem { SCN_LIFE("vehicles") SCN_TICK("vehicles") };
+struct Vehicles final : scene::IVehiclesSystem {
+    SCN_LIFE("vehicles") SCN_TICK("vehicles")
+    bool Remove(int) override { return false; }
+    std::shared_ptr<scene::VehicleController> Find(int) const override { return nullptr; }
+    std::vector<std::shared_ptr<scene::VehicleController>> FindAll(const Filter&) const override { return {}; }
+    std::shared_ptr<scene::VehicleController> FindFirst(const Filter&) const override { return nullptr; }
+
+protected:
+    std::shared_ptr<scene::VehicleController> CreateVehicle(scene::eVehicleType, const Maker&) override { return nullptr; }
+};
 struct People final : scene::IPeopleSystem { SCN_LIFE("people") SCN_TICK("people") };
-struct Units final : scene::IUnitSystem { SCN_LIFE("units") SCN_TICK("units") };
+struct Units final : scene::IUnitSystem {
+    SCN_LIFE("units") SCN_TICK("units")
+    std::shared_ptr<scene::UnitController> Create(const std::string&, int) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    std::shared_ptr<scene::UnitController> FindById(const std::string&) const override { return nullptr; }
+    std::vector<std::shared_ptr<scene::UnitController>> FindAll(const Predicate&) const override { return {}; }
+    std::shared_ptr<scene::UnitController> FindFirst(const Predicate&) const override { return nullptr; }
+};
 struct Decoration final : scene::IDecorationService { SCN_LIFE("decoration") };
 struct Points final : scene::IPointsSystem {
     SCN_LIFE("points")

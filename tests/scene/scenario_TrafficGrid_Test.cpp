@@ -104,9 +104,10 @@ TEST(TrafficGridScenario, TwentyWalkersCrossTheGridInTheRealGame)
     auto* pathfinding = platform::pathfinding::PathfindingSystem::Active();
     ASSERT_NE(pathfinding, nullptr);
     EXPECT_EQ(pathfinding->gameObject()->name(), "Pathfinding");
-    EXPECT_EQ(cars->GraphIndex, 0);
-    EXPECT_EQ(people->GraphIndex, 1);
-    EXPECT_EQ(pathfinding->GraphCount(), 2);
+    // The bound district's car and people roads come first; the grid's two areas join after them.
+    EXPECT_EQ(pathfinding->GraphCount(), 4);
+    EXPECT_EQ(cars->GraphIndex, 2);
+    EXPECT_EQ(people->GraphIndex, 3);
 
     // Ten cars from the bottom row to the top row, ten people across the other way.
     std::vector<RoadWalker*> walkers;

@@ -1,0 +1,15 @@
+#include "game/resources/WaterTransferSubController.h"
+
+#include "game/resources/IResourceContainerController.h"
+#include "game/resources/ResourceContainerBaseModel.h"
+
+namespace game::resources {
+
+float WaterTransferSubController::PourAt(float amount, IResourceContainerController& targetContainer, float rate)
+{
+    const float taken = TransferSubController::PourAt(amount, targetContainer, rate);
+    if (auto* fire = dynamic_cast<FireModel*>(&targetContainer.BaseModel())) fire->accumulatedMoney += CalculateMoneyReward(taken);
+    return taken;
+}
+
+} // namespace game::resources

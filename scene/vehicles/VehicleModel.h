@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/generators/eVehicleType.h"
+
+namespace scene {
+
+using game::generators::eVehicleType;
+
+// What a vehicle is and where it was last sent.
+class VehicleModel {
+public:
+    VehicleModel(int id, eVehicleType type) : _id(id), _type(type) {}
+    virtual ~VehicleModel() = default;
+
+    int id() const { return _id; }
+    eVehicleType type() const { return _type; }
+
+    int districtIndex = 0;
+    glm::vec3 targetPoint{0.0f};
+    // Empty when the last search found nothing (or is still running).
+    std::vector<glm::vec3> lastCalculatedPath;
+    // The last points of the way into the parking place, in driving order.
+    std::vector<glm::vec3> LastParkingPath;
+
+private:
+    int _id;
+    eVehicleType _type;
+};
+
+} // namespace scene

@@ -1,0 +1,462 @@
+#include "scene/vehicles/VehicleTrafficSubController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "kernel/assertions/Debug.h"
+#include "kernel/utils/MathExtra.h"
+#include "platform/engine/Await.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/pathfinding/PathRequester.h"
+#include "scene/traffic/Crossroad.h"
+#include "scene/traffic/CrossroadNodes.h"
+#include "scene/traffic/CrossroadsConnection.h"
+#include "scene/traffic/ITrafficSettings.h"
+#include "scene/traffic/TrafficAreaController.h"
+#include "scene/vehicles/VehicleController.h"
+
+namespace scene {
+
+using kernel::Debug;
+using kernel::MathExtra;
+using traffic::Crossroad;
+using traffic::CrossroadsConnection;
+using traffic::TrafficAreaController;
+
+namespace {
+
+const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+
+glm::vec3 Normalized(const glm::vec3& v)
+{
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : glm::vec3(0.0f);
+}
+
+float Angle(const glm::vec3& from, const glm::vec3& to)
+{
+    const float denominator = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
+    if (denominator < 1e-15f) return 0.0f;
+    const float cosine = glm::clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
+    return glm::degrees(std::acos(cosine));
+}
+
+glm::vec3 LanePoint(const CrossroadsConnection& connection)
+{
+    return connection.lane.originOutNode ? connection.lane.originOutNode->position : glm::vec3(0.0f);
+}
+
+glm::vec3 CrossroadPosition(const Crossroad& crossroad) { return crossroad.transform()->position(); }
+
+} // namespace
+
+std::string PointText(const glm::vec3& point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
+
+VehicleTrafficSubController::VehicleTrafficSubController(VehicleController* vehicle) : _vehicle(vehicle) {}
+
+platform::di::NeedList VehicleTrafficSubController::Needs()
+{
+    return {platform::di::Need::Optional<ITrafficSettings>()};
+}
+
+void VehicleTrafficSubController::Inject(platform::di::Container& container)
+{
+    _trafficSettings = container.TryResolve<ITrafficSettings>();
+}
+
+TrafficAreaController* VehicleTrafficSubController::CarArea() const
+{
+    if (!_trafficSettings || !_vehicle) return nullptr;
+    return _trafficSettings->GetCarTrafficController(_vehicle->model().districtIndex);
+}
+
+platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startPoint, glm::vec3 endPoint,
+                                                                PathSearch& out)
+{
+    out = PathSearch{};
+    const TrafficAreaController* area = CarArea();
+    const uint32_t mask = area ? area->Mask() : 0u;
+    Debug::Log("Searching path using mask " + std::to_string(mask));
+
+    IVehicleView* view = _vehicle ? _vehicle->view() : nullptr;
+    platform::pathfinding::PathRequester* seeker = view ? view->PathfindingSeeker() : nullptr;
+    if (!seeker) {
+        Debug::LogError("Uanble to find path to get from " + PointText(startPoint) + " to " + PointText(endPoint));
+        co_return;
+    }
+
+    // The request's callback can outlive this routine (a pooled view stops its routines when it is
+    // put away), so what it records is shared rather than kept in the frame.
+    struct Outcome {
+        bool completed = false;
+        int completedFrame = 0;
+        ePathSearchResult result = ePathSearchResult::NotFound;
+        Path points;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    seeker->StartPath(
+        startPoint, endPoint,
+        [outcome](platform::pathfinding::Path& path) {
+            using platform::pathfinding::PathState;
+            outcome->completed = true;
+            outcome->completedFrame = platform::engine::Time::Current().frameCount();
+            if (path.State() == PathState::Superseded || path.State() == PathState::Cancelled) {
+                outcome->result = ePathSearchResult::Superseded;
+            } else if (path.error || path.State() != PathState::Found) {
+                outcome->result = ePathSearchResult::NotFound;
+            } else {
+                outcome->result = ePathSearchResult::Found;
+                // Delivered paths go back to their pool: the points are copied.
+                outcome->points = path.vectorPath;
+            }
+        },
+        mask);
+
+    while (!outcome->completed) co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
+    // The search completes in the frame's asynchronous phase, which may come before this frame's
+    // check; the check that sees it is the next one, so the walker's own report of a failure
+    // always reaches the machine a frame before this routine's answer.
+    if (outcome->completedFrame == platform::engine::Time::Current().frameCount())
+        co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
+
+    if (outcome->result == ePathSearchResult::Superseded) {
+        out.result = ePathSearchResult::Superseded;
+        co_return;
+    }
+    if (outcome->result == ePathSearchResult::NotFound || outcome->points.empty()) {
+        Debug::LogError("Uanble to find path to get from " + PointText(startPoint) + " to " + PointText(endPoint));
+        co_return;
+    }
+    Path path = std::move(outcome->points);
+    if (glm::distance(path.front(), startPoint) > kStartTolerance) path.insert(path.begin(), startPoint);
+    // The area may have gone while the search ran.
+    ProcessPath(path, endPoint, CarArea());
+    out.result = ePathSearchResult::Found;
+    out.path = std::move(path);
+}
+
+void VehicleTrafficSubController::ProcessPath(Path& path, const glm::vec3& endPoint,
+                                              const TrafficAreaController* trafficArea) const
+{
+    // Every step below reads the last leg; a path without one is walked as it is.
+    if (path.size() < 2) return;
+    const Crossroad* finalCrossroad = FindClosestCrossroad(path.back());
+    const glm::vec3 lastDirection = Normalized(path[path.size() - 1] - path[path.size() - 2]);
+    glm::vec3 roadPoint(0.0f);
+    if (finalCrossroad && FindClosestPointAnyLane(endPoint, lastDirection, finalCrossroad, roadPoint))
+        path.push_back(roadPoint);
+    SimplifyPath(path);
+    AvoidFinalCuttingCorner(path, finalCrossroad);
+    AvoidFinalOffroadCurve(path, finalCrossroad);
+    path.push_back(endPoint);
+    SimplifyPath(path);
+    const float roadsWidth = trafficArea ? trafficArea->settings.roadsWidth : 2.0f;
+    AvoidUnecessaryTurns(path, 2.0f * roadsWidth);
+    SimplifyPath(path);
+    AdjustToParkProperly(path, kParkCurve);
+    AdjustToUnparkProperly(path, kParkCurve);
+}
+
+namespace {
+
+// Whether the middle point of the three ending at `k` is dropped: the path runs on nearly straight,
+// folds back sharply, or repeats its neighbour.
+bool DropsMiddle(const std::vector<glm::vec3>& path, size_t k)
+{
+    const glm::vec3& a = path[k];
+    const glm::vec3& b = path[k - 1];
+    const glm::vec3& c = path[k - 2];
+    const float angle = Angle(Normalized(b - a), Normalized(c - b));
+    return angle >= 135.0f || angle < 5.0f || glm::distance(a, b) < 0.01f;
+}
+
+} // namespace
+
+void VehicleTrafficSubController::SimplifyPath(Path& path)
+{
+    // The same points go as with SimplifyPathIteration repeated from the end until nothing changes:
+    // after a removal the triples beyond it are unchanged and were already kept, so the walk goes on
+    // from the removal instead of starting over, and a long straight road costs one pass.
+    size_t k = path.size() > 0 ? path.size() - 1 : 0;
+    while (k >= 2 && k < path.size()) {
+        if (DropsMiddle(path, k)) {
+            path.erase(path.begin() + static_cast<std::ptrdiff_t>(k - 1));
+            k = std::min(k, path.size() - 1);
+        } else {
+            --k;
+        }
+    }
+}
+
+bool VehicleTrafficSubController::SimplifyPathIteration(Path& path)
+{
+    for (size_t k = path.size(); k-- > 2;) {
+        if (DropsMiddle(path, k)) {
+            path.erase(path.begin() + static_cast<std::ptrdiff_t>(k - 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+void VehicleTrafficSubController::AvoidFinalCuttingCorner(Path& path, const Crossroad* finalCrossroad) const
+{
+    const size_t n = path.size();
+    if (n < 3 || !finalCrossroad || !finalCrossroad->nodes) return;
+    const glm::vec3 direction = Normalized(path[n - 2] - path[n - 3]);
+    const traffic::TrafficNode* node = finalCrossroad->nodes->GetInNode(direction);
+    if (!node || glm::distance(path[n - 2], node->position) > 0.01f) return;
+    const traffic::TrafficNode* inner = finalCrossroad->nodes->GetInnerNodeForInNode(*node);
+    if (!inner) return;
+    Debug::LogError("Detected cutting corners at the end of the path. Trygin to fix it.");
+    path.insert(path.end() - 1, inner->position);
+}
+
+void VehicleTrafficSubController::AvoidFinalOffroadCurve(Path& path, const Crossroad* finalCrossroad) const
+{
+    const size_t n = path.size();
+    if (n < 3 || !finalCrossroad || !finalCrossroad->nodes) return;
+    const glm::vec3 direction = Normalized(path[n - 2] - path[n - 3]);
+    const traffic::TrafficNode* node = finalCrossroad->nodes->GetOutNode(direction);
+    if (!node || glm::distance(path[n - 2], node->position) > 0.01f) return;
+    const traffic::TrafficNode* inner = finalCrossroad->nodes->GetInnerNodeForOutNode(*node);
+    if (!inner) return;
+    Debug::LogError("Detected path going out of road at the end. Trying to fix it.");
+    path[n - 2] = inner->position;
+}
+
+void VehicleTrafficSubController::AvoidUnecessaryTurns(Path& path, float maxDistance) const
+{
+    while (TryRemoveLastTurn(path, maxDistance)) {
+    }
+}
+
+bool VehicleTrafficSubController::TryRemoveLastTurn(Path& path, float maxDistance) const
+{
+    const size_t n = path.size();
+    if (n < 4) return false;
+    for (size_t k = n - 2; k >= 2; --k) {
+        const glm::vec3 a = path[k + 1];
+        const glm::vec3 b = path[k];
+        const glm::vec3 c = path[k - 1];
+        const glm::vec3 d = path[k - 2];
+        if (Angle(Normalized(a - b), Normalized(c - d)) <= 135.0f) continue;
+        if (glm::distance(b, c) >= maxDistance) continue;
+        glm::vec3 meeting(0.0f);
+        if (!MathExtra::LineToLineIntersection(a, Normalized(b - c), d, Normalized(c - d), meeting)) continue;
+        path[k - 1] = meeting;
+        path.erase(path.begin() + static_cast<std::ptrdiff_t>(k));
+        return true;
+    }
+    return false;
+}
+
+void VehicleTrafficSubController::AdjustToParkProperly(Path& path, float curveWidth) const
+{
+    const size_t n = path.size();
+    if (n < 3) return;
+    const glm::vec3 e = path[n - 1];
+    const glm::vec3 m = path[n - 2];
+    const glm::vec3 s = path[n - 3];
+    const glm::vec3 dirIn = Normalized(m - s);
+    const glm::vec3 dirOut = Normalized(e - m);
+    const glm::vec3 left = glm::cross(dirIn, kUp);
+    glm::vec3 meeting(0.0f);
+    if (Angle(left, dirOut) < 135.0f) {
+        Debug::Log("Final point is on left side");
+        const glm::vec3 turn = m + dirIn * curveWidth;
+        path.insert(path.end() - 1, turn);
+        if (MathExtra::LineToLineIntersection(e, dirIn, turn, left, meeting)) path.insert(path.end() - 1, meeting);
+    } else {
+        Debug::Log("Final point is on right side");
+        const float distance = glm::distance(e, m);
+        if (distance > curveWidth) {
+            const glm::vec3 turn = m - dirIn * curveWidth;
+            path[n - 2] = turn;
+            if (MathExtra::LineToLineIntersection(e, dirIn, turn, -left, meeting))
+                path.insert(path.end() - 1, meeting);
+        } else {
+            const float back = std::min(curveWidth, glm::distance(s, m));
+            path[n - 2] = m - dirIn * back;
+            path.insert(path.end() - 1, e - dirIn * (back / 2.0f));
+        }
+    }
+    SimplifyPath(path);
+}
+
+void VehicleTrafficSubController::AdjustToUnparkProperly(Path& path, float curveDistance) const
+{
+    if (path.size() < 3) return;
+    const glm::vec3 p0 = path[0];
+    const glm::vec3 p1 = path[1];
+    const glm::vec3 p2 = path[2];
+    const glm::vec3 dirStart = Normalized(p1 - p0);
+    const glm::vec3 dirSecond = Normalized(p2 - p1);
+    const Crossroad* crossroad = FindClosestCrossroad(p1);
+    if (!crossroad) return;
+    const CrossroadsConnection* connection = FindClosestConnection(p1, crossroad->inConnections);
+    if (!connection) return;
+    const glm::vec3 laneDirection = connection->lane.direction;
+    if (Angle(laneDirection, dirStart) <= 2.0f) return;
+    Debug::Log("Detected angled start.");
+    glm::vec3 meeting(0.0f);
+    if (MathExtra::LineToLineIntersection(p0, dirSecond, p1, laneDirection, meeting))
+        path.insert(path.begin() + 1, meeting + laneDirection * curveDistance);
+}
+
+Crossroad* VehicleTrafficSubController::FindClosestCrossroad(const glm::vec3& worldPoint) const
+{
+    const TrafficAreaController* area = CarArea();
+    if (!area) {
+        Debug::LogError("Unable to find traffic area with index " +
+                        std::to_string(_vehicle ? _vehicle->model().districtIndex : 0));
+        return nullptr;
+    }
+    Crossroad* closest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Crossroad* crossroad : area->crossroads) {
+        if (!crossroad) continue;
+        const float distance = glm::distance(CrossroadPosition(*crossroad), worldPoint);
+        if (distance < best) {
+            best = distance;
+            closest = crossroad;
+        }
+    }
+    return closest;
+}
+
+bool VehicleTrafficSubController::FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
+                                                          const Crossroad* crossroad, glm::vec3& roadPoint) const
+{
+    std::vector<const CrossroadsConnection*> connections;
+    if (crossroad) {
+        connections.reserve(crossroad->inConnections.size() + crossroad->outConnections.size());
+        for (const CrossroadsConnection& c : crossroad->inConnections) connections.push_back(&c);
+        for (const CrossroadsConnection& c : crossroad->outConnections) connections.push_back(&c);
+    }
+    return FindClosestPointInLanes(worldPoint, laneDirection, connections, roadPoint);
+}
+
+bool VehicleTrafficSubController::FindClosestPointInLanes(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
+                                                          const std::vector<const CrossroadsConnection*>& connections,
+                                                          glm::vec3& roadPoint) const
+{
+    bool found = false;
+    float best = std::numeric_limits<float>::max();
+    glm::vec3 closest(0.0f);
+    const glm::vec3 across = glm::cross(laneDirection, kUp);
+    for (const CrossroadsConnection* connection : connections) {
+        if (!connection || Angle(connection->lane.direction, laneDirection) > 89.0f) continue;
+        glm::vec3 meeting(0.0f);
+        if (!MathExtra::LineToLineIntersection(worldPoint, across, LanePoint(*connection), connection->lane.direction,
+                                               meeting))
+            continue;
+        const float distance = glm::distance(meeting, worldPoint);
+        if (distance < best) {
+            best = distance;
+            closest = meeting;
+            found = true;
+        }
+    }
+    roadPoint = found ? closest : glm::vec3(0.0f);
+    return found;
+}
+
+const CrossroadsConnection* VehicleTrafficSubController::FindClosestConnection(
+    const glm::vec3& worldPoint, const std::vector<CrossroadsConnection>& connections) const
+{
+    const CrossroadsConnection* closest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const CrossroadsConnection& connection : connections) {
+        const glm::vec3 direction = connection.lane.direction;
+        glm::vec3 meeting(0.0f);
+        if (!MathExtra::LineToLineIntersection(LanePoint(connection), direction, worldPoint, glm::cross(direction, kUp),
+                                               meeting))
+            continue;
+        const float distance = glm::distance(meeting, worldPoint);
+        if (distance < best) {
+            best = distance;
+            closest = &connection;
+        }
+    }
+    return closest;
+}
+
+const CrossroadsConnection* VehicleTrafficSubController::FindClosestInConnection(const glm::vec3& worldPoint,
+                                                                                 const Crossroad* crossroad) const
+{
+    return crossroad ? FindClosestConnection(worldPoint, crossroad->inConnections) : nullptr;
+}
+
+const CrossroadsConnection* VehicleTrafficSubController::FindClosestOutConnection(const glm::vec3& worldPoint,
+                                                                                  const Crossroad* crossroad) const
+{
+    return crossroad ? FindClosestConnection(worldPoint, crossroad->outConnections) : nullptr;
+}
+
+namespace {
+
+std::vector<glm::vec3> CandidatePoints(const Crossroad& crossroad, const std::vector<CrossroadsConnection>& lanes,
+                                       const glm::vec3& worldPoint)
+{
+    std::vector<glm::vec3> points;
+    const glm::vec3 toPoint = Normalized(worldPoint - CrossroadPosition(crossroad));
+    for (const CrossroadsConnection& connection : lanes) {
+        if (!connection.lane.originOutNode || !connection.lane.targetInNode) continue;
+        const glm::vec3 out = connection.lane.originOutNode->position;
+        const glm::vec3 laneDirection = Normalized(connection.lane.targetInNode->position - out);
+        if (Angle(laneDirection, toPoint) > 135.0f) continue;
+        glm::vec3 meeting(0.0f);
+        if (MathExtra::LineToLineIntersection(out, laneDirection, worldPoint, glm::cross(laneDirection, kUp), meeting))
+            points.push_back(meeting);
+    }
+    return points;
+}
+
+} // namespace
+
+std::vector<glm::vec3> VehicleTrafficSubController::FindCandiatePointsInOutLanes(const Crossroad* crossroad,
+                                                                                 const glm::vec3& worldPoint) const
+{
+    return crossroad ? CandidatePoints(*crossroad, crossroad->outConnections, worldPoint) : std::vector<glm::vec3>{};
+}
+
+std::vector<glm::vec3> VehicleTrafficSubController::FindCandiatePointsInInLanes(const Crossroad* crossroad,
+                                                                                const glm::vec3& worldPoint) const
+{
+    return crossroad ? CandidatePoints(*crossroad, crossroad->inConnections, worldPoint) : std::vector<glm::vec3>{};
+}
+
+bool VehicleTrafficSubController::FindClosestPointFromAnyRoad(const glm::vec3& worldPoint, const Crossroad* crossroad,
+                                                              glm::vec3& roadPoint) const
+{
+    std::vector<glm::vec3> candidates = FindCandiatePointsInOutLanes(crossroad, worldPoint);
+    const std::vector<glm::vec3> inLanes = FindCandiatePointsInInLanes(crossroad, worldPoint);
+    candidates.insert(candidates.end(), inLanes.begin(), inLanes.end());
+    roadPoint = glm::vec3(0.0f);
+    if (candidates.empty()) return false;
+    float best = std::numeric_limits<float>::max();
+    for (const glm::vec3& candidate : candidates) {
+        const float distance = glm::distance(candidate, worldPoint);
+        if (distance < best) {
+            best = distance;
+            roadPoint = candidate;
+        }
+    }
+    return true;
+}
+
+Crossroad* VehicleTrafficSubController::FindConnectedCrossroad(const Crossroad* crossroad,
+                                                               const glm::vec3& direction) const
+{
+    if (!crossroad) return nullptr;
+    for (const CrossroadsConnection& connection : crossroad->outConnections)
+        if (Angle(connection.lane.direction, direction) < 90.0f) return connection.target.get();
+    return nullptr;
+}
+
+} // namespace scene

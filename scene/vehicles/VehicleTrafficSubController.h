@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/di/IInjectable.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/engine/Routine.h"
+
+namespace scene::traffic {
+class Crossroad;
+class CrossroadsConnection;
+class TrafficAreaController;
+} // namespace scene::traffic
+
+namespace scene {
+
+class ITrafficSettings;
+class VehicleController;
+
+// How a path search ended. Superseded covers a request replaced by a newer one or cancelled: its
+// caller must not walk, stop or report anything.
+enum class ePathSearchResult { Found, NotFound, Superseded };
+
+struct PathSearch {
+    ePathSearchResult result = ePathSearchResult::NotFound;
+    std::vector<glm::vec3> path;
+};
+
+// A vehicle's road search on its district's car roads, and the repair that turns the node path into
+// something a vehicle can drive: into its parking place off the lane and out of it again.
+class VehicleTrafficSubController : public platform::di::IInjectable {
+public:
+    using Path = std::vector<glm::vec3>;
+    class Factory : public platform::di::PlaceholderFactory<VehicleTrafficSubController, VehicleController*> {};
+
+    static constexpr float kParkCurve = 2.8f;
+    static constexpr float kSearchPollSeconds = 0.01f;
+    static constexpr float kStartTolerance = 0.01f;
+
+    explicit VehicleTrafficSubController(VehicleController* vehicle);
+    ~VehicleTrafficSubController() override = default;
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+    void SetTrafficSettings(std::shared_ptr<ITrafficSettings> settings) { _trafficSettings = std::move(settings); }
+
+    void Initialize() {}
+    void Dispose() {}
+
+    VehicleController* vehicle() const { return _vehicle; }
+
+    // A child routine: awaited by its caller, whose host it runs on; `out` lives in the caller.
+    platform::engine::Routine FindPath(glm::vec3 startPoint, glm::vec3 endPoint, PathSearch& out);
+
+    static void SimplifyPath(Path& path);
+    static bool SimplifyPathIteration(Path& path);
+    void AvoidFinalCuttingCorner(Path& path, const traffic::Crossroad* finalCrossroad) const;
+    void AvoidFinalOffroadCurve(Path& path, const traffic::Crossroad* finalCrossroad) const;
+    void AvoidUnecessaryTurns(Path& path, float maxDistance) const;
+    bool TryRemoveLastTurn(Path& path, float maxDistance) const;
+    void AdjustToParkProperly(Path& path, float curveWidth) const;
+    void AdjustToUnparkProperly(Path& path, float curveDistance) const;
+    void ProcessPath(Path& path, const glm::vec3& endPoint, const traffic::TrafficAreaController* trafficArea) const;
+
+    traffic::TrafficAreaController* CarArea() const;
+    traffic::Crossroad* FindClosestCrossroad(const glm::vec3& worldPoint) const;
+    bool FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
+                                 const traffic::Crossroad* crossroad, glm::vec3& roadPoint) const;
+    bool FindClosestPointInLanes(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
+                                 const std::vector<const traffic::CrossroadsConnection*>& connections,
+                                 glm::vec3& roadPoint) const;
+    const traffic::CrossroadsConnection* FindClosestConnection(
+        const glm::vec3& worldPoint, const std::vector<traffic::CrossroadsConnection>& connections) const;
+    const traffic::CrossroadsConnection* FindClosestInConnection(const glm::vec3& worldPoint,
+                                                                 const traffic::Crossroad* crossroad) const;
+    const traffic::CrossroadsConnection* FindClosestOutConnection(const glm::vec3& worldPoint,
+                                                                  const traffic::Crossroad* crossroad) const;
+    // Not used by the repair; kept for the tools that place points beside the roads.
+    bool FindClosestPointFromAnyRoad(const glm::vec3& worldPoint, const traffic::Crossroad* crossroad,
+                                     glm::vec3& roadPoint) const;
+    std::vector<glm::vec3> FindCandiatePointsInOutLanes(const traffic::Crossroad* crossroad,
+                                                        const glm::vec3& worldPoint) const;
+    std::vector<glm::vec3> FindCandiatePointsInInLanes(const traffic::Crossroad* crossroad,
+                                                       const glm::vec3& worldPoint) const;
+    traffic::Crossroad* FindConnectedCrossroad(const traffic::Crossroad* crossroad, const glm::vec3& direction) const;
+
+private:
+    VehicleController* const _vehicle;
+    std::shared_ptr<ITrafficSettings> _trafficSettings;
+};
+
+// Aircraft fly straight and never search, but keep a traffic sub-controller like every vehicle.
+class HelicopterTrafficSubController final : public VehicleTrafficSubController {
+public:
+    explicit HelicopterTrafficSubController(VehicleController* vehicle)
+        : VehicleTrafficSubController(vehicle), helicopter(vehicle)
+    {
+    }
+    VehicleController* const helicopter;
+};
+
+// "(x.xx, y.yy, z.zz)", as positions appear in the logs.
+std::string PointText(const glm::vec3& point);
+
+} // namespace scene
