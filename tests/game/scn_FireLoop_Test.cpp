@@ -218,7 +218,13 @@ TEST_F(GameDangers, APrestigeFromItsButtonResetsTheCitySavesAndSetsOffPaused)
     currencies->Money()->AddAmount(5e10, "TEST", "TEST", "");
     log.Clear();
 
-    Get<ui::FireUISystem>()->prestigeMenuController->OnPrestigeButtonClick();
+    auto screen = Get<ui::FireUISystem>()->prestigeMenuController;
+    screen->OnPrestigeButtonClick();
+    // The screen keeps the figures taken before the level-up.
+    EXPECT_DOUBLE_EQ(screen->levelUpData.reward, 223);
+    EXPECT_FLOAT_EQ(screen->levelUpData.currentMultiplier, 1);
+    EXPECT_FLOAT_EQ(screen->levelUpData.nextMultiplier, 4);
+    EXPECT_EQ(screen->refreshes, 1);
 
     EXPECT_EQ(statistics->GetInt("PRESTIGE_LEVEL"), 1);
     auto camera = std::dynamic_pointer_cast<scene::EmptyCameraService>(Get<scene::ICameraService>());
