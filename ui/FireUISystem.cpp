@@ -1,7 +1,5 @@
 #include "ui/FireUISystem.h"
 
-#include "game/currencies/ICurrenciesService.h"
-#include "platform/di/Container.h"
 #include "platform/engine/Transform.h"
 
 namespace ui {
@@ -16,14 +14,9 @@ FireUISystem::FireUISystem()
 {
 }
 
-platform::di::NeedList FireUISystem::Needs()
-{
-    return {platform::di::Need::Optional<game::currencies::ICurrenciesService>()};
-}
-
 void FireUISystem::Inject(platform::di::Container& container)
 {
-    districtsMenuController->currencies = container.TryResolve<game::currencies::ICurrenciesService>();
+    districtsMenuController->Inject(container);
     prestigeMenuController->Inject(container);
 }
 

@@ -25,8 +25,7 @@ namespace ui {
 class FireUISystem : public platform::di::IInjectable {
 public:
     FireUISystem();
-    ~FireUISystem() override = default;
-    static platform::di::NeedList Needs();
+    virtual ~FireUISystem() = default;
     // Hands the scene's container on to the screens that call into the game.
     void Inject(platform::di::Container& container) override;
 

@@ -233,7 +233,7 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
     auto has = [](const std::vector<std::string>& rows, const std::string& row) {
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     };
-    for (const char* row : {"DistrictsEventsListener", "DistrictsUnlockViewService"})
+    for (const char* row : {"DistrictsEventsListener", "DistrictsUnlockViewService", "DistrictUnlockViewPool"})
         EXPECT_TRUE(has(rowsOf("DistrictsGameInstaller"), row)) << row;
     for (const char* row : {"BuildingViewProvider", "GlobalBuildingEventsListener", "BuildingMoneyView", "BuildingPartsView",
                             "BuildingGlowView"})
@@ -241,6 +241,14 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
     for (const char* row : {"SquareBuildView", "SquareUpgradeIndicator", "SquaresEventsGlobalListener", "SquareBuildPool"})
         EXPECT_TRUE(has(rowsOf("SquaresGameInstaller"), row)) << row;
     EXPECT_EQ(rowsOf("PointsGameInstaller").size(), 5u);
+    for (const char* row : {"GeneratorEventsListener", "GeneratorBonusesService", "IdleGeneratorCurrencyService"})
+        EXPECT_TRUE(has(rowsOf("GeneratorsGameInstaller"), row)) << row;
+    EXPECT_FALSE(has(rowsOf("GeneratorsGameInstaller"), "IdleGeneratorDefaultService"));
+    // Each system and the factories of its models and controllers.
+    for (const char* installer : {"ResearchesModuleInstaller", "UpgradesModuleInstaller"})
+        EXPECT_EQ(rowsOf(installer).size(), 3u) << installer;
+    EXPECT_TRUE(has(rowsOf("ResearchesModuleInstaller"), "ResearchesSystem"));
+    EXPECT_TRUE(has(rowsOf("UpgradesModuleInstaller"), "UpgradesSystem"));
 }
 
 } // namespace
