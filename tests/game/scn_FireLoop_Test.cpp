@@ -142,7 +142,9 @@ TEST_F(GameDangers, AForcedFireIsPouredOutPaysItsBuildingAndTheFirstDisasterStri
     auto building = Get<game::buildings::IBuildingsSystem>()->Find(id);
     ASSERT_TRUE(building);
     auto fires = district->Fires()->ActiveFires();
-    auto fire = *std::find_if(fires.begin(), fires.end(), [&](const auto& f) { return f->AssociatedBuilding() == building; });
+    auto found = std::find_if(fires.begin(), fires.end(), [&](const auto& f) { return f->AssociatedBuilding() == building; });
+    ASSERT_NE(found, fires.end()) << "the district holds the forced fire";
+    auto fire = *found;
     EXPECT_LT(moneyPerSecond->MoneyPerSecond(), noFire);
     Step(2.0f);
     ASSERT_TRUE(building->IsOnFire());
