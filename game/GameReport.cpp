@@ -124,21 +124,6 @@ std::string GameReport::CitySummary() const
                        districtCount, unlockedSquares, squareCount, unlockedBuildings, buildingCount, water, capacity);
 }
 
-std::string GameReport::DistrictsProgressSummary() const
-{
-    auto c = _container;
-    std::string out = "districts";
-    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
-        for (const auto& district : districts->Districts()) {
-            if (!district->IsUnlocked() || !district->Progress()) continue;
-            // Floored, so a bar short of full never reads 100%.
-            const int percent = static_cast<int>(std::floor(district->Progress()->FiresProgresss() * 100.0f));
-            out += fmt::format(" {}:L{} {}%", district->Number(), district->Level(), percent);
-        }
-    }
-    return out;
-}
-
 std::string GameReport::DangersSummary() const
 {
     auto c = _container;
@@ -159,6 +144,21 @@ std::string GameReport::DangersSummary() const
             if (district->Disasters() && district->Disasters()->ActiveDisaster()) ++activeDisasters;
     return fmt::format("fires {} burning, {} out ({}) | disasters {} active, {} done | {}", burning, lastId - burning,
                        extinguished, activeDisasters, disastersDone, DistrictsProgressSummary());
+}
+
+std::string GameReport::DistrictsProgressSummary() const
+{
+    auto c = _container;
+    std::string out = "districts";
+    if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
+        for (const auto& district : districts->Districts()) {
+            if (!district->IsUnlocked() || !district->Progress()) continue;
+            // Floored, so a bar short of full never reads 100%.
+            const int percent = static_cast<int>(std::floor(district->Progress()->FiresProgresss() * 100.0f));
+            out += fmt::format(" {}:L{} {}%", district->Number(), district->Level(), percent);
+        }
+    }
+    return out;
 }
 
 std::string GameReport::PrestigeSummary() const

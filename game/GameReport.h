@@ -28,11 +28,11 @@ public:
     double MoneyPerSecond() const;
     // "districts U/N | squares S/Q | buildings B/A | water W/C".
     std::string CitySummary() const;
-    // Per unlocked district: its number, level and fire progress towards the next level.
-    std::string DistrictsProgressSummary() const;
     // "fires B burning, O out (X) | disasters A active, N done": fires held, fires put out since the
     // scene began, the fire put out in all ("FIRES_EXTINGUISED"), and disasters burning and counted.
     std::string DangersSummary() const;
+    // Per unlocked district: its number, level and fire progress towards the next level.
+    std::string DistrictsProgressSummary() const;
     // "prestige L P/C reward W xK": the level, the progress towards the next level's price ("max" past the
     // last level), the tech that progress pays, and the money multiplier.
     std::string PrestigeSummary() const;

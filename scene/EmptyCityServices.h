@@ -9,7 +9,7 @@
 #include "scene/IFogOfWarService.h"
 #include "scene/IPeopleSystem.h"
 #include "scene/ISelectService.h"
-#include "scene/units/IUnitSystem.h"
+#include "scene/IUnitSystem.h"
 #include "scene/IVehiclesSystem.h"
 #include "scene/IWorkersSystem.h"
 #include "platform/engine/Camera.h"

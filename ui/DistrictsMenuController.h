@@ -2,8 +2,8 @@
 
 #include <memory>
 
-namespace platform::di {
-class Container;
+namespace game::currencies {
+class ICurrenciesService;
 }
 namespace game::districts {
 class DistrictController;
@@ -17,19 +17,14 @@ public:
     virtual ~DistrictsMenuController() = default;
     virtual bool IsVisible() const { return visible; }
     virtual void Refresh() { ++refreshes; }
-
-    // The money is looked up when the button is pressed: the interface root holding this screen must not
-    // keep the game's services alive.
-    void Inject(platform::di::Container& container);
     // The screen's level-up button: offered only while the district can level up, it pays the price
     // from money first. False when nothing happened.
     bool OnDistrictLevelUp(game::districts::DistrictController& district);
 
+    // Weak: the interface root holding this screen must not keep the game's services alive.
+    std::weak_ptr<game::currencies::ICurrenciesService> currencies;
     bool visible = false;
     int refreshes = 0;
-
-private:
-    std::weak_ptr<platform::di::Container> _container;
 };
 
 } // namespace ui

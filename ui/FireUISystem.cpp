@@ -1,5 +1,7 @@
 #include "ui/FireUISystem.h"
 
+#include "game/currencies/ICurrenciesService.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Transform.h"
 
 namespace ui {
@@ -14,9 +16,14 @@ FireUISystem::FireUISystem()
 {
 }
 
+platform::di::NeedList FireUISystem::Needs()
+{
+    return {platform::di::Need::Optional<game::currencies::ICurrenciesService>()};
+}
+
 void FireUISystem::Inject(platform::di::Container& container)
 {
-    districtsMenuController->Inject(container);
+    districtsMenuController->currencies = container.TryResolve<game::currencies::ICurrenciesService>();
     prestigeMenuController->Inject(container);
 }
 

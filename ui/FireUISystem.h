@@ -25,8 +25,8 @@ namespace ui {
 class FireUISystem : public platform::di::IInjectable {
 public:
     FireUISystem();
-    virtual ~FireUISystem() = default;
-    // Hands the scene's container on to the screens that call into the game.
+    ~FireUISystem() override = default;
+    static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;
 
     // Finds the interface's scene object ("UI", a root of the game scene) and the top bar's icons under it.

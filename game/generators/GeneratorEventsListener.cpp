@@ -18,7 +18,7 @@
 #include "meta/IGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
-#include "scene/units/IUnitSystem.h"
+#include "scene/IUnitSystem.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -112,7 +112,7 @@ bool GeneratorEventsListener::ApplyUnit(IGeneratorController& generator)
     const std::string& id = model->id;
 
     auto units = _unitSystem.lock();
-    if (auto unit = units ? units->FindFirst([&id](const scene::UnitController& u) { return u.unitModel().AssociatedGeneratorId == id; })
+    if (auto unit = units ? units->FindFirst([&id](const scene::UnitController& u) { return u.AssociatedGeneratorId() == id; })
                           : nullptr) {
         unit->LevelUp(level);
         if (unit->Deposit) unit->Deposit->Refresh();

@@ -6,6 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+
 namespace game {
 
 namespace {
@@ -114,7 +119,7 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
 
     // The sprinklers' total bonus is a fire's change per second: above 0 they would feed the fire.
     if (auto sprinklers = model.generators.Get("UPGRADE_SPRINKLERS")) {
-        const int32_t top = sprinklers->maxLevel > 1 ? sprinklers->maxLevel : 1;
+        const int32_t top = std::max(sprinklers->maxLevel, 1);
         for (int32_t level : {1, top}) {
             const float bonus = sprinklers->baseBonus + sprinklers->bonusPerLevel * static_cast<float>(level - 1);
             if (bonus > 0.0f) {
@@ -129,12 +134,10 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
     for (const auto& [id, district] : model.districts) {
         if (!district) continue;
         const auto& required = district->firesRequiredByLevel;
-        bool ascending = true;
-        for (std::size_t i = 1; i < required.size(); ++i) ascending = ascending && required[i] > required[i - 1];
         if (required.size() < 2)
             out.push_back(fmt::format("The district {} has {} entries in firesRequiredByLevel; it needs at least 2.", id,
                                       required.size()));
-        else if (!ascending)
+        else if (std::adjacent_find(required.begin(), required.end(), std::greater_equal<int32_t>()) != required.end())
             out.push_back(fmt::format("The district {} has firesRequiredByLevel not ascending.", id));
     }
 

@@ -13,7 +13,7 @@
 #include "meta/ITimedBonusService.h"
 #include "meta/cards/CardBonus.h"
 #include "platform/di/Container.h"
-#include "scene/units/IUnitSystem.h"
+#include "scene/IUnitSystem.h"
 #include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
 
@@ -171,7 +171,7 @@ std::shared_ptr<scene::UnitController> FireStationUnitsSubController::SpawnUnit(
     if (auto unit = FindUnitForGenerator(generatorId)) return unit;
     auto unit = _unitSystem ? _unitSystem->Create(generatorId, fireStation->DistrictNumber() - 1) : nullptr;
     if (!unit) return nullptr;
-    if (unit->Fsm()) unit->Fsm()->SendEvent("INITIALIZED");
+    if (unit->Fsm) unit->Fsm->SendEvent("INITIALIZED");
     _units.emplace_back(generatorId, unit);
     return unit;
 }

@@ -215,12 +215,10 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
         if (line.rfind("day ", 0) == 0) report.push_back(line);
     ASSERT_EQ(report.size(), 2u) << r.output;
     for (const std::string& line : report) {
-        for (const char* part : {"| money 45.00 |", " out (0) | disasters 0 active, 0 done |", "| districts 1/4 | squares 1/6 | buildings 3/26 |",
+        for (const char* part : {"| money 45.00 |", " out (0) | disasters 0 active, 0 done | districts 1:L1 ", "| districts 1/4 | squares 1/6 | buildings 3/26 |",
                                  " D01_S01=1", " D01_STATION=1", " D01_STATION_CAPACITY=1", " D01_STATION_GENERATION=1"})
             EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
     }
-    for (const std::string& line : report)
-        EXPECT_NE(line.find("| disasters 0 active, 0 done | districts 1:L1 "), std::string::npos) << line;
     const auto water = [](const std::string& line) {
         const auto at = line.find("| water ");
         return at == std::string::npos ? -1.0 : std::stod(line.substr(at + 8));

@@ -128,7 +128,7 @@ TEST_F(Progress, TheScreensLevelUpPaysFirstAndIsReportedOnce)
     district->UnlockFree();
     district->model->level = 2;
     ui::DistrictsMenuController screen;
-    screen.Inject(*container);
+    screen.currencies = currencies;
     goals->reached.clear();
 
     SetFiresOut(1, 149);
@@ -165,12 +165,8 @@ TEST_F(Progress, TheStatisticsScreensAskEveryDistrictWhetherAKeyIsItsProgress)
                          Case{"FIRES_EXTINGUISED_DISTRICT_03", false}, Case{"FIRES_EXTINGUISED", false},
                          Case{"DISTRICT_01", false}})
         EXPECT_EQ(statisticsScreens->IsDistrictProgressStatistic(c.id), c.progress) << c.id;
-    // The interface root hands the districts screen the container to pay from.
-    auto district = District(1);
-    district->model->level = 1;
-    SetFiresOut(1, 50);
-    EXPECT_TRUE(screens->Resolve<ui::FireUISystem>()->districtsMenuController->OnDistrictLevelUp(*district));
-    EXPECT_EQ(district->Level(), 2);
+    // The interface root hands the districts screen the currencies to pay with.
+    EXPECT_EQ(screens->Resolve<ui::FireUISystem>()->districtsMenuController->currencies.lock(), currencies);
     screens.reset();
 }
 

@@ -47,8 +47,8 @@ public:
         auto unit = std::make_shared<RecordingUnit>();
         unit->Generator = generators ? generators->Find(generatorId) : nullptr;
         unit->Deposit = std::make_shared<RecordingDeposit>();
-        unit->unitModel().AssociatedGeneratorId = generatorId;
-        unit->unitModel().districtIndex = districtIndex;
+        unit->unitModel.AssociatedGeneratorId = generatorId;
+        unit->unitModel.districtIndex = districtIndex;
         units.push_back(unit);
         return unit;
     }
@@ -68,7 +68,7 @@ public:
     RecordingUnit* Of(const std::string& id) const
     {
         for (const auto& unit : units)
-            if (unit->unitModel().AssociatedGeneratorId == id) return unit.get();
+            if (unit->AssociatedGeneratorId() == id) return unit.get();
         return nullptr;
     }
 

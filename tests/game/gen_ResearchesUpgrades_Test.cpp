@@ -152,4 +152,30 @@ TEST_F(ResearchesAndUpgrades, UnknownIdsAreLoggedWithTheirOwnTexts)
     EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Info, "Upgrade UPGRADE_NOPE"));
 }
 
+TEST_F(ResearchesAndUpgrades, PersistentDataNamesEachControllerAndLoadingAddsOnlyTheMissingOnes)
+{
+    Build();
+    generators->Initialize();
+    researches->Initialize();
+    upgrades->Initialize();
+    const auto saved = researches->GeneratePersistentData();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved.at("RESEARCH_HELICOPTER").id, "RESEARCH_HELICOPTER");
+    auto truck = researches->Find("RESEARCH_TRUCK");
+
+    game::IResearchesSystem::PersistentData loaded = saved;
+    loaded.insert_or_assign("RESEARCH_GONE", game::ResearchPersistentModel());
+    researches->LoadPersistentData(loaded);
+    EXPECT_EQ(researches->Find("RESEARCH_TRUCK"), truck) << "an existing controller is kept";
+    ASSERT_NE(researches->Find("RESEARCH_GONE"), nullptr);
+    EXPECT_EQ(researches->Find("RESEARCH_GONE")->Generator(), nullptr) << "no generator of that id";
+    EXPECT_EQ(researches->Researches().size(), 3u);
+
+    game::IUpgradesSystem::PersistentData upgradesLoaded;
+    upgradesLoaded.insert_or_assign("UPGRADE_TRUCK_HOSE", game::UpgradePersistentModel());
+    upgrades->LoadPersistentData(upgradesLoaded);
+    EXPECT_EQ(upgrades->Upgrades().size(), 5u);
+    EXPECT_EQ(upgrades->GeneratePersistentData().at("UPGRADE_TRUCK_TANK").id, "UPGRADE_TRUCK_TANK");
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/units/UnitController.h"
+#include "scene/UnitController.h"
 
 #include <functional>
 #include <memory>

@@ -19,7 +19,6 @@ namespace scene {
 struct UnitModel {
     game::generators::eVehicleType type = game::generators::eVehicleType::Undefined;
     int32_t districtIndex = 0;
-    int32_t Level = 0;
     int32_t TierLevel = 0;
     std::string AssociatedGeneratorId;
 };
@@ -38,24 +37,23 @@ public:
 // A fire unit of a station: its vehicle generator and its vehicle view's state machine.
 class UnitController {
 public:
-    UnitController() = default;
-    explicit UnitController(std::shared_ptr<UnitModel> model) : _unitModel(std::move(model)) {}
     virtual ~UnitController() = default;
 
-    UnitModel& unitModel() const { return *_unitModel; }
-    int32_t TierLevel() const { return _unitModel->TierLevel; }
-    // The vehicle view's state machine, or none.
-    kernel::IFsm* Fsm() const { return _fsm; }
+    int32_t TierLevel() const { return unitModel.TierLevel; }
+    const std::string& AssociatedGeneratorId() const { return unitModel.AssociatedGeneratorId; }
+    int32_t Level() const { return _level; }
 
-    virtual void LevelUp(int32_t level) { _unitModel->Level = level; }
-    virtual void TierLevelUp(int32_t tierLevel) { _unitModel->TierLevel = tierLevel; }
+    virtual void LevelUp(int32_t level) { _level = level; }
+    virtual void TierLevelUp(int32_t tierLevel) { unitModel.TierLevel = tierLevel; }
 
     std::shared_ptr<game::generators::IGeneratorController> Generator;
     std::shared_ptr<UnitDepositSubController> Deposit;
+    UnitModel unitModel;
+    // The vehicle view's state machine, or none.
+    kernel::IFsm* Fsm = nullptr;
 
 private:
-    std::shared_ptr<UnitModel> _unitModel = std::make_shared<UnitModel>();
-    kernel::IFsm* _fsm = nullptr;
+    int32_t _level = 0;
 };
 
 } // namespace scene
