@@ -27,7 +27,6 @@ public:
     FireUISystem();
     ~FireUISystem() override = default;
     static platform::di::NeedList Needs();
-    // Hands the scene's container on to the screens that call into the game.
     void Inject(platform::di::Container& container) override;
 
     // Finds the interface's scene object ("UI", a root of the game scene) and the top bar's icons under it.

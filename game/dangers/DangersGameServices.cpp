@@ -185,8 +185,11 @@ float DangerDataProvider::GetTimeBetweenDisasters(int32_t districtNumber, int32_
     const DangerStaticModel* table = GetDangerModel(districtNumber);
     if (!table) return 0.0f;
     const int32_t disasters = _statistics ? _statistics->GetInt(StatisticConstants::DisastersCount) : 0;
-    if (disasters <= 0 && static_cast<size_t>(buildingsCount) <= table->minTimeBetweenDisasters.size())
-        return static_cast<float>(_globals->GetFloat("FIRST_DISASTER_DELAY"));
+    if (disasters <= 0 && static_cast<size_t>(buildingsCount) <= table->minTimeBetweenDisasters.size()) {
+        // Asked every second by the game flow: the key is made once, not on each call.
+        static const std::string kFirstDisasterDelay = "FIRST_DISASTER_DELAY";
+        return static_cast<float>(_globals->GetFloat(kFirstDisasterDelay));
+    }
     return platform::engine::Random::Shared().Range(
         Interpolate(table->minTimeBetweenDisasters, table->buildingsCount, buildingsCount),
         Interpolate(table->maxTimeBetweenDisasters, table->buildingsCount, buildingsCount));

@@ -1,5 +1,8 @@
 #include "game/resources/ResourceContainerWorldView.h"
 
+#include "platform/engine/Culture.h"
+#include "platform/engine/NumberFormat.h"
+
 #include "game/resources/IResourceContainerController.h"
 #include "meta/formats/Formats.h"
 #include "platform/di/Container.h"
@@ -80,13 +83,20 @@ void ResourceContainerWorldView::OnResourceSubstracted(IResourceContainerControl
 
 void ResourceContainerWorldView::ShowAmount(float amount)
 {
-    std::string text;
+    float whole = 0.0f;
     float fill = 0.0f;
-    meta::Formats::ToFillableContainerFormat(amount, text, fill);
-    // A steady container changes nothing here, so a frame of unchanged views writes nothing.
-    if (text != _shownText) {
-        _shownText = std::move(text);
-        if (platform::ui::Text* label = _label.get()) label->text = _shownText;
+    meta::Formats::ToFillableContainerParts(amount, whole, fill);
+    // A fire that shrinks a little each frame keeps its whole number for many frames: the text is only
+    // written again when that number or the culture changes, and a steady view writes nothing.
+    const platform::engine::Culture* culture = &platform::engine::Culture::Current();
+    if (whole != _shownWhole || culture != _shownCulture) {
+        _shownWhole = whole;
+        _shownCulture = culture;
+        std::string text = platform::engine::NumberFormat::Format(whole, "N0", *culture);
+        if (text != _shownText) {
+            _shownText = std::move(text);
+            if (platform::ui::Text* label = _label.get()) label->text = _shownText;
+        }
     }
     if (fill != _shownFill) {
         _shownFill = fill;

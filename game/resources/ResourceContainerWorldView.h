@@ -17,6 +17,7 @@
 
 namespace platform::engine {
 class Camera;
+class Culture;
 }
 
 namespace scene {
@@ -84,6 +85,9 @@ private:
     platform::engine::Camera* _canvasCamera = nullptr;
     std::string _shownText;
     float _shownFill = -1.0f;
+    // The whole number and culture the text was written for (none yet).
+    float _shownWhole = -1.0f;
+    const platform::engine::Culture* _shownCulture = nullptr;
 };
 
 } // namespace game::resources

@@ -77,9 +77,15 @@ std::string Formats::ToBonusPercentageFormat(float value, bool superscript)
 
 void Formats::ToFillableContainerFormat(float amount, std::string& wholeText, float& fill)
 {
+    float whole = 0.0f;
+    ToFillableContainerParts(amount, whole, fill);
+    wholeText = NumberFormat::Format(whole, "N0", Culture::Current());
+}
+
+void Formats::ToFillableContainerParts(float amount, float& whole, float& fill)
+{
     const float ceiling = std::ceil(amount);
     const float floor = std::floor(amount);
-    float whole = 0.0f;
     if (!(amount >= 0.001f)) { // NaN too: one empty container rather than a text of "NaN"
         fill = 0.0f;
         whole = 1.0f;
@@ -90,7 +96,6 @@ void Formats::ToFillableContainerFormat(float amount, std::string& wholeText, fl
         fill = amount - floor;
         whole = ceiling;
     }
-    wholeText = NumberFormat::Format(whole, "N0", Culture::Current());
 }
 
 } // namespace meta

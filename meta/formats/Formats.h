@@ -36,6 +36,8 @@ public:
     // An amount of containers as the number of containers started (rounded up) and the fill of the
     // last one: 2.3 gives "3" and 0.3, 2.0 gives "2" and 1, anything below 0.001 gives "1" and 0.
     static void ToFillableContainerFormat(float amount, std::string& wholeText, float& fill);
+    // The same split without the text: the number of containers to write and the fill of the last one.
+    static void ToFillableContainerParts(float amount, float& whole, float& fill);
 };
 
 } // namespace meta

@@ -94,4 +94,40 @@ TEST(DistrictContent, EveryDistrictSceneMatchesTheBalance)
     }
 }
 
+// Disasters strike only special buildings that a square unlocks, so every district needs one at tier 1 of
+// a square; district 1 has one in its first square, which a new game builds, so a headless run sees one.
+TEST(DistrictContent, EveryDistrictHasASpecialBuildingASquareUnlocksAndDistrictOnesFirstSquareHoldsOne)
+{
+    platform::engine::ApplicationOptions options;
+    options.contentRoot = FIRE_CONTENT_DIR;
+    options.consoleLog = false;
+    platform::engine::Application app(options);
+    fire::RegisterAllTypes(app.Types());
+    for (int d = 1; d <= 4; ++d) {
+        const std::string name = fmt::format("District_{:02}", d);
+        SCOPED_TRACE(name);
+        platform::engine::Scene sceneHandle = app.Scenes().LoadScene(name, platform::engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(sceneHandle.IsValid());
+        scene::DistrictView* district = nullptr;
+        for (auto* root : sceneHandle.GetRootGameObjects())
+            if (!district) district = root->GetComponent<scene::DistrictView>();
+        ASSERT_NE(district, nullptr);
+        district->Initialize();
+        int unlockable = 0;
+        bool inFirstSquare = false;
+        for (auto* square : district->Squares()) {
+            for (auto* view : dynamic_cast<scene::SquareView*>(square)->Buildings()) {
+                auto* special = dynamic_cast<scene::SpecialBuildingView*>(view);
+                if (!special || special->squareTier != 1) continue;
+                ++unlockable;
+                inFirstSquare = inFirstSquare || square->Number() == 1;
+            }
+        }
+        EXPECT_GE(unlockable, 1);
+        if (d == 1) {
+            EXPECT_TRUE(inFirstSquare);
+        }
+    }
+}
+
 } // namespace

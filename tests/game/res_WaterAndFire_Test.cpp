@@ -18,6 +18,7 @@
 #include "game/resources/WaterContainer.h"
 #include "meta/ITimedBonusService.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Culture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/TypeRegistry.h"
@@ -407,6 +408,40 @@ TEST_F(ResourcesTest, AViewHidesBelowTheThresholdOnlyWhenAskedAndShowsTheFillabl
     hiding->RemoveFromScene();
     EXPECT_TRUE(hiding->Views()->Views().empty());
     EXPECT_EQ(hiding->WorldView(), nullptr);
+}
+
+// A fire shrinking a little each frame keeps its number; the label changes with the whole number or the
+// language, and the fill every time.
+TEST_F(ResourcesTest, AShrinkingViewRewritesItsNumberOnlyWhenTheWholeNumberOrTheLanguageChanges)
+{
+    ASSERT_TRUE(platform::engine::Culture::SetCurrent("en"));
+    auto fire = Make<FireContainer, FireModel>(eContainerType::FireDanger, 5000, 1500.5f);
+    auto* view = dynamic_cast<ResourceContainerWorldView*>(fire->ShowInScene({}, 1.0f, true));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_label.get(), nullptr);
+    struct Step {
+        float take;
+        const char* language;
+        const char* text;
+        float fill;
+    } steps[] = {
+        {0.0f, nullptr, "1,501", 0.5f},
+        {0.25f, nullptr, "1,501", 0.25f},
+        {0.5f, nullptr, "1,500", 0.75f},
+        {0.25f, "de", "1.500", 0.5f},
+        {1000.0f, nullptr, "500", 0.5f},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        if (step.language) {
+            ASSERT_TRUE(platform::engine::Culture::SetCurrent(step.language));
+        }
+        if (step.take > 0.0f) fire->Substract(step.take);
+        EXPECT_EQ(view->ShownText(), step.text);
+        EXPECT_EQ(view->_label->text, step.text);
+        EXPECT_NEAR(view->ShownFill(), step.fill, 1e-3f);
+    }
+    platform::engine::Culture::SetCurrent("en");
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "game/globals/IGlobalsStaticModelsService.h"
 #include "game/models/FireDynamicModel.h"
 #include "game/models/FireStaticModel.h"
+#include "game/prestige/IPrestigeService.h"
+#include "game/prestige/PrestigePorts.h"
 #include "kernel/utils/PrefabCollectionLoader.h"
 #include "meta/DebugInput.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "scene/PausingTravelService.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
@@ -249,6 +252,32 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
         EXPECT_EQ(rowsOf(installer).size(), 3u) << installer;
     EXPECT_TRUE(has(rowsOf("ResearchesModuleInstaller"), "ResearchesSystem"));
     EXPECT_TRUE(has(rowsOf("UpgradesModuleInstaller"), "UpgradesSystem"));
+}
+
+// The prestige entry installs its module first and binds the five game ports; the travel stand-in answers
+// the travel port and itself.
+TEST_F(Composition, ThePrestigeEntryBindsItsModuleAndPortsAndTheTravelModuleItsStandIn)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Game");
+    auto* installer = go->AddComponent<game::FireGameInstaller>();
+    installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
+    container->Install(*installer);
+
+    const auto& trace = container->InstalledInstallers();
+    bool nested = false;
+    for (size_t i = 0; i + 1 < trace.size(); ++i)
+        if (SimpleName(trace[i].type->name) == "PrestigeGameInstaller")
+            nested = SimpleName(trace[i + 1].type->name) == "PrestigeModuleInstaller" && trace[i + 1].depth == trace[i].depth + 1;
+    EXPECT_TRUE(nested);
+    EXPECT_TRUE(container->HasBinding<game::IPrestigeService>());
+    EXPECT_TRUE(container->HasBinding<game::IPrestigeSettings>());
+    EXPECT_TRUE(container->HasBinding<game::IPrestigeCurrenciesService>());
+    EXPECT_TRUE(container->HasBinding<game::IPrestigeEventsListener>());
+    EXPECT_TRUE(container->HasBinding<game::IPrestigeResetService>());
+    EXPECT_TRUE(container->HasBinding<game::IPrestigeLevelUpDataService>());
+    EXPECT_TRUE(container->HasBinding<scene::ITravelService>());
+    EXPECT_TRUE(container->HasBinding<scene::PausingTravelService>());
 }
 
 } // namespace

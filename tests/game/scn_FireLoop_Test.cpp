@@ -142,7 +142,9 @@ TEST_F(GameDangers, AForcedFireIsPouredOutPaysItsBuildingAndTheFirstDisasterStri
     auto building = Get<game::buildings::IBuildingsSystem>()->Find(id);
     ASSERT_TRUE(building);
     auto fires = district->Fires()->ActiveFires();
-    auto fire = *std::find_if(fires.begin(), fires.end(), [&](const auto& f) { return f->AssociatedBuilding() == building; });
+    auto found = std::find_if(fires.begin(), fires.end(), [&](const auto& f) { return f->AssociatedBuilding() == building; });
+    ASSERT_NE(found, fires.end()) << "the district holds the forced fire";
+    auto fire = *found;
     EXPECT_LT(moneyPerSecond->MoneyPerSecond(), noFire);
     Step(2.0f);
     ASSERT_TRUE(building->IsOnFire());
@@ -218,7 +220,13 @@ TEST_F(GameDangers, APrestigeFromItsButtonResetsTheCitySavesAndSetsOffPaused)
     currencies->Money()->AddAmount(5e10, "TEST", "TEST", "");
     log.Clear();
 
-    Get<ui::FireUISystem>()->prestigeMenuController->OnPrestigeButtonClick();
+    auto screen = Get<ui::FireUISystem>()->prestigeMenuController;
+    screen->OnPrestigeButtonClick();
+    // The screen keeps the figures taken before the level-up.
+    EXPECT_DOUBLE_EQ(screen->levelUpData.reward, 223);
+    EXPECT_FLOAT_EQ(screen->levelUpData.currentMultiplier, 1);
+    EXPECT_FLOAT_EQ(screen->levelUpData.nextMultiplier, 4);
+    EXPECT_EQ(screen->refreshes, 1);
 
     EXPECT_EQ(statistics->GetInt("PRESTIGE_LEVEL"), 1);
     auto camera = std::dynamic_pointer_cast<scene::EmptyCameraService>(Get<scene::ICameraService>());
