@@ -17,6 +17,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TypeTest.h"
 
@@ -217,10 +218,15 @@ void UiRuntime::UnregisterEventSystem(EventSystem& system)
 void UiRuntime::InputPhase()
 {
     LayoutPending();
-    if (EventSystem* system = CurrentEventSystem()) system->Process();
+    EventSystem* system = CurrentEventSystem();
+    if (!system) return;
+    // Most frames nobody touches the screen: the module is not run for nothing.
+    PointerInputModule* module = system->currentInputModule();
+    if (!module || module->SkipIdle(app_.GetInput())) return;
+    module->Process();
 }
 
-void UiRuntime::LayoutPending()
+void UiRuntime::LayoutPendingNow()
 {
     if (screenStamp_ != Screen::stamp()) {
         screenStamp_ = Screen::stamp();

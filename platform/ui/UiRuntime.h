@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 
@@ -65,8 +66,11 @@ public:
     // The first enabled event system, or null.
     EventSystem* CurrentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.front(); }
 
-    // Lays out every marked root canvas.
-    void LayoutPending();
+    // Lays out every marked root canvas (most frames: nothing marked, the screen unchanged).
+    void LayoutPending()
+    {
+        if (anyDirty_ || screenStamp_ != platform::engine::Screen::stamp()) LayoutPendingNow();
+    }
     // Lays out the root canvas above `t` when it is marked.
     void EnsureLaidOut(const platform::engine::Transform* t);
     void LayoutNow(Canvas& root);
@@ -95,6 +99,7 @@ public:
     platform::engine::Application& app() { return app_; }
 
 private:
+    void LayoutPendingNow();
     void InputPhase();
     void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
     Canvas* TopCanvas(const platform::engine::Transform* t);
