@@ -60,6 +60,10 @@ public:
 
     // One frame of pointer processing (run by the event system).
     virtual void Process();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     // True, having done what such a pass does, when a pass would do nothing: no touch, no pointer
     // held or just released, and a mouse never used that neither moved nor clicked.
     bool SkipIdle(const platform::engine::Input& input)

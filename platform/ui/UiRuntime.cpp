@@ -205,6 +205,7 @@ void UiRuntime::RegisterEventSystem(EventSystem& system)
 {
     if (std::find(eventSystems_.begin(), eventSystems_.end(), &system) != eventSystems_.end()) return;
     eventSystems_.push_back(&system);
+    moduleKnown_ = false;
     if (eventSystems_.size() > 1)
         Log::Warning(fmt::format("A second event system \"{}\" stays inert while \"{}\" is the current one.",
                                  system.Path(), eventSystems_.front()->Path()));
@@ -213,17 +214,20 @@ void UiRuntime::RegisterEventSystem(EventSystem& system)
 void UiRuntime::UnregisterEventSystem(EventSystem& system)
 {
     eventSystems_.erase(std::remove(eventSystems_.begin(), eventSystems_.end(), &system), eventSystems_.end());
+    moduleKnown_ = false;
 }
 
 void UiRuntime::InputPhase()
 {
     LayoutPending();
-    EventSystem* system = CurrentEventSystem();
-    if (!system) return;
+    if (!moduleKnown_) {
+        EventSystem* system = CurrentEventSystem();
+        module_ = system ? system->currentInputModule() : nullptr;
+        moduleKnown_ = true;
+    }
     // Most frames nobody touches the screen: the module is not run for nothing.
-    PointerInputModule* module = system->currentInputModule();
-    if (!module || module->SkipIdle(app_.GetInput())) return;
-    module->Process();
+    if (!module_ || module_->SkipIdle(app_.GetInput())) return;
+    module_->Process();
 }
 
 void UiRuntime::LayoutPendingNow()

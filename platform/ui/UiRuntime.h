@@ -15,6 +15,7 @@
 namespace platform::ui {
 
 class EventSystem;
+class PointerInputModule;
 class RectTransform;
 
 // The toolkit's per-application state: the enabled canvases and event systems, the layout pass and
@@ -91,6 +92,13 @@ public:
 
     void TransformChanged(platform::engine::Transform& t) override;
 
+    // An input module or event system came, went, or was switched on or off: the module the input
+    // phase runs is looked up again.
+    static void InputModulesChangedAt()
+    {
+        if (current_) current_->moduleKnown_ = false;
+    }
+
     // Off: the frame no longer lays out or runs the event system by itself (benchmarks compare a frame
     // without them); reads still lay out what they need.
     void SetFrameHooksEnabled(bool enabled);
@@ -157,6 +165,9 @@ private:
     platform::engine::HookId guiHook_ = 0;
     uint64_t screenStamp_ = 0;
     bool anyDirty_ = true;
+    // The current event system's module, as last looked up.
+    PointerInputModule* module_ = nullptr;
+    bool moduleKnown_ = false;
 
     inline static bool inPass_ = false;
     inline static UiRuntime* current_ = nullptr;
