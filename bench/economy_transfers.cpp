@@ -4,6 +4,10 @@
 // bonus, the speed video). Beside it a plain loop over flat arrays does the same speed, rate, clamps and
 // subtractions with the workshop sums worked out beforehand. The heap counter is operator-new calls
 // per frame.
+// Between the two, the floor of the containers' interface: the same pours made straight through it,
+// one rule call (the prepared form), one add or subtract on the target and one subtract on the
+// source per transfer, each a virtual call that tells the container's views, with no transfer
+// bookkeeping. No container-based tick can do less than these calls.
 
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
@@ -13,6 +17,7 @@
 #include "game/districts/IDistrictsSystem.h"
 #include "game/globals/IGlobalsService.h"
 #include "game/resources/FireContainer.h"
+#include "game/resources/IResourceContainerTransferService.h"
 #include "game/resources/IResourcesSystem.h"
 #include "game/resources/TransferSubController.h"
 #include "game/resources/WaterContainer.h"
@@ -168,6 +173,44 @@ void BM_Transfers_100ThroughContainers(benchmark::State& state)
     for (auto& source : c.sources) source->Dispose();
 }
 BENCHMARK(BM_Transfers_100ThroughContainers);
+
+void BM_Floor_InterfaceCalls_100Transfers(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.container) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    auto rule = game.container->Resolve<IResourceContainerTransferService>();
+    Containers c = Build(*game.container->Resolve<IResourcesSystem>());
+    struct Pair {
+        IResourceContainerController* source;
+        IResourceContainerController* target;
+        std::shared_ptr<const void> prepared;
+    };
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < kFires; ++i) pairs.push_back({c.sources[i].get(), c.targets[i].get(), nullptr});
+    for (size_t i = 0; i < kRefills; ++i)
+        pairs.push_back({c.sources[kFires + i % kStations].get(), c.targets[kFires + i].get(), nullptr});
+    // Measured on their own: the containers' transfers stay idle.
+    for (auto& source : c.sources) source->Transfer()->Dispose();
+    for (Pair& p : pairs) p.prepared = rule->PrepareTransfer(*p.source, *p.target);
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        for (Pair& p : pairs) {
+            const IResourceContainerTransferService::Transfer t = rule->CalculateTransfer(*p.source, *p.target, p.prepared.get());
+            const float amount = std::min(t.speed * kFrame, p.source->Amount());
+            if (t.rate > 0.0f) p.target->Add(t.rate * amount);
+            else p.target->Substract(amount * -t.rate);
+            p.source->Substract(amount);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+    for (auto& source : c.sources) source->Dispose();
+}
+BENCHMARK(BM_Floor_InterfaceCalls_100Transfers);
 
 // Flat arrays of the same transfers: source, target and their kinds' constants side by side.
 struct FlatTransfer {

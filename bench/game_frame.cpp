@@ -1,10 +1,15 @@
 // One frame of the playing game (the real boot against the built-in local server, the full balance
 // and every game system; district 1 bound, or all four) beside one empty headless frame. The difference is what the game adds per
 // frame. The heap allocations counter is the number of operator-new calls per frame after warm-up.
+// A frame in which something happens allocates by nature: a fire starting or going out makes or drops
+// its containers, views and sub-controllers through the containers, and the next song of the
+// playlist gets a new timing sequence. The playing frames count such event frames, and the
+// allocations of the steady ones (every other frame) apart.
 
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
+#include "game/dangers/IDangersService.h"
 #include "game/districts/DistrictController.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "scene/DistrictSceneSubController.h"
@@ -12,6 +17,8 @@
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
@@ -64,6 +71,46 @@ bool BindEveryDistrict(platform::engine::Application& app, platform::di::Contain
     return true;
 }
 
+// What tells an event frame: the fires' counters and the song on the music player.
+struct Events {
+    const game::IDangersService* dangers = nullptr;
+    const platform::engine::AudioSource* music = nullptr;
+    int32_t lastFire = 0;
+    int32_t burning = 0;
+    const void* song = nullptr;
+
+    void Take()
+    {
+        lastFire = dangers ? dangers->LastFireId() : 0;
+        burning = dangers ? dangers->BurningFiresCount() : 0;
+        song = music ? music->clip().get() : nullptr;
+    }
+    bool operator!=(const Events& o) const { return lastFire != o.lastFire || burning != o.burning || song != o.song; }
+};
+
+// Counts per frame, apart for the event frames.
+void CountGameAllocations(benchmark::State& state, platform::engine::Application& app, Events events)
+{
+    long long all = 0, steady = 0, eventFrames = 0;
+    events.Take();
+    for (auto _ : state) {
+        const Events before = events;
+        const long long allocations = bench::Allocations();
+        app.Step(kFrame);
+        const long long made = bench::Allocations() - allocations;
+        events.Take();
+        all += made;
+        if (events != before) ++eventFrames;
+        else steady += made;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    const auto steadyFrames = frames - static_cast<double>(eventFrames);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(all) / frames);
+    state.counters["event_frames"] = benchmark::Counter(static_cast<double>(eventFrames));
+    state.counters["allocs/steady_frame"] =
+        benchmark::Counter(steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0);
+}
+
 void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("bench_game_frame_" + std::to_string(::getpid()));
@@ -108,7 +155,13 @@ void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
             // Warm-up: the first game minutes fill every cache and buffer the frame uses.
             app.RunFrames(60 * 20, kFrame);
             const std::shared_ptr<game::GameSystem> before = playingSystem();
-            CountAllocations(state, app);
+            const std::shared_ptr<game::IDangersService> dangers = gameContainer()->TryResolve<game::IDangersService>();
+            Events events;
+            events.dangers = dangers.get();
+            if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
+                events.music = player->GetComponent<platform::engine::AudioSource>();
+            if (!events.music) state.SkipWithError("no music player to tell the next song by");
+            CountGameAllocations(state, app, events);
             // The same game still playing: no restart or re-entry ran inside the counted frames.
             if (!before || playingSystem() != before)
                 state.SkipWithError("the game left play during the measured frames");

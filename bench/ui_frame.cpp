@@ -3,7 +3,9 @@
 // interface's frame hooks off (no layout pass, no event system); the busy frame (the list scrolled by a tween, 40 card
 // fades and a tap dispatched through the event system) with a plain loop doing the same rect maths,
 // point tests and eased values over flat arrays, and with the bare frame running the same tweens.
-// Each reports its heap allocations per frame.
+// Beside them, the tween floor: the bare frame with the same 41 tweens (eases, durations, loops)
+// writing plain floats, the cost of the tween engine alone that any tweened frame pays.
+// Each reports its heap allocations per steady frame (the first taps are made before counting).
 
 #include <benchmark/benchmark.h>
 
@@ -157,6 +159,12 @@ template <class Body>
 void Frames(benchmark::State& state, Application& app, Body body)
 {
     app.RunFrames(30, kFrame);  // wake, lay out, settle the tween lists
+    // The first taps size the input module's lists, and a whole loop of the scroll (4 s) brings every
+    // card the tap can land on under it once; the frames counted are the steady ones.
+    for (int i = 0; i < 300; ++i) {
+        body();
+        app.Step(kFrame);
+    }
     long long frames = 0;
     const long long before = bench::Allocations();
     for (auto _ : state) {
@@ -218,6 +226,29 @@ void BM_BareBusyFrame(benchmark::State& state)
     Frames(state, app, [] {});
 }
 BENCHMARK(BM_BareBusyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_TweenFloorFrame(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Build(true);
+    HooksOff(app);
+    std::vector<float> values(kCards + 1, 0.0f);
+    auto& tweens = platform::tween::TweenManager::Current();
+    float* scroll = &values[kCards];
+    *scroll = 1.0f;
+    tweens.To<float>([scroll] { return *scroll; }, [scroll](float v) { *scroll = v; }, 0.0f, 4.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1);
+    for (int i = 0; i < kCards; ++i) {
+        float* alpha = &values[static_cast<size_t>(i)];
+        tweens.To<float>([alpha] { return *alpha; }, [alpha](float v) { *alpha = v; }, 1.0f, 0.5f + 0.01f * static_cast<float>(i))
+            .SetEase(Ease::OutQuad)
+            .SetLoops(-1);
+    }
+    Frames(state, app, [&] { benchmark::DoNotOptimize(values.data()); });
+}
+BENCHMARK(BM_TweenFloorFrame)->Unit(benchmark::kMicrosecond);
 
 // The same work by hand: the cards' screen rects follow the scroll, a tap point is tested against
 // every element of the visible menu in draw order, and 41 eased values are written.

@@ -12,25 +12,6 @@ void ResourceContainerModel::SetCapacity(float newCapacity)
     if (Amount > Capacity) Amount = Capacity;
 }
 
-float ResourceContainerModel::Add(float amount)
-{
-    if (!std::isfinite(amount) || amount < 0.0f) return 0.0f;
-    const float added = std::min(amount, Capacity - Amount);
-    Amount += added;
-    // Rounding must never leave the amount above the capacity.
-    if (Amount > Capacity) Amount = Capacity;
-    return added;
-}
-
-float ResourceContainerModel::Substract(float amount)
-{
-    if (!std::isfinite(amount) || amount < 0.0f) return 0.0f;
-    const float removed = std::min(amount, Amount);
-    Amount -= removed;
-    if (Amount < 0.0f) Amount = 0.0f;
-    return removed;
-}
-
 void ResourceContainerModel::SetDeltaPerSecond(float deltaPerSecond)
 {
     if (!std::isfinite(deltaPerSecond)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
-
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace game::resources {
@@ -23,10 +24,26 @@ public:
 
     // 0 for a capacity of 0 or less; a larger amount is cut to the new capacity.
     void SetCapacity(float newCapacity);
-    // What was added: nothing for a negative amount, at most the free room.
-    float Add(float amount);
+    // What was added: nothing for a negative amount, at most the free room. Inline: every running
+    // transfer adds and removes twice per frame.
+    float Add(float amount)
+    {
+        if (!std::isfinite(amount) || amount < 0.0f) return 0.0f;
+        const float added = std::min(amount, Capacity - Amount);
+        Amount += added;
+        // Rounding must never leave the amount above the capacity.
+        if (Amount > Capacity) Amount = Capacity;
+        return added;
+    }
     // What was removed: nothing for a negative amount, at most what is held.
-    float Substract(float amount);
+    float Substract(float amount)
+    {
+        if (!std::isfinite(amount) || amount < 0.0f) return 0.0f;
+        const float removed = std::min(amount, Amount);
+        Amount -= removed;
+        if (Amount < 0.0f) Amount = 0.0f;
+        return removed;
+    }
     void SetDeltaPerSecond(float deltaPerSecond);
 
     // The district of the container's owner where the game gives one; 0 otherwise. Read by the transfer

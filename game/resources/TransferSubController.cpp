@@ -24,6 +24,7 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
         return false;
     TransferSubController* targetTransfer = targetContainer->Transfer();
     _transferingTo.push_back(targetContainer);
+    _targetModels.push_back(&targetContainer->BaseModel());
     _prepared.push_back(_transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
                                          : nullptr);
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
@@ -38,6 +39,7 @@ bool TransferSubController::StopTransferOvertime(const IResourceContainerControl
     // Held until the target's list is updated.
     const std::shared_ptr<IResourceContainerController> target = std::move(*it);
     _prepared.erase(_prepared.begin() + (it - _transferingTo.begin()));
+    _targetModels.erase(_targetModels.begin() + (it - _transferingTo.begin()));
     _transferingTo.erase(it);
     if (TransferSubController* targetTransfer = target->Transfer()) {
         auto& from = targetTransfer->_transferingFrom;
@@ -61,14 +63,19 @@ bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerCont
 float TransferSubController::TransferTo(float amount, IResourceContainerController& targetContainer)
 {
     const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
-    return PourAt(amount, targetContainer, rate);
+    return PourAt(amount, targetContainer, targetContainer.BaseModel(), rate);
 }
 
-float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer, float rate)
+ResourceContainerModel& TransferSubController::Model()
 {
-    // Read from the models: one call each instead of one per value.
-    const ResourceContainerModel& target = targetContainer.BaseModel();
-    amount = std::min(amount, resourceContainer->BaseModel().Amount);
+    if (!_model) _model = &resourceContainer->BaseModel();
+    return *_model;
+}
+
+float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
+                                    ResourceContainerModel& target, float rate)
+{
+    amount = std::min(amount, Model().Amount);
     if (rate > 0.0f) {
         const float room = target.Capacity - target.Amount;
         if (rate * amount > room) amount = room / rate;
@@ -94,15 +101,15 @@ void TransferSubController::Tick(float deltaTime)
     // By index: TransferTo reaches only the two containers' amounts, never this list.
     for (size_t i = 0; i < _transferingTo.size(); ++i) {
         IResourceContainerController& target = *_transferingTo[i];
+        ResourceContainerModel& after = *_targetModels[i];
         IResourceContainerTransferService::Transfer rule{1.0f, 1.0f};
         if (_transferService) rule = _transferService->CalculateTransfer(*resourceContainer, target, _prepared[i].get());
         const float rate = rule.rate;
-        PourAt(rule.speed * deltaTime, target, rate);
-        const ResourceContainerModel& after = target.BaseModel();
+        PourAt(rule.speed * deltaTime, target, after, rate);
         if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f))
             _transferingContainersFinished.push_back(&target);
     }
-    if (resourceContainer->BaseModel().Amount <= 0.0f) {
+    if (Model().Amount <= 0.0f) {
         _transferingContainersFinished.clear();
         for (const auto& target : _transferingTo) _transferingContainersFinished.push_back(target.get());
     }

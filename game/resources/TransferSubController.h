@@ -10,6 +10,7 @@ namespace game::resources {
 
 class IResourceContainerController;
 class IResourceContainerTransferService;
+class ResourceContainerModel;
 
 // The timed transfers of a container into others. A transfer runs from StartTransferOvertime until its
 // target is full (positive rate) or empty (negative rate), the source is empty, it is stopped, or the
@@ -47,7 +48,8 @@ public:
 protected:
     // TransferTo once the rate is known (a tick asks the rule for rate and speed together). A transfer
     // sub-controller that pours differently overrides this.
-    virtual float PourAt(float amount, IResourceContainerController& targetContainer, float rate);
+    virtual float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
+                         float rate);
 
     // Targets in the order their transfers started; the source keeps each target alive while it pours.
     std::vector<std::shared_ptr<IResourceContainerController>> _transferingTo;
@@ -56,6 +58,11 @@ protected:
     IResourceContainerController* resourceContainer = nullptr;
     // What the rule prepared for each target, in the same order.
     std::vector<std::shared_ptr<const void>> _prepared;
+    // Each target's model, in the same order, and this container's: a container keeps its model for
+    // its whole life, and a tick reads them several times per target.
+    std::vector<ResourceContainerModel*> _targetModels;
+    ResourceContainerModel* _model = nullptr;
+    ResourceContainerModel& Model();
     // Reused by every tick, so a steady tick allocates nothing.
     std::vector<IResourceContainerController*> _transferingContainersFinished;
     std::shared_ptr<IResourceContainerTransferService> _transferService;

@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/TypeTest.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace platform::ui {
 
@@ -29,6 +30,11 @@ PointerInputModule::PointerInputModule(const PointerInputModule& other)
 }
 
 PointerInputModule::GateAnswer PointerInputModule::Gate(GameObject*, bool, bool) { return {}; }
+
+// The input phase keeps the module it runs until one of these.
+void PointerInputModule::OnEnable() { UiRuntime::InputModulesChangedAt(); }
+void PointerInputModule::OnDisable() { UiRuntime::InputModulesChangedAt(); }
+void PointerInputModule::OnDestroy() { UiRuntime::InputModulesChangedAt(); }
 
 void PointerInputModule::OnClickOutcome(ClickOutcome, GameObject*) {}
 

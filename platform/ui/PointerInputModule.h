@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Input.h"
 #include "platform/json/FieldList.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -59,6 +60,21 @@ public:
 
     // One frame of pointer processing (run by the event system).
     virtual void Process();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // True, having done what such a pass does, when a pass would do nothing: no touch, no pointer
+    // held or just released, and a mouse never used that neither moved nor clicked.
+    bool SkipIdle(const platform::engine::Input& input)
+    {
+        if (mouseSeen_ || input.touchCount() > 0 || input.mousePosition() != mousePosition) return false;
+        for (const Pointer& p : pointers_)
+            if (p.live) return false;
+        if (input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) return false;
+        lastMousePosition = mousePosition;
+        return true;
+    }
 
     // The pointer's data as of the last pass (-1 the mouse, else a finger id); null when unknown.
     const PointerEventData* GetPointerData(int pointerId) const;

@@ -17,6 +17,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TypeTest.h"
 
@@ -204,6 +205,7 @@ void UiRuntime::RegisterEventSystem(EventSystem& system)
 {
     if (std::find(eventSystems_.begin(), eventSystems_.end(), &system) != eventSystems_.end()) return;
     eventSystems_.push_back(&system);
+    moduleKnown_ = false;
     if (eventSystems_.size() > 1)
         Log::Warning(fmt::format("A second event system \"{}\" stays inert while \"{}\" is the current one.",
                                  system.Path(), eventSystems_.front()->Path()));
@@ -212,15 +214,23 @@ void UiRuntime::RegisterEventSystem(EventSystem& system)
 void UiRuntime::UnregisterEventSystem(EventSystem& system)
 {
     eventSystems_.erase(std::remove(eventSystems_.begin(), eventSystems_.end(), &system), eventSystems_.end());
+    moduleKnown_ = false;
 }
 
 void UiRuntime::InputPhase()
 {
     LayoutPending();
-    if (EventSystem* system = CurrentEventSystem()) system->Process();
+    if (!moduleKnown_) {
+        EventSystem* system = CurrentEventSystem();
+        module_ = system ? system->currentInputModule() : nullptr;
+        moduleKnown_ = true;
+    }
+    // Most frames nobody touches the screen: the module is not run for nothing.
+    if (!module_ || module_->SkipIdle(app_.GetInput())) return;
+    module_->Process();
 }
 
-void UiRuntime::LayoutPending()
+void UiRuntime::LayoutPendingNow()
 {
     if (screenStamp_ != Screen::stamp()) {
         screenStamp_ = Screen::stamp();

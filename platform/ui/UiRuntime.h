@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform::ui {
 
 class EventSystem;
+class PointerInputModule;
 class RectTransform;
 
 // The toolkit's per-application state: the enabled canvases and event systems, the layout pass and
@@ -65,8 +67,11 @@ public:
     // The first enabled event system, or null.
     EventSystem* CurrentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.front(); }
 
-    // Lays out every marked root canvas.
-    void LayoutPending();
+    // Lays out every marked root canvas (most frames: nothing marked, the screen unchanged).
+    void LayoutPending()
+    {
+        if (anyDirty_ || screenStamp_ != platform::engine::Screen::stamp()) LayoutPendingNow();
+    }
     // Lays out the root canvas above `t` when it is marked.
     void EnsureLaidOut(const platform::engine::Transform* t);
     void LayoutNow(Canvas& root);
@@ -87,6 +92,13 @@ public:
 
     void TransformChanged(platform::engine::Transform& t) override;
 
+    // An input module or event system came, went, or was switched on or off: the module the input
+    // phase runs is looked up again.
+    static void InputModulesChangedAt()
+    {
+        if (current_) current_->moduleKnown_ = false;
+    }
+
     // Off: the frame no longer lays out or runs the event system by itself (benchmarks compare a frame
     // without them); reads still lay out what they need.
     void SetFrameHooksEnabled(bool enabled);
@@ -95,6 +107,7 @@ public:
     platform::engine::Application& app() { return app_; }
 
 private:
+    void LayoutPendingNow();
     void InputPhase();
     void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
     Canvas* TopCanvas(const platform::engine::Transform* t);
@@ -152,6 +165,9 @@ private:
     platform::engine::HookId guiHook_ = 0;
     uint64_t screenStamp_ = 0;
     bool anyDirty_ = true;
+    // The current event system's module, as last looked up.
+    PointerInputModule* module_ = nullptr;
+    bool moduleKnown_ = false;
 
     inline static bool inPass_ = false;
     inline static UiRuntime* current_ = nullptr;

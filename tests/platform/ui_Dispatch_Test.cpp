@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,47 @@ TEST_F(DispatchTest, TheDriverFailsOnANameWithNoActiveMatchOrSeveral)
         } catch (const UiDriverError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The input phase keeps the module it runs between frames; every change to which module that is
+// must be seen: the module or its event system switched off and on, the module destroyed and
+// another one added.
+TEST_F(DispatchTest, TapsFollowTheInputModuleAsItIsSwitchedReplacedOrLeftWithout)
+{
+    Make<Clicker>("A", {0, 0});
+    auto* events = platform::engine::GameObject::Find("EventSystem");
+    ASSERT_NE(events, nullptr);
+    auto tapped = [&] {
+        driver->Tap("A");
+        Frame();
+        const Events seen = Take();
+        return std::find(seen.begin(), seen.end(), "A:click") != seen.end();
+    };
+    ASSERT_TRUE(tapped());
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool clicks;
+    } cases[] = {
+        {"module off", [&] { events->GetComponent<PointerInputModule>()->SetEnabled(false); }, false},
+        {"module on", [&] { events->GetComponent<PointerInputModule>()->SetEnabled(true); }, true},
+        {"event system off", [&] { events->GetComponent<EventSystem>()->SetEnabled(false); }, false},
+        {"event system on", [&] { events->GetComponent<EventSystem>()->SetEnabled(true); }, true},
+        {"object off", [&] { events->SetActive(false); }, false},
+        {"object on", [&] { events->SetActive(true); }, true},
+        {"module destroyed", [&] { platform::engine::Destroy(events->GetComponent<PointerInputModule>()); }, false},
+        {"another module added", [&] { events->AddComponent<PointerInputModule>(); }, true},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        Frame();
+        Take();
+        EXPECT_EQ(tapped(), c.clicks) << c.change;
     }
 }
 
