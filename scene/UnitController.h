@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/generators/eVehicleType.h"
+#include "game/resources/eContainerType.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,11 +23,21 @@ struct UnitModel {
     std::string AssociatedGeneratorId;
 };
 
-// A fire unit of a station: its vehicle generator and its vehicle view's state machine.
+// A unit's water tank, as others read it: its kind and its capacity at the vehicle's level.
+class UnitDepositSubController {
+public:
+    virtual ~UnitDepositSubController() = default;
+    virtual game::resources::eContainerType ContainerType() const = 0;
+    virtual float Capacity() const = 0;
+};
+
+// A fire unit of a station: its vehicle generator, its tank and its vehicle view's state machine.
 class UnitController {
 public:
     virtual ~UnitController() = default;
     std::shared_ptr<game::generators::IGeneratorController> Generator;
+    // None until the unit has a tank.
+    std::shared_ptr<UnitDepositSubController> Deposit;
     UnitModel unitModel;
     // The vehicle view's state machine, or none.
     kernel::IFsm* Fsm = nullptr;

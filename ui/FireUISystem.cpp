@@ -19,6 +19,11 @@ void FireUISystem::Inject(platform::di::Container& container) { prestigeMenuCont
 void FireUISystem::Initialize()
 {
     initialized = true;
+    if (kernel::Fsm* host = uiFlowHost.get()) uiFlow = host;
+    if (uiFlow) {
+        uiFlow->Initialize();
+        uiFlow->Enable();
+    }
     platform::engine::GameObject* root = UiContainer();
     if (!root) return;
     auto icon = [root](const char* name) {
@@ -31,14 +36,15 @@ void FireUISystem::Initialize()
 
 void FireUISystem::Tick(float deltaTime)
 {
-    (void)deltaTime;
     ++ticks;
+    if (uiFlow) uiFlow->Tick(deltaTime);
 }
 
 void FireUISystem::Dispose()
 {
     initialized = false;
     menusStack.clear();
+    if (uiFlow) uiFlow->Disable();
 }
 
 platform::engine::GameObject* FireUISystem::UiContainer()
