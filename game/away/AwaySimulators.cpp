@@ -159,10 +159,10 @@ void AwayAccountingSimulatorService::Simulate(std::int32_t seconds, AwaySimulati
             const std::string id = VehicleId(*vehicle);
             auto unit = _unitSystem->FindById(id);
             if (!unit || !unit->Deposit) continue;
-            const eContainerType tank = unit->Deposit->ContainerType();
+            const eContainerType tank = unit->Deposit->ContainerType;
             const std::int32_t unitDistrict = unit->unitModel.districtIndex + 1;
             const float travel = VehicleTravelTime(*unit, *district);
-            const float transfer = unit->Deposit->Capacity() /
+            const float transfer = unit->Deposit->Capacity /
                 _resourceContainerTransferService->CalculateTransferSpeed(eContainerType::StationDeposit, tank, unitDistrict);
             const float putOut = fireAmount /
                 _resourceContainerTransferService->CalculateTransferSpeed(tank, eContainerType::FireDanger, unitDistrict);
@@ -230,7 +230,7 @@ void AwayDisastersSimulatorService::Simulate(std::int32_t seconds, AwaySimulatio
                 kernel::Debug::LogError("Can't find speed generator for " + id);
                 continue;
             }
-            const eContainerType tank = unit->Deposit->ContainerType();
+            const eContainerType tank = unit->Deposit->ContainerType;
             const std::int32_t unitDistrict = unit->unitModel.districtIndex + 1;
             auto* workshop = district->Workshop();
             const auto type = unit->unitModel.type;
@@ -238,7 +238,7 @@ void AwayDisastersSimulatorService::Simulate(std::int32_t seconds, AwaySimulatio
                                         t, workshop->GetBaseBonus(type, districts::WorkshopUpgradeType::Speed),
                                         workshop->GetTotalBonus(type, districts::WorkshopUpgradeType::Speed))
                                   : t + t;
-            transferSum += unit->Deposit->Capacity() /
+            transferSum += unit->Deposit->Capacity /
                 _resourceContainerTransferService->CalculateTransferSpeed(eContainerType::StationDeposit, tank, unitDistrict);
             putOutSum += static_cast<float>(disasterFire) /
                 _resourceContainerTransferService->CalculateTransferSpeed(tank, eContainerType::FireDanger, unitDistrict);
