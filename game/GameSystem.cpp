@@ -1,4 +1,6 @@
 #include "game/GameSystem.h"
+#include "game/buildings/BuildingsSystem.h"
+#include "game/stations/FireStationSystem.h"
 
 #include "game/researches/IResearchesSystem.h"
 #include "game/upgrades/IUpgradesSystem.h"
@@ -97,6 +99,8 @@ platform::di::NeedList GameSystem::Needs()
     needs.push_back(Need::Of<generators::IGeneratorsSystem>());
     needs.push_back(Need::Optional<currencies::ICurrencyCollectPool>());
     needs.push_back(Need::Optional<currencies::IResourcesEffectsService>());
+    needs.push_back(Need::Optional<buildings::BuildingPersistenceService>());
+    needs.push_back(Need::Optional<stations::FireStationPersistenceService>());
     return needs;
 }
 
@@ -139,6 +143,8 @@ void GameSystem::Inject(platform::di::Container& c)
     commonGoals = c.Resolve<meta::CommonGoals>();
     _collectPool = c.TryResolve<currencies::ICurrencyCollectPool>();
     _resourcesEffects = c.TryResolve<currencies::IResourcesEffectsService>();
+    _buildingRecords = c.TryResolve<buildings::BuildingPersistenceService>();
+    _stationRecords = c.TryResolve<stations::FireStationPersistenceService>();
 }
 
 kernel::IFsm* GameSystem::GameFlow() const { return _gameFlowOverride ? _gameFlowOverride : gameFlow.get(); }
@@ -301,6 +307,9 @@ void GameSystem::Dispose()
 
     _walk->EndJob();
     _walk->Reset();
+    // Records that waited for a building or station of this game go with it; the next entry loads the save again.
+    if (_buildingRecords) _buildingRecords->ClearPending();
+    if (_stationRecords) _stationRecords->ClearPending();
 
     if (kernel::IFsm* flow = GameFlow()) flow->Disable();
     if (kernel::IFsm* flow = DistrictCinematicFlow()) flow->Disable();

@@ -59,6 +59,7 @@ class IResourcesSystem;
 
 namespace game::buildings {
 class IBuildingsSystem;
+class BuildingPersistenceService;
 }
 namespace game::squares {
 class ISquaresSystem;
@@ -68,6 +69,7 @@ class IDistrictsSystem;
 }
 namespace game::stations {
 class IFireStationsSystem;
+class FireStationPersistenceService;
 }
 
 namespace game {
@@ -161,6 +163,8 @@ private:
     std::shared_ptr<meta::CommonGoals> commonGoals;
     std::shared_ptr<currencies::ICurrencyCollectPool> _collectPool;
     std::shared_ptr<currencies::IResourcesEffectsService> _resourcesEffects;
+    std::shared_ptr<buildings::BuildingPersistenceService> _buildingRecords;
+    std::shared_ptr<stations::FireStationPersistenceService> _stationRecords;
 };
 
 } // namespace game

@@ -9,6 +9,12 @@
 #include "game/TaskInitializeGame.h"
 #include "game/TaskLoadDistricts.h"
 #include "game/TaskLoadGame.h"
+#include "game/TaskLoadPersistentData.h"
+#include "game/TaskRefreshDistrictUnlockView.h"
+#include "game/TaskSendEventoToFsm.h"
+#include "game/TaskSimulateOffline.h"
+#include "game/TaskSpawnUnits.h"
+#include "game/TaskTryStartTutorial.h"
 #include "game/TaskPauseGame.h"
 #include "game/TaskResumeGame.h"
 #include "game/away/AwaySettings.h"
@@ -29,7 +35,13 @@ void RegisterGameSceneTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<SelectGameInstaller>("SelectGameInstaller");
     registry.RegisterComponent<TaskLoadGame>("TaskLoadGame");
     registry.RegisterComponent<TaskInitializeGame>("TaskInitializeGame");
+    registry.RegisterComponent<TaskLoadPersistentData>("TaskLoadPersistentData");
     registry.RegisterComponent<TaskLoadDistricts>("TaskLoadDistricts");
+    registry.RegisterComponent<TaskSpawnUnits>("TaskSpawnUnits");
+    registry.RegisterComponent<TaskSimulateOffline>("TaskSimulateOffline");
+    registry.RegisterComponent<TaskRefreshDistrictUnlockView>("TaskRefreshDistrictUnlockView");
+    registry.RegisterComponent<TaskTryStartTutorial>("TaskTryStartTutorial");
+    registry.RegisterComponent<TaskSendEventoToFsm>("TaskSendEventoToFsm");
     registry.RegisterComponent<TaskResumeGame>("TaskResumeGame");
     registry.RegisterComponent<TaskPauseGame>("TaskPauseGame");
     registry.RegisterComponent<TaskCleanGame>("TaskCleanGame");

@@ -38,11 +38,13 @@ void TaskInitializeGame::DoStart()
 {
     _gameSystem->Initialize();
 
-    // This build's save model carries no fire-station records, so every game without a converted
-    // old save starts new: the currencies are reset to the initial money.
+    // A game without a station record is new (or was reset by a prestige): it starts from the initial
+    // money, which the saved currencies of a game with generators then replace. A converted old save
+    // keeps its converted money.
     auto model = _saveService->GetPersistentModel<GamePersistentModel>();
     const bool converted = model && model->gameVersion && *model->gameVersion == SaveExtensions::MPV_VERSION;
-    if (!converted) _currenciesService->ResetCurrencies();
+    const bool hasStation = model && !model->fireStations.empty();
+    if (!hasStation && !converted) _currenciesService->ResetCurrencies();
 
     _researchesSystem->SetInitialLevels();
     for (const auto& station : _fireStationsSystem->FireStations()) station->SetInitialLevels();

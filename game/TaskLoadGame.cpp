@@ -2,6 +2,7 @@
 
 #include "game/globals/IGlobalsService.h"
 #include "game/save/GamePersistentModel.h"
+#include "game/save/SaveExtensions.h"
 #include "kernel/Kernel.h"
 #include "kernel/assertions/Debug.h"
 #include "kernel/save/ISaveService.h"
@@ -67,9 +68,9 @@ void TaskLoadGame::OnSaveDataLoadFinished(kernel::GamePersistentModelBase& saveM
     (void)saveModel;
     auto held = saveService->GetPersistentModel<GamePersistentModel>();
     if (held && !held->gameVersion) {
-        // Converting a save from before versions needs the whole save model; until then the model
-        // is kept as it is.
-        kernel::Debug::LogWarning("#Save# The loaded save has no game version; it is kept without conversion.");
+        // A save from before versions cannot be applied part by part; it becomes money once.
+        if (_globals) SaveExtensions::MVPSaveConversion(*saveService, *_globals);
+        else kernel::Debug::LogError("#Save# The loaded save has no game version and no balance to convert it with.");
     }
     Finish();
 }

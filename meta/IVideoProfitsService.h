@@ -15,13 +15,4 @@ public:
     virtual VideoProfitsSaveModel Save() const = 0;
 };
 
-// No video has been watched: no time left and no bonus.
-class NoVideoProfitsService final : public IVideoProfitsService {
-public:
-    float GetProfitsRemainingTime() const override { return 0.0f; }
-    float GetProfitsBonus() const override { return 0.0f; }
-    void Load(const VideoProfitsSaveModel&) override {}
-    VideoProfitsSaveModel Save() const override { return {}; }
-};
-
 } // namespace meta

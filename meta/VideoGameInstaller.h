@@ -2,6 +2,7 @@
 
 #include "meta/IVideoProfitsService.h"
 #include "meta/IVideoService.h"
+#include "meta/VideoProfitsService.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
@@ -12,8 +13,8 @@ class VideoGameInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        container.Bind<IVideoService>().To<NoVideoService>().AsSingle();
-        container.Bind<IVideoProfitsService>().To<NoVideoProfitsService>().AsSingle();
+        container.Bind<IVideoService>().To<VideoService>().AsSingle();
+        container.Bind<IVideoProfitsService, VideoProfitsService>().To<VideoProfitsService>().AsSingle();
     }
 };
 

@@ -2,16 +2,16 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
-#include "scene/PausingTravelService.h"
+#include "scene/TravelService.h"
 
 namespace scene {
 
-// The travel module; until the journey is built the travel only pauses the game.
+// The travel module: the journey runs the game's travel ports (bound by the game's travel installer).
 class TravelModuleInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        container.BindInterfacesAndSelfTo<PausingTravelService>().AsSingle();
+        container.BindInterfacesAndSelfTo<TravelService>().AsSingle();
     }
 };
 

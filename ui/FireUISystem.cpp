@@ -30,6 +30,11 @@ void FireUISystem::Inject(platform::di::Container& container)
 void FireUISystem::Initialize()
 {
     initialized = true;
+    if (kernel::Fsm* host = uiFlowHost.get()) uiFlow = host;
+    if (uiFlow) {
+        uiFlow->Initialize();
+        uiFlow->Enable();
+    }
     platform::engine::GameObject* root = UiContainer();
     if (!root) return;
     auto icon = [root](const char* name) {
@@ -42,14 +47,15 @@ void FireUISystem::Initialize()
 
 void FireUISystem::Tick(float deltaTime)
 {
-    (void)deltaTime;
     ++ticks;
+    if (uiFlow) uiFlow->Tick(deltaTime);
 }
 
 void FireUISystem::Dispose()
 {
     initialized = false;
     menusStack.clear();
+    if (uiFlow) uiFlow->Disable();
 }
 
 platform::engine::GameObject* FireUISystem::UiContainer()

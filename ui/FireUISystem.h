@@ -7,6 +7,8 @@
 #include "ui/FireMenu.h"
 #include "ui/LoadingPopupController.h"
 #include "ui/PrestigeMenuController.h"
+#include "ui/framework/LoadingScreen.h"
+#include "kernel/fsm/Fsm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/di/IInjectable.h"
@@ -52,7 +54,12 @@ public:
     std::shared_ptr<BinaryChoicePopupController> binaryChoicePopupController;
     std::shared_ptr<DistrictsMenuController> districtsMenuController;
     std::shared_ptr<PrestigeMenuController> prestigeMenuController;
+    // The menu flow: the scene's machine host when the installer names one (initialised and enabled by
+    // Initialize, ticked by Tick), or a machine a caller set.
     kernel::IFsm* uiFlow = nullptr;
+    platform::engine::Handle<kernel::Fsm> uiFlowHost;
+    // The loading screen of the journey to a new city.
+    platform::engine::Handle<LoadingScreen> prestigeLoadingScreen;
     // The interface's scene object: where effects and pooled interface views are placed.
     platform::engine::Handle<platform::engine::GameObject> _uiContainer;
     // Found on first use ("UI", a root of the loaded scenes), so modules initialised before the interface reach it.

@@ -1,5 +1,8 @@
 #include "ui/RegisterTypes.h"
 #include "ui/FireUIInstaller.h"
+#include "ui/UIFlowActions.h"
+#include "ui/ShowMessagePopup.h"
+#include "platform/fsm/FsmRuntime.h"
 
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/RegisterUiTypes.h"
@@ -33,6 +36,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     (void)registry;
     registry.RegisterComponent<FireUIInstaller>("FireUIInstaller");
+    registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");
@@ -58,5 +62,11 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<StarsParticleUIEffect>("StarsParticleUIEffect");
     registry.RegisterComponent<BackgroundParallax>("BackgroundParallax");
     platform::ui::RegisterUiTypes(registry);
+    auto& actions = platform::fsm::FsmRuntime::Current().Actions();
+    if (!actions.Contains("TryShowWelcomeBackMenu")) {
+        actions.Register<TryShowWelcomeBackMenu>("TryShowWelcomeBackMenu");
+        actions.Register<ShowWelcomeBackMenu>("ShowWelcomeBackMenu");
+        actions.Register<ShowSquareMenu>("ShowSquareMenu");
+    }
 }
 }

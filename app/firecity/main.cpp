@@ -13,6 +13,7 @@
 // --clock pins the run's wall clock (the application's and the built-in server's) at one second, so a
 // later run's time away is the difference.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -47,6 +48,7 @@
 #include "platform/ui/UiDump.h"
 #include "server/calls/BuiltinServer.h"
 #include "server/calls/WebCallJsonEngine.h"
+#include "ui/WelcomeBackMenuController.h"
 
 namespace {
 
@@ -227,6 +229,16 @@ std::string RunningBootSteps()
     return steps.empty() ? std::string("no running step") : steps;
 }
 
+// The welcome-back screen's controller of the game scene, once its container is built.
+std::shared_ptr<ui::WelcomeBackMenuController> WelcomeBack(platform::engine::Application& app)
+{
+    platform::engine::Scene scene = app.Scenes().GetSceneByName("Ravi - Vezo");
+    if (!scene.IsValid()) return nullptr;
+    auto container = platform::di::Contexts::Current().SceneContainer(scene);
+    if (!container || !container->IsBuilt() || container->IsDisposed()) return nullptr;
+    return container->TryResolve<ui::WelcomeBackMenuController>();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -307,9 +319,30 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
     game::GameReport report;
-    auto afterFrame = [&report, &keepInactivityWatchOff, &args, &printDump]() {
+    bool startPrinted = false;
+    auto print = [](const std::string& line) {
+        std::fputs((line + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    };
+    auto afterFrame = [&]() {
         keepInactivityWatchOff();
-        if (auto line = report.Poll()) {
+        auto line = report.Poll();
+        // The first frame of play: where this run's city starts from.
+        if (!startPrinted && report.SeenPlaying()) {
+            startPrinted = true;
+            print("start " + report.Line());
+        }
+        // A headless run has no player: the welcome-back screen is continued at once (no multiplier).
+        if (auto welcome = startPrinted ? WelcomeBack(app) : nullptr; welcome && welcome->IsShown()) {
+            const std::int32_t away = welcome->TimeAway();
+            const std::int32_t limit = welcome->TimeAwayLimit();
+            const double income = welcome->Income();
+            const std::int32_t fires = welcome->FiresPutOut();
+            welcome->Continue(1);
+            print(fmt::format("welcome back | away {} s | counted {} s | limit {} s | money +{:.2f} | fires put out {}", away,
+                              std::min(away, limit), limit, income, fires));
+        }
+        if (line) {
             std::fputs((*line + "\n").c_str(), stdout);
             std::fflush(stdout);
             if (args.dumpUi == Args::DumpUi::Hourly) printDump();

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
 namespace game {
 
-// The time-away simulation; nothing runs in a city without districts, so nothing is bound yet.
+// The time away: the module's measuring service, then the game's clock port, simulators and payer.
 class AwayGameInstaller final : public platform::di::IInstaller {
 public:
-    void InstallBindings(platform::di::Container& container) override
-    {
-        (void)container;
-    }
+    void InstallBindings(platform::di::Container& container) override;
 };
 
 } // namespace game

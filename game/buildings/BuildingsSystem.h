@@ -57,6 +57,8 @@ public:
     // Applies and drops the pending record of the building, if any.
     void ApplyPending(IBuildingController& building);
     size_t PendingCount() const { return _pending.size(); }
+    // A reset city or a disposed game has no building left to wait for.
+    void ClearPending() { _pending.clear(); }
 
 private:
     std::shared_ptr<IBuildingsSystem> _buildingsSystem;

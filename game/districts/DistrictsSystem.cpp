@@ -1,5 +1,7 @@
 #include "game/districts/DistrictsSystem.h"
 
+#include "kernel/assertions/Debug.h"
+
 #include "platform/di/Container.h"
 
 #include <fmt/format.h>
@@ -105,8 +107,10 @@ platform::json::OrderedMap<std::string, DistrictPersistentModel> DistrictsPersis
 void DistrictsPersistenceService::LoadPersistentData(
     const platform::json::OrderedMap<std::string, DistrictPersistentModel>& records)
 {
-    for (const auto& [id, record] : records)
+    for (const auto& [id, record] : records) {
         if (auto district = _districts->Find(id)) district->LoadPersistentData(record);
+        else kernel::Debug::LogWarning("#Save# Saved district " + id + " has no district; ignored");
+    }
 }
 
 } // namespace game::districts

@@ -1,6 +1,8 @@
 #include "game/prestige/PrestigeGameServices.h"
 
 #include "game/GameSystem.h"
+#include "game/buildings/BuildingsSystem.h"
+#include "game/stations/FireStationSystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/currencies/TechCurrencyController.h"
@@ -111,7 +113,8 @@ platform::di::NeedList PrestigeResetService::Needs()
     return {Need::Of<generators::IGeneratorsSystem>(), Need::Of<stations::IFireStationsSystem>(),
             Need::Of<districts::IDistrictsSystem>(),   Need::Of<meta::statistics::Primary::IStatisticsSystem>(),
             Need::Of<currencies::ICurrenciesService>(), Need::Optional<meta::ICardsService>(),
-            Need::Of<IPrestigeService>()};
+            Need::Of<IPrestigeService>(), Need::Optional<buildings::BuildingPersistenceService>(),
+            Need::Optional<stations::FireStationPersistenceService>()};
 }
 
 void PrestigeResetService::Inject(platform::di::Container& container)
@@ -123,10 +126,15 @@ void PrestigeResetService::Inject(platform::di::Container& container)
     _currencies = container.Resolve<currencies::ICurrenciesService>();
     _cardsService = container.TryResolve<meta::ICardsService>();
     _prestigeService = container.Resolve<IPrestigeService>();
+    _buildingRecords = container.TryResolve<buildings::BuildingPersistenceService>();
+    _stationRecords = container.TryResolve<stations::FireStationPersistenceService>();
 }
 
 void PrestigeResetService::ResetGame()
 {
+    // Saved records still waiting for their building or station belong to the city being reset.
+    if (_buildingRecords) _buildingRecords->ClearPending();
+    if (_stationRecords) _stationRecords->ClearPending();
     // Ids first: removing while walking the system's own list would skip entries.
     std::vector<std::string> generatorIds;
     for (const auto& generator : _generators->All()) {

@@ -24,6 +24,10 @@ class IGeneratorsSystem;
 }
 namespace game::stations {
 class IFireStationsSystem;
+class FireStationPersistenceService;
+}
+namespace game::buildings {
+class BuildingPersistenceService;
 }
 namespace game::districts {
 class IDistrictsSystem;
@@ -100,6 +104,8 @@ private:
     std::shared_ptr<currencies::ICurrenciesService> _currencies;
     std::shared_ptr<meta::ICardsService> _cardsService;
     std::shared_ptr<IPrestigeService> _prestigeService;
+    std::shared_ptr<buildings::BuildingPersistenceService> _buildingRecords;
+    std::shared_ptr<stations::FireStationPersistenceService> _stationRecords;
 };
 
 class PrestigeLevelUpDataService final : public IPrestigeLevelUpDataService, public platform::di::IInjectable {

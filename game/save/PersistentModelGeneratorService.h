@@ -10,14 +10,40 @@ namespace kernel {
 class ITimeService;
 class ISaveService;
 } // namespace kernel
+namespace meta {
+class IVideoProfitsService;
+class ITutorialProgressService;
+} // namespace meta
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
+}
+namespace game::currencies {
+class ICurrenciesService;
+}
+namespace game::generators {
+class GeneratorPersistenceService;
+}
+namespace game::districts {
+class DistrictsPersistenceService;
+}
+namespace game::stations {
+class FireStationPersistenceService;
+}
+namespace game::buildings {
+class BuildingPersistenceService;
+}
+namespace game::managers {
+class ManagersService;
 }
 
 namespace game {
 
-// Fills the save model before every save. It works on the model the save service holds, so the parts
-// it does not own keep what was loaded and a save never writes less than it read.
+class IPrestigeService;
+class IDangersService;
+
+// Fills the save model before every save: the server time, the build's version, then every part from
+// the service that owns it. It works on the model the save service holds, so that object is the one
+// written.
 class PersistentModelGeneratorService final : public kernel::IPersistentModelGeneratorService<GamePersistentModel>,
                                               public platform::di::IInjectable {
 public:
@@ -29,9 +55,21 @@ public:
     std::shared_ptr<GamePersistentModel> CreateNewPersistentModel() override;
 
 private:
-    std::shared_ptr<kernel::ITimeService> _timeService;
+    // The save service holds this generator, and several owners of the parts hold the save service:
+    // weak references keep them from owning each other (and outliving the game scene).
+    std::weak_ptr<kernel::ITimeService> _timeService;
     std::weak_ptr<kernel::ISaveService> _saveService;
-    std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
+    std::weak_ptr<currencies::ICurrenciesService> _currenciesService;
+    std::weak_ptr<generators::GeneratorPersistenceService> _generatorPersistenceService;
+    std::weak_ptr<districts::DistrictsPersistenceService> _districtsPersistenceService;
+    std::weak_ptr<stations::FireStationPersistenceService> _fireStationPersistenceService;
+    std::weak_ptr<buildings::BuildingPersistenceService> _buildingPersistenceService;
+    std::weak_ptr<IPrestigeService> _prestigeService;
+    std::weak_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
+    std::weak_ptr<meta::IVideoProfitsService> _videoProfitsService;
+    std::weak_ptr<IDangersService> _dangersService;
+    std::weak_ptr<meta::ITutorialProgressService> _tutorialProgressService;
+    std::weak_ptr<managers::ManagersService> _managerService;
 };
 
 } // namespace game

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The selection module with the game's settings. Until tap selection is built the module answers
-// with a selection service that selects nothing.
+// The selection module with the game's settings, and what the game does with a tap. The module's own
+// service selects nothing until the city's tap casting is built; the listener is what it reports to.
 class SelectGameInstaller : public platform::di::MonoInstaller {
 public:
     SelectSettings _settings;

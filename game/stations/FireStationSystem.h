@@ -47,6 +47,8 @@ public:
     // Applies and drops the pending record of the station, if any.
     void ApplyPending(FireStationController& station);
     size_t PendingCount() const { return _pending.size(); }
+    // A reset city or a disposed game has no station left to wait for.
+    void ClearPending() { _pending.clear(); }
 
 private:
     std::shared_ptr<IFireStationsSystem> _stations;

@@ -8,11 +8,18 @@
 namespace ui {
 class FireUISystem;
 }
+namespace game::currencies {
+class IMoneyPerSecondService;
+}
+namespace game::squares {
+class ISquaresSystem;
+}
 
 namespace game {
 
-// What the game does when the day clock moves on. Until income per second and the squares' views
-// exist, the clock only reaches the open game screen.
+// What the game does when the day clock moves on: every game minute the open game screen hears of it,
+// the money per second is paid once and every square's views refresh; an hour or a day reaches only the
+// screens (the clock raises one event per tick, so those ticks pay no income).
 class TimeEventsListener final : public kernel::ITimeEventsListener, public platform::di::IInjectable {
 public:
     static platform::di::NeedList Needs();
@@ -25,6 +32,8 @@ public:
 
 private:
     std::shared_ptr<ui::FireUISystem> _uiSystem;
+    std::shared_ptr<currencies::IMoneyPerSecondService> _moneyPerSecondService;
+    std::shared_ptr<squares::ISquaresSystem> _squaresSystem;
 };
 
 } // namespace game

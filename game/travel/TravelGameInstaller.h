@@ -1,16 +1,18 @@
 #pragma once
 
+#include "game/travel/TravelGlue.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
 namespace game {
 
-// The travel glue's ports; a journey to a new city needs prestige, which this build does not offer yet.
+// The travel module's two ports: the change of scene and what the game does around it.
 class TravelGameInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        (void)container;
+        container.Bind<scene::ITravelSceneChangerService>().To<TravelSceneChangerService>().AsSingle();
+        container.Bind<scene::ITravelEventsListener>().To<TravelEventsListener>().AsSingle();
     }
 };
 

@@ -38,6 +38,19 @@ public:
         PopulateObject(json, platform::json::TypeOf<T>(), &target);
     }
     virtual void PopulateObject(std::string_view json, const platform::json::TypeInfo& type, void* target) = 0;
+    // The same with the read's hooks (PartReports reads part by part). A double that knows no hooks reads
+    // the whole text as above.
+    template<class T>
+    void PopulateObject(std::string_view json, T& target, platform::json::ContextHooks* hooks)
+    {
+        PopulateObject(json, platform::json::TypeOf<T>(), &target, hooks);
+    }
+    virtual void PopulateObject(std::string_view json, const platform::json::TypeInfo& type, void* target,
+                                platform::json::ContextHooks* hooks)
+    {
+        (void)hooks;
+        PopulateObject(json, type, target);
+    }
 
     // 4. Merges `deserialized` into `data` in its enumeration order: a key already in
     // `data` has the new value written without its none members and without type names,

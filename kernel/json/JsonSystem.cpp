@@ -73,6 +73,11 @@ void JsonSystem::PopulateObject(std::string_view json, const pj::TypeInfo& type,
     serializer_.Populate(json, type, target);
 }
 
+void JsonSystem::PopulateObject(std::string_view json, const pj::TypeInfo& type, void* target, pj::ContextHooks* hooks)
+{
+    serializer_.Populate(json, type, target, hooks);
+}
+
 void JsonSystem::PopulateValue(const pj::TypeInfo& type, void* existing, const void* fresh)
 {
     std::string text = mergeSerializer_.Serialize(type, fresh);

@@ -32,6 +32,8 @@ public:
 
     std::shared_ptr<void> DeserializeObject(const platform::json::TypeInfo& type, std::string_view json) override;
     void PopulateObject(std::string_view json, const platform::json::TypeInfo& type, void* target) override;
+    void PopulateObject(std::string_view json, const platform::json::TypeInfo& type, void* target,
+                        platform::json::ContextHooks* hooks) override;
     void PopulateValue(const platform::json::TypeInfo& type, void* existing, const void* fresh) override;
     std::string SerializeObject(const platform::json::TypeInfo& type, const void* object) override;
 

@@ -49,7 +49,7 @@ protected:
     Read DeserializeText(const std::string& text) override
     {
         auto r = _serializer->Deserialize(text);
-        return Read{r.model, r.complete, r.error};
+        return Read{r.model, r.complete, r.error, !r.dropped.empty()};
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "kernel/save/SaveSettings.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/FileUtil.h"
 #include "platform/engine/Log.h"
 #include "server/UserModel.h"
 
@@ -30,6 +31,7 @@ void SaveServiceBase::Initialize()
     PersistentModel = CreateNewModel();
     _placeholder = true;
     _withheldRemoteTime = 0;
+    _unreadableText.clear();
     _saveController =
         _saveAdapter->GetSaveController(eSaveEncodeType::AESEncryption, _settings->minSecondsBetweenRemoteSaves,
                                         _saveAdapter->Keys().keyText);
@@ -84,7 +86,27 @@ void SaveServiceBase::SaveWith(std::shared_ptr<ISaveDataEventListener> listener,
         OnLocalSaveError("empty save text");
         return;
     }
+    WriteUnreadableCopy();
     _saveController->Save(text, _localSaveFilePath, _settings->remoteSaveFilePath, forceRemote);
+}
+
+void SaveServiceBase::KeepAsideIfDropped(const Read& read, const std::string& text)
+{
+    // Only the copy that the game goes on with matters: its left-out parts are what the next save loses.
+    if (read.complete && read.dropped && PersistentModel == read.model) _unreadableText = text;
+}
+
+void SaveServiceBase::WriteUnreadableCopy()
+{
+    if (_unreadableText.empty()) return;
+    const std::string aside = _localSaveFilePath + ".unreadable";
+    std::string error;
+    const platform::engine::FileUtil::Bytes bytes(_unreadableText.begin(), _unreadableText.end());
+    if (platform::engine::FileUtil::ReplaceAtomically(aside, bytes, error))
+        Log::Warning("#Save# The save as read, with the parts that could not be read, is kept as " + aside);
+    else
+        Log::Error("#Save# The save as read could not be kept as " + aside + ": " + error);
+    _unreadableText.clear();
 }
 
 void SaveServiceBase::SelectBestSaveModel(const std::shared_ptr<GamePersistentModelBase>& read)
@@ -154,6 +176,7 @@ void SaveServiceBase::OnLocalLoadSuccess(const std::string& dataLoaded)
         return;
     }
     SelectBestSaveModel(read.model);
+    KeepAsideIfDropped(read, dataLoaded);
     Log::Info("#Save# Loaded save data from local file " + _localSaveFilePath);
     if (PersistentModel->timestamp < RemoteTime()) {
         TryS3Load();
@@ -197,6 +220,7 @@ void SaveServiceBase::OnS3LoadSuccess(const std::string& dataLoaded)
         return;
     }
     SelectBestSaveModel(read.model);
+    KeepAsideIfDropped(read, dataLoaded);
     Log::Info("#Save# Loaded save data from remote S3.");
     LoadFinished(*read.model);
 }
@@ -230,6 +254,7 @@ void SaveServiceBase::OnRemoteLoadSuccess(const std::string& dataLoaded)
         return;
     }
     SelectBestSaveModel(read.model);
+    KeepAsideIfDropped(read, dataLoaded);
     Log::Info("#Save# Loaded save data from remote server.");
     LoadFinished(*read.model);
 }

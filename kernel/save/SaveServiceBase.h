@@ -54,6 +54,8 @@ protected:
         std::shared_ptr<GamePersistentModelBase> model;
         bool complete = false;
         std::string error;
+        // Parts or entries of the text were left out.
+        bool dropped = false;
     };
     virtual std::shared_ptr<GamePersistentModelBase> CreateNewModel() = 0;
     virtual std::shared_ptr<GamePersistentModelBase> GenerateModel() = 0;
@@ -81,6 +83,11 @@ private:
     // The model from Initialize, which counts as none when a read copy is compared with it.
     bool _placeholder = false;
     std::int64_t _withheldRemoteTime = 0;
+    // The text of a copy that was read with parts left out: kept aside before the run's first save
+    // replaces it, so what could not be read is not lost.
+    std::string _unreadableText;
+    void KeepAsideIfDropped(const Read& read, const std::string& text);
+    void WriteUnreadableCopy();
 };
 
 } // namespace kernel

@@ -61,6 +61,21 @@ private:
     std::vector<Part> parts_;
 };
 
+// A part of a document that could not be read and was left at its default (or, for a map entry,
+// skipped) while the read went on: its key path and the reason.
+struct PartReport {
+    std::string path;
+    std::string reason;
+};
+
+// Handed to a read as its hooks, it turns on reading part by part: fields and map entries marked to
+// read on their own report here instead of failing the read, and so do keys the root object does not
+// know. A text that breaks off still fails the read.
+class PartReports : public ContextHooks {
+public:
+    std::vector<PartReport> reports;
+};
+
 class ReadContext {
 public:
     explicit ReadContext(const JsonSettings& settings, ContextHooks* hooks = nullptr)
@@ -100,8 +115,28 @@ public:
     }
     void CheckCut(const Value& container) const
     {
-        if (&container == cut_)
+        if (&container == cut_) {
+            cutReached_ = true;
             throw JsonException(JsonErrorKind::Reading, cutMessage_, path_.Text());
+        }
+    }
+    // Whether the read has reached the place where a malformed text broke off: nothing after that
+    // may be read on as if only one part were wrong.
+    bool cutReached() const { return cutReached_; }
+
+    // Reading part by part, when the hooks ask for it (PartReports).
+    std::vector<PartReport>* partReports() const
+    {
+        auto* reports = dynamic_cast<PartReports*>(hooks_);
+        return reports ? &reports->reports : nullptr;
+    }
+    // A field whose map entries read on their own tells the map reader that comes next.
+    void MarkEntriesOnTheirOwn() { entriesOnTheirOwn_ = true; }
+    bool TakeEntriesOnTheirOwn()
+    {
+        const bool marked = entriesOnTheirOwn_;
+        entriesOnTheirOwn_ = false;
+        return marked;
     }
 
     // A pointer reader that checked an object's "$type" against the declared type tells
@@ -117,6 +152,8 @@ public:
 
 private:
     const Value* cut_ = nullptr;
+    mutable bool cutReached_ = false;
+    bool entriesOnTheirOwn_ = false;
     const Value* typeNameChecked_ = nullptr;
     std::string cutMessage_;
     const JsonSettings& settings_;

@@ -47,6 +47,8 @@ void FieldListBase::ReadObject(void* object, const Value& json, ReadContext& ctx
                  "Expected an object for " + type.name + ", got " + Value::KindName(json.kind()) + ".");
     KeyPath& path = ctx.path();
     const bool checked = ctx.TakeTypeNameChecked(json);
+    std::vector<PartReport>* reports = ctx.partReports();
+    const bool root = path.depth() == 0;
     for (const Member& m : json.AsObject()) {
         if (m.key == "$type") {
             if (ctx.typeNames() && !checked)
@@ -54,21 +56,43 @@ void FieldListBase::ReadObject(void* object, const Value& json, ReadContext& ctx
             continue;
         }
         const Slot* slot = Find(m.key);
-        if (!slot || !slot->entry->readable())
+        if (!slot || !slot->entry->readable()) {
+            // Read part by part, a key the document's root does not know is told, not silently dropped.
+            if (!slot && reports && root)
+                reports->push_back({m.key, "the key is not known"});
             continue;
+        }
         const std::size_t depth = path.depth();
         path.PushKey(m.key);
+        const bool onItsOwn = reports && slot->entry->onItsOwn();
+        if (reports && slot->entry->entriesOnTheirOwn())
+            ctx.MarkEntriesOnTheirOwn();
         try {
             slot->entry->Read(slot->Owner(object), m.value, ctx);
+            ctx.TakeEntriesOnTheirOwn();
         } catch (const JsonException& e) {
+            ctx.TakeEntriesOnTheirOwn();
             // Name where it happened, and leave the path as it was so a context can be reused.
             std::string where = e.path().empty() ? path.Text() : std::string();
+            if (onItsOwn && !ctx.cutReached()) {
+                reports->push_back({where.empty() ? e.path() : where, e.message()});
+                slot->entry->Reset(slot->Owner(object));
+                path.Truncate(depth);
+                continue;
+            }
             path.Truncate(depth);
             if (!where.empty())
                 throw JsonException(e.kind(), e.message(), std::move(where));
             throw;
         } catch (const std::exception& e) {
+            ctx.TakeEntriesOnTheirOwn();
             std::string where = path.Text();
+            if (onItsOwn && !ctx.cutReached()) {
+                reports->push_back({where, e.what()});
+                slot->entry->Reset(slot->Owner(object));
+                path.Truncate(depth);
+                continue;
+            }
             path.Truncate(depth);
             throw JsonException(JsonErrorKind::Conversion, e.what(), std::move(where));
         }

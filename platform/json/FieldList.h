@@ -22,7 +22,9 @@
 //
 // The fields are kept in declaration order; that is the order they are written in.
 // Entry marks: .ReadOnly() (written, never set from JSON), .WriteOnly() (set, never
-// written), .Replace() (read as a new value and handed over whole).
+// written), .Replace() (read as a new value and handed over whole), .OnItsOwn() (in a read
+// part by part, a value that does not fit is left at its default and reported) and
+// .EntriesOnTheirOwn() (likewise for each entry of a map field: a bad entry is skipped).
 //
 // Every type gets a TypeInfo (TypeOf<T>()) with type-erased read/write/copy, which is
 // what the scene loader, Instantiate and the JSON service all run on. Value kinds that
@@ -108,6 +110,8 @@ enum FieldFlags : std::uint8_t {
     kFieldNotRead = 1,    // never set from JSON
     kFieldNotWritten = 2, // never written to JSON
     kFieldReplace = 4,    // read as a new value and handed over whole
+    kFieldOnItsOwn = 8,   // in a read part by part, a failure leaves the field at its default
+    kFieldEntriesOnTheirOwn = 16, // in a read part by part, a failing map entry is skipped
 };
 
 // One entry of a field list, type-erased over the type that declared it.
@@ -122,6 +126,8 @@ public:
     bool readable() const { return !(flags_ & kFieldNotRead); }
     bool writable() const { return !(flags_ & kFieldNotWritten); }
     bool replace() const { return flags_ & kFieldReplace; }
+    bool onItsOwn() const { return flags_ & kFieldOnItsOwn; }
+    bool entriesOnTheirOwn() const { return flags_ & kFieldEntriesOnTheirOwn; }
     void AddFlags(std::uint8_t f) { flags_ = static_cast<std::uint8_t>(flags_ | f); }
 
     // `owner` points at an object of the declaring type.
@@ -133,6 +139,8 @@ public:
     virtual void Copy(const void* from, void* to, CopyContext& ctx) const = 0;
     // The member's address for member entries, null for getter/setter entries.
     virtual void* Address(void* owner) const { (void)owner; return nullptr; }
+    // Sets the member back to a default-made value (a field read on its own that did not fit).
+    virtual void Reset(void* owner) const { (void)owner; }
 
 private:
     std::string key_;
@@ -223,6 +231,13 @@ public:
         CopyValue(static_cast<const Owner*>(from)->*member_, static_cast<Owner*>(to)->*member_, ctx);
     }
     void* Address(void* owner) const override { return &(static_cast<Owner*>(owner)->*member_); }
+    void Reset(void* owner) const override
+    {
+        if constexpr (std::is_default_constructible_v<M> && std::is_move_assignable_v<M>)
+            static_cast<Owner*>(owner)->*member_ = M{};
+        else
+            (void)owner;
+    }
 
 private:
     M Owner::*member_;
@@ -328,6 +343,11 @@ public:
         // Read as a new value and handed to the member or setter whole, instead of being
         // read onto the current value (the setter may then merge it).
         EntryRef& Replace() { entry_->AddFlags(kFieldReplace); return *this; }
+        // In a read part by part (PartReports hooks), a value that does not fit its type leaves the
+        // field at its default and is reported with its key path, and the read goes on.
+        EntryRef& OnItsOwn() { entry_->AddFlags(kFieldOnItsOwn); return *this; }
+        // Likewise for each entry of a map field: an entry that does not fit is skipped and reported.
+        EntryRef& EntriesOnTheirOwn() { entry_->AddFlags(kFieldEntriesOnTheirOwn); return *this; }
 
     private:
         FieldEntry* entry_;

@@ -132,13 +132,34 @@ struct MapTraits {
         if (!json.IsObject())
             ctx.Fail(JsonErrorKind::Conversion, std::string("Expected an object for a map, got ") + Value::KindName(json.kind()) + ".");
         KeyPath& path = ctx.path();
+        std::vector<PartReport>* reports = ctx.TakeEntriesOnTheirOwn() ? ctx.partReports() : nullptr;
         for (const Member& m : json.AsObject()) {
+            const std::size_t depth = path.depth();
             path.PushKey(m.key);
-            K key = KeyText<K>::FromText(m.key, ctx);
-            V fresh{};
-            ReadValue(fresh, m.value, ctx);
-            map.insert_or_assign(std::move(key), std::move(fresh));
-            path.Pop();
+            if (!reports) {
+                K key = KeyText<K>::FromText(m.key, ctx);
+                V fresh{};
+                ReadValue(fresh, m.value, ctx);
+                map.insert_or_assign(std::move(key), std::move(fresh));
+                path.Pop();
+                continue;
+            }
+            // An entry read on its own: one that does not fit is skipped and told, the rest are read.
+            try {
+                K key = KeyText<K>::FromText(m.key, ctx);
+                V fresh{};
+                ReadValue(fresh, m.value, ctx);
+                map.insert_or_assign(std::move(key), std::move(fresh));
+            } catch (const JsonException& e) {
+                if (ctx.cutReached())
+                    throw;
+                reports->push_back({e.path().empty() ? path.Text() : e.path(), e.message()});
+            } catch (const std::exception& e) {
+                if (ctx.cutReached())
+                    throw;
+                reports->push_back({path.Text(), e.what()});
+            }
+            path.Truncate(depth);
         }
         ctx.CheckCut(json);
     }

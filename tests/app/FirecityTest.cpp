@@ -202,9 +202,9 @@ TEST_F(FirecityTest, AnHoursRunThatNeverPlaysEndsAfterTheStartUpBoundNamingTheWa
 }
 
 // The hourly line of a new game: district 1 bound with its first square built (its special building
-// among the unlocked ones), and the station's deposit
-// filling from half its capacity at 2 units a second (15 s per game hour). The district's fires may
-// already burn, and nothing puts them out yet, so money per second is at most the no-fire 2.00.
+// among the unlocked ones, money 45 left), the income paid once a game minute on top, and the station's
+// deposit filling from half its capacity at 2 units a second (15 s per game hour). The district's fires
+// may already burn, and nothing puts them out yet, so money per second is at most the no-fire 2.00.
 TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
 {
     const RunResult r = Firecity("--hours 2 " + Data());
@@ -215,7 +215,7 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
         if (line.rfind("day ", 0) == 0) report.push_back(line);
     ASSERT_EQ(report.size(), 2u) << r.output;
     for (const std::string& line : report) {
-        for (const char* part : {"| money 45.00 |", " out (0) | disasters 0 active, 0 done | districts 1:L1 ", "| districts 1/4 | squares 1/6 | buildings 3/26 |",
+        for (const char* part : {" out (0) | disasters 0 active, 0 done | districts 1:L1 ", "| districts 1/4 | squares 1/6 | buildings 3/26 |",
                                  " D01_S01=1", " D01_STATION=1", " D01_STATION_CAPACITY=1", " D01_STATION_GENERATION=1"})
             EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
     }
@@ -231,6 +231,15 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
         EXPECT_GE(moneyPerSecond(line), 0.0) << line;
         EXPECT_LE(moneyPerSecond(line), 2.0) << line;
     }
+    const auto money = [](const std::string& line) {
+        const auto at = line.find("| money ");
+        return at == std::string::npos ? -1.0 : std::stod(line.substr(at + 8));
+    };
+    // 59 minute payments in an hour (the hour's own tick pays none), each at most 2.
+    EXPECT_GT(money(report[0]), 45.0) << report[0];
+    EXPECT_LE(money(report[0]), 45.0 + 59 * 2.0) << report[0];
+    EXPECT_GE(money(report[1]), money(report[0])) << report[1];
+    EXPECT_LE(money(report[1]), money(report[0]) + 59 * 2.0) << report[1];
     EXPECT_GE(water(report[0]), 79.0) << report[0];
     EXPECT_LE(water(report[0]), 81.0) << report[0];
     EXPECT_NE(report[0].find("/100.0 |"), std::string::npos) << report[0];

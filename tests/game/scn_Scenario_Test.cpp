@@ -66,11 +66,12 @@ protected:
     }
 };
 
-TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheStatisticsOnly)
+TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunContinuesFromTheQuitSave)
 {
     if (!BootLogsIn()) GTEST_SKIP() << "the boot scene has no TaskLoginOrRegister yet, so no balance reaches the game";
     double initialMoney = 0;
     double firstSquare = 0;
+    double moneyAtQuit = 0;
     {
         scntest::BootedGame game(folder);
         ASSERT_TRUE(game.StepUntilPlaying()) << "the game scene never started playing";
@@ -128,7 +129,7 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         EXPECT_EQ(gems->Value(), gemsBefore - 1);
 
         // Leaving and entering again on the same services (a journey's re-entry): the generators
-        // system stays, its generators start again at their new-game levels, the balance stays.
+        // system stays; nothing was saved since the start, so the entry starts a new game again.
         // The game scene's own controller, not the boot scene's.
         kernel::SceneController* controller = nullptr;
         for (auto* candidate : platform::engine::FindObjectsOfType<kernel::SceneController>())
@@ -147,8 +148,12 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         EXPECT_EQ(staticModel->GeneratorIds().size(), recordCount);
         EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare);
 
-        // Quitting while playing saves, statistics included.
+        // Quitting while playing saves the whole city, statistics included.
         c->Resolve<IStatisticsSystem>()->SetInt("SCENARIO_MARK", 7);
+        auto first = generators->Find("D01_S01");
+        currencies->Money()->AddAmount(first->GeneratorCalculator()->GetCost(2), "TEST", "TEST", "");
+        ASSERT_TRUE(first->LevelUp());
+        moneyAtQuit = currencies->Money()->GetAmount();
         game.app->Quit();
     }
     {
@@ -157,8 +162,8 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunKeepsTheSt
         auto c = game.GameContainer();
         EXPECT_EQ(c->Resolve<IStatisticsSystem>()->GetInt("SCENARIO_MARK"), 7) << "statistics are kept";
         auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
-        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare) << "every start is a new game";
-        EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level(), 1);
+        EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), moneyAtQuit) << "the start continues the saved city";
+        EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level(), 2);
     }
 }
 

@@ -181,20 +181,24 @@ TEST_F(GameTasks, InitializeBuildsTheGameThenStartsANewGameAndSetsInitialLevelsI
 
 struct ResetCase {
     std::optional<std::string> version;
+    bool station;
     bool resets;
 };
 class GameTasksReset : public GameTasks, public ::testing::WithParamInterface<ResetCase> {};
 
-TEST_P(GameTasksReset, OnlyAConvertedOldSaveKeepsItsMoney)
+TEST_P(GameTasksReset, OnlyAGameWithAStationOrAConvertedOldSaveKeepsItsMoney)
 {
-    Model(GetParam().version);
+    auto model = Model(GetParam().version);
+    if (GetParam().station) model->fireStations["D01_STATION"].hasCaptain = true;
     Task<game::TaskInitializeGame>()->DoStart();
     EXPECT_EQ(Has("currencies.ResetCurrencies"), GetParam().resets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, GameTasksReset,
-                         ::testing::Values(ResetCase{std::nullopt, true}, ResetCase{std::string("0.1.0"), true},
-                                           ResetCase{std::string("MPV"), false}));
+                         ::testing::Values(ResetCase{std::nullopt, false, true}, ResetCase{std::string("0.1.0"), false, true},
+                                           ResetCase{std::string("MPV"), false, false},
+                                           ResetCase{std::string("0.1.0"), true, false},
+                                           ResetCase{std::string("MPV"), true, false}));
 
 TEST_F(GameTasks, LoadInitialisesTheSaveServiceThenLoadsAndCompletesOnEveryOutcome)
 {
@@ -211,19 +215,32 @@ TEST_F(GameTasks, LoadInitialisesTheSaveServiceThenLoadsAndCompletesOnEveryOutco
     }
 }
 
-TEST_F(GameTasks, ALoadedSaveWithoutVersionIsKeptWithAWarningJudgedOnTheHeldModel)
+struct FixedBalance final : game::IGlobalsService {
+    double GetFloat(const std::string& key) const override { return key == "MPV_MONEY_FIXED" ? 20000 : 0; }
+    std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
+};
+
+TEST_F(GameTasks, ALoadedSaveWithoutVersionIsConvertedJudgedOnTheHeldModel)
 {
-    // The copy handed to the callback has a version; the one the service keeps has none.
+    // The copy handed to the callback has a version; the one the service keeps has none. The held one is
+    // the game's, so it is the one converted (a downloaded old copy that lost to it wipes nothing).
+    container->Bind<game::IGlobalsService>().FromInstance(std::static_pointer_cast<game::IGlobalsService>(std::make_shared<FixedBalance>()));
     auto held = Model(std::nullopt);
+    held->timestamp = 777;
+    held->generators["D01_S01"].level = 3;
     game::GamePersistentModel handed;
     handed.gameVersion = "0.1.0";
+    handed.generators["D01_S01"].level = 5;
     auto* t = Task<game::TaskLoadGame>();
     t->DoStart();
     t->OnSaveDataLoadFinished(handed);
     EXPECT_TRUE(t->IsCompleted());
     EXPECT_EQ(services.save->model, held);
-    EXPECT_FALSE(held->gameVersion.has_value());
-    EXPECT_TRUE(log.Contains("has no game version"));
+    EXPECT_EQ(held->gameVersion, std::optional<std::string>("MPV"));
+    EXPECT_TRUE(held->generators.empty());
+    EXPECT_EQ(held->timestamp, 777);
+    EXPECT_DOUBLE_EQ(held->currenciesPersistentModel.money.amount, 20000);
+    EXPECT_EQ(handed.generators.size(), 1u);
 }
 
 TEST_F(GameTasks, ALoadedSaveWithAVersionLoadsSilently)
