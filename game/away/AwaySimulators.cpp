@@ -140,7 +140,7 @@ float AwayAccountingSimulatorService::VehicleTravelTime(const scene::UnitControl
     const float t = static_cast<float>(_avgVehicleTravelTimeProvider->GetAverageVehicleTravelTime());
     auto* workshop = district.Workshop();
     if (!workshop) return t + t;
-    const auto type = unit.unitModel.type;
+    const auto type = unit.unitModel().type();
     return AwayVehicleTimes::TravelTime(t, workshop->GetBaseBonus(type, districts::WorkshopUpgradeType::Speed),
                                         workshop->GetTotalBonus(type, districts::WorkshopUpgradeType::Speed));
 }
@@ -160,9 +160,9 @@ void AwayAccountingSimulatorService::Simulate(std::int32_t seconds, AwaySimulati
             auto unit = _unitSystem->FindById(id);
             if (!unit || !unit->Deposit) continue;
             const eContainerType tank = unit->Deposit->ContainerType;
-            const std::int32_t unitDistrict = unit->unitModel.districtIndex + 1;
+            const std::int32_t unitDistrict = unit->unitModel().districtIndex + 1;
             const float travel = VehicleTravelTime(*unit, *district);
-            const float transfer = unit->Deposit->Capacity /
+            const float transfer = unit->Deposit->Capacity() /
                 _resourceContainerTransferService->CalculateTransferSpeed(eContainerType::StationDeposit, tank, unitDistrict);
             const float putOut = fireAmount /
                 _resourceContainerTransferService->CalculateTransferSpeed(tank, eContainerType::FireDanger, unitDistrict);
@@ -231,14 +231,14 @@ void AwayDisastersSimulatorService::Simulate(std::int32_t seconds, AwaySimulatio
                 continue;
             }
             const eContainerType tank = unit->Deposit->ContainerType;
-            const std::int32_t unitDistrict = unit->unitModel.districtIndex + 1;
+            const std::int32_t unitDistrict = unit->unitModel().districtIndex + 1;
             auto* workshop = district->Workshop();
-            const auto type = unit->unitModel.type;
+            const auto type = unit->unitModel().type();
             travelSum += workshop ? AwayVehicleTimes::TravelTime(
                                         t, workshop->GetBaseBonus(type, districts::WorkshopUpgradeType::Speed),
                                         workshop->GetTotalBonus(type, districts::WorkshopUpgradeType::Speed))
                                   : t + t;
-            transferSum += unit->Deposit->Capacity /
+            transferSum += unit->Deposit->Capacity() /
                 _resourceContainerTransferService->CalculateTransferSpeed(eContainerType::StationDeposit, tank, unitDistrict);
             putOutSum += static_cast<float>(disasterFire) /
                 _resourceContainerTransferService->CalculateTransferSpeed(tank, eContainerType::FireDanger, unitDistrict);
