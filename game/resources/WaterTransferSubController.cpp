@@ -5,10 +5,11 @@
 
 namespace game::resources {
 
-float WaterTransferSubController::PourAt(float amount, IResourceContainerController& targetContainer, float rate)
+float WaterTransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
+                                         ResourceContainerModel& targetModel, float rate)
 {
-    const float taken = TransferSubController::PourAt(amount, targetContainer, rate);
-    if (auto* fire = dynamic_cast<FireModel*>(&targetContainer.BaseModel())) fire->accumulatedMoney += CalculateMoneyReward(taken);
+    const float taken = TransferSubController::PourAt(amount, targetContainer, targetModel, rate);
+    if (auto* fire = dynamic_cast<FireModel*>(&targetModel)) fire->accumulatedMoney += CalculateMoneyReward(taken);
     return taken;
 }
 

@@ -15,7 +15,8 @@ public:
     double CalculateMoneyReward(double fireExtinguised) const { return RewardPerFire * fireExtinguised; }
 
 protected:
-    float PourAt(float amount, IResourceContainerController& targetContainer, float rate) override;
+    float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
+                 float rate) override;
 };
 
 } // namespace game::resources
