@@ -1,4 +1,5 @@
 // The game's three currencies composed by their installers: lookup, save, reset, bonuses and collecting.
+#include "game/fake_Managers.h"
 #include "tests/game/cur_Fakes.h"
 
 #include "game/bonus/BonusController.h"
@@ -72,24 +73,7 @@ public:
     float bonus = 0.0f;
 };
 
-class FakeManagers final : public game::managers::IManagerService {
-public:
-    void Initialize() override {}
-    void InitializeScene(game::managers::IManagersView&) override {}
-    void Dispose() override {}
-    void Load(const game::managers::ManagerServicePersistentModel&) override {}
-    game::managers::ManagerServicePersistentModel Save() const override { return {}; }
-    void HireManager(const std::string&) override {}
-    float GetUnlockedManagerBonusByType(const std::string& type) const override
-    {
-        auto it = bonusByType.find(type);
-        return it == bonusByType.end() ? 0.0f : it->second;
-    }
-    int32_t GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
-    float GetManagerMaxBonusByType(const std::string&) const override { return 0.0f; }
-    bool HasManager(const std::string&) const override { return false; }
-    std::map<std::string, float> bonusByType;
-};
+using FakeManagers = testfakes::BonusManagers;
 
 // Cards whose bonus is fixed at level 0.
 class FakeCards final : public meta::ICardsService {

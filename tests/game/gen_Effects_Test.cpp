@@ -1,6 +1,7 @@
 // The generators' game side on the economy fixture: price reductions and production bonuses, and the
 // goals and effects of a level-up, with recording units standing in for the fire units.
 
+#include "game/fake_Managers.h"
 #include "eco_Fixture.h"
 
 #include "game/dangers/DangersSystems.h"
@@ -84,24 +85,7 @@ public:
     std::vector<std::shared_ptr<RecordingUnit>> units;
 };
 
-class Managers final : public game::managers::IManagerService {
-public:
-    std::map<std::string, float> bonuses;
-    void Initialize() override {}
-    void InitializeScene(game::managers::IManagersView&) override {}
-    void Dispose() override {}
-    void Load(const game::managers::ManagerServicePersistentModel&) override {}
-    game::managers::ManagerServicePersistentModel Save() const override { return {}; }
-    void HireManager(const std::string&) override {}
-    float GetUnlockedManagerBonusByType(const std::string& type) const override
-    {
-        auto it = bonuses.find(type);
-        return it == bonuses.end() ? 0.0f : it->second;
-    }
-    int32_t GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
-    float GetManagerMaxBonusByType(const std::string&) const override { return 0; }
-    bool HasManager(const std::string&) const override { return false; }
-};
+using Managers = testfakes::BonusManagers;
 
 class Effects : public Economy {
 protected:
@@ -180,7 +164,7 @@ TEST_F(Effects, ProductionBonusesAddTheStationTermAndScaleByTheManagersOfTheCurr
     Vehicle("D02_TRUCK_01", "Truck", 2).currencyId = "Tech";
     generatorRecords->records.at("D01_STATION")->baseBonus = 0.5f;
     generatorRecords->records.at("D01_STATION")->bonusPerLevel = 0.25f;
-    hired->bonuses = {{"Profits", 1.0f}, {"Parts", 0.5f}};
+    hired->bonusByType = {{"Profits", 1.0f}, {"Parts", 0.5f}};
     BuildGame();
     BindDistrict(1);
     LevelUpTo("D01_STATION", 3);
