@@ -5,6 +5,7 @@
 #include "server/DICoreServerInstaller.h"
 #include "server/DITaskManagerInstaller.h"
 #include "server/analytics/RegisterPlayerServiceTypes.h"
+#include "server/assets/DIBundleInstaller.h"
 #include "server/calls/WebCallJsonEngine.h"
 #include "server/gamedata/TaskInitWarehouses.h"
 #include "server/login/RegisterStartupTypes.h"
@@ -17,6 +18,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DICoreServerInstaller>("DICoreServerInstaller");
     registry.RegisterComponent<DITaskManagerInstaller>("DITaskManagerInstaller");
     registry.RegisterComponent<WebCallJsonEngine>("WebCallJsonEngine");
+    registry.RegisterComponent<assets::DIBundleInstaller>("DIBundleInstaller");
     registry.RegisterComponent<gamedata::TaskInitWarehouses>("TaskInitWarehouses");
     analytics::RegisterPlayerServiceTypes(registry);
     RegisterStartupTypes(registry);

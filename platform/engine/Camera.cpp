@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Transform.h"
 
 namespace platform::engine {
@@ -65,6 +66,7 @@ Camera::Camera(const Camera& other)
       _isMain(other._isMain),
       _depth(other._depth),
       _cullingMask(other._cullingMask),
+      _targetTexture(other._targetTexture),
       _targetSize(other._targetSize),
       _aspect(other._aspect)
 {
@@ -102,10 +104,17 @@ void Camera::SetTargetTexture(int width, int height)
     _targetSize = glm::ivec2(std::max(0, width), std::max(0, height));
 }
 
+std::optional<glm::ivec2> Camera::targetTextureSize() const
+{
+    if (_targetTexture)
+        return glm::ivec2(_targetTexture->width(), _targetTexture->height());
+    return _targetSize;
+}
+
 glm::vec2 Camera::TargetSize() const
 {
-    if (_targetSize)
-        return glm::vec2(*_targetSize);
+    if (auto size = targetTextureSize())
+        return glm::vec2(*size);
     if (Application::TryCurrent())
         return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     return glm::vec2(1080.0f, 1920.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct ViewportRect {
 // camera's viewport rectangle. The z of a screen or viewport point is the depth along the
 // camera's forward axis from its position. Perspective rays start at the camera; orthographic
 // rays start on the near plane and run along forward.
+class RenderTexture;
+
 class Camera : public Component {
 public:
     Camera() = default;
@@ -65,8 +68,17 @@ public:
 
     // The render target's size, recorded; without one the camera draws to the screen.
     void SetTargetTexture(int width, int height);
-    void ClearTargetTexture() { _targetSize.reset(); }
-    std::optional<glm::ivec2> targetTextureSize() const { return _targetSize; }
+    void ClearTargetTexture()
+    {
+        _targetSize.reset();
+        _targetTexture.reset();
+    }
+    // The texture's size as it is now when the camera targets a texture, else the recorded size.
+    std::optional<glm::ivec2> targetTextureSize() const;
+
+    // The render texture the camera draws into; null draws to the screen (or the recorded size).
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
 
     // Pixel size of the camera's rectangle on its target (the screen or the render target).
     int pixelWidth() const;
@@ -100,6 +112,7 @@ public:
     bool _isMain = false;
     float _depth = 0.0f;
     int _cullingMask = -1;
+    std::shared_ptr<RenderTexture> _targetTexture;
 
 private:
     glm::vec2 TargetSize() const;

@@ -9,6 +9,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/TypeRegistry.h"
@@ -113,6 +114,10 @@ void RegisterSimulationTypes(TypeRegistry& types)
     types.RegisterAsset<AudioClip>("AudioClip", [](AudioClip& c, const nlohmann::json& doc, const std::string& file) {
         return AudioClip::Read(c, doc, file);
     });
+    types.RegisterAsset<RenderTexture>(
+        "RenderTexture", [](RenderTexture& t, const nlohmann::json& doc, const std::string& file) {
+            return RenderTexture::Read(t, doc, file);
+        });
     types.RegisterAsset<AudioMixer>("AudioMixer",
                                     [](AudioMixer& m, const nlohmann::json& doc, const std::string& file) {
                                         return AudioMixer::Read(m, doc, file);

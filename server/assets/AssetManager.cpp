@@ -1,6 +1,11 @@
 #include "server/assets/AssetManager.h"
 
+#include "kernel/ExitSceneEvent.h"
+#include "kernel/messaging/IMessageBus.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,10 +45,23 @@ std::shared_ptr<CustomAtlasSettings> CustomAtlasSettings::Load(const std::string
     return settings;
 }
 
-FromResourcesFolderProvider::Loader AssetManager::ContentLoader(const std::string& contentRoot)
+FromResourcesFolderProvider::Loader AssetManager::ContentLoader(const std::string& contentRoot,
+                                                                std::string templatesFolder)
 {
-    return [contentRoot](std::type_index type, const std::string& name) -> std::shared_ptr<void> {
+    while (!templatesFolder.empty() && templatesFolder.back() == '/') templatesFolder.pop_back();
+    return [contentRoot, templatesFolder](std::type_index type, const std::string& name) -> std::shared_ptr<void> {
         if (type == typeid(Atlas)) return Atlas::Load(contentRoot, name);
+        if (type == typeid(platform::engine::GameObject)) {
+            auto* app = platform::engine::Application::TryCurrent();
+            if (!app || name.empty()) return nullptr;
+            const std::string path = templatesFolder.empty() ? name : templatesFolder + "/" + name;
+            auto& resources = app->GetResources();
+            // Probed first: a name that is simply not here is the chain's "none", not a load error.
+            if (!resources.Exists(path)) return nullptr;
+            platform::engine::GameObject* root = resources.LoadTemplate(path);
+            if (!root) return nullptr;
+            return std::shared_ptr<void>(root, [](void*) {});
+        }
         return nullptr;
     };
 }
@@ -76,6 +94,25 @@ AssetManager::AssetManager(std::shared_ptr<CustomAtlasSettings> settings,
 
 AssetManager::~AssetManager() { Dispose(); }
 
+void AssetManager::AttachBus(std::shared_ptr<kernel::IMessageBus> bus)
+{
+    DetachBus();
+    _bus = std::move(bus);
+    if (!_bus) return;
+    // The handler reaches the bundle source through the manager, so an event after Dispose finds none.
+    _exitSceneHandler = kernel::MessageHandler::Lambda<kernel::ExitSceneEvent>([this](kernel::ExitSceneEvent&) {
+        if (bundleProvider) bundleProvider->OnExitScene();
+    });
+    _bus->Subscribe<kernel::ExitSceneEvent>(_exitSceneHandler);
+}
+
+void AssetManager::DetachBus()
+{
+    if (_bus && _exitSceneHandler) _bus->UnSubscribe<kernel::ExitSceneEvent>(_exitSceneHandler);
+    _bus.reset();
+    _exitSceneHandler = kernel::MessageHandler();
+}
+
 std::vector<std::shared_ptr<SpriteAtlas>> AssetManager::CreateAtlases(const CustomAtlasSettings& settings)
 {
     std::vector<std::shared_ptr<SpriteAtlas>> list = settings.BuildAtlases;
@@ -98,6 +135,7 @@ bool AssetManager::UnloadResource(const std::string& name) { return nextProvider
 
 void AssetManager::Dispose()
 {
+    DetachBus();
     if (resourcesProvider) resourcesProvider->Dispose();
     if (bundleProvider) bundleProvider->Dispose();
     nextProvider.reset();

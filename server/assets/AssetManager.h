@@ -1,11 +1,16 @@
 #pragma once
 
+#include "kernel/messaging/MessageHandler.h"
 #include "platform/di/TypeInfo.h"
 #include "server/assets/AssetSources.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace kernel {
+class IMessageBus;
+}
 
 namespace server::assets {
 
@@ -35,8 +40,16 @@ public:
     void Dispose();
     std::shared_ptr<platform::sdk::Sprite> ProvideSpriteFromAtlasByName(const std::string& name);
 
-    // The resources loader of the running content: the "SpriteAtlas" atlas by name; nothing else yet.
-    static FromResourcesFolderProvider::Loader ContentLoader(const std::string& contentRoot);
+    // The resources loader of the running content: the "SpriteAtlas" atlas by name, and, for scene-object
+    // templates, the template `<templatesFolder>/<name>` of the application's resources (a name alone when
+    // the folder is empty). The template itself is handed out, never a copy; the resources own it.
+    static FromResourcesFolderProvider::Loader ContentLoader(const std::string& contentRoot,
+                                                             std::string templatesFolder = {});
+
+    // The bundle source releases what it handed out for the scene's exit on every `ExitSceneEvent` of
+    // `bus`, until Dispose. A second call moves the subscription to the new bus.
+    void AttachBus(std::shared_ptr<kernel::IMessageBus> bus);
+    const std::shared_ptr<kernel::IMessageBus>& bus() const { return _bus; }
 
     std::shared_ptr<AssetProvider> nextProvider;
     std::shared_ptr<FromResourcesFolderProvider> resourcesProvider;
@@ -45,6 +58,11 @@ public:
     std::shared_ptr<FromNewAtlasSystemProvider> newSystemAtlasProvider;
 
 private:
+    void DetachBus();
+
+    std::shared_ptr<kernel::IMessageBus> _bus;
+    kernel::MessageHandler _exitSceneHandler;
+
     std::vector<std::shared_ptr<platform::sdk::SpriteAtlas>> CreateAtlases(const CustomAtlasSettings& settings);
 };
 

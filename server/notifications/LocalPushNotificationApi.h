@@ -138,9 +138,11 @@ public:
 
     static void JsonFields(platform::json::FieldList<LocalPushNotificationApi>& f);
 
+    // The local time the notifications are dated from (`localNow`, else the engine's local time).
+    LocalTime Now() const;
+
 private:
     platform::engine::Preferences& Prefs();
-    LocalTime Now() const;
     std::string Text(const std::string& key) const;
     int GetNextNotificationId() const;
     void InitializeManager();

@@ -4,6 +4,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Clipboard.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Transform.h"
@@ -130,6 +133,55 @@ TEST(SimCamera, OrthographicSizeIsHalfTheViewHeight)
     EXPECT_FLOAT_EQ(7.5f, cam->orthographicSize());
     EXPECT_NEAR(1.0f, cam->WorldToViewportPoint({0, 7.5f, 3}).y, 1e-5f);
     EXPECT_NEAR(0.0f, cam->WorldToViewportPoint({0, -7.5f, 3}).y, 1e-5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SimCamera, ATargetTextureGivesItsSizeAsItIsNowAndOverridesTheRecordedSize)
+{
+    simtest::SimApp app;
+    Camera* cam = MakeCamera(false, {0, 0, 0}, {0, 0, 0});
+    cam->SetTargetTexture(512, 256);
+    auto texture = app->GetResources().Load<RenderTexture>("textures/Target");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->name, "Target");
+    cam->SetTargetTexture(texture);
+    EXPECT_EQ(glm::ivec2(64, 32), *cam->targetTextureSize());
+    // Resizing the shared texture is seen by every camera that targets it.
+    texture->SetWidth(540);
+    texture->SetHeight(960);
+    EXPECT_EQ(540, cam->pixelWidth());
+    EXPECT_EQ(960, cam->pixelHeight());
+    texture->SetWidth(0);
+    EXPECT_EQ(1, texture->width());
+    cam->ClearTargetTexture();
+    EXPECT_FALSE(cam->targetTextureSize().has_value());
+    EXPECT_EQ(nullptr, cam->targetTexture());
+}
+
+TEST(SimCamera, RenderTextureFilesGiveTheirSizeOrOneAndRefuseSizesThatAreNotWholePixels)
+{
+    simtest::SimApp app;
+    auto unsized = app->GetResources().Load<RenderTexture>("textures/Unsized");
+    ASSERT_NE(unsized, nullptr);
+    EXPECT_EQ(1, unsized->width());
+    EXPECT_EQ(1, unsized->height());
+    for (const char* bad : {"textures/ZeroWide", "textures/Fractional"}) {
+        app.log.Clear();
+        EXPECT_EQ(nullptr, app->GetResources().Load<RenderTexture>(bad)) << bad;
+        EXPECT_TRUE(app.log.Contains(LogLevel::Error, "whole number of pixels")) << bad;
+    }
+}
+
+TEST(SimClipboard, KeepsTheLastTextSet)
+{
+    Clipboard::SetText("first");
+    Clipboard::SetText("second");
+    EXPECT_EQ(Clipboard::GetText(), "second");
+    Clipboard::SetText("");
+    EXPECT_EQ(Clipboard::GetText(), "");
 }
 
 } // namespace
