@@ -1,14 +1,23 @@
+#include "kernel/ExitSceneEvent.h"
+#include "kernel/messaging/MessageBus.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Preferences.h"
 #include "platform/sdk/SpriteAssets.h"
 #include "server/assets/AssetManager.h"
+#include "server/assets/DIBundleInstaller.h"
 #include "server/assets/TaskLoadBundles.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -170,6 +179,96 @@ TEST(BundleDownload, AddressesNamesAndPlatform)
     TaskLoadBundles task;
     task.DoStart();
     EXPECT_TRUE(task.IsCompleted());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AssetChain, ASceneExitOnTheAttachedBusReleasesWhatWasTakenForItUntilDispose)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("assets_exit_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        platform::engine::Preferences prefs(folder.string());
+        auto cache = std::make_shared<AssetBundleCache>();
+        auto bundle = std::make_shared<AssetBundle>("pack");
+        bundle->AddAsset("pack", MakeSprite("pack", "bundle"));
+        cache->Place("http://cdn/pack", bundle);
+        prefs.SetString("pack", "pack");
+        Chain chain(true, &prefs, [](const std::string& id) -> std::optional<FromBundleProvider::BundleRecord> {
+            if (id == "pack") return FromBundleProvider::BundleRecord{"http://cdn/pack", "h", 1};
+            return std::nullopt;
+        }, cache);
+        auto bus = std::make_shared<kernel::MessageBus>();
+        chain.manager->AttachBus(bus);
+        EXPECT_EQ(chain.SpriteFrom("pack"), "bundle");
+        EXPECT_FALSE(bundle->IsUnloaded());
+        bus->Notify(kernel::ExitSceneEvent{});
+        EXPECT_TRUE(bundle->IsUnloaded());
+        // The list is kept; a second exit finds nothing open.
+        bus->Notify(kernel::ExitSceneEvent{});
+        EXPECT_EQ(chain.manager->bundleProvider->toCleanOnExitSceneBundles, (std::vector<std::string>{"pack"}));
+        chain.manager->Dispose();
+        EXPECT_EQ(chain.manager->bus(), nullptr);
+        bus->Notify(kernel::ExitSceneEvent{});
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A content folder of its own: a template under "tools", and no legacy atlas.
+class BundleInstallerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = std::filesystem::temp_directory_path() / ("bundle_installer_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "resources" / "tools");
+        std::ofstream(root / "resources" / "tools" / "Icon.json")
+            << R"({"type": "template", "root": {"name": "Icon", "components": []}})";
+        platform::engine::ApplicationOptions o;
+        o.contentRoot = root.string();
+        o.dataFolder = (root / "data").string();
+        o.consoleLog = false;
+        app = std::make_unique<platform::engine::Application>(o);
+        container = platform::di::Container::Create(nullptr, "bundles");
+        container->Bind<kernel::IMessageBus>().FromInstance(std::static_pointer_cast<kernel::IMessageBus>(bus));
+    }
+    void TearDown() override
+    {
+        container->Dispose();
+        app.reset();
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+    platform::engine::LogCapture log;
+    std::unique_ptr<platform::engine::Application> app;
+    std::shared_ptr<kernel::MessageBus> bus = std::make_shared<kernel::MessageBus>();
+    std::shared_ptr<platform::di::Container> container;
+};
+
+TEST_F(BundleInstallerTest, OneManagerIsMadeWhileTheContainerBuildsAndFindsTemplatesInItsFolder)
+{
+    DIBundleInstaller installer;
+    installer.templatesFolder = "tools/";
+    installer.InstallBindings(*container);
+    ASSERT_TRUE(container->Build());
+    // Made at the build, not at the first request: the missing legacy atlas is reported already.
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "#AssetManager# Atlas is not created!"));
+
+    auto provider = container->Resolve<IAssetProvider>();
+    EXPECT_EQ(container->Resolve<IAssetProvider>(), provider);
+    auto manager = std::dynamic_pointer_cast<AssetManager>(provider);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->bus(), bus);
+
+    auto icon = provider->ProvideResourceByName<platform::engine::GameObject>("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name(), "Icon");
+    log.Clear();
+    EXPECT_EQ(provider->ProvideResourceByName<platform::engine::GameObject>("Missing"), nullptr);
+    EXPECT_EQ(provider->ProvideResourceByName<platform::engine::GameObject>("../tools/Icon"), nullptr);
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Warning), 2u);
 }
 
 } // namespace
