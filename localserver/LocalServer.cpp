@@ -2,6 +2,7 @@
 #include "localserver/LoginRoutes.h"
 #include "localserver/BuildingRoutes.h"
 #include "localserver/ChestRoutes.h"
+#include "localserver/ClanRoutes.h"
 #include "localserver/CombatLogRoutes.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/ItemRoutes.h"
@@ -262,6 +263,7 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateSalesTables(db); },
         [](Database& db) { MigrateCombatLogTables(db); },
         [](Database& db) { MigrateSocialTables(db); },
+        [](Database& db) { MigrateClanTables(db); },
     };
     return migrations;
 }
@@ -664,6 +666,7 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterCombatLogRoutes(server);
     RegisterInboxRoutes(server);
     RegisterFriendRoutes(server, gameData);
+    RegisterClanRoutes(server, gameData);
 }
 
 } // namespace localserver

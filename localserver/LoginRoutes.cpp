@@ -75,6 +75,8 @@ std::optional<RouteReply> CheckVersion(const nlohmann::json& data, float require
 
 RouteReply LoginReply(RouteContext& ctx, const PublishedBundle& bundle, const std::string& userId)
 {
+    if (const std::string* country = Text(ctx.data, "country"); country && !country->empty() && country->size() <= 8)
+        UserStore::SetCountry(ctx.db, userId, *country);
     RouteReply reply;
     reply.fields["player"] = UserStore::PlayerJson(ctx.db, userId);
     reply.fields["session"] = ctx.server.Sessions().Issue(userId);
