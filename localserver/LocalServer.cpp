@@ -9,6 +9,7 @@
 #include "localserver/ServerGameData.h"
 #include "localserver/GameRoutes.h"
 #include "localserver/PremiumRoutes.h"
+#include "localserver/QuestRoutes.h"
 #include "localserver/SalesRoutes.h"
 #include "localserver/SocialRoutes.h"
 #include "localserver/SaveRoutes.h"
@@ -264,6 +265,7 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateCombatLogTables(db); },
         [](Database& db) { MigrateSocialTables(db); },
         [](Database& db) { MigrateClanTables(db); },
+        [](Database& db) { MigrateQuestTables(db); },
     };
     return migrations;
 }
@@ -654,11 +656,11 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterCoreRoutes(server);
     RegisterSaveRoutes(server);
     RegisterTokenRoutes(server);
-    RegisterLoginRoutes(server);
+    // The framework routes, login among them, share one reading of the game data.
+    auto gameData = std::make_shared<ServerGameData>(server.Options().contentRoot);
+    RegisterLoginRoutes(server, gameData);
     RegisterGameRoutes(server);
     RegisterPremiumRoutes(server);
-    // The framework routes share one reading of the game data.
-    auto gameData = std::make_shared<ServerGameData>(server.Options().contentRoot);
     RegisterBuildingRoutes(server, gameData);
     RegisterItemRoutes(server, gameData);
     RegisterChestRoutes(server, gameData);
@@ -667,6 +669,7 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterInboxRoutes(server);
     RegisterFriendRoutes(server, gameData);
     RegisterClanRoutes(server, gameData);
+    RegisterQuestRoutes(server, gameData);
 }
 
 } // namespace localserver
