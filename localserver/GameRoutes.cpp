@@ -92,13 +92,6 @@ ordered_json PlayerReply(RouteContext& ctx)
     return fields;
 }
 
-ordered_json DynamicData(RouteContext& ctx)
-{
-    ordered_json dynamicData = ordered_json::object();
-    dynamicData["progress"] = UserStore::Progress(ctx.db, ctx.userId);
-    return dynamicData;
-}
-
 RouteReply CheckLink(RouteContext& ctx)
 {
     const std::string socialId = Text(ctx.data, "id");
@@ -170,17 +163,9 @@ RouteReply BuyInGame(RouteContext& ctx, const Offers& offers)
     return reply;
 }
 
-RouteReply PlayerAndDynamicData(RouteContext& ctx)
-{
-    RouteReply reply;
-    reply.fields = PlayerReply(ctx);
-    reply.fields["dynamicData"] = DynamicData(ctx);
-    return reply;
-}
-
 // The game-service routes whose services arrive with the meta and core-systems modules.
 constexpr const char* kNotAnsweredYet[] = {
-    "CharacterService/EvolveCharacter", "Spin/Launch", "Quests/Claim", "IncrementalSales/Purchase",
+    "CharacterService/EvolveCharacter", "Spin/Launch", "IncrementalSales/Purchase",
     "User/ChangeAvatar", "User/ConvertResource", "User/FillWarehouse",
     "ChatService/AddMessage", "ChatService/GetHistory",
 };
@@ -207,7 +192,6 @@ void RegisterGameRoutes(LocalServer& server)
                          reply.fields["rankingData"] = ordered_json{{"rankings", ordered_json::object()}};
                          return reply;
                      }});
-    server.AddRoute({"Quests/Refresh", true, {}, PlayerAndDynamicData});
 
     for (const char* route : kNotAnsweredYet) {
         RouteEntry entry{route, true, {}, [](RouteContext&) { return RouteReply::Error(-1); }};

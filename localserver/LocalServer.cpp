@@ -2,12 +2,14 @@
 #include "localserver/LoginRoutes.h"
 #include "localserver/BuildingRoutes.h"
 #include "localserver/ChestRoutes.h"
+#include "localserver/ClanRoutes.h"
 #include "localserver/CombatLogRoutes.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/ItemRoutes.h"
 #include "localserver/ServerGameData.h"
 #include "localserver/GameRoutes.h"
 #include "localserver/PremiumRoutes.h"
+#include "localserver/QuestRoutes.h"
 #include "localserver/SalesRoutes.h"
 #include "localserver/SocialRoutes.h"
 #include "localserver/SaveRoutes.h"
@@ -262,6 +264,8 @@ const std::vector<Database::Migration>& SchemaMigrations()
         [](Database& db) { MigrateSalesTables(db); },
         [](Database& db) { MigrateCombatLogTables(db); },
         [](Database& db) { MigrateSocialTables(db); },
+        [](Database& db) { MigrateClanTables(db); },
+        [](Database& db) { MigrateQuestTables(db); },
     };
     return migrations;
 }
@@ -652,11 +656,11 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterCoreRoutes(server);
     RegisterSaveRoutes(server);
     RegisterTokenRoutes(server);
-    RegisterLoginRoutes(server);
+    // The framework routes, login among them, share one reading of the game data.
+    auto gameData = std::make_shared<ServerGameData>(server.Options().contentRoot);
+    RegisterLoginRoutes(server, gameData);
     RegisterGameRoutes(server);
     RegisterPremiumRoutes(server);
-    // The framework routes share one reading of the game data.
-    auto gameData = std::make_shared<ServerGameData>(server.Options().contentRoot);
     RegisterBuildingRoutes(server, gameData);
     RegisterItemRoutes(server, gameData);
     RegisterChestRoutes(server, gameData);
@@ -664,6 +668,8 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterCombatLogRoutes(server);
     RegisterInboxRoutes(server);
     RegisterFriendRoutes(server, gameData);
+    RegisterClanRoutes(server, gameData);
+    RegisterQuestRoutes(server, gameData);
 }
 
 } // namespace localserver

@@ -2,6 +2,8 @@
 
 #include "localserver/FrameworkStore.h"
 #include "localserver/LocalServer.h"
+#include "localserver/QuestRoutes.h"
+#include "localserver/ServerGameData.h"
 #include "localserver/UserStore.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Log.h"
@@ -73,16 +75,31 @@ std::optional<RouteReply> CheckVersion(const nlohmann::json& data, float require
     return std::nullopt;
 }
 
-RouteReply LoginReply(RouteContext& ctx, const PublishedBundle& bundle, const std::string& userId)
+// The main character every user has; made at level 1 on first sight so the clan and friend levels read it.
+void EnsureMainCharacter(Database& db, const std::string& userId)
 {
+    if (FrameworkStore::Get(db, userId, "characters", "MAIN_PLAYER")) return;
+    FrameworkStore::Put(db, userId, "characters", "MAIN_PLAYER",
+                        nlohmann::ordered_json{{"id", "MAIN_PLAYER-" + userId}, {"level", 1}}.dump());
+}
+
+RouteReply LoginReply(RouteContext& ctx, const PublishedBundle& bundle, const std::string& userId, ServerGameData* data)
+{
+    if (const std::string* country = Text(ctx.data, "country"); country && !country->empty() && country->size() <= 8)
+        UserStore::SetCountry(ctx.db, userId, *country);
     RouteReply reply;
     reply.fields["player"] = UserStore::PlayerJson(ctx.db, userId);
     reply.fields["session"] = ctx.server.Sessions().Issue(userId);
     reply.fields["time_reference"] = ctx.server.NowSeconds();
     if (bundle.loaded) reply.fields["gameDataBundle"] = {{"bundleName", bundle.name}, {"crc", bundle.crc}};
+    if (data) {
+        EnsureMainCharacter(ctx.db, userId);
+        QuestStore::Assign(ctx.db, *data, userId, ctx.server.NowSeconds());
+    }
     // The framework's stored maps (buildings, items, inventories, characters, players, chests) come along.
     nlohmann::ordered_json dynamicData = FrameworkStore::DynamicMaps(ctx.db, userId);
     dynamicData["progress"] = UserStore::Progress(ctx.db, userId);
+    if (data) QuestStore::AddRecords(ctx.db, userId, dynamicData);
     reply.fields["dynamicData"] = std::move(dynamicData);
     return reply;
 }
@@ -169,7 +186,7 @@ std::string ConfiguredCountry(const std::string& contentRoot)
     return "US";
 }
 
-void RegisterLoginRoutes(LocalServer& server)
+void RegisterLoginRoutes(LocalServer& server, std::shared_ptr<ServerGameData> data)
 {
     auto state = std::make_shared<LoginState>();
 
@@ -183,7 +200,7 @@ void RegisterLoginRoutes(LocalServer& server)
         state->entryPoint = root.empty() ? "index" : EntryPoint(root);
     });
 
-    server.AddRoute({"User/Register", false, {}, [state](RouteContext& ctx) {
+    server.AddRoute({"User/Register", false, {}, [state, data](RouteContext& ctx) {
                          const std::string* device = Text(ctx.data, "device");
                          if (!device) return RouteReply::Error(11);
                          const PublishedBundle bundle = state->Bundle();
@@ -204,17 +221,17 @@ void RegisterLoginRoutes(LocalServer& server)
                              SocialLink link{network && !network->empty() ? *network : "GooglePlay", *socialId, {}, {}, {}};
                              UserStore::Link(ctx.db, userId, link);
                          }
-                         return LoginReply(ctx, bundle, userId);
+                         return LoginReply(ctx, bundle, userId, data.get());
                      }});
 
-    server.AddRoute({"User/Login", false, {}, [state](RouteContext& ctx) {
+    server.AddRoute({"User/Login", false, {}, [state, data](RouteContext& ctx) {
                          const std::string* userId = Text(ctx.data, "id_user");
                          if (!userId || userId->empty()) return RouteReply::Error(11);
                          const PublishedBundle bundle = state->Bundle();
                          if (!UserStore::Exists(ctx.db, *userId)) return RouteReply::Error(400);
                          if (auto refused = CheckVersion(ctx.data, bundle.requiredVersion)) return *refused;
                          const bool firstOfDay = UserStore::RecordLogin(ctx.db, *userId, ctx.server.NowSeconds());
-                         RouteReply reply = LoginReply(ctx, bundle, *userId);
+                         RouteReply reply = LoginReply(ctx, bundle, *userId, data.get());
                          reply.fields["first_session_of_day"] = firstOfDay;
                          return reply;
                      }});

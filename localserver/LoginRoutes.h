@@ -8,6 +8,7 @@
 namespace localserver {
 
 class LocalServer;
+class ServerGameData;
 
 // The game-data bundle as the server publishes it: the exact bytes of content/gamedata/gamedata.json,
 // their MD5 as the crc, and the parsed "gameData" object for the refresh route.
@@ -35,7 +36,8 @@ std::string GeoIpReply(const std::string& country);
 std::string ConfiguredCountry(const std::string& contentRoot);
 
 // "User/Register", "User/Login", "GameData/Refresh", and, at every start, the bundle and "json.gp"
-// published in the static storage (the storage serves only published items by exact name).
-void RegisterLoginRoutes(LocalServer& server);
+// published in the static storage (the storage serves only published items by exact name). With the game
+// data, a login also hands out the quest groups due and delivers the quests, statistics and main character.
+void RegisterLoginRoutes(LocalServer& server, std::shared_ptr<ServerGameData> data = nullptr);
 
 } // namespace localserver

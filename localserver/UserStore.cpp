@@ -1,5 +1,6 @@
 #include "localserver/UserStore.h"
 
+#include "localserver/ClanRoutes.h"
 #include "localserver/SaveRoutes.h"
 #include "platform/crypto/Crypto.h"
 
@@ -71,6 +72,7 @@ nlohmann::ordered_json UserStore::PlayerJson(Database& db, const std::string& us
     player["social_network_data"] = std::move(social);
     player["first_session"] = user.Int(3);
     player["data_save_time"] = SaveDataSaveTime(db, userId);
+    AddClanFields(db, userId, player);
     return player;
 }
 
@@ -206,6 +208,12 @@ void UserStore::SetProgress(Database& db, const std::string& userId, const nlohm
         .Bind(1, userId)
         .Bind(2, progress.dump())
         .Run();
+}
+
+void UserStore::SetCountry(Database& db, const std::string& userId, const std::string& country)
+{
+    auto lock = db.Lock();
+    db.Prepare("UPDATE users SET country = ?2 WHERE user_id = ?1").Bind(1, userId).Bind(2, country).Run();
 }
 
 bool UserStore::RecordLogin(Database& db, const std::string& userId, std::int64_t nowSeconds)

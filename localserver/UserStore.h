@@ -35,7 +35,8 @@ public:
     static bool Exists(Database& db, const std::string& userId);
 
     // The "player" object the client reads: id_user, nick, device, resources, elo,
-    // social_network_data, first_session, data_save_time. An unknown id gives an empty object.
+    // social_network_data, first_session, data_save_time and the clan fields (clanId, clanName, clanVisuals,
+    // clanLeaveDate, clanExpelDate). An unknown id gives an empty object.
     static nlohmann::ordered_json PlayerJson(Database& db, const std::string& userId);
 
     static std::optional<long long> ResourceAmount(Database& db, const std::string& userId,
@@ -61,6 +62,9 @@ public:
     // Progress by chapter, {chapter: {"id", "currentLevel"}}; an empty object when none is stored.
     static nlohmann::ordered_json Progress(Database& db, const std::string& userId);
     static void SetProgress(Database& db, const std::string& userId, const nlohmann::ordered_json& progress);
+
+    // The country the user's last login or registration named (a new clan takes it).
+    static void SetCountry(Database& db, const std::string& userId, const std::string& country);
 
     // Records a login at `nowSeconds`; true when the user had no earlier login (or registration) that UTC day.
     static bool RecordLogin(Database& db, const std::string& userId, std::int64_t nowSeconds);
