@@ -1,5 +1,7 @@
 #include "scene/people/PeopleSystem.h"
 
+#include <algorithm>
+
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
 
@@ -9,24 +11,39 @@ platform::di::NeedList PeopleSystem::Needs() { return {platform::di::Need::Optio
 
 void PeopleSystem::Inject(platform::di::Container& container) { _container = container.weak_from_this(); }
 
+std::vector<PeopleSystem::Entry>::iterator PeopleSystem::FindEntry(int id)
+{
+    auto it = std::lower_bound(_people.begin(), _people.end(), id, [](const Entry& e, int v) { return e.id < v; });
+    return it != _people.end() && it->id == id && it->person ? it : _people.end();
+}
+
+std::vector<PeopleSystem::Entry>::const_iterator PeopleSystem::FindEntry(int id) const
+{
+    auto it = std::lower_bound(_people.begin(), _people.end(), id, [](const Entry& e, int v) { return e.id < v; });
+    return it != _people.end() && it->id == id && it->person ? it : _people.end();
+}
+
 void PeopleSystem::Dispose()
 {
     std::vector<int> ids;
     ids.reserve(_people.size());
-    for (const auto& [id, person] : _people) ids.push_back(id);
+    for (const Entry& entry : _people)
+        if (entry.person) ids.push_back(entry.id);
     for (int id : ids) Remove(id);
 }
 
 void PeopleSystem::Tick(float deltaTime)
 {
-    // The ids are taken first: a person's step may remove persons (itself included).
-    _tickIds.clear();
-    for (const auto& [id, person] : _people) _tickIds.push_back(id);
-    for (int id : _tickIds) {
-        auto it = _people.find(id);
-        if (it == _people.end()) continue;
-        const std::shared_ptr<IPersonController> person = it->second;
-        person->Tick(deltaTime);
+    // A person's step may remove persons (itself included) or make new ones: the walk is by index over
+    // the entries present at its start, and removals only clear their entry until it ends.
+    _ticking = true;
+    const size_t count = _people.size();
+    for (size_t i = 0; i < count; ++i)
+        if (IPersonController* person = _people[i].person.get()) person->Tick(deltaTime);
+    _ticking = false;
+    if (!_removedWhileTicking.empty()) {
+        std::erase_if(_people, [](const Entry& e) { return !e.person; });
+        _removedWhileTicking.clear();
     }
 }
 
@@ -41,47 +58,58 @@ std::shared_ptr<IPersonController> PeopleSystem::CreatePerson(const Maker& maker
     std::shared_ptr<IPersonController> person = maker(*container, id);
     if (!person) return nullptr;
     person->Initialize();
-    _people.emplace(id, person);
+    _people.push_back(Entry{id, person});
+    ++_count;
     return person;
 }
 
 bool PeopleSystem::Remove(int id)
 {
-    auto it = _people.find(id);
+    auto it = FindEntry(id);
     if (it == _people.end()) return false;
-    const std::shared_ptr<IPersonController> person = it->second;
+    const std::shared_ptr<IPersonController> person = it->person;
     person->UnbindView();
     person->Dispose();
-    _people.erase(id);
+    // The entry is looked up again: disposing may have removed others.
+    it = FindEntry(id);
+    if (it != _people.end()) {
+        if (_ticking) {
+            // The person may be the one whose step runs now: it lives until the tick ends.
+            _removedWhileTicking.push_back(std::move(it->person));
+        } else {
+            _people.erase(it);
+        }
+    }
+    --_count;
     return true;
 }
 
 std::shared_ptr<IPersonController> PeopleSystem::Find(int id) const
 {
-    auto it = _people.find(id);
-    return it == _people.end() ? nullptr : it->second;
+    auto it = FindEntry(id);
+    return it == _people.end() ? nullptr : it->person;
 }
 
 std::vector<std::shared_ptr<IPersonController>> PeopleSystem::FindAll(const Filter& filter) const
 {
     std::vector<std::shared_ptr<IPersonController>> out;
-    for (const auto& [id, person] : _people)
-        if (!filter || filter(*person)) out.push_back(person);
+    for (const Entry& entry : _people)
+        if (entry.person && (!filter || filter(*entry.person))) out.push_back(entry.person);
     return out;
 }
 
 std::shared_ptr<IPersonController> PeopleSystem::FindFirst(const Filter& filter) const
 {
-    for (const auto& [id, person] : _people)
-        if (!filter || filter(*person)) return person;
+    for (const Entry& entry : _people)
+        if (entry.person && (!filter || filter(*entry.person))) return entry.person;
     return nullptr;
 }
 
 int PeopleSystem::MovingCount() const
 {
     int moving = 0;
-    for (const auto& [id, person] : _people)
-        if (person->View() && person->View()->IsMoving()) ++moving;
+    for (const Entry& entry : _people)
+        if (entry.person && entry.person->View() && entry.person->View()->IsMoving()) ++moving;
     return moving;
 }
 

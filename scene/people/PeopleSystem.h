@@ -10,7 +10,8 @@
 namespace scene {
 
 // Ids from 0, never reused; persons tick in id order. A person removed while the tick walks (a crew
-// member whose machine despawns it) is skipped from then on and kept alive until its own step ends.
+// member whose machine despawns it) is skipped from then on and kept alive until the tick ends; one
+// made meanwhile waits for the next tick.
 class PeopleSystem : public IPeopleSystem, public platform::di::IInjectable {
 public:
     static platform::di::NeedList Needs();
@@ -24,15 +25,26 @@ public:
     std::vector<std::shared_ptr<IPersonController>> FindAll(const Filter& filter) const override;
     std::shared_ptr<IPersonController> FindFirst(const Filter& filter) const override;
 
-    int Count() const { return static_cast<int>(_people.size()); }
+    int Count() const { return _count; }
     int MovingCount() const;
 
 protected:
     std::shared_ptr<IPersonController> CreatePerson(const Maker& maker) override;
 
 private:
-    std::map<int, std::shared_ptr<IPersonController>> _people;
-    std::vector<int> _tickIds;
+    struct Entry {
+        int id;
+        std::shared_ptr<IPersonController> person;
+    };
+    // In id order (ids only grow, so a new person goes last); a removal during the tick leaves a
+    // hole that the tick's end closes.
+    std::vector<Entry> _people;
+    std::vector<std::shared_ptr<IPersonController>> _removedWhileTicking;
+    bool _ticking = false;
+    int _count = 0;
+
+    std::vector<Entry>::iterator FindEntry(int id);
+    std::vector<Entry>::const_iterator FindEntry(int id) const;
     std::weak_ptr<platform::di::Container> _container;
     int _lastGeneratedId = 0;
 };

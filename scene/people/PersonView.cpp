@@ -15,6 +15,12 @@ namespace scene {
 
 using kernel::Debug;
 
+namespace {
+// Made once: a walk's end is reported every lap, and a name this long would be a heap string each time.
+const std::string kNavigationCompleted = "NAVIGATION_COMPLETED";
+const std::string kNavigationFailed = "NAVIGATION_FAILED";
+} // namespace
+
 PersonView::PersonView(const PersonView& other)
     : Component(other), _movementSpeed(other._movementSpeed), _rotationSpeed(other._rotationSpeed)
 {
@@ -111,7 +117,7 @@ void PersonView::SetIsMoving(bool moving)
 void PersonView::OnNavigationCompleted()
 {
     SetIsMoving(false);
-    if (_fsm) _fsm->SendEvent("NAVIGATION_COMPLETED");
+    if (_fsm) _fsm->SendEvent(kNavigationCompleted);
 }
 
 void PersonView::OnNavigationSegmentCompleted(const glm::vec3& directionNextPoint)
@@ -124,7 +130,7 @@ void PersonView::OnNavigationError(const std::string& errorMessage)
 {
     Debug::Log("Person " + (gameObject() ? gameObject()->name() : std::string()) +
                " failed to find path with error: " + errorMessage);
-    if (_fsm) _fsm->SendEvent("NAVIGATION_FAILED");
+    if (_fsm) _fsm->SendEvent(kNavigationFailed);
 }
 
 } // namespace scene

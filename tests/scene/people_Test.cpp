@@ -61,7 +61,9 @@ protected:
                         {"name": "Rot", "type": "quaternion"}],
           "states": [
             {"name": "Idle", "transitions": {"NAVIGATION_COMPLETED": "Completed", "NAVIGATION_FAILED": "Failed",
-                                             "ERROR": "Error", "GO": "Find", "LEAVE": "Despawn"}},
+                                             "ERROR": "Error", "GO": "Find", "LEAVE": "Despawn",
+                                             "LEAVE_LATER": "Linger"}},
+            {"name": "Linger", "actions": [{"type": "Wait", "params": {"time": 0.01}}], "transitions": {"FINISHED": "Despawn"}},
             {"name": "Find", "actions": [{"type": "SetFirePositionData", "params": {"id": {"var": "ID"},
               "targetPosition": {"var": "Pos"}, "targetRotation": {"var": "Rot"}, "pointId": {"var": "PointId"}}}],
              "transitions": {"FINISHED": "Idle"}},
@@ -326,6 +328,28 @@ TEST_F(People, ACrewMemberWalksThePeopleRoadsOfItsUnitsDistrict)
     member->Navigation()->MoveTo({12, 0, 16});
     RunWhile(*member, "Idle");
     EXPECT_EQ(StateOf(*member), "Failed");
+}
+
+TEST_F(People, CrewMembersLeavingInsideThePeopleTickLeaveTheOthersTicking)
+{
+    scene::UnitController* unit = MakeUnit(7, 0, {2, 0, -1});
+    std::vector<std::shared_ptr<scene::WorkerController>> crew;
+    for (int i = 0; i < 3; ++i) crew.push_back(unit->Workers->CreateFlameward());
+    // The first two despawn from their own machine steps, inside the people tick; the third walks on.
+    crew[0]->View()->Fsm()->SendEvent("LEAVE_LATER");
+    crew[1]->View()->Fsm()->SendEvent("LEAVE_LATER");
+    const std::vector<glm::vec3> stroll{{0, 0, 0}, {0, 0, 30}};
+    crew[2]->Navigation()->MoveThrough(stroll);
+    Step(3);
+    EXPECT_EQ(people->Find(crew[0]->model->id()), nullptr);
+    EXPECT_EQ(people->Find(crew[1]->model->id()), nullptr);
+    ASSERT_EQ(unit->Workers->Flamewards.size(), 1u);
+    EXPECT_EQ(unit->Workers->Flamewards.front(), crew[2]);
+    const float before = crew[2]->View()->Position().z;
+    Step(3);
+    EXPECT_GT(crew[2]->View()->Position().z, before);
+    // A member made after them gets the next id.
+    EXPECT_EQ(unit->Workers->CreateFlameward()->model->id(), 3);
 }
 
 } // namespace
