@@ -62,7 +62,9 @@ protected:
           "states": [
             {"name": "Idle", "transitions": {"NAVIGATION_COMPLETED": "Completed", "NAVIGATION_FAILED": "Failed",
                                              "ERROR": "Error", "GO": "Find", "LEAVE": "Despawn",
-                                             "LEAVE_LATER": "Linger"}},
+                                             "LEAVE_LATER": "Linger", "HOSE_ON": "Hose"}},
+            {"name": "Hose", "actions": [{"type": "HoseEnabler", "params": {"id": {"var": "ID"}, "active": true}}],
+             "transitions": {"FINISHED": "Idle"}},
             {"name": "Linger", "actions": [{"type": "Wait", "params": {"time": 0.01}}], "transitions": {"FINISHED": "Despawn"}},
             {"name": "Find", "actions": [{"type": "SetFirePositionData", "params": {"id": {"var": "ID"},
               "targetPosition": {"var": "Pos"}, "targetRotation": {"var": "Rot"}, "pointId": {"var": "PointId"}}}],
@@ -350,6 +352,36 @@ TEST_F(People, CrewMembersLeavingInsideThePeopleTickLeaveTheOthersTicking)
     EXPECT_GT(crew[2]->View()->Position().z, before);
     // A member made after them gets the next id.
     EXPECT_EQ(unit->Workers->CreateFlameward()->model->id(), 3);
+}
+
+TEST_F(People, TheHoseIsTheFirstChildOfTheHeldPointsMarker)
+{
+    auto member = Member();
+    log.Clear();
+    member->View()->Fsm()->SendEvent("HOSE_ON");
+    EXPECT_TRUE(log.Contains("Current point is null. Invalid state."));
+
+    scene::IPointController* bare = MakePoint("Work_NoHose", scene::ePointType::Work, {0, 0, 0});
+    member->AssignPoint(bare);
+    log.Clear();
+    member->View()->Fsm()->SendEvent("HOSE_ON");
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Warning, "has no hose"));
+    member->UnassignPoint();
+    EXPECT_TRUE(bare->IsAvailable());
+
+    scene::IPointController* hosed = MakePoint("Work_Hose", scene::ePointType::Work, {0, 0, 0});
+    auto* hose = GameObject::Create("Hose");
+    hose->GetTransform().SetParent(dynamic_cast<scene::PointView*>(hosed->View())->transform());
+    hose->SetActive(false);
+    member->AssignPoint(hosed);
+    EXPECT_EQ(hosed->AssignedId(), std::to_string(member->model->id()));
+    member->View()->Fsm()->SendEvent("HOSE_ON");
+    EXPECT_TRUE(hose->activeSelf());
+
+    // An explosion nearby startles the member's visual.
+    ASSERT_NE(member->WorkerView(), nullptr);
+    member->WorkerView()->OnExplosionNearby();
+    EXPECT_TRUE(member->View()->Animator()->GetBool("explosion"));
 }
 
 } // namespace
