@@ -28,6 +28,8 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
+#include "scene/people/IPeopleSystem.h"
+#include "scene/units/IWorkersSystem.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"

@@ -9,7 +9,6 @@ void CitySceneInstaller::InstallBindings(platform::di::Container& container)
 {
     container.Bind<ICameraService>().To<EmptyCameraService>().AsSingle();
     container.Bind<IDecorationService>().To<EmptyDecorationService>().AsSingle();
-    container.Bind<IWorkersSystem>().To<EmptyWorkersSystem>().AsSingle();
 }
 
 } // namespace scene

@@ -1,14 +1,4 @@
 #pragma once
 
-namespace scene {
-
-// The passers-by of the city.
-class IPeopleSystem {
-public:
-    virtual ~IPeopleSystem() = default;
-    virtual void Initialize() = 0;
-    virtual void Tick(float deltaTime) = 0;
-    virtual void Dispose() = 0;
-};
-
-} // namespace scene
+// The people system's port lives with its module.
+#include "scene/people/IPeopleSystem.h"

@@ -21,6 +21,10 @@
 #include "scene/units/UnitView.h"
 #include "scene/vehicles/VehicleView.h"
 #include "scene/vehicles/VehiclesInstallers.h"
+#include "scene/actions/WorkerActions.h"
+#include "scene/people/PersonActions.h"
+#include "scene/people/PersonView.h"
+#include "scene/units/WorkersGame.h"
 
 namespace scene {
 namespace {
@@ -53,6 +57,9 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<VehiclesGameInstaller>("VehiclesGameInstaller");
     registry.RegisterComponent<UnitView>("UnitView");
     registry.RegisterComponent<UnitGameInstaller>("UnitGameInstaller");
+    registry.RegisterComponent<PersonView>("PersonView");
+    registry.RegisterComponent<WorkerView>("WorkerView");
+    registry.RegisterComponent<WorkersGameInstaller>("WorkersGameInstaller");
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
     Action<GetRandomPointFromRoad>(actions, "GetRandomPointFromRoad");
     Action<AssignPoint>(actions, "AssignPoint");
@@ -90,5 +97,17 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     Action<IsTargetNear>(actions, "IsTargetNear");
     Action<GetDistrictFireStation>(actions, "GetDistrictFireStation");
     Action<SelectPointFromBuilding>(actions, "SelectPointFromBuilding");
+    Action<MovePersonToPoint>(actions, "MovePersonToPoint");
+    Action<StopPerson>(actions, "StopPerson");
+    Action<SetFirePositionData>(actions, "SetFirePositionData");
+    Action<MoveFlamewardToPoint>(actions, "MoveFlamewardToPoint");
+    Action<FindVehiclePosition>(actions, "FindVehiclePosition");
+    Action<EnterAssociatedPointAnimation>(actions, "EnterAssociatedPointAnimation");
+    Action<ExitAssociatedPointAnimation>(actions, "ExitAssociatedPointAnimation");
+    Action<EnterPointAnimation>(actions, "EnterPointAnimation");
+    Action<ExitPointAnimation>(actions, "ExitPointAnimation");
+    Action<HoseEnabler>(actions, "HoseEnabler");
+    Action<UnassingPoint>(actions, "UnassingPoint");
+    Action<WorkerDespawn>(actions, "WorkerDespawn");
 }
 }

@@ -26,6 +26,7 @@
 #include "scene/points/PointsSubController.h"
 #include "scene/points/ePointType.h"
 #include "scene/units/IWorkersSystem.h"
+#include "scene/units/WorkerController.h"
 #include "scene/units/UnitController.h"
 #include "scene/units/UnitView.h"
 #include "scene/vehicles/VehicleNavigationSubController.h"
@@ -332,7 +333,10 @@ void SpawnFlamewards::OnEnterInternal()
     auto* view = unit ? dynamic_cast<UnitView*>(unit->view()) : nullptr;
     if (unit && view && unit->Workers) {
         const int crew = view->GetNumberOfFlamewards(unit->TierLevel());
-        for (int i = 0; i < crew; ++i) unit->Workers->CreateFlameward();
+        for (int i = 0; i < crew; ++i) {
+            std::shared_ptr<WorkerController> member = unit->Workers->CreateFlameward();
+            if (member && member->Navigation()) member->Navigation()->Teleport(view->Position(), view->Rotation());
+        }
     }
     Finish();
 }

@@ -1,29 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <string>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace scene {
 
-class UnitController;
 class WorkerController;
 
-// The crew members of the units on the scene.
+// The crew members of the units on the scene, by person id.
 class IWorkersSystem {
 public:
+    using Filter = std::function<bool(const WorkerController&)>;
+
     virtual ~IWorkersSystem() = default;
+    virtual std::vector<std::shared_ptr<WorkerController>> Workers() const = 0;
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
-    // A new member of the unit's crew, or none when no crew can be made.
-    virtual std::shared_ptr<WorkerController> CreateWorker(UnitController&) { return nullptr; }
-    virtual void RemoveWorker(const std::shared_ptr<WorkerController>&) {}
-    // Delivers an event to a member's machine.
-    virtual void SendEventTo(const std::shared_ptr<WorkerController>&, const std::string&) {}
-    // Places a new member at the unit's pose.
-    virtual void Teleport(const std::shared_ptr<WorkerController>&, const glm::vec3&, const glm::quat&) {}
+    // A new crew member with a view and a visual, as T; none when it is not a T or none could be made.
+    template <class T>
+    std::shared_ptr<T> Create()
+    {
+        return std::dynamic_pointer_cast<T>(CreateWorker());
+    }
+    virtual void Remove(int id) = 0;
+    virtual std::shared_ptr<WorkerController> Find(int id) const = 0;
+    virtual std::shared_ptr<WorkerController> Find(const Filter& filter) const = 0;
+    virtual std::vector<std::shared_ptr<WorkerController>> FindAll(const Filter& filter) const = 0;
+
+protected:
+    virtual std::shared_ptr<WorkerController> CreateWorker() = 0;
 };
 
 } // namespace scene

@@ -16,6 +16,7 @@
 #include "scene/points/IPointController.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IWorkersSystem.h"
+#include "scene/units/WorkerController.h"
 #include "scene/vehicles/IVehicleView.h"
 #include "scene/walk/UnitWalkController.h"
 
@@ -221,22 +222,31 @@ void UnitWorkersSubController::Inject(platform::di::Container& container)
 std::shared_ptr<WorkerController> UnitWorkersSubController::CreateFlameward()
 {
     if (!_workers) return nullptr;
-    std::shared_ptr<WorkerController> worker = _workers->CreateWorker(*_unit);
+    std::shared_ptr<WorkerController> worker = _workers->Create<WorkerController>();
     if (!worker) return nullptr;
+    worker->workerModel().Unit = _unit;
+    // The crew walks the people roads of its unit's district, not those of the first district.
+    worker->workerModel().districtIndex = _unit->model().districtIndex;
+    if (IPersonView* view = worker->View())
+        if (kernel::IFsm* fsm = view->Fsm()) fsm->SetInt("DistrictIndex", _unit->model().districtIndex);
     Flamewards.push_back(worker);
-    if (IVehicleView* view = _unit->view()) _workers->Teleport(worker, view->Position(), view->Rotation());
     return worker;
 }
 
 void UnitWorkersSubController::RemoveFlameward(const std::shared_ptr<WorkerController>& worker)
 {
-    std::erase(Flamewards, worker);
-    if (_workers && worker) _workers->RemoveWorker(worker);
+    if (!worker) return;
+    // The caller's handle may be the list's own entry: keep the member alive until it is removed.
+    const std::shared_ptr<WorkerController> member = worker;
+    std::erase(Flamewards, member);
+    if (_workers) _workers->Remove(member->model->id());
 }
 
 void UnitWorkersSubController::SendEvent(const std::shared_ptr<WorkerController>& worker, const std::string& eventName)
 {
-    if (_workers && worker) _workers->SendEventTo(worker, eventName);
+    if (!worker) return;
+    if (IPersonView* view = worker->View())
+        if (kernel::IFsm* fsm = view->Fsm()) fsm->SendEvent(eventName);
 }
 
 void UnitWorkersSubController::Dispose()

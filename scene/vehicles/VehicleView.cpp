@@ -22,6 +22,12 @@ namespace scene {
 
 using kernel::Debug;
 
+namespace {
+// Made once: a walk's end is reported every lap, and a name this long would be a heap string each time.
+const std::string kNavigationCompleted = "NAVIGATION_COMPLETED";
+const std::string kNavigationFailed = "NAVIGATION_FAILED";
+} // namespace
+
 VehicleView::VehicleView(const VehicleView& other)
     : Component(other),
       _movementSpeed(other._movementSpeed),
@@ -148,7 +154,7 @@ std::string VehicleView::Id() const { return gameObject() ? gameObject()->name()
 void VehicleView::OnNavigationCompleted()
 {
     SetIsMoving(false);
-    if (_fsm) _fsm->SendEvent("NAVIGATION_COMPLETED");
+    if (_fsm) _fsm->SendEvent(kNavigationCompleted);
 }
 
 void VehicleView::OnNavigationSegmentCompleted(const glm::vec3& directionNextPoint)
@@ -160,7 +166,7 @@ void VehicleView::OnNavigationSegmentCompleted(const glm::vec3& directionNextPoi
 void VehicleView::OnNavigationError(const std::string& errorMessage)
 {
     Debug::Log("Vehicle " + Id() + " failed to find path with error: " + errorMessage);
-    if (_fsm) _fsm->SendEvent("NAVIGATION_FAILED");
+    if (_fsm) _fsm->SendEvent(kNavigationFailed);
 }
 
 } // namespace scene

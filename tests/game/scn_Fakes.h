@@ -36,6 +36,8 @@
 #include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"
+#include "scene/people/IPeopleSystem.h"
+#include "scene/units/IWorkersSystem.h"
 #include "scene/vehicles/IVehiclesSystem.h"
 #include "ui/FireUISystem.h"
 
@@ -121,7 +123,16 @@ struct Vehicles final : scene::IVehiclesSystem {
 protected:
     std::shared_ptr<scene::VehicleController> CreateVehicle(scene::eVehicleType, const Maker&) override { return nullptr; }
 };
-struct People final : scene::IPeopleSystem { SCN_LIFE("people") SCN_TICK("people") };
+struct People final : scene::IPeopleSystem {
+    SCN_LIFE("people") SCN_TICK("people")
+    bool Remove(int) override { return false; }
+    std::shared_ptr<scene::IPersonController> Find(int) const override { return nullptr; }
+    std::vector<std::shared_ptr<scene::IPersonController>> FindAll(const Filter&) const override { return {}; }
+    std::shared_ptr<scene::IPersonController> FindFirst(const Filter&) const override { return nullptr; }
+
+protected:
+    std::shared_ptr<scene::IPersonController> CreatePerson(const Maker&) override { return nullptr; }
+};
 struct Units final : scene::IUnitSystem {
     SCN_LIFE("units") SCN_TICK("units")
     std::shared_ptr<scene::UnitController> Create(const std::string&, int) override { return nullptr; }
@@ -137,7 +148,17 @@ struct Points final : scene::IPointsSystem {
     void Remove(const std::string&) override {}
     std::shared_ptr<scene::IPointController> Find(const std::string&) const override { return nullptr; }
 };
-struct Workers final : scene::IWorkersSystem { SCN_LIFE("workers") };
+struct Crew final : scene::IWorkersSystem {
+    SCN_LIFE("workers")
+    std::vector<std::shared_ptr<scene::WorkerController>> Workers() const override { return {}; }
+    void Remove(int) override {}
+    std::shared_ptr<scene::WorkerController> Find(int) const override { return nullptr; }
+    std::shared_ptr<scene::WorkerController> Find(const Filter&) const override { return nullptr; }
+    std::vector<std::shared_ptr<scene::WorkerController>> FindAll(const Filter&) const override { return {}; }
+
+protected:
+    std::shared_ptr<scene::WorkerController> CreateWorker() override { return nullptr; }
+};
 struct Fog final : scene::IFogOfWarService { SCN_LIFE("fog") };
 struct Select final : scene::ISelectService { SCN_LIFE("select") SCN_TICK("select") };
 struct Camera final : scene::ICameraService {
@@ -407,7 +428,7 @@ struct LoopServices {
         c.Bind<scene::IUnitSystem>().FromInstance(std::make_shared<Units>());
         c.Bind<kernel::ITimeService>().FromInstance(std::make_shared<Clock>());
         c.Bind<scene::IPointsSystem>().FromInstance(std::make_shared<Points>());
-        c.Bind<scene::IWorkersSystem>().FromInstance(std::make_shared<Workers>());
+        c.Bind<scene::IWorkersSystem>().FromInstance(std::make_shared<Crew>());
         c.Bind<game::IResearchesSystem>().FromInstance(std::make_shared<ResearchesFake>());
         c.Bind<game::IUpgradesSystem>().FromInstance(std::make_shared<UpgradesFake>());
         c.Bind<game::IPrestigeService>().FromInstance(std::make_shared<Prestige>());

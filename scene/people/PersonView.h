@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kernel/utils/PrefabCollectionLoader.h"
+#include "platform/di/IInjectable.h"
+#include "platform/engine/Component.h"
+#include "platform/json/FieldList.h"
+#include "scene/loading/PrefabFolderData.h"
+#include "scene/people/IPeopleSystem.h"
+#include "scene/walk/UnitWalkController.h"
+
+namespace scene {
+
+class UnitWalkSystem;
+
+// The pooled scene object of a person. It keeps its walker (and its walk-system slot) across
+// lives; its visual is replaced by each new folder.
+class PersonView : public platform::engine::Component,
+                   public IPersonView,
+                   public INavigationEventsListener,
+                   public platform::di::IInjectable {
+public:
+    float _movementSpeed = 1.0f;
+    float _rotationSpeed = 1.0f;
+
+    PersonView() = default;
+    PersonView(const PersonView& other);
+    ~PersonView() override;
+
+    static void JsonFields(platform::json::FieldList<PersonView>& f)
+    {
+        f.Field("_movementSpeed", &PersonView::_movementSpeed);
+        f.Field("_rotationSpeed", &PersonView::_rotationSpeed);
+    }
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    platform::engine::Animator* Animator() const override { return _animator; }
+    UnitWalkController* UnitWalk() const override { return _unitWalk.get(); }
+    platform::engine::GameObject* SceneObject() const override { return gameObject(); }
+    kernel::IFsm* Fsm() const override { return _fsm; }
+    void Initialize(int personId) override;
+    void Dispose() override;
+    void Tick(float deltaTime) override;
+    void SetVisualsFolder(const PrefabFolderData& prefasFolder) override;
+    void RandomizeVisual() override;
+
+    glm::vec3 Position() const override;
+    void SetPosition(const glm::vec3& position) override;
+    glm::quat Rotation() const override;
+    void SetRotation(const glm::quat& rotation) override;
+    float Speed() const override { return _movementSpeed; }
+    void SetSpeed(float speed) override { _movementSpeed = speed; }
+    float RotationSpeed() const override { return _rotationSpeed; }
+    bool IsMoving() const override { return _isMoving; }
+    void SetIsMoving(bool moving) override;
+    platform::engine::Transform* Transform() const override { return transform(); }
+    platform::pathfinding::PathRequester* PathfindingSeeker() const override { return _seeker; }
+
+    void OnNavigationCompleted() override;
+    void OnNavigationSegmentCompleted(const glm::vec3& directionNextPoint) override;
+    void OnNavigationError(const std::string& errorMessage) override;
+
+    const PrefabFolderData& prefabsFolder() const { return _prefabsFolder; }
+    platform::engine::GameObject* Visual() const;
+
+private:
+    std::weak_ptr<platform::di::Container> _container;
+    std::shared_ptr<UnitWalkSystem> _walkSystem;
+    platform::pathfinding::PathRequester* _seeker = nullptr;
+    kernel::IFsm* _fsm = nullptr;
+    PrefabFolderData _prefabsFolder;
+    std::unique_ptr<kernel::PrefabCollectionLoader> _loader;
+    std::unique_ptr<UnitWalkController> _unitWalk;
+    platform::engine::Animator* _animator = nullptr;
+    bool _isMoving = false;
+};
+
+} // namespace scene

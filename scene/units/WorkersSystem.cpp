@@ -1,0 +1,119 @@
+#include "scene/units/WorkersSystem.h"
+
+#include "kernel/assertions/Debug.h"
+#include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "scene/people/IPeopleSystem.h"
+#include "scene/units/WorkerController.h"
+#include "scene/units/WorkersGame.h"
+
+namespace scene {
+
+using kernel::Debug;
+
+platform::di::NeedList WorkersSystem::Needs()
+{
+    return {platform::di::Need::Optional<IPeopleSystem>(), platform::di::Need::Optional<IWorkersPool>(),
+            platform::di::Need::Optional<IWorkersSettings>()};
+}
+
+void WorkersSystem::Inject(platform::di::Container& container)
+{
+    _peopleSystem = container.TryResolve<IPeopleSystem>();
+    _pool = container.TryResolve<IWorkersPool>();
+    _settings = container.TryResolve<IWorkersSettings>();
+}
+
+std::vector<std::shared_ptr<WorkerController>> WorkersSystem::Workers() const
+{
+    std::vector<std::shared_ptr<WorkerController>> out;
+    out.reserve(_workers.size());
+    for (const auto& [id, worker] : _workers) out.push_back(worker);
+    return out;
+}
+
+void WorkersSystem::Initialize()
+{
+    if (_pool) _pool->Initialize();
+}
+
+void WorkersSystem::Dispose()
+{
+    std::vector<int> ids;
+    ids.reserve(_workers.size());
+    for (const auto& [id, worker] : _workers) ids.push_back(id);
+    for (int id : ids) Remove(id);
+    if (_pool) _pool->Dispose();
+}
+
+std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
+{
+    if (!_peopleSystem || !_pool) {
+        Debug::LogError("Unable to create a crew member: no people system or crew pool.");
+        return nullptr;
+    }
+    const std::vector<PrefabFolderData>* folders = _settings ? &_settings->GetWorkerPrefabFolders() : nullptr;
+    if (!folders || folders->empty()) {
+        // A random pick from an empty list would read before its start: no member is made.
+        Debug::LogError("Unable to create a crew member: no crew visuals folders are set.");
+        return nullptr;
+    }
+    std::shared_ptr<WorkerController> worker = _peopleSystem->Create<WorkerController, WorkerModel>();
+    if (!worker) return nullptr;
+    WorkerView* view = _pool->Spawn();
+    if (!view) {
+        Debug::LogError("Unable to create a crew member: the crew pool has no view.");
+        _peopleSystem->Remove(worker->model->id());
+        return nullptr;
+    }
+    const int folder = platform::engine::Random::Shared().Range(0, static_cast<int>(folders->size()));
+    view->SetVisualsFolder((*folders)[static_cast<size_t>(folder)]);
+    view->RandomizeVisual();
+    worker->BindView(view);
+    _workers.emplace(worker->model->id(), worker);
+    return worker;
+}
+
+void WorkersSystem::Remove(int id)
+{
+    auto it = _workers.find(id);
+    if (it == _workers.end()) {
+        Debug::LogError("Invalid worker view to remove.");
+        return;
+    }
+    const std::shared_ptr<WorkerController> worker = it->second;
+    // A member that leaves keeps no point reserved under an id that never returns.
+    worker->UnassignPoint();
+    auto* view = dynamic_cast<WorkerView*>(worker->View());
+    if (_peopleSystem) _peopleSystem->Remove(id);
+    else {
+        worker->UnbindView();
+        worker->Dispose();
+    }
+    if (_pool && view) _pool->Despawn(view);
+    _workers.erase(id);
+}
+
+std::shared_ptr<WorkerController> WorkersSystem::Find(int id) const
+{
+    auto it = _workers.find(id);
+    return it == _workers.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<WorkerController> WorkersSystem::Find(const Filter& filter) const
+{
+    for (const auto& [id, worker] : _workers)
+        if (!filter || filter(*worker)) return worker;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<WorkerController>> WorkersSystem::FindAll(const Filter& filter) const
+{
+    std::vector<std::shared_ptr<WorkerController>> out;
+    for (const auto& [id, worker] : _workers)
+        if (!filter || filter(*worker)) out.push_back(worker);
+    return out;
+}
+
+} // namespace scene

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/di/IInjectable.h"
+#include "scene/loading/PrefabFolderData.h"
+#include "scene/units/IWorkersSystem.h"
+
+namespace scene {
+
+class IPeopleSystem;
+class WorkerView;
+
+// Makes and takes back the crew views, from "Pool_Workers".
+class IWorkersPool {
+public:
+    virtual ~IWorkersPool() = default;
+    virtual void Initialize() = 0;
+    virtual WorkerView* Spawn() = 0;
+    virtual void Despawn(WorkerView* view) = 0;
+    virtual void Dispose() = 0;
+};
+
+class IWorkersSettings {
+public:
+    virtual ~IWorkersSettings() = default;
+    virtual const WorkerView* GetWorkerPrefab() const = 0;
+    virtual const std::vector<PrefabFolderData>& GetWorkerPrefabFolders() const = 0;
+};
+
+// Every crew member by person id; they are ticked as persons by the people system.
+class WorkersSystem : public IWorkersSystem, public platform::di::IInjectable {
+public:
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+
+    std::vector<std::shared_ptr<WorkerController>> Workers() const override;
+    void Initialize() override;
+    void Dispose() override;
+    void Remove(int id) override;
+    std::shared_ptr<WorkerController> Find(int id) const override;
+    std::shared_ptr<WorkerController> Find(const Filter& filter) const override;
+    std::vector<std::shared_ptr<WorkerController>> FindAll(const Filter& filter) const override;
+
+    int Count() const { return static_cast<int>(_workers.size()); }
+
+protected:
+    std::shared_ptr<WorkerController> CreateWorker() override;
+
+private:
+    std::map<int, std::shared_ptr<WorkerController>> _workers;
+    std::shared_ptr<IPeopleSystem> _peopleSystem;
+    std::shared_ptr<IWorkersPool> _pool;
+    std::shared_ptr<IWorkersSettings> _settings;
+};
+
+} // namespace scene

@@ -1,0 +1,387 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/MathUtil.h"
+#include "scene/PointsGameInstaller.h"
+#include "scene/people/PeopleModuleInstaller.h"
+#include "scene/people/PersonNavigationSubController.h"
+#include "scene/points/IPointsSystem.h"
+#include "scene/points/PointView.h"
+#include "scene/units/UnitController.h"
+#include "scene/units/UnitGame.h"
+#include "scene/units/UnitView.h"
+#include "scene/units/WorkersGame.h"
+#include "tests/scene/vehicles_Support.h"
+
+using platform::engine::GameObject;
+using scene::eVehicleType;
+
+namespace {
+
+// Crew views from a template in code on the "Crew" probe graph, the real crew visuals, the people
+// and workers modules on the 3x3 grid (its people roads are district 0's), persons ticked each frame.
+class People : public scenetest::VehicleGrid {
+protected:
+    std::shared_ptr<scene::WorkersSettings> settings = std::make_shared<scene::WorkersSettings>();
+    std::shared_ptr<scene::IPeopleSystem> people;
+    std::shared_ptr<scene::IWorkersSystem> workers;
+    std::shared_ptr<scene::IPointsSystem> points;
+
+    void Install(platform::di::Container& c) override
+    {
+        auto* object = GameObject::Create("WorkerTemplate");
+        object->AddComponent<platform::pathfinding::PathRequester>();
+        auto* machine = object->AddComponent<platform::fsm::StateMachineComponent>();
+        machine->manualUpdate = true;
+        machine->SetGraph("Crew");
+        object->AddComponent<kernel::Fsm>();
+        object->AddComponent<scene::WorkerView>()->_movementSpeed = 4.0f;
+        object->SetActive(false);
+        settings->workerPrefab.root = object;
+        scene::PrefabFolderData folder;
+        folder.folderPath = "People/Workers";
+        folder.prefabsPrefix = "Worker_";
+        folder.prefabNames = {"01", "02"};
+        settings->prefabFolders = {folder};
+        c.Install<scene::PointsGameInstaller>();
+        c.Install<scene::PeopleModuleInstaller>();
+        c.Install<scene::WorkersModuleInstaller>();
+        c.Bind<scene::IWorkersSettings>().FromInstance(std::static_pointer_cast<scene::IWorkersSettings>(settings));
+        c.Bind<scene::IWorkersPool>().To<scene::WorkersPool>().AsSingle();
+    }
+    void SetUp() override
+    {
+        VehicleGrid::SetUp();
+        std::ofstream(std::filesystem::path(graphs.path()) / "Crew.json") << R"({"startState": "Idle",
+          "variables": [{"name": "ID", "type": "int", "value": -1}, {"name": "DistrictIndex", "type": "int", "value": -1},
+                        {"name": "PointId", "type": "string"}, {"name": "Pos", "type": "vector3"},
+                        {"name": "Rot", "type": "quaternion"}],
+          "states": [
+            {"name": "Idle", "transitions": {"NAVIGATION_COMPLETED": "Completed", "NAVIGATION_FAILED": "Failed",
+                                             "ERROR": "Error", "GO": "Find", "LEAVE": "Despawn",
+                                             "LEAVE_LATER": "Linger", "HOSE_ON": "Hose"}},
+            {"name": "Hose", "actions": [{"type": "HoseEnabler", "params": {"id": {"var": "ID"}, "active": true}}],
+             "transitions": {"FINISHED": "Idle"}},
+            {"name": "Linger", "actions": [{"type": "Wait", "params": {"time": 0.01}}], "transitions": {"FINISHED": "Despawn"}},
+            {"name": "Find", "actions": [{"type": "SetFirePositionData", "params": {"id": {"var": "ID"},
+              "targetPosition": {"var": "Pos"}, "targetRotation": {"var": "Rot"}, "pointId": {"var": "PointId"}}}],
+             "transitions": {"FINISHED": "Idle"}},
+            {"name": "Despawn", "actions": [{"type": "WorkerDespawn", "params": {"id": {"var": "ID"}}}]},
+            {"name": "Completed"},
+            {"name": "Failed", "transitions": {"ERROR": "FailedThenError"}},
+            {"name": "Error"},
+            {"name": "FailedThenError"}]})";
+        std::ofstream(std::filesystem::path(graphs.path()) / "UnitProbe.json") << R"({"startState": "Idle",
+          "variables": [{"name": "ID", "type": "int", "value": -1}, {"name": "DistrictIndex", "type": "int", "value": -1}],
+          "states": [{"name": "Idle", "transitions": {"FLAMEWARD_BACK": "Back"}}, {"name": "Back"}]})";
+        people = container->Resolve<scene::IPeopleSystem>();
+        workers = container->Resolve<scene::IWorkersSystem>();
+        points = container->Resolve<scene::IPointsSystem>();
+        people->Initialize();
+        workers->Initialize();
+        app->AddHook(platform::engine::FramePhase::Update, [this] {
+            if (people) people->Tick(1.0f / 60.0f);
+        });
+    }
+    void TearDown() override
+    {
+        for (auto& unit : units) unit->DisposeUnit();
+        workers->Dispose();
+        people->Dispose();
+        people.reset();
+        for (auto& unit : units) unit->Dispose();
+        units.clear();
+        VehicleGrid::TearDown();
+    }
+
+    std::shared_ptr<scene::WorkerController> Member()
+    {
+        auto member = workers->Create<scene::WorkerController>();
+        EXPECT_TRUE(member);
+        return member;
+    }
+    static std::string StateOf(const scene::IPersonController& person)
+    {
+        auto* host = person.View() ? dynamic_cast<kernel::Fsm*>(person.View()->Fsm()) : nullptr;
+        return host && host->Machine() ? host->Machine()->ActiveStateName() : std::string();
+    }
+    int RunWhile(const scene::IPersonController& person, const std::string& state, int bound = 1200)
+    {
+        int frames = 0;
+        while (StateOf(person) == state && frames < bound) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // A point registered under `id` on a marker of its own.
+    scene::IPointController* MakePoint(const std::string& id, scene::ePointType type, const glm::vec3& at,
+                                       const std::string& parameter = "IsWorking",
+                                       platform::engine::AnimatorParameterType kind =
+                                           platform::engine::AnimatorParameterType::Bool)
+    {
+        auto* object = GameObject::Create(id);
+        object->GetTransform().SetPosition(at);
+        auto* view = object->AddComponent<scene::PointView>();
+        view->_pointType = type;
+        view->animatorParameter = parameter;
+        view->animatorParameterType = kind;
+        auto point = points->Create(id);
+        point->BindView(view);
+        return point.get();
+    }
+
+    // A truck unit of the district with the tier-1 truck visual (two Work points of its own).
+    scene::UnitController* MakeUnit(int id, int districtIndex, const glm::vec3& at)
+    {
+        auto* object = GameObject::Create("Truck_" + std::to_string(id));
+        object->GetTransform().SetPosition(at);
+        object->AddComponent<platform::pathfinding::PathRequester>();
+        auto* machine = object->AddComponent<platform::fsm::StateMachineComponent>();
+        machine->manualUpdate = true;
+        machine->SetGraph("UnitProbe");
+        object->AddComponent<kernel::Fsm>();
+        auto* view = object->AddComponent<scene::UnitView>();
+        view->workersPerTierLevel = {2};
+        container->InjectGameObject(*object);
+        auto model = container->Instantiate<scene::UnitModel>(id, eVehicleType::Truck);
+        model->districtIndex = districtIndex;
+        auto unit = container->Instantiate<scene::UnitController>(model);
+        unit->Initialize();
+        unit->BindView(view);
+        unit->InitializeUnit(districtIndex, "NO_GENERATOR");
+        scene::PrefabFolderData folder;
+        folder.folderPath = "Units/Truck";
+        folder.prefabsPrefix = "Truck_";
+        folder.prefabNames = {"01"};
+        view->SetVisualsFolder(folder);
+        unit->RefreshVisual();
+        units.push_back(unit);
+        ticked.emplace_back(unit->Fsm(), 1.0f / 60.0f);
+        return unit.get();
+    }
+
+    std::vector<std::shared_ptr<scene::UnitController>> units;
+};
+
+TEST_F(People, PersonIdsStartAtZeroAreNeverReusedAndCrewViewsComeBackToTheirPool)
+{
+    auto first = Member();
+    auto second = Member();
+    EXPECT_EQ(first->model->id(), 0);
+    EXPECT_EQ(second->model->id(), 1);
+    EXPECT_EQ(first->View()->Fsm()->GetInt("ID"), 0);
+    EXPECT_EQ(second->View()->Fsm()->GetInt("ID"), 1);
+    EXPECT_EQ(people->Find(1), second);
+
+    auto* view = dynamic_cast<scene::WorkerView*>(first->View());
+    ASSERT_NE(view, nullptr);
+    workers->Remove(0);
+    EXPECT_EQ(workers->Find(0), nullptr);
+    EXPECT_EQ(people->Find(0), nullptr);
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+    ASSERT_NE(view->transform()->parent(), nullptr);
+    EXPECT_EQ(view->transform()->parent()->gameObject()->name(), "Pool_Workers");
+
+    log.Clear();
+    workers->Remove(0);
+    EXPECT_TRUE(log.Contains("Invalid worker view to remove."));
+    EXPECT_FALSE(people->Remove(0));
+
+    auto third = Member();
+    EXPECT_EQ(third->model->id(), 2);
+    EXPECT_EQ(third->View(), static_cast<scene::IPersonView*>(view));
+    // A reused view shows one visual of the crew folder, not one more per life.
+    Step();
+    int visuals = 0;
+    for (platform::engine::Transform* child : view->transform()->children())
+        if (child->gameObject()->name().rfind("Worker_", 0) == 0) ++visuals;
+    EXPECT_EQ(visuals, 1);
+    EXPECT_EQ(workers->Workers().size(), 2u);
+}
+
+TEST_F(People, APersonWalksThePeopleRoadsAsTheSearchGivesThem)
+{
+    auto walker = Member();
+    const glm::vec3 start{2, 0, -1};
+    walker->Navigation()->Teleport(start, glm::quat(1, 0, 0, 0));
+    walker->Navigation()->MoveTo({12, 0, 16});
+    RunWhile(*walker, "Idle");
+    EXPECT_EQ(StateOf(*walker), "Completed");
+    EXPECT_FALSE(walker->View()->IsMoving());
+    const auto& path = walker->model->lastCalculatedPath;
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_EQ(path.front(), start);
+    EXPECT_LT(glm::distance(walker->View()->Position(), path.back()), 0.01f);
+}
+
+TEST_F(People, APersonWithoutPeopleRoadsFailsThenErrsAndKeepsWalking)
+{
+    auto lost = Member();
+    // Not a crew member of a unit: its district is set as a pedestrian's creator would.
+    lost->model->districtIndex = 2;
+    lost->View()->Fsm()->SetInt("DistrictIndex", 2);
+    const std::vector<glm::vec3> stroll{{0, 0, 0}, {0, 0, 30}};
+    lost->Navigation()->MoveThrough(stroll);
+    lost->Navigation()->MoveTo({12, 0, 16});
+    RunWhile(*lost, "Idle");
+    EXPECT_EQ(StateOf(*lost), "Failed");
+    for (int i = 0; i < 5 && StateOf(*lost) == "Failed"; ++i) Step();
+    EXPECT_EQ(StateOf(*lost), "FailedThenError");
+    EXPECT_TRUE(log.Contains("failed to find path with error: "));
+    EXPECT_TRUE(log.Contains("Unable to find path to get from "));
+    // The failed search stopped nothing: the stroll goes on.
+    EXPECT_TRUE(lost->View()->IsMoving());
+    EXPECT_GT(lost->View()->Position().z, 0.0f);
+}
+
+TEST_F(People, PersonsTurnAlongAnyDirectionButAZeroOne)
+{
+    auto member = Member();
+    scene::IPersonView* view = member->View();
+    auto* listener = dynamic_cast<scene::INavigationEventsListener*>(view);
+    ASSERT_NE(listener, nullptr);
+    const glm::quat start = view->Rotation();
+    listener->OnNavigationSegmentCompleted({0, 0, 0});
+    EXPECT_EQ(view->Rotation(), start);
+    listener->OnNavigationSegmentCompleted({0.5f, 0, 0});
+    EXPECT_LT(platform::engine::MathUtil::Angle(view->Rotation(), platform::engine::MathUtil::LookRotation({1, 0, 0})),
+              0.01f);
+}
+
+TEST_F(People, PointAnimationsSetTheirParameterOnEnterAndExit)
+{
+    auto member = Member();
+    platform::engine::Animator* animator = member->View()->Animator();
+    ASSERT_NE(animator, nullptr);
+    scene::IPointController* working = MakePoint("Work_Bool", scene::ePointType::Work, {0, 0, 0});
+    member->Animation->EnterPointAnimation(working);
+    EXPECT_TRUE(animator->GetBool("IsWorking"));
+    member->Animation->ExitPointAnimation(working);
+    EXPECT_FALSE(animator->GetBool("IsWorking"));
+
+    scene::IPointController* startled = MakePoint("Work_Trigger", scene::ePointType::Work, {0, 0, 0}, "explosion",
+                                                  platform::engine::AnimatorParameterType::Trigger);
+    member->Animation->ExitPointAnimation(startled);
+    EXPECT_FALSE(animator->GetBool("explosion"));
+    member->Animation->EnterPointAnimation(startled);
+    EXPECT_TRUE(animator->GetBool("explosion"));
+
+    log.Clear();
+    member->Animation->EnterPointAnimation(nullptr);
+    EXPECT_TRUE(log.Contains("Invalid associated view."));
+}
+
+TEST_F(People, CrewMembersTakeDifferentWorkPointsAtTheFireThenTheVehiclesThenNone)
+{
+    scene::UnitController* unit = MakeUnit(5, 0, {2, 0, -1});
+    ASSERT_EQ(unit->Points->CountOf(scene::ePointType::Work), 2);
+    scene::IPointController* parking = MakePoint("B_Vehicle_1", scene::ePointType::Vehicle, {12, 0, 20});
+    scene::IPointController* spot = MakePoint("B_Work_1", scene::ePointType::Work, {14, 0, 20});
+    parking->Hierarchy()->AddChild(spot);
+    unit->unitModel().AssignParking(parking);
+
+    std::vector<std::shared_ptr<scene::WorkerController>> crew;
+    for (int i = 0; i < 4; ++i) crew.push_back(unit->Workers->CreateFlameward());
+    log.Clear();
+    for (auto& member : crew) {
+        member->View()->Fsm()->SendEvent("GO");
+        Step();
+    }
+    // The building's one spot, then the truck's two, then nothing for the fourth.
+    EXPECT_EQ(crew[0]->View()->Fsm()->GetString("PointId"), "B_Work_1");
+    EXPECT_EQ(spot->AssignedId(), std::to_string(crew[0]->model->id()));
+    const std::string second = crew[1]->View()->Fsm()->GetString("PointId");
+    const std::string third = crew[2]->View()->Fsm()->GetString("PointId");
+    EXPECT_EQ(second.rfind("Truck_5_", 0), 0u) << second;
+    EXPECT_EQ(third.rfind("Truck_5_", 0), 0u) << third;
+    EXPECT_NE(second, third);
+    EXPECT_EQ(crew[3]->View()->Fsm()->GetString("PointId"), "");
+    EXPECT_EQ(crew[3]->Point(), nullptr);
+    EXPECT_TRUE(log.Contains("Error: Point not found."));
+    ASSERT_NE(crew[1]->Point(), nullptr);
+    EXPECT_EQ(crew[1]->Point()->Id(), second);
+
+    // A member that leaves frees its point; the last one to leave empties the crew.
+    for (auto& member : crew) {
+        member->View()->Fsm()->SendEvent("LEAVE");
+        Step();
+    }
+    EXPECT_TRUE(spot->IsAvailable());
+    EXPECT_TRUE(unit->Workers->Flamewards.empty());
+    EXPECT_TRUE(workers->Workers().empty());
+    auto* host = dynamic_cast<kernel::Fsm*>(unit->Fsm());
+    EXPECT_EQ(host->Machine()->ActiveStateName(), "Back");
+}
+
+TEST_F(People, ACrewMemberWalksThePeopleRoadsOfItsUnitsDistrict)
+{
+    scene::UnitController* unit = MakeUnit(6, 1, {2, 0, -1});
+    auto member = unit->Workers->CreateFlameward();
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->model->districtIndex, 1);
+    EXPECT_EQ(member->View()->Fsm()->GetInt("DistrictIndex"), 1);
+    // District 1 has no people roads here: the search asks with mask 0 and fails, where district 0's
+    // roads would have found a path.
+    member->Navigation()->MoveTo({12, 0, 16});
+    RunWhile(*member, "Idle");
+    EXPECT_EQ(StateOf(*member), "Failed");
+}
+
+TEST_F(People, CrewMembersLeavingInsideThePeopleTickLeaveTheOthersTicking)
+{
+    scene::UnitController* unit = MakeUnit(7, 0, {2, 0, -1});
+    std::vector<std::shared_ptr<scene::WorkerController>> crew;
+    for (int i = 0; i < 3; ++i) crew.push_back(unit->Workers->CreateFlameward());
+    // The first two despawn from their own machine steps, inside the people tick; the third walks on.
+    crew[0]->View()->Fsm()->SendEvent("LEAVE_LATER");
+    crew[1]->View()->Fsm()->SendEvent("LEAVE_LATER");
+    const std::vector<glm::vec3> stroll{{0, 0, 0}, {0, 0, 30}};
+    crew[2]->Navigation()->MoveThrough(stroll);
+    Step(3);
+    EXPECT_EQ(people->Find(crew[0]->model->id()), nullptr);
+    EXPECT_EQ(people->Find(crew[1]->model->id()), nullptr);
+    ASSERT_EQ(unit->Workers->Flamewards.size(), 1u);
+    EXPECT_EQ(unit->Workers->Flamewards.front(), crew[2]);
+    const float before = crew[2]->View()->Position().z;
+    Step(3);
+    EXPECT_GT(crew[2]->View()->Position().z, before);
+    // A member made after them gets the next id.
+    EXPECT_EQ(unit->Workers->CreateFlameward()->model->id(), 3);
+}
+
+TEST_F(People, TheHoseIsTheFirstChildOfTheHeldPointsMarker)
+{
+    auto member = Member();
+    log.Clear();
+    member->View()->Fsm()->SendEvent("HOSE_ON");
+    EXPECT_TRUE(log.Contains("Current point is null. Invalid state."));
+
+    scene::IPointController* bare = MakePoint("Work_NoHose", scene::ePointType::Work, {0, 0, 0});
+    member->AssignPoint(bare);
+    log.Clear();
+    member->View()->Fsm()->SendEvent("HOSE_ON");
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Warning, "has no hose"));
+    member->UnassignPoint();
+    EXPECT_TRUE(bare->IsAvailable());
+
+    scene::IPointController* hosed = MakePoint("Work_Hose", scene::ePointType::Work, {0, 0, 0});
+    auto* hose = GameObject::Create("Hose");
+    hose->GetTransform().SetParent(dynamic_cast<scene::PointView*>(hosed->View())->transform());
+    hose->SetActive(false);
+    member->AssignPoint(hosed);
+    EXPECT_EQ(hosed->AssignedId(), std::to_string(member->model->id()));
+    member->View()->Fsm()->SendEvent("HOSE_ON");
+    EXPECT_TRUE(hose->activeSelf());
+
+    // An explosion nearby startles the member's visual.
+    ASSERT_NE(member->WorkerView(), nullptr);
+    member->WorkerView()->OnExplosionNearby();
+    EXPECT_TRUE(member->View()->Animator()->GetBool("explosion"));
+}
+
+} // namespace
