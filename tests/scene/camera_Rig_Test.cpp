@@ -15,6 +15,7 @@
 #include "platform/gestures/InterfacePointer.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraFocusPoint.h"
+#include "scene/camera/CameraGameInstaller.h"
 #include "scene/camera/CameraGestureInput.h"
 #include "scene/camera/CameraService.h"
 #include "scene_Support.h"
@@ -315,6 +316,24 @@ TEST_F(CameraServiceTest, LockAndUnlock)
     service->LockOnElement(nullptr);
     EXPECT_FALSE(input->IsEnabled());
     EXPECT_EQ(body->velocity(), glm::vec3(2.0f, 0.0f, 0.0f));
+}
+
+TEST_F(CameraServiceTest, TheCameraInstallerBindsTheServiceOverTheRigWithItsLimits)
+{
+    auto* installer = GameObject::Create("GameContext")->AddComponent<scene::CameraGameInstaller>();
+    installer->worldCameraController = controller;
+    installer->worldCamera = camera;
+    installer->limitsContainer = limits->handle();
+    auto container = platform::di::Container::Create();
+    container->Install(*installer);
+    auto bound = std::dynamic_pointer_cast<scene::CameraService>(container->Resolve<scene::ICameraService>());
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->Controller(), controller);
+    EXPECT_EQ(bound->WorldCamera(), camera);
+    bound->RefreshLimits(3);
+    EXPECT_TRUE(limits->transform()->GetChild(2)->gameObject()->activeSelf());
+    // The rig's controller and the limits answer the camera service alone.
+    EXPECT_EQ(container->TryResolve<scene::CameraController>(), nullptr);
 }
 
 } // namespace
