@@ -31,6 +31,8 @@
 #include "scene/people/IPeopleSystem.h"
 #include "scene/units/IWorkersSystem.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/ICameraService.h"
+#include "scene/ISelectService.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"
 #include "scene/vehicles/IVehiclesSystem.h"

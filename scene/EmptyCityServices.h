@@ -4,11 +4,8 @@
 // calls and does nothing (the fog refresh ends at once), so the game loop
 // and the start-up tasks run unchanged around them.
 
-#include "scene/ICameraService.h"
 #include "scene/IDecorationService.h"
 #include "scene/IFogOfWarService.h"
-#include "scene/ISelectService.h"
-#include "platform/engine/Camera.h"
 
 namespace scene {
 
@@ -22,39 +19,6 @@ class EmptyFogOfWarService final : public IFogOfWarService {
 public:
     void Initialize() override {}
     void Dispose() override {}
-};
-
-class EmptySelectService final : public ISelectService {
-public:
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-};
-
-class EmptyCameraService final : public ICameraService {
-public:
-    void Initialize() override {}
-    void Tick(float) override {}
-    void TickPhysics(float) override {}
-    void Dispose() override {}
-    void RefreshLimits(int lastUnlockedDistrictNumber) override { limitsDistrict = lastUnlockedDistrictNumber; }
-    void FocusOnPoint(const glm::vec3& point) override
-    {
-        focusPoint = point;
-        ++focusCount;
-    }
-    platform::engine::Camera* WorldCamera() const override { return platform::engine::Camera::main(); }
-    glm::vec2 CalculateScreenPoint(const glm::vec3& worldPosition) const override
-    {
-        if (platform::engine::Camera* camera = WorldCamera()) {
-            const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
-            return glm::vec2(screen.x, screen.y);
-        }
-        return glm::vec2(worldPosition.x, worldPosition.y);
-    }
-    int limitsDistrict = 0;
-    glm::vec3 focusPoint{0.0f};
-    int focusCount = 0;
 };
 
 } // namespace scene
