@@ -4,9 +4,12 @@
 // A frame in which something happens allocates by nature: a fire starting or going out makes or drops
 // its containers, views and sub-controllers through the containers, and the next song of the
 // playlist gets a new timing sequence. The playing frames count such event frames, and the
-// allocations of the steady ones (every other frame) apart.
+// allocations of the steady ones (every other frame) apart. A frame on which the game clock passes a
+// minute pays the income and refreshes every square's views; it is a steady frame too (it allocates
+// nothing), and its median time is reported beside that of the frames without any event.
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/SideBySide.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
 #include "game/dangers/IDangersService.h"
@@ -14,6 +17,7 @@
 #include "game/districts/IDistrictsSystem.h"
 #include "scene/DistrictSceneSubController.h"
 #include "kernel/KernelSettings.h"
+#include "kernel/time/ITimeService.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
@@ -31,6 +35,7 @@
 #include <limits>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -71,37 +76,60 @@ bool BindEveryDistrict(platform::engine::Application& app, platform::di::Contain
     return true;
 }
 
-// What tells an event frame: the fires' counters and the song on the music player.
+// What tells an event frame: the fires' counters and the song on the music player. The game clock
+// tells a minute frame.
 struct Events {
     const game::IDangersService* dangers = nullptr;
     const platform::engine::AudioSource* music = nullptr;
+    const kernel::ITimeService* time = nullptr;
     int32_t lastFire = 0;
     int32_t burning = 0;
     const void* song = nullptr;
+    int gameTime = 0;
 
     void Take()
     {
         lastFire = dangers ? dangers->LastFireId() : 0;
         burning = dangers ? dangers->BurningFiresCount() : 0;
         song = music ? music->clip().get() : nullptr;
+        gameTime = time ? time->GameTime() : 0;
     }
     bool operator!=(const Events& o) const { return lastFire != o.lastFire || burning != o.burning || song != o.song; }
+    bool MinutePassed(const Events& before) const { return gameTime != before.gameTime; }
 };
 
-// Counts per frame, apart for the event frames.
+// Counts per frame, apart for the event frames; times the minute frames beside the frames without any event.
 void CountGameAllocations(benchmark::State& state, platform::engine::Application& app, Events events)
 {
-    long long all = 0, steady = 0, eventFrames = 0;
+    using Clock = std::chrono::steady_clock;
+    long long all = 0, steady = 0, eventFrames = 0, minuteFrames = 0, minuteAllocations = 0;
+    std::vector<double> minuteTimes;
+    std::vector<double> plainTimes;
+    minuteTimes.reserve(1024);
+    plainTimes.reserve(static_cast<size_t>(state.max_iterations));
     events.Take();
     for (auto _ : state) {
         const Events before = events;
         const long long allocations = bench::Allocations();
+        const auto t0 = Clock::now();
         app.Step(kFrame);
+        const auto t1 = Clock::now();
         const long long made = bench::Allocations() - allocations;
         events.Take();
         all += made;
-        if (events != before) ++eventFrames;
-        else steady += made;
+        const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+        if (events != before) {
+            ++eventFrames;
+            continue;
+        }
+        steady += made;
+        if (events.MinutePassed(before)) {
+            ++minuteFrames;
+            minuteAllocations += made;
+            if (minuteTimes.size() < minuteTimes.capacity()) minuteTimes.push_back(us);
+        } else if (plainTimes.size() < plainTimes.capacity()) {
+            plainTimes.push_back(us);
+        }
     }
     const auto frames = static_cast<double>(state.iterations());
     const auto steadyFrames = frames - static_cast<double>(eventFrames);
@@ -109,6 +137,14 @@ void CountGameAllocations(benchmark::State& state, platform::engine::Application
     state.counters["event_frames"] = benchmark::Counter(static_cast<double>(eventFrames));
     state.counters["allocs/steady_frame"] =
         benchmark::Counter(steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0);
+    state.counters["minute_frames"] = benchmark::Counter(static_cast<double>(minuteFrames));
+    state.counters["allocs/minute_frame"] = benchmark::Counter(
+        minuteFrames > 0 ? static_cast<double>(minuteAllocations) / static_cast<double>(minuteFrames) : 0.0);
+    const double minute = bench::Median(minuteTimes);
+    const double plain = bench::Median(plainTimes);
+    state.counters["minute_frame_us"] = minute;
+    state.counters["plain_frame_us"] = plain;
+    state.counters["minute_ratio"] = plain > 0.0 ? minute / plain : 0.0;
 }
 
 void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
@@ -158,6 +194,9 @@ void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
             const std::shared_ptr<game::IDangersService> dangers = gameContainer()->TryResolve<game::IDangersService>();
             Events events;
             events.dangers = dangers.get();
+            const std::shared_ptr<kernel::ITimeService> time = gameContainer()->TryResolve<kernel::ITimeService>();
+            events.time = time.get();
+            if (!events.time) state.SkipWithError("no game clock to tell a minute frame by");
             if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
                 events.music = player->GetComponent<platform::engine::AudioSource>();
             if (!events.music) state.SkipWithError("no music player to tell the next song by");

@@ -10,10 +10,9 @@ namespace ui {
 
 void FireUIInstaller::InstallBindings(platform::di::Container& container)
 {
-    auto system = std::make_shared<FireUISystem>();
-    system->uiFlowHost = uiFlow;
-    system->prestigeLoadingScreen = prestigeLoadingScreen;
-    container.Bind<FireUISystem>().FromInstance(system);
+    // Made and injected by the container (an instance binding would never be injected, leaving the
+    // screens it hands services to without them).
+    container.Bind<FireUISystem>().AsSingle().WithArguments(uiFlow, prestigeLoadingScreen);
     container.Bind<meta::statistics::IStatisticsScreens>().To<StatisticsScreens>().AsSingle();
     container.Bind<WelcomeBackMenuController>().AsSingle();
     container.Bind<SquareMenuController>().AsSingle();

@@ -16,6 +16,13 @@ FireUISystem::FireUISystem()
 {
 }
 
+FireUISystem::FireUISystem(platform::engine::Handle<kernel::Fsm> flowHost, platform::engine::Handle<LoadingScreen> loadingScreen)
+    : FireUISystem()
+{
+    uiFlowHost = std::move(flowHost);
+    prestigeLoadingScreen = std::move(loadingScreen);
+}
+
 platform::di::NeedList FireUISystem::Needs()
 {
     return {platform::di::Need::Optional<game::currencies::ICurrenciesService>()};

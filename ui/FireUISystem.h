@@ -27,6 +27,7 @@ namespace ui {
 class FireUISystem : public platform::di::IInjectable {
 public:
     FireUISystem();
+    FireUISystem(platform::engine::Handle<kernel::Fsm> flowHost, platform::engine::Handle<LoadingScreen> loadingScreen);
     ~FireUISystem() override = default;
     static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;

@@ -39,7 +39,8 @@ void UnitModel::Inject(platform::di::Container& container)
 
 std::shared_ptr<game::districts::DistrictController> UnitModel::District() const
 {
-    return _districtSystem ? _districtSystem->FindByNumber(districtIndex + 1) : nullptr;
+    const auto districts = _districtSystem.lock();
+    return districts ? districts->FindByNumber(districtIndex + 1) : nullptr;
 }
 
 IPointController* UnitModel::Parking() const

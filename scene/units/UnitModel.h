@@ -43,7 +43,9 @@ public:
     void UnassignParking();
 
 private:
-    std::shared_ptr<game::districts::IDistrictsSystem> _districtSystem;
+    // Weak: a district holds its station, the station its units and a unit its model, so a strong
+    // hold on the districts would keep the whole city alive after its scene is gone.
+    std::weak_ptr<game::districts::IDistrictsSystem> _districtSystem;
     std::shared_ptr<IPointsSystem> _pointsSystem;
     std::string _parkingId;
     // Used only without a points system (a point that belongs to no registry).

@@ -1,5 +1,5 @@
-// Forty game hours of a new city: district 1's fires burn within its danger table's maximum, nothing puts
-// them out yet, the first disaster strikes once its delay has run, and no prestige is within reach.
+// Forty game hours of a new city: district 1's fires burn within its danger table's maximum, only its fire
+// unit puts them out, the first disaster strikes once its delay has run, and no prestige is within reach.
 
 // std::regex trips a false maybe-uninitialized warning of g++ 12 in sanitizer builds.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -36,11 +36,11 @@ std::string RunFirecity(const std::string& args, int& exitCode)
 
 struct HourLine {
     std::string text;
-    int burning = 0, out = 0, activeDisasters = 0, unlockedBuildings = 0;
+    int burning = 0, out = 0, activeDisasters = 0, doneDisasters = 0, unlockedBuildings = 0, putOutByUnits = 0;
     double moneyPerSecond = 0;
 };
 
-TEST(FirecityFires, FortyHoursBurnWithinTheTableNothingPutsFiresOutAndTheFirstDisasterStrikes)
+TEST(FirecityFires, FortyHoursBurnWithinTheTableOnlyTheUnitPutsFiresOutAndTheFirstDisasterStrikes)
 {
     const auto dir = std::filesystem::temp_directory_path() / ("firecity_fires_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -51,14 +51,16 @@ TEST(FirecityFires, FortyHoursBurnWithinTheTableNothingPutsFiresOutAndTheFirstDi
     ASSERT_EQ(exitCode, 0) << output.substr(0, 4000);
     EXPECT_EQ(output.find("[E]"), std::string::npos) << output.substr(0, 4000);
 
-    const std::regex pattern(R"(money/s ([0-9.]+) .*\| buildings ([0-9]+)/[0-9]+ .*\| fires ([0-9]+) burning, ([0-9]+) out \(0\) \| disasters ([0-9]+) active)");
+    const std::regex pattern(
+        R"(money/s ([0-9.]+) .*\| buildings ([0-9]+)/[0-9]+ .*\| fires ([0-9]+) burning, ([0-9]+) out \([0-9.e+]+\) \| disasters ([0-9]+) active, ([0-9]+) done .*\| put out ([0-9]+) )");
     std::vector<HourLine> lines;
     std::istringstream in(output);
     for (std::string text; std::getline(in, text);) {
         if (text.rfind("day ", 0) != 0) continue;
         std::smatch m;
         ASSERT_TRUE(std::regex_search(text, m, pattern)) << text;
-        lines.push_back({text, std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stod(m[1])});
+        lines.push_back({text, std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6]), std::stoi(m[2]),
+                         std::stoi(m[7]), std::stod(m[1])});
     }
     ASSERT_EQ(lines.size(), 40u) << output.substr(0, 4000);
 
@@ -82,9 +84,10 @@ TEST(FirecityFires, FortyHoursBurnWithinTheTableNothingPutsFiresOutAndTheFirstDi
         SCOPED_TRACE(line.text);
         const int allowed = game::DangerDataProvider::InterpolateInt(maxima, thresholds, line.unlockedBuildings);
         EXPECT_LE(line.burning - line.activeDisasters, allowed) << "ordinary fires beyond the table's maximum";
-        EXPECT_EQ(line.out, 0) << "nothing puts fires out before the fire units";
-        if (line.burning > 0) {
-            burnedAtSomeHour = true;
+        EXPECT_EQ(line.out, line.putOutByUnits) << "nobody but the fire unit puts fires out in a headless run";
+        if (line.burning > 0) burnedAtSomeHour = true;
+        // A disaster burns a special building, which has no income of its own.
+        if (line.burning > line.activeDisasters) {
             EXPECT_LT(line.moneyPerSecond, 2.0) << "a burning building earns nothing";
         }
         EXPECT_NE(line.text.find("| prestige 0 "), std::string::npos);
@@ -93,7 +96,12 @@ TEST(FirecityFires, FortyHoursBurnWithinTheTableNothingPutsFiresOutAndTheFirstDi
     }
     EXPECT_TRUE(burnedAtSomeHour);
     EXPECT_EQ(lines.front().activeDisasters, 0) << "the first disaster waits 20 game hours";
-    EXPECT_EQ(lines.back().activeDisasters, 1) << lines.back().text;
+    EXPECT_EQ(lines.back().activeDisasters + lines.back().doneDisasters, 1) << lines.back().text;
+    for (size_t hour = 0; hour < lines.size(); ++hour)
+        if (lines[hour].activeDisasters + lines[hour].doneDisasters > 0) {
+            EXPECT_GE(hour + 1, 20u) << "not before its delay: " << lines[hour].text;
+            break;
+        }
 }
 
 } // namespace

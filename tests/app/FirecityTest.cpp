@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -140,17 +141,28 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> clocks;
     std::istringstream lines(r.output);
-    int walking = 0;
+    // The number after `key` in the line, or -1.
+    const auto figure = [](const std::string& line, const std::string& key) {
+        const auto at = line.find(key);
+        return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+    };
+    int reported = 0;
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("day ", 0) != 0) continue;
         clocks.push_back(line.substr(0, line.find(" |")));
-        // Nothing walks in the city yet.
-        if (line.find(" | walking 0 |") != std::string::npos) ++walking;
+        // Nobody walks the streets yet: what moves are the fire units on their way, at most all of them.
+        const int walking = figure(line, " | walking ");
+        const auto units = line.find(" | units ");
+        if (walking < 0 || units == std::string::npos) continue;
+        ++reported;
+        const int total = figure(line.substr(units), "/");
+        EXPECT_GE(total, 1) << line;
+        EXPECT_LE(walking, total) << line;
     }
     const std::vector<std::string> expected{"day 0 01:00", "day 0 02:00", "day 0 03:00",
                                             "day 0 04:00", "day 0 05:00", "day 0 06:00"};
     EXPECT_EQ(clocks, expected) << r.output;
-    EXPECT_EQ(walking, 6) << r.output;
+    EXPECT_EQ(reported, 6) << r.output;
 }
 
 // The quit saves the game and queues its upload; the run must not end before the built-in server has it.

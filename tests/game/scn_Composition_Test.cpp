@@ -17,7 +17,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
-#include "scene/PausingTravelService.h"
+#include "scene/TravelService.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
@@ -254,9 +254,9 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
     EXPECT_TRUE(has(rowsOf("UpgradesModuleInstaller"), "UpgradesSystem"));
 }
 
-// The prestige entry installs its module first and binds the five game ports; the travel stand-in answers
-// the travel port and itself.
-TEST_F(Composition, ThePrestigeEntryBindsItsModuleAndPortsAndTheTravelModuleItsStandIn)
+// The prestige entry installs its module first and binds the five game ports; the travel module's journey
+// answers the travel port and itself.
+TEST_F(Composition, ThePrestigeEntryBindsItsModuleAndPortsAndTheTravelModuleItsJourney)
 {
     auto container = platform::di::Container::Create();
     auto* go = platform::engine::GameObject::Create("Game");
@@ -277,7 +277,7 @@ TEST_F(Composition, ThePrestigeEntryBindsItsModuleAndPortsAndTheTravelModuleItsS
     EXPECT_TRUE(container->HasBinding<game::IPrestigeResetService>());
     EXPECT_TRUE(container->HasBinding<game::IPrestigeLevelUpDataService>());
     EXPECT_TRUE(container->HasBinding<scene::ITravelService>());
-    EXPECT_TRUE(container->HasBinding<scene::PausingTravelService>());
+    EXPECT_TRUE(container->HasBinding<scene::TravelService>());
 }
 
 } // namespace

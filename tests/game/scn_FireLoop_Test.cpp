@@ -34,7 +34,7 @@
 #include "platform/engine/LogCapture.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/ICameraService.h"
-#include "scene/PausingTravelService.h"
+#include "scene/TravelService.h"
 #include "ui/FireUISystem.h"
 
 #include <fmt/ranges.h>
@@ -245,14 +245,16 @@ TEST_F(GameDangers, APrestigeFromItsButtonResetsTheCitySavesAndSetsOffPaused)
     EXPECT_DOUBLE_EQ(currencies->Tech()->GetAmount(), 223);
     EXPECT_FLOAT_EQ(Get<game::IPrestigeService>()->CurrenciesMultiplier(), 4);
     EXPECT_EQ(Get<game::IPrestigeService>()->Level(), 1);
-    EXPECT_EQ(Get<scene::PausingTravelService>()->travels, 1);
+    // The journey to the new city has set off: paused until the change of scene is over.
+    EXPECT_EQ(Get<scene::TravelService>()->travels, 1);
+    EXPECT_TRUE(Get<scene::TravelService>()->IsTraveling());
     EXPECT_FALSE(Get<game::GameSystem>()->IsPlaying());
     size_t saves = 0;
     for (const auto& text : log.Texts())
         if (text.find("#Save# Saved save data to local file") != std::string::npos) ++saves;
     EXPECT_EQ(saves, 1u);
 
-    // The frames go on with the city gone and nothing logs an error.
+    // The frames go on through the journey and nothing logs an error.
     Step(2.0f);
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u) << fmt::format("{}", log.Texts().back());
 }
