@@ -13,6 +13,7 @@
 #include "platform/di/Contexts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Rigidbody.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -86,6 +87,29 @@ TEST_F(CityCamera, TheGameSceneDrivesItsRigWithinTheFirstDistrictsLimits)
     const glm::vec3 after = camera->FocusedPoint();
     EXPECT_GT(glm::distance(before, after), 1.0f) << "the focus moved";
     EXPECT_FALSE(log.Contains(platform::engine::LogLevel::Error, "Unable"));
+}
+
+TEST_F(CityCamera, TheFocusStopsAtTheWallsOfTheLastUnlockedDistrict)
+{
+    auto camera = std::dynamic_pointer_cast<scene::CameraService>(c->Resolve<scene::ICameraService>());
+    ASSERT_NE(camera, nullptr);
+    auto* body = camera->Controller()->FocusPoint()->Body();
+    ASSERT_NE(body, nullptr);
+    struct Case {
+        glm::vec3 velocity;
+        float minX, maxX, minZ, maxZ;
+    };
+    // District 1 covers x and z from 0 to 64.
+    for (const Case& k : {Case{{-300, 0, 0}, -0.01f, 1.0f, 0, 64}, Case{{300, 0, 0}, 63.0f, 64.01f, 0, 64},
+                          Case{{0, 0, 300}, 0, 64, 63.0f, 64.01f}}) {
+        body->SetVelocity(k.velocity);
+        Frames(60);
+        const glm::vec3 p = body->position();
+        EXPECT_GE(p.x, k.minX);
+        EXPECT_LE(p.x, k.maxX);
+        EXPECT_GE(p.z, k.minZ - 0.01f);
+        EXPECT_LE(p.z, k.maxZ + 0.01f);
+    }
 }
 
 } // namespace
