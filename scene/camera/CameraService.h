@@ -5,10 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "scene/ICameraService.h"
+#include "scene/camera/CameraController.h"
 
 namespace scene {
-
-class CameraController;
 
 // The city camera as the game uses it: zoom tweens, locks (the input off, the focus standing or
 // chasing an element), jumps, camera switches and the camera limits of the last unlocked district.

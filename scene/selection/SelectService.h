@@ -30,6 +30,12 @@ class ISelectEventsListener;
 // over the interface select nothing.
 class SelectService final : public ISelectService, public platform::di::IInjectable {
 public:
+    SelectService() = default;
+    // A container torn down without disposing its services must not leave the tap handler behind.
+    ~SelectService() override { Dispose(); }
+    SelectService(const SelectService&) = delete;
+    SelectService& operator=(const SelectService&) = delete;
+
     static platform::di::NeedList Needs();
     platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;

@@ -15,6 +15,8 @@
 #include "scene/points/PointView.h"
 #include "scene/points/PointsSubController.h"
 #include "scene/units/IUnitSystem.h"
+#include "scene/units/UnitModel.h"
+#include "scene/vehicles/VehicleView.h"
 #include "scene_Support.h"
 #include "city_Fakes.h"
 
@@ -43,8 +45,10 @@ public:
     void RefreshLimits(int) override {}
 };
 
+// No unit, or the one it is given.
 class NoUnits final : public scene::IUnitSystem {
 public:
+    std::shared_ptr<scene::UnitController> unit;
     void Initialize() override {}
     void Dispose() override {}
     void Tick(float) override {}
@@ -52,7 +56,10 @@ public:
     void Remove(const std::string&) override {}
     std::shared_ptr<scene::UnitController> FindById(const std::string&) const override { return nullptr; }
     std::vector<std::shared_ptr<scene::UnitController>> FindAll(const Predicate&) const override { return {}; }
-    std::shared_ptr<scene::UnitController> FindFirst(const Predicate&) const override { return nullptr; }
+    std::shared_ptr<scene::UnitController> FindFirst(const Predicate& p) const override
+    {
+        return unit && p(*unit) ? unit : nullptr;
+    }
 };
 
 class CameraActions : public scenetest::SceneApp {
@@ -60,6 +67,7 @@ protected:
     std::shared_ptr<platform::di::Container> container = platform::di::Container::Create();
     std::shared_ptr<TracingCamera> camera = std::make_shared<TracingCamera>();
     std::shared_ptr<cityfakes::Buildings> buildings = std::make_shared<cityfakes::Buildings>();
+    std::shared_ptr<NoUnits> units = std::make_shared<NoUnits>();
     std::vector<std::shared_ptr<scene::PointsSubController>> tables;
 
     void SetUp() override
@@ -68,7 +76,7 @@ protected:
         container->Install<scene::PointsGameInstaller>();
         container->Bind<scene::ICameraService>().FromInstance(camera);
         container->Bind<game::buildings::IBuildingsSystem>().FromInstance(buildings);
-        container->Bind<scene::IUnitSystem>().FromInstance(std::make_shared<NoUnits>());
+        container->Bind<scene::IUnitSystem>().FromInstance(units);
     }
     // A building whose view object is named after it (its markers take the point ids as names), with markers of the given kinds (a camera point
     // zooming to `zoom`).
@@ -162,6 +170,24 @@ TEST_F(CameraActions, LockUnlockAndAMissingUnitFinish)
     }
     EXPECT_EQ(camera->lines, (std::vector<std::string>{"lock", "unlock"}));
     EXPECT_TRUE(log.Contains("#Flowchart# LockCameraOnUnit - unit with id 7 not found"));
+}
+
+TEST_F(CameraActions, LockCameraOnUnitZoomsOnlyWhenAsked)
+{
+    auto* truck = GameObject::Create("Truck")->AddComponent<scene::VehicleView>();
+    units->unit = std::make_shared<scene::UnitController>(std::make_shared<scene::UnitModel>(7, scene::eVehicleType::Truck));
+    units->unit->BindView(truck);
+    struct Case {
+        bool zoom;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{true, {"lock on Truck", "zoom 0.5 1"}}, Case{false, {"lock on Truck"}}}) {
+        camera->lines.clear();
+        auto machine = Run("LockCameraOnUnit", {{"vehicleId", 7}, {"zoom", c.zoom}, {"zoomFactor", 0.5}, {"zoomDuration", 1.0}});
+        ASSERT_TRUE(machine);
+        EXPECT_EQ(machine->ActiveStateName(), "Done");
+        EXPECT_EQ(camera->lines, c.expected) << "zoom " << c.zoom;
+    }
 }
 
 } // namespace
