@@ -7,7 +7,8 @@
 // Between the two, the floor of the containers' interface: the same pours made straight through it,
 // one rule call (the prepared form), one add or subtract on the target and one subtract on the
 // source per transfer, each a virtual call that tells the container's views, with no transfer
-// bookkeeping. No container-based tick can do less than these calls.
+// bookkeeping. No container-based tick can do less than these calls. A second floor leaves the rule
+// out (worked out once beforehand): the containers' own calls alone.
 
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
@@ -211,6 +212,48 @@ void BM_Floor_InterfaceCalls_100Transfers(benchmark::State& state)
     for (auto& source : c.sources) source->Dispose();
 }
 BENCHMARK(BM_Floor_InterfaceCalls_100Transfers);
+
+// The floor without the rule: each pair's rule worked out once beforehand, so per transfer only the
+// add or subtract on the target and the subtract on the source remain. What the rule adds on top of
+// the containers' own calls is the difference between the two floors.
+void BM_Floor_ContainerCallsOnly_100Transfers(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.container) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    auto rule = game.container->Resolve<IResourceContainerTransferService>();
+    Containers c = Build(*game.container->Resolve<IResourcesSystem>());
+    struct Pair {
+        IResourceContainerController* source;
+        IResourceContainerController* target;
+        IResourceContainerTransferService::Transfer rule;
+    };
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < kFires; ++i) pairs.push_back({c.sources[i].get(), c.targets[i].get(), {}});
+    for (size_t i = 0; i < kRefills; ++i)
+        pairs.push_back({c.sources[kFires + i % kStations].get(), c.targets[kFires + i].get(), {}});
+    for (auto& source : c.sources) source->Transfer()->Dispose();
+    for (Pair& p : pairs) {
+        const auto prepared = rule->PrepareTransfer(*p.source, *p.target);
+        p.rule = rule->CalculateTransfer(*p.source, *p.target, prepared.get());
+    }
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        for (Pair& p : pairs) {
+            const float amount = std::min(p.rule.speed * kFrame, p.source->Amount());
+            if (p.rule.rate > 0.0f) p.target->Add(p.rule.rate * amount);
+            else p.target->Substract(amount * -p.rule.rate);
+            p.source->Substract(amount);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+    for (auto& source : c.sources) source->Dispose();
+}
+BENCHMARK(BM_Floor_ContainerCallsOnly_100Transfers);
 
 // Flat arrays of the same transfers: source, target and their kinds' constants side by side.
 struct FlatTransfer {

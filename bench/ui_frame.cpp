@@ -5,6 +5,7 @@
 // point tests and eased values over flat arrays, and with the bare frame running the same tweens.
 // Beside them, the tween floor: the bare frame with the same 41 tweens (eases, durations, loops)
 // writing plain floats, the cost of the tween engine alone that any tweened frame pays.
+// Beside the idle pair, its floor: the bare frame with two empty hooks in the interface's phases.
 // Each reports its heap allocations per steady frame (the first taps are made before counting).
 
 #include <benchmark/benchmark.h>
@@ -200,6 +201,22 @@ void BM_BareIdleFrame(benchmark::State& state)
     Frames(state, app, [] {});
 }
 BENCHMARK(BM_BareIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The idle frame's floor: the bare frame with two empty hooks in the interface's two phases (input
+// and layout), which the toolkit needs to exist at all. No interface that works from frame hooks
+// can idle for less than the engine's calls of these two.
+void BM_Floor_TwoEmptyHooksIdleFrame(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Build(true);
+    HooksOff(app);
+    static int calls = 0;
+    app.AddHook(platform::engine::FramePhase::Input, [] { benchmark::DoNotOptimize(++calls); });
+    app.AddHook(platform::engine::FramePhase::Gui, [] { benchmark::DoNotOptimize(++calls); });
+    Frames(state, app, [] {});
+}
+BENCHMARK(BM_Floor_TwoEmptyHooksIdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_UiBusyFrame(benchmark::State& state)
 {

@@ -4,42 +4,56 @@
 
 namespace ui {
 
-namespace {
-std::string Named(const char* name, double amount) { return fmt::format("{} {}", name, amount); }
-} // namespace
-
 void FireHeader::Refresh() { Record("Refresh"); }
 void FireHeader::RefreshGems() { Record("RefreshGems"); }
 void FireHeader::ShowMoney(double amount)
 {
     shownMoney = amount;
-    Record(Named("ShowMoney", amount));
+    Record("ShowMoney", amount);
 }
 void FireHeader::ShowTech(double amount)
 {
     shownTech = amount;
-    Record(Named("ShowTech", amount));
+    Record("ShowTech", amount);
 }
 void FireHeader::ShowMoneyOvertime(double amount)
 {
     shownMoney = amount;
-    Record(Named("ShowMoneyOvertime", amount));
+    Record("ShowMoneyOvertime", amount);
 }
-void FireHeader::ShowParts(double amount) { Record(Named("ShowParts", amount)); }
+void FireHeader::ShowParts(double amount) { Record("ShowParts", amount); }
 void FireHeader::ShowMoneyPerSecond(double amount)
 {
     shownMoneyPerSecond = amount;
-    Record(Named("ShowMoneyPerSecond", amount));
+    Record("ShowMoneyPerSecond", amount);
 }
 void FireHeader::ShowMoneyPerSecondConsumed(double amount)
 {
-    Record(Named("ShowMoneyPerSecondConsumed", amount));
+    Record("ShowMoneyPerSecondConsumed", amount);
 }
 
-void FireHeader::Record(std::string call)
+FireHeaderCalls::FireHeaderCalls()
 {
-    if (calls.size() >= MAX_CALLS) calls.pop_front();
-    calls.push_back(std::move(call));
+    // Room for the longest call with a long number, so a slot takes any call without growing.
+    for (std::string& slot : _slots) slot.reserve(64);
+}
+
+std::string& FireHeaderCalls::Next()
+{
+    if (_size < MAX_CALLS) return _slots[(_first + _size++) % MAX_CALLS];
+    std::string& slot = _slots[_first];
+    _first = (_first + 1) % MAX_CALLS;
+    return slot;
+}
+
+void FireHeader::Record(const char* call) { calls.Next().assign(call); }
+
+void FireHeader::Record(const char* name, double amount)
+{
+    // Formatted on the stack and copied into the slot, which keeps its memory from earlier calls.
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{} {}", name, amount);
+    calls.Next().assign(text.data(), text.size());
 }
 
 int FireHeader::Count(const std::string& callName) const

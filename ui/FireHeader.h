@@ -4,7 +4,8 @@
 #include "platform/engine/Transform.h"
 
 #include <cstddef>
-#include <deque>
+#include <array>
+#include <iterator>
 #include <string>
 
 namespace ui {
@@ -12,6 +13,59 @@ namespace ui {
 // The top bar. Nothing is drawn headless; each call is kept in `calls` (e.g. "Refresh",
 // "ShowMoney 100") so the game's effects on the bar can be read back. Only the last MAX_CALLS are
 // kept, so a long run does not grow.
+// The last MAX_CALLS calls, oldest first. A ring of strings whose memory is kept: the bar is told the
+// money every second, and recording that must not allocate once each slot has held a call.
+class FireHeaderCalls {
+public:
+    static constexpr std::size_t MAX_CALLS = 256;
+
+    FireHeaderCalls();
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string*;
+        using reference = const std::string&;
+        const_iterator() = default;
+        const_iterator(const FireHeaderCalls* calls, std::size_t index) : _calls(calls), _index(index) {}
+        reference operator*() const { return (*_calls)[_index]; }
+        pointer operator->() const { return &(*_calls)[_index]; }
+        const_iterator& operator++()
+        {
+            ++_index;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++_index;
+            return old;
+        }
+        bool operator==(const const_iterator& o) const { return _index == o._index; }
+
+    private:
+        const FireHeaderCalls* _calls = nullptr;
+        std::size_t _index = 0;
+    };
+
+    std::size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    const std::string& operator[](std::size_t i) const { return _slots[(_first + i) % MAX_CALLS]; }
+    const std::string& front() const { return (*this)[0]; }
+    const std::string& back() const { return (*this)[_size - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, _size}; }
+    // The slot the next call is written into; the oldest call gives its slot once the ring is full.
+    std::string& Next();
+
+private:
+    std::array<std::string, MAX_CALLS> _slots;
+    std::size_t _first = 0;
+    std::size_t _size = 0;
+};
+
 class FireHeader {
 public:
     virtual ~FireHeader() = default;
@@ -33,8 +87,8 @@ public:
     // Calls among the kept ones.
     int Count(const std::string& callName) const;
 
-    static constexpr std::size_t MAX_CALLS = 256;
-    std::deque<std::string> calls;
+    static constexpr std::size_t MAX_CALLS = FireHeaderCalls::MAX_CALLS;
+    FireHeaderCalls calls;
     platform::engine::Handle<platform::engine::Transform> moneyIcon;
     platform::engine::Handle<platform::engine::Transform> partsIcon;
     platform::engine::Handle<platform::engine::Transform> techIcon;
@@ -43,7 +97,8 @@ public:
     double shownMoneyPerSecond = 0;
 
 private:
-    void Record(std::string call);
+    void Record(const char* call);
+    void Record(const char* name, double amount);
 };
 
 } // namespace ui

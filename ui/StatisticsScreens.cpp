@@ -2,6 +2,7 @@
 
 #include "game/districts/DistrictController.h"
 #include "game/districts/IDistrictsSystem.h"
+#include "game/models/StatisticConstants.h"
 #include "platform/di/Container.h"
 #include "ui/FireUISystem.h"
 
@@ -20,6 +21,9 @@ void StatisticsScreens::Inject(platform::di::Container& container)
 
 bool StatisticsScreens::IsDistrictProgressStatistic(const std::string& id) const
 {
+    // Every statistic change asks this; only the fires-down keys can be a district's, and the other
+    // ids leave before the district list is copied.
+    if (!std::string_view(id).starts_with(game::StatisticConstants::GlobalFiresDown)) return false;
     auto districts = _districts.lock();
     if (!districts) return false;
     for (const auto& district : districts->Districts())

@@ -21,14 +21,26 @@ std::string CurrencyStatistic::Key(const char* prefix, const std::string& type)
     return key;
 }
 
+const CurrencyStatistic::Keys& CurrencyStatistic::KeysOf(const std::string& type)
+{
+    auto it = _keys.find(type);
+    if (it == _keys.end())
+        it = _keys
+                 .emplace(type, Keys{Key(CurrencyStatisticConstants::CURRENT_AMOUNT, type),
+                                     Key(CurrencyStatisticConstants::MAX_REACH_AMOUNT, type),
+                                     Key(CurrencyStatisticConstants::ACUMULATED_AMOUNT, type)})
+                 .first;
+    return it->second;
+}
+
 void CurrencyStatistic::SetCurrentAmount(double amount, const std::string& type)
 {
-    _statisticsSystem->SetDouble(Key(CurrencyStatisticConstants::CURRENT_AMOUNT, type), amount);
+    _statisticsSystem->SetDouble(KeysOf(type).current, amount);
 }
 
 void CurrencyStatistic::SetMaxReachedAmount(double amount, const std::string& type)
 {
-    const std::string key = Key(CurrencyStatisticConstants::MAX_REACH_AMOUNT, type);
+    const std::string& key = KeysOf(type).maxReached;
     if (amount > _statisticsSystem->GetDouble(key)) {
         _statisticsSystem->SetDouble(key, amount);
     }
@@ -36,7 +48,7 @@ void CurrencyStatistic::SetMaxReachedAmount(double amount, const std::string& ty
 
 void CurrencyStatistic::AddToAccumulatedAmount(double amount, const std::string& type)
 {
-    _statisticsSystem->AddDouble(Key(CurrencyStatisticConstants::ACUMULATED_AMOUNT, type), amount);
+    _statisticsSystem->AddDouble(KeysOf(type).accumulated, amount);
 }
 
 } // namespace game::currencies

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
@@ -28,7 +29,16 @@ public:
     static std::string Key(const char* prefix, const std::string& type);
 
 private:
+    struct Keys {
+        std::string current;
+        std::string maxReached;
+        std::string accumulated;
+    };
+    // Income lands several times a second: each currency's keys are built once.
+    const Keys& KeysOf(const std::string& type);
+
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
+    std::unordered_map<std::string, Keys> _keys;
 };
 
 } // namespace game::currencies

@@ -423,6 +423,11 @@ std::string DistrictProgressSubController::FireStatisticKey() const
     return StatisticConstants::DistrictFiresDown(district->Number());
 }
 
+bool DistrictProgressSubController::IsProgressStatistic(const std::string& id) const
+{
+    return StatisticConstants::IsDistrictFiresDown(id, district->Number());
+}
+
 double DistrictProgressSubController::FiresOut() const
 {
     return _statistics ? _statistics->GetDouble(FireStatisticKey()) : 0.0;

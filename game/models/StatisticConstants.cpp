@@ -4,9 +4,20 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kDistrictFiresDown = "{}_DISTRICT_{:02}";
+}
+
 std::string StatisticConstants::DistrictFiresDown(int32_t districtNumber)
 {
-    return fmt::format("{}_DISTRICT_{:02}", GlobalFiresDown, districtNumber);
+    return fmt::format(fmt::runtime(kDistrictFiresDown), GlobalFiresDown, districtNumber);
+}
+
+bool StatisticConstants::IsDistrictFiresDown(std::string_view id, int32_t districtNumber)
+{
+    char key[64];
+    const auto written = fmt::format_to_n(key, sizeof key, fmt::runtime(kDistrictFiresDown), GlobalFiresDown, districtNumber);
+    return written.size <= sizeof key && id == std::string_view(key, written.size);
 }
 
 std::string StatisticConstants::SquareLevel(int32_t districtNumber, int32_t squareNumber)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -20,6 +21,8 @@ struct StatisticConstants {
 
     // "FIRES_EXTINGUISED_DISTRICT_03" for district 3 (64-bit float).
     static std::string DistrictFiresDown(int32_t districtNumber);
+    // The same key compared without building it: asked for every statistic that changes.
+    static bool IsDistrictFiresDown(std::string_view id, int32_t districtNumber);
     // "DISTRICT_2_SQUARE_11_LEVEL" (integer: the square's level).
     static std::string SquareLevel(int32_t districtNumber, int32_t squareNumber);
     // "DISTRICT_2_SQUARE_COUNT" (integer: the district's unlocked squares).

@@ -27,6 +27,7 @@ public:
     int32_t fireId = 0;
     // What the water poured in by units has earned so far.
     double accumulatedMoney = 0.0;
+    double* EarnedMoney() override { return &accumulatedMoney; }
 };
 
 } // namespace game::resources

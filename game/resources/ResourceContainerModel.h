@@ -49,6 +49,9 @@ public:
     // The district of the container's owner where the game gives one; 0 otherwise. Read by the transfer
     // rule every tick, so it is a virtual call rather than a cast.
     virtual int32_t OwnerDistrict() const { return 0; }
+    // Where a fire keeps the money its pours earn; none for other containers. Asked for every pour
+    // of every running transfer, so it is a virtual call rather than a cast.
+    virtual double* EarnedMoney() { return nullptr; }
 };
 
 } // namespace game::resources

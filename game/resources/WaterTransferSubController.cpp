@@ -9,7 +9,7 @@ float WaterTransferSubController::PourAt(float amount, IResourceContainerControl
                                          ResourceContainerModel& targetModel, float rate)
 {
     const float taken = TransferSubController::PourAt(amount, targetContainer, targetModel, rate);
-    if (auto* fire = dynamic_cast<FireModel*>(&targetModel)) fire->accumulatedMoney += CalculateMoneyReward(taken);
+    if (double* earned = targetModel.EarnedMoney()) *earned += CalculateMoneyReward(taken);
     return taken;
 }
 

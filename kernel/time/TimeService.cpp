@@ -102,8 +102,11 @@ void TimeService::RefreshCounters()
 void TimeService::CheckScheduledElements()
 {
     const int now = GameTime();
-    // A snapshot: callbacks may register or unregister elements.
-    const std::vector<Scheduled> snapshot = timeScheduledElements_;
+    // A snapshot: callbacks may register or unregister elements. It borrows the kept buffer; a nested
+    // check finds it taken and uses its own.
+    std::vector<Scheduled> snapshot;
+    snapshot.swap(snapshotBuffer_);
+    snapshot.assign(timeScheduledElements_.begin(), timeScheduledElements_.end());
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         if (!it->Exists()) {
             Unregister(it->element);
@@ -123,6 +126,8 @@ void TimeService::CheckScheduledElements()
         if (inside && !element->IsOnSchedule()) element->OnTimeScheduleStart(now);
         else if (!inside && element->IsOnSchedule()) element->OnTimeScheduleFinish(now);
     }
+    snapshot.clear();
+    snapshotBuffer_.swap(snapshot);
 }
 
 void TimeService::PublishCyclePosition() const

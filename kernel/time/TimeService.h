@@ -122,6 +122,7 @@ private:
     void PublishCyclePosition() const;
 
     std::vector<Scheduled> timeScheduledElements_;
+    std::vector<Scheduled> snapshotBuffer_; // kept so the game-minute check reuses its memory
     std::shared_ptr<Settings> settings_;
     std::weak_ptr<IServerTimeService> serverTime_;
     std::weak_ptr<ITimeEventsListener> listener_;

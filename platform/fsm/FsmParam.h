@@ -84,7 +84,7 @@ public:
     Param(FsmAction* owner, std::string name, unsigned flags = kRequired, T fallback = T{})
         : ParamBase(owner, std::move(name), flags), literal_(std::move(fallback)) {}
 
-    T Get() const { return variable_ ? variable_->value : literal_; }
+    const T& Get() const { return variable_ ? variable_->value : literal_; }
     // Outputs write their bound variable.
     void Set(const T& value) {
         if (variable_) variable_->value = value;

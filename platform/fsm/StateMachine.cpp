@@ -55,9 +55,21 @@ void StateMachine::HookThrew(FsmAction& action, const char* hook) {
     }
 }
 
-void StateMachine::Enqueue(OpKind kind, std::string_view name, std::uint64_t entry) {
-    queue_.push_back(Op{kind, std::string(name), entry});
+void StateMachine::PushOp(OpKind kind, std::string_view name, std::uint64_t entry) {
+    const std::size_t tail = head_ + queued_;
+    if (tail < queue_.size()) {
+        Op& slot = queue_[tail];
+        slot.kind = kind;
+        slot.name.assign(name);
+        slot.entry = entry;
+    } else {
+        queue_.push_back(Op{kind, std::string(name), entry});
+    }
     ++queued_;
+}
+
+void StateMachine::Enqueue(OpKind kind, std::string_view name, std::uint64_t entry) {
+    PushOp(kind, name, entry);
     if (!inStep_) Drain();
 }
 
@@ -72,7 +84,7 @@ void StateMachine::Start() {
 }
 
 void StateMachine::Stop() {
-    if (!running_ && queue_.empty()) return;
+    if (!running_ && queued_ == 0) return;
     Enqueue(OpKind::Stop);
 }
 
@@ -172,8 +184,7 @@ void StateMachine::Enter(FsmState& state) {
         Hook(*action, "OnEnter", [&] { action->OnEnter(); });
     }
     // Covers a state without actions and one whose actions all finished on entry.
-    queue_.push_back(Op{OpKind::FinishedCheck, {}, entry});
-    ++queued_;
+    PushOp(OpKind::FinishedCheck, {}, entry);
 }
 
 void StateMachine::Exit() {
@@ -190,7 +201,7 @@ bool StateMachine::Transition(FsmState& target, int& transitions) {
     if (++transitions > kMaxTransitionsPerHandling) {
         Log::Error(fmt::format("State machine {}: more than {} transitions in one handling; stopped in state \"{}\".",
                                OwnerName(), kMaxTransitionsPerHandling, ActiveStateName()));
-        queue_.clear();
+        head_ = 0;
         queued_ = 0;
         return false;
     }
@@ -205,11 +216,14 @@ void StateMachine::Drain() {
     if (draining_) return;
     draining_ = true;
     int transitions = 0;
-    while (!queue_.empty()) {
-        Op op = std::move(queue_.front());
-        queue_.pop_front();
-        --queued_;
-        switch (op.kind) {
+    while (queued_ != 0) {
+        Op& slot = queue_[head_];
+        const OpKind kind = slot.kind;
+        const std::uint64_t opEntry = slot.entry;
+        opName_.swap(slot.name);
+        if (--queued_ == 0) head_ = 0;
+        else ++head_;
+        switch (kind) {
         case OpKind::Start:
             if (!running_) DoStart(start_);
             break;
@@ -217,14 +231,14 @@ void StateMachine::Drain() {
             DoStop();
             break;
         case OpKind::Switch: {
-            FsmState* target = FindState(op.name);
+            FsmState* target = FindState(opName_);
             if (!target) break;
             if (!running_) DoStart(target);
             else Transition(*target, transitions);
             break;
         }
         case OpKind::FinishedCheck: {
-            if (!running_ || !active_ || op.entry != entry_) break;
+            if (!running_ || !active_ || opEntry != entry_) break;
             bool all = true;
             for (const auto& action : active_->actions_) all = all && action->finished_;
             if (!all) break;
@@ -233,7 +247,7 @@ void StateMachine::Drain() {
         }
         case OpKind::Event: {
             if (!running_ || !active_) break;
-            if (FsmState* target = active_->Target(op.name)) Transition(*target, transitions);
+            if (FsmState* target = active_->Target(opName_)) Transition(*target, transitions);
             break;
         }
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +115,7 @@ private:
     };
 
     void Enqueue(OpKind kind, std::string_view name = {}, std::uint64_t entry = 0);
+    void PushOp(OpKind kind, std::string_view name, std::uint64_t entry);
     void Drain();
     bool Transition(FsmState& target, int& transitions);
     void DoStart(FsmState* at);
@@ -181,7 +181,12 @@ private:
     const std::unique_ptr<FsmAction>* activeBegin_ = nullptr;
     const std::unique_ptr<FsmAction>* activeEnd_ = nullptr;
     FsmRuntime* runtime_;
-    std::deque<Op> queue_;
+    // The pending operations from head_ on, queued_ of them. Slots are reused and their names keep
+    // their buffers, and the one being handled swaps its name into opName_: every state change
+    // queues an operation, and that must not allocate once the machine has run a while.
+    std::vector<Op> queue_;
+    std::size_t head_ = 0;
+    std::string opName_;
     FsmState* start_ = nullptr;
     std::string graphName_;
     platform::engine::Handle<platform::engine::GameObject> owner_;

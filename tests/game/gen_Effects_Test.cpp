@@ -305,6 +305,29 @@ TEST_F(Effects, ResearchesGrantTheirWorkshopUpgradesAndUnlockFreeGenerators)
     EXPECT_EQ(statistics->ints["LABORATORY_RESEARCH_SPRINKLERS_LVL"], 2);
 }
 
+// A square's level-up recomputes money per second at once and refreshes the square's views (its
+// upgrade indicator follows the new level's price).
+TEST_F(Effects, ASquareLevelUpRefreshesMoneyPerSecondAndTheSquaresViews)
+{
+    BuildGame();
+    auto square = BindDistrict(1)->Squares()->FindByNumber(1);
+    ASSERT_NE(square, nullptr);
+    ASSERT_FALSE(square->Views()->Views().empty());
+    auto* view = dynamic_cast<scene::SquareView*>(square->Views()->Views().front());
+    ASSERT_NE(view, nullptr);
+    moneyPerSecond->Refresh();
+    const double before = moneyPerSecond->MoneyPerSecond();
+    wallet->wallets["Money"] = 1e12;
+    view->HideUpgradeIndicator();
+
+    G("D01_S01")->LevelUpFree();
+    const double told = moneyPerSecond->MoneyPerSecond();
+    EXPECT_GT(told, before) << "the level-up recomputed the income without a Refresh call";
+    moneyPerSecond->Refresh();
+    EXPECT_DOUBLE_EQ(told, moneyPerSecond->MoneyPerSecond()) << "and to the current value";
+    EXPECT_TRUE(view->IsUpgradeIndicatorShown()) << "the square's views were refreshed";
+}
+
 // Sprinklers of a negative bonus shrink a fire each frame; the last step lands on exactly 0.
 TEST_F(Effects, NegativeSprinklersShrinkAFireToExactlyZeroAndItGoesOut)
 {
