@@ -203,6 +203,17 @@ TEST_F(PanelTest, TheBarHoldsTheRegisteredPanelsInOrderAndTheSecondTestPanelHasN
     EXPECT_EQ(editor().currentMenuName(), "TestUI2");
 }
 
+TEST_F(PanelTest, APanelReplacedThroughItsSetterStaysAliveWhileTheOverlayHoldsIt)
+{
+    Overlay();
+    std::weak_ptr<CoreServerGameEditorMenu> registered = CoreServerGameEditorMenu::instance();
+    CoreServerGameEditorMenu::SetInstance(nullptr);
+    ASSERT_FALSE(registered.expired());
+    GuiDriver(*app).Press("CoreServer");
+    EXPECT_TRUE(Shows("No scene context"));
+    EXPECT_EQ(editor().GetCurrentMenu(), registered.lock().get());
+}
+
 TEST(PanelRegister, WithNoLiveOverlayNothingIsRegistered)
 {
     platform::engine::LogCapture log;
