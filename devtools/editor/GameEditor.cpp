@@ -85,6 +85,13 @@ bool GameEditor::RegisterMenu(IGameEditorMenu& menu)
     return true;
 }
 
+bool GameEditor::RegisterMenu(std::shared_ptr<IGameEditorMenu> menu)
+{
+    if (!menu || !RegisterMenu(*menu)) return false;
+    _heldMenus.push_back(std::move(menu));
+    return true;
+}
+
 IGameEditorMenu* GameEditor::GetCurrentMenu() const
 {
     if (_currentMenuName.empty()) return nullptr;

@@ -44,6 +44,9 @@ public:
 
     // False (logged) when the name is taken; the registry and the bar keep what they had.
     bool RegisterMenu(IGameEditorMenu& menu);
+    // The same, and the overlay keeps the panel alive: a shared panel replaced through its
+    // SetInstance while registered must not leave the bar pointing at freed memory.
+    bool RegisterMenu(std::shared_ptr<IGameEditorMenu> menu);
     IGameEditorMenu* GetCurrentMenu() const;
     void PushMenu(const std::string& name);
     void PopMenu();
@@ -80,6 +83,7 @@ private:
 
     std::map<std::string, IGameEditorMenu*> _menusDictionary;
     std::vector<IGameEditorMenu*> _menuBarMenusList;
+    std::vector<std::shared_ptr<IGameEditorMenu>> _heldMenus;
     std::string _currentMenuName;
     std::vector<std::string> _menuStack;
     bool _isGUIStyleApplied = false;

@@ -116,10 +116,10 @@ void GameEditorRegister::Start()
         Log::Error("GameEditorRegister: no live debug overlay; no panel is registered.");
         return;
     }
-    editor->RegisterMenu(*TestUIGameEditorMenu::instance());
-    editor->RegisterMenu(*TestUIGameEditorMenu2::instance());
-    editor->RegisterMenu(*CoreServerGameEditorMenu::instance());
-    editor->RegisterMenu(*PlayerInfoGameEditorMenu::instance());
+    editor->RegisterMenu(TestUIGameEditorMenu::instance());
+    editor->RegisterMenu(TestUIGameEditorMenu2::instance());
+    editor->RegisterMenu(CoreServerGameEditorMenu::instance());
+    editor->RegisterMenu(PlayerInfoGameEditorMenu::instance());
 }
 
 } // namespace devtools

@@ -63,6 +63,12 @@ void GuiDriver::SetText(std::string_view rowLabel, std::string_view text)
     Step(at, false);
     input.QueueKeyUp(KeyCode::A);
     input.QueueKeyUp(KeyCode::LeftControl);
+    if (text.empty()) {
+        // Typing nothing over a selection keeps it; emptying the field takes a delete.
+        input.QueueKeyDown(KeyCode::Backspace);
+        Step(at, false);
+        input.QueueKeyUp(KeyCode::Backspace);
+    }
     gui_.QueueText(text);
     Step(at, false);
     gui_.ClearScriptPointer();
