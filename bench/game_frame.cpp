@@ -3,8 +3,7 @@
 // frame. The heap allocations counter is the number of operator-new calls per frame after warm-up.
 // A frame in which something happens allocates by nature: a fire starting or going out makes or drops
 // its containers, views and sub-controllers through the containers, and the next song of the
-// playlist gets a new timing sequence; a fire unit moving on (a road search, its crew made or gone)
-// makes paths, persons and their visuals. The playing frames count such event frames, and the
+// playlist gets a new timing sequence. The playing frames count such event frames, and the
 // allocations of the steady ones (every other frame) apart.
 
 #include "bench/support/CountingAllocator.h"
@@ -14,11 +13,6 @@
 #include "game/districts/DistrictController.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "scene/DistrictSceneSubController.h"
-#include "kernel/fsm/Fsm.h"
-#include "platform/fsm/StateMachine.h"
-#include "scene/units/IUnitSystem.h"
-#include "scene/units/UnitController.h"
-#include "scene/units/WorkersSystem.h"
 #include "kernel/KernelSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
@@ -36,7 +30,6 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <string>
 #include <thread>
 
 #include <unistd.h>
@@ -78,39 +71,21 @@ bool BindEveryDistrict(platform::engine::Application& app, platform::di::Contain
     return true;
 }
 
-// What tells an event frame: the fires' counters, the song on the music player, and the fire units'
-// moves: a unit's machine going on to another state (a road search sent or its path taken, the crew
-// out or back) or its crew growing or shrinking. Read between frames, so its own work is not counted.
+// What tells an event frame: the fires' counters and the song on the music player.
 struct Events {
     const game::IDangersService* dangers = nullptr;
     const platform::engine::AudioSource* music = nullptr;
-    const scene::IUnitSystem* units = nullptr;
-    const scene::WorkersSystem* workers = nullptr;
     int32_t lastFire = 0;
     int32_t burning = 0;
     const void* song = nullptr;
-    std::string unitStates;
-    int crew = 0;
 
     void Take()
     {
         lastFire = dangers ? dangers->LastFireId() : 0;
         burning = dangers ? dangers->BurningFiresCount() : 0;
         song = music ? music->clip().get() : nullptr;
-        crew = workers ? workers->Count() : 0;
-        unitStates.clear();
-        if (units)
-            for (const auto& unit : units->FindAll({})) {
-                auto* host = dynamic_cast<kernel::Fsm*>(unit->Fsm());
-                if (host && host->Machine()) unitStates += host->Machine()->ActiveStateName() + ";";
-                unitStates += std::to_string(unit->model().lastCalculatedPath.size()) + ";";
-            }
     }
-    bool operator!=(const Events& o) const
-    {
-        return lastFire != o.lastFire || burning != o.burning || song != o.song || crew != o.crew ||
-               unitStates != o.unitStates;
-    }
+    bool operator!=(const Events& o) const { return lastFire != o.lastFire || burning != o.burning || song != o.song; }
 };
 
 // Counts per frame, apart for the event frames.
@@ -186,8 +161,6 @@ void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
             if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
                 events.music = player->GetComponent<platform::engine::AudioSource>();
             if (!events.music) state.SkipWithError("no music player to tell the next song by");
-            events.units = gameContainer()->TryResolve<scene::IUnitSystem>().get();
-            events.workers = dynamic_cast<scene::WorkersSystem*>(gameContainer()->TryResolve<scene::IWorkersSystem>().get());
             CountGameAllocations(state, app, events);
             // The same game still playing: no restart or re-entry ran inside the counted frames.
             if (!before || playingSystem() != before)
