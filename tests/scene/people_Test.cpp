@@ -384,4 +384,14 @@ TEST_F(People, TheHoseIsTheFirstChildOfTheHeldPointsMarker)
     EXPECT_TRUE(member->View()->Animator()->GetBool("explosion"));
 }
 
+TEST_F(People, WithoutCrewVisualsNoMemberIsMade)
+{
+    settings->prefabFolders.clear();
+    log.Clear();
+    EXPECT_EQ(workers->Create<scene::WorkerController>(), nullptr);
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "no crew visuals folders"));
+    EXPECT_TRUE(workers->Workers().empty());
+    EXPECT_EQ(people->FindFirst({}), nullptr);
+}
+
 } // namespace
