@@ -1,6 +1,6 @@
 #include "coresystems/installers/DIQuestsSystemInstaller.h"
 
-#include "coresystems/systems/QuestsSystem.h"
+#include "coresystems/quests/QuestsSystem.h"
 #include "platform/di/Container.h"
 #include "server/gamedata/Quest.h"
 #include "server/gamedata/QuestGroup.h"
@@ -16,7 +16,7 @@ void DIQuestsSystemInstaller::InstallBindings(platform::di::Container& container
     container.BindFactory<QuestGroupFactory>();
     container.Bind<IWarehouse<Quest>, QuestsWarehouse>().To<QuestsWarehouse>().AsSingle();
     container.Bind<IWarehouse<QuestGroup>, QuestsGroupsWarehouse>().To<QuestsGroupsWarehouse>().AsSingle();
-    container.Bind<QuestsSystem>().AsSingle().NonLazy();
+    container.Bind<QuestsSystem, platform::di::IInitializable>().To<QuestsSystem>().AsSingle().NonLazy();
 }
 
 } // namespace coresystems

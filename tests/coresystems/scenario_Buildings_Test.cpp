@@ -2,6 +2,8 @@
 // engine, the server runs the same rules on its stored records, and both sides are compared after each step.
 #include "tests/server/login_Support.h"
 
+#include "coresystems/buildings/BuildingEvents.h"
+#include "coresystems/buildings/BuildingsEventsDispatcher.h"
 #include "coresystems/characters/Character.h"
 #include "coresystems/gacha/EventGachaCallSuccessful.h"
 #include "coresystems/systems/BuildingSystem.h"
@@ -583,6 +585,46 @@ TEST_F(ItemsAndChests, ChestsOpenOnTheServersClock)
     chestSystem->OpenInstantly("c2", "c2", {}, [&](int code) { errors.push_back(code); });
     EXPECT_EQ(errors, std::vector<int>{1801});
     EXPECT_EQ(Posts("ChestsService/OpenInstantly"), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Scenario, TheDispatcherReportsANewBuildingThenFinishesItsBuildOnTheServer)
+{
+    ASSERT_EQ(system->Create("MAIN_BUILDING", "MAIN_BUILDING"), 200);
+    Pump("BuildingService/CreateMainBuilding", 1);
+    auto dispatcher = std::make_shared<coresystems::BuildingsEventsDispatcher>();
+    dispatcher->SetServices(container->Resolve<server::gamedata::IWarehouse<coresystems::Building>>(), bus, system);
+    dispatcher->Initialize();
+    dispatcher->Enable();
+    std::vector<std::string> events;
+    bus->Subscribe<coresystems::BuildingCreatedEvent>(kernel::MessageHandler::Lambda<coresystems::BuildingCreatedEvent>(
+        [&](auto& e) { events.push_back("created " + e.building->Id()); }));
+    bus->Subscribe<coresystems::BuildingFinishedEvent>(kernel::MessageHandler::Lambda<coresystems::BuildingFinishedEvent>(
+        [&](auto& e) { events.push_back("finished " + e.building->Id()); }));
+    // The check that waits a whole cycle: the fifth quarter-second tick checks.
+    auto check = [&] {
+        for (int i = 0; i < 5; ++i) dispatcher->Tick(0.25f);
+    };
+
+    ASSERT_EQ(system->Create("m1", "MINE"), 200);
+    Pump("BuildingService/Create", 1);
+    check();
+    EXPECT_EQ(events, (std::vector<std::string>{"created m1"}));
+    check();
+    EXPECT_EQ(events.size(), 1u) << "still building";
+
+    g_now += 60;
+    check();
+    EXPECT_EQ(events, (std::vector<std::string>{"created m1", "finished m1"}));
+    Pump("BuildingService/FinishLevelUp", 1);
+    ExpectSameAsServer("finished by the dispatcher");
+    json stored = json::parse(localserver::FrameworkStore::Get(server->server->Db(), userId, "buildings", "m1").value_or("{}"));
+    EXPECT_EQ(stored.value("bIsBuilding", 1), 0);
+    check();
+    EXPECT_EQ(events.size(), 2u) << "reported once";
 }
 
 } // namespace

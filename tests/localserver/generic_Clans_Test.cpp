@@ -207,3 +207,37 @@ TEST_F(ClanRoutes, EveryRouteWantsASession)
 }
 
 } // namespace
+
+namespace {
+
+// A database written before the clan and quest tables existed gains them in place, its users kept.
+TEST(ClanQuestMigrations, AnEarlierDatabaseMigratesAndKeepsItsUsers)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("fire-clan-migrate-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "fire.sqlite").string();
+    std::string user;
+    {
+        std::string error;
+        auto db = localserver::Database::Open(path, error);
+        ASSERT_TRUE(db) << error;
+        const auto& all = localserver::SchemaMigrations();
+        ASSERT_GE(all.size(), 2u);
+        // Every migration before the clan and quest ones.
+        db->Migrate(std::vector<localserver::Database::Migration>(all.begin(), all.end() - 2));
+        user = localserver::UserStore::CreateUser(*db, "index", "dev", 1);
+    }
+    localserver::LocalServer server(localserver::LocalServerOptions{0, path, generictest::kFrameworkContent,
+                                                                    generictest::kSecret, 0.5f, true});
+    localserver::RegisterAllRoutes(server);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    const auto player = localserver::UserStore::PlayerJson(server.Db(), user);
+    EXPECT_EQ(player["id_user"], user);
+    EXPECT_EQ(player["clanId"], "none");
+    EXPECT_EQ(player["clanLeaveDate"], 0);
+    server.Stop();
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

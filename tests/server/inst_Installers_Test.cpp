@@ -16,7 +16,7 @@
 #include "coresystems/buildings/BuildingsEventsDispatcher.h"
 #include "coresystems/systems/ChestSystem.h"
 #include "coresystems/systems/ItemSystem.h"
-#include "coresystems/systems/QuestsSystem.h"
+#include "coresystems/quests/QuestsSystem.h"
 #include "coresystems/installers/DIBuildingInstaller.h"
 #include "coresystems/installers/DIBuildingServiceInstaller.h"
 #include "coresystems/installers/DIBuildingsEventsDispatcher.h"
