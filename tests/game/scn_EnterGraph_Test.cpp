@@ -1,0 +1,101 @@
+// The game scene's enter graph on the real boot: its tasks finish in the graph's order, and a saved city
+// with districts 1 and 3 unlocked loads both, the camera reaching to district 3.
+
+#include "scn_Boot.h"
+
+#include "game/districts/DistrictController.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "kernel/KernelSettings.h"
+#include "platform/engine/LogCapture.h"
+#include "scene/DistrictSceneSubController.h"
+#include "scene/EmptyCityServices.h"
+#include "scene/ICameraService.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path Folder(const char* name)
+{
+    auto folder = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+// The names of the tasks whose completion was logged, in that order.
+std::vector<std::string> CompletedTasks(const platform::engine::LogCapture& log)
+{
+    const std::string prefix = "#Tasks# ";
+    const std::string suffix = " completed.";
+    std::vector<std::string> names;
+    for (const auto& text : log.Texts()) {
+        const auto at = text.find(suffix);
+        if (text.rfind(prefix, 0) != 0 || at == std::string::npos) continue;
+        names.push_back(text.substr(prefix.size(), at - prefix.size()));
+    }
+    return names;
+}
+
+TEST(EnterGraph, ItsTasksFinishInTheGraphsOrder)
+{
+    const auto folder = Folder("scn_enter_graph");
+    platform::engine::LogCapture log;
+    {
+        scntest::BootedGame game(folder);
+        ASSERT_TRUE(game.StepUntilPlaying());
+        game.app->Step(1.0f / 60.0f);
+    }
+    const std::vector<std::string> graph{"SetGameContext", "WaitForCity",       "LoadGame",
+                                         "InitializeGame", "LoadPersistentData", "LoadDistricts",
+                                         "SpawnUnits",     "SimulateOffline",    "RefreshDistrictUnlockView",
+                                         "TryStartTutorial", "ShowMessagePopup", "ResumeGame",
+                                         "SendGameStarted", "EnableInactivityCheck"};
+    std::vector<std::string> seen;
+    for (const auto& name : CompletedTasks(log))
+        if (std::find(graph.begin(), graph.end(), name) != graph.end()) seen.push_back(name);
+    EXPECT_EQ(seen, graph);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(EnterGraph, ASavedCityWithDistrictsOneAndThreeUnlockedLoadsBothAndTheCameraReachesThree)
+{
+    const auto folder = Folder("scn_enter_districts");
+    {
+        scntest::BootedGame game(folder);
+        ASSERT_TRUE(game.StepUntilPlaying());
+        auto districts = game.GameContainer()->Resolve<game::districts::IDistrictsSystem>();
+        auto third = districts->FindByNumber(3);
+        ASSERT_TRUE(third);
+        third->UnlockFree();
+        auto load = third->Scene()->LoadScene();
+        for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) game.app->Step(1.0f / 60.0f);
+        ASSERT_TRUE(load.IsDone());
+        game.app->Quit();
+    }
+    platform::engine::LogCapture log;
+    scntest::BootedGame game(folder);
+    ASSERT_TRUE(game.StepUntilPlaying());
+    auto c = game.GameContainer();
+    auto districts = c->Resolve<game::districts::IDistrictsSystem>();
+    for (int number : {1, 3}) {
+        auto district = districts->FindByNumber(number);
+        ASSERT_TRUE(district) << number;
+        EXPECT_TRUE(district->IsUnlocked()) << number;
+        EXPECT_TRUE(district->View()) << "district " << number << " is bound";
+    }
+    for (int number : {2, 4}) EXPECT_FALSE(districts->FindByNumber(number)->IsUnlocked()) << number;
+    if (auto camera = std::dynamic_pointer_cast<scene::EmptyCameraService>(c->Resolve<scene::ICameraService>())) {
+        EXPECT_EQ(camera->limitsDistrict, 3);
+    }
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
+    game.app->Quit();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
