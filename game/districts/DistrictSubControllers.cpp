@@ -9,6 +9,10 @@
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/models/StatisticConstants.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
 #include "meta/cards/CardBonus.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "game/resources/FireContainer.h"
@@ -421,6 +425,21 @@ int32_t DistrictProgressSubController::MaxLevel() const { return district->MaxLe
 std::string DistrictProgressSubController::FireStatisticKey() const
 {
     return StatisticConstants::DistrictFiresDown(district->Number());
+}
+
+bool DistrictProgressSubController::IsProgressStatistic(const std::string& id) const
+{
+    // The key is "<GlobalFiresDown>_DISTRICT_<number, two digits at least>", as DistrictFiresDown writes it.
+    const std::string_view global = StatisticConstants::GlobalFiresDown;
+    constexpr std::string_view middle = "_DISTRICT_";
+    std::string_view rest(id);
+    if (!rest.starts_with(global)) return false;
+    rest.remove_prefix(global.size());
+    if (!rest.starts_with(middle)) return false;
+    rest.remove_prefix(middle.size());
+    char digits[16];
+    const auto written = fmt::format_to_n(digits, sizeof digits, "{:02}", district->Number());
+    return rest == std::string_view(digits, written.size);
 }
 
 double DistrictProgressSubController::FiresOut() const

@@ -234,7 +234,8 @@ public:
     void SetAsLevelUpShown(int32_t level) { _shown[level] = true; }
     bool HasLevelUpPendingToShow() const;
     void ShowLevelUpVisuals(int32_t level);
-    bool IsProgressStatistic(const std::string& id) const { return id == FireStatisticKey(); }
+    // Compared without building the key: statistics change several times a game minute.
+    bool IsProgressStatistic(const std::string& id) const;
     const std::map<int32_t, bool>& ShownLevelUps() const { return _shown; }
 
     DistrictController* district;
