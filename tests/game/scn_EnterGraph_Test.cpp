@@ -1,5 +1,6 @@
-// The game scene's enter graph on the real boot: its tasks finish in the graph's order, and a saved city
-// with districts 1 and 3 unlocked loads both, the camera reaching to district 3.
+// The game scene's enter graph on the real boot: its tasks finish in the graph's order and its event reaches
+// the menu flow, a saved city with districts 1 and 3 unlocked loads both with the camera reaching to
+// district 3, and units spawn only at the stations of unlocked districts.
 
 #include "scn_Boot.h"
 
@@ -10,6 +11,12 @@
 #include "scene/DistrictSceneSubController.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/ICameraService.h"
+#include "scene/units/IUnitSystem.h"
+#include "scene/units/UnitController.h"
+#include "game/TaskSpawnUnits.h"
+#include "platform/engine/GameObject.h"
+#include "platform/fsm/StateMachine.h"
+#include "ui/FireUISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +57,11 @@ TEST(EnterGraph, ItsTasksFinishInTheGraphsOrder)
         scntest::BootedGame game(folder);
         ASSERT_TRUE(game.StepUntilPlaying());
         game.app->Step(1.0f / 60.0f);
+        // The graph's last step but one told the menu flow the game started: a new game has no
+        // welcome back, so the flow plays.
+        auto* flow = game.GameContainer()->Resolve<ui::FireUISystem>()->uiFlowHost.get();
+        ASSERT_TRUE(flow && flow->Machine());
+        EXPECT_EQ(flow->Machine()->ActiveStateName(), "Playing");
     }
     const std::vector<std::string> graph{"SetGameContext", "WaitForCity",       "LoadGame",
                                          "InitializeGame", "LoadPersistentData", "LoadDistricts",
@@ -93,6 +105,35 @@ TEST(EnterGraph, ASavedCityWithDistrictsOneAndThreeUnlockedLoadsBothAndTheCamera
     if (auto camera = std::dynamic_pointer_cast<scene::EmptyCameraService>(c->Resolve<scene::ICameraService>())) {
         EXPECT_EQ(camera->limitsDistrict, 3);
     }
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
+    game.app->Quit();
+    std::filesystem::remove_all(folder);
+}
+
+// Units come only to the stations of unlocked districts; an unlocked district whose scene is not bound has
+// no station and is passed over with a warning.
+TEST(EnterGraph, UnitsSpawnAtUnlockedDistrictsStationsAndADistrictWithoutOneIsPassedOver)
+{
+    const auto folder = Folder("scn_enter_units");
+    platform::engine::LogCapture log;
+    scntest::BootedGame game(folder);
+    ASSERT_TRUE(game.StepUntilPlaying());
+    auto c = game.GameContainer();
+    auto units = c->Resolve<scene::IUnitSystem>();
+    const auto all = [&] { return units->FindAll([](const scene::UnitController&) { return true; }); };
+    ASSERT_EQ(all().size(), 1u) << "district 1's first truck";
+    EXPECT_EQ(all().front()->AssociatedGeneratorId(), "D01_TRUCK_01");
+
+    auto second = c->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(2);
+    ASSERT_TRUE(second);
+    second->UnlockFree();
+    log.Clear();
+    auto* holder = platform::engine::GameObject::Create("SpawnAgain");
+    auto* task = holder->AddComponent<game::TaskSpawnUnits>();
+    c->InjectGameObject(*holder);
+    task->DoStart();
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Warning, "#Units# District 2 is unlocked but has no fire station"));
+    EXPECT_EQ(all().size(), 1u) << "district 1 keeps its unit and district 2 gets none";
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
     game.app->Quit();
     std::filesystem::remove_all(folder);
