@@ -8,6 +8,7 @@
 #include "game/buildings/BuildingSubControllers.h"
 #include "game/buildings/IBuildingController.h"
 #include "game/buildings/IBuildingsSystem.h"
+#include "game/currencies/ICurrenciesCollectService.h"
 #include "game/models/StatisticConstants.h"
 #include "game/resources/WaterContainer.h"
 #include "game/select/SelectEventsListener.h"
@@ -137,6 +138,52 @@ TEST_F(Taps, ASpecialBuildingCollectsLikeAnyOtherAndALockedSquaresBuildingIsSile
     EXPECT_EQ(menu->ShownCount(), shown);
     LetTheEffectsLand();
     EXPECT_EQ(Statistic(game::StatisticConstants::TapOnMoney), 1);
+}
+
+// What a collection is told: the building kind as its item and the amount taken.
+struct RecordingCollect final : game::currencies::ICurrenciesCollectService {
+    struct Call {
+        std::string currency, itemType, itemId;
+        double amount;
+    };
+    void Initialize() override {}
+    void Dispose() override {}
+    void CollectMoney(glm::vec2, double amount, const std::string& itemType, const std::string& itemId,
+                      const std::string&) override
+    {
+        calls.push_back({"Money", itemType, itemId, amount});
+    }
+    void CollectParts(glm::vec2, double amount, const std::string& itemType, const std::string& itemId,
+                      const std::string&) override
+    {
+        calls.push_back({"Parts", itemType, itemId, amount});
+    }
+    std::vector<Call> calls;
+};
+
+TEST_F(Taps, ACollectionNamesTheBuildingsKind)
+{
+    auto collect = std::make_shared<RecordingCollect>();
+    auto scope = platform::di::Container::Create(c);
+    scope->Bind<game::currencies::ICurrenciesCollectService>().FromInstance(collect);
+    auto listener = scope->Instantiate<game::SelectEventsListener>();
+    auto regular = Building("D01_S01_B01");
+    auto special = std::dynamic_pointer_cast<game::buildings::SpecialBuildingController>(Building("D01_SPECIAL_01"));
+    ASSERT_TRUE(regular && special && regular->Money() && regular->Parts() && special->Money());
+    regular->Money()->RemoveMoney(regular->Money()->Amount());
+    special->Money()->RemoveMoney(special->Money()->Amount());
+    regular->Parts()->AddParts(4);
+    special->Money()->AddMoney(9);
+    listener->OnBuildingSelected(*regular);
+    listener->OnSpecialBuildingSelected(*special);
+    ASSERT_EQ(collect->calls.size(), 2u);
+    EXPECT_EQ(collect->calls[0].currency, "Parts");
+    EXPECT_EQ(collect->calls[0].itemType, "BUILDING");
+    EXPECT_EQ(collect->calls[0].itemId, "REGULAR_BUILDING");
+    EXPECT_EQ(collect->calls[0].amount, 4);
+    EXPECT_EQ(collect->calls[1].currency, "Money");
+    EXPECT_EQ(collect->calls[1].itemId, "SPECIAL_BUILDING");
+    EXPECT_EQ(collect->calls[1].amount, 9);
 }
 
 struct FilterCase {
