@@ -157,6 +157,17 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         ASSERT_FALSE(buildingId.empty());
         money = currencies->Money()->GetAmount();
         saved = game.SaveText();
+
+        // Each save fills the model the save service holds, stamped with the server clock and the build.
+        auto generator = c->Resolve<kernel::IPersistentModelGeneratorService<game::GamePersistentModel>>();
+        auto first = generator->GeneratePersistentModel();
+        const auto stamp = first->timestamp;
+        EXPECT_GE(stamp, 1000000);
+        EXPECT_EQ(first->gameVersion, std::optional<std::string>(FIRE_VERSION_STRING));
+        game.app->GetTime().SetFixedClock(std::chrono::system_clock::time_point(std::chrono::seconds(1000007)));
+        auto again = generator->GeneratePersistentModel();
+        EXPECT_EQ(again.get(), first.get()) << "the same object is written";
+        EXPECT_GT(again->timestamp, stamp);
         game.app->Quit();
     }
     {
