@@ -28,6 +28,7 @@
 #include "game/stations/FireStationController.h"
 #include "game/stations/IFireStationsSystem.h"
 #include "kernel/KernelSettings.h"
+#include "kernel/SceneModel.h"
 #include "kernel/fsm/IFsm.h"
 #include "meta/LocalGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
@@ -317,6 +318,25 @@ TEST_F(GameDangers, APrestigeJourneyReentersTheCityAndPlaysOnWithItsFirstTruck)
     EXPECT_EQ(Get<game::IPrestigeService>()->Level(), 1) << "the new city keeps the prestige";
     EXPECT_FALSE(Get<game::generators::IGeneratorsSystem>()->All().empty()) << "the static data is still there";
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u) << fmt::format("{}", log.Texts());
+}
+
+// Without a scene record for the city the journey cannot change scene: it says so and the reset city plays
+// on instead of staying paused.
+TEST_F(GameDangers, AJourneyWithoutTheCitysSceneRecordIsReportedAndTheGameResumes)
+{
+    auto settings = Get<kernel::KernelSettings>();
+    auto record = settings->GetSceneByName("Ravi - Vezo");
+    ASSERT_TRUE(record);
+    record->sceneName = "Nowhere";
+    Get<game::currencies::ICurrenciesService>()->Money()->AddAmount(5e10, "TEST", "TEST", "");
+    log.Clear();
+    Get<ui::FireUISystem>()->prestigeMenuController->OnPrestigeButtonClick();
+    Step(0.5f);
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "#Travel# The kernel has no scene record \"Ravi - Vezo\""));
+    EXPECT_FALSE(Get<scene::TravelService>()->IsTraveling());
+    EXPECT_TRUE(Get<game::GameSystem>()->IsPlaying());
+    EXPECT_EQ(Get<game::IPrestigeService>()->Level(), 1);
+    record->sceneName = "Ravi - Vezo";
 }
 
 } // namespace
