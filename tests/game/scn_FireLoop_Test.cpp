@@ -1,6 +1,6 @@
 // The real game scene and content, booted against the built-in server and seeded: a fire forced through
 // the game flow and poured out by script from the station's water, the first disaster once its delay has
-// run, and a prestige from the prestige button.
+// run, a prestige from the prestige button and the journey to the new city after it.
 
 #include "scn_Boot.h"
 
@@ -29,6 +29,7 @@
 #include "game/stations/IFireStationsSystem.h"
 #include "kernel/KernelSettings.h"
 #include "kernel/SceneModel.h"
+#include "game/travel/TravelGlue.h"
 #include "kernel/fsm/IFsm.h"
 #include "meta/LocalGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
@@ -337,6 +338,48 @@ TEST_F(GameDangers, AJourneyWithoutTheCitysSceneRecordIsReportedAndTheGameResume
     EXPECT_TRUE(Get<game::GameSystem>()->IsPlaying());
     EXPECT_EQ(Get<game::IPrestigeService>()->Level(), 1);
     record->sceneName = "Ravi - Vezo";
+}
+
+// A city without the first truck's generator still gets the rest of the journey's end: the music plays.
+struct NoGenerators final : game::generators::IGeneratorsSystem {
+    using Generator = std::shared_ptr<game::generators::IGeneratorController>;
+    void Initialize() override {}
+    void Dispose() override {}
+    Generator Create(const std::string&) override { return nullptr; }
+    bool Remove(const std::string&) override { return false; }
+    Generator Find(const std::string&) const override { return nullptr; }
+    std::vector<Generator> FindAll(const Filter&) const override { return {}; }
+    void UnlockAvailableGenerators() override {}
+    std::vector<Generator> All() const override { return {}; }
+};
+
+TEST_F(GameDangers, AJourneysEndWithoutTheFirstTrucksGeneratorIsLoggedAndStillPlaysTheMusic)
+{
+    auto scope = platform::di::Container::Create(c);
+    scope->Bind<game::generators::IGeneratorsSystem>().FromInstance(std::make_shared<NoGenerators>());
+    auto listener = scope->Instantiate<game::TravelEventsListener>();
+    auto* music = platform::engine::GameObject::Find("MusicPlayer")->GetComponent<platform::engine::AudioSource>();
+    ASSERT_TRUE(music);
+    auto started = listener->OnTravelStarted();
+    ASSERT_TRUE(started.IsDone());
+    EXPECT_FALSE(music->isPlaying());
+    log.Clear();
+    auto finished = listener->OnTravelFinished();
+    ASSERT_TRUE(finished.IsDone());
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "#Travel# No generator D01_TRUCK_01"));
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(GameDangers, AJourneysEndLeavesAFirstTruckAboveLevelZeroAlone)
+{
+    auto truck = Get<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_01");
+    ASSERT_TRUE(truck);
+    ASSERT_GE(truck->Level(), 1);
+    truck->LevelUpFree();
+    const int32_t level = truck->Level();
+    auto finished = Get<scene::ITravelEventsListener>()->OnTravelFinished();
+    ASSERT_TRUE(finished.IsDone());
+    EXPECT_EQ(truck->Level(), level);
 }
 
 } // namespace
