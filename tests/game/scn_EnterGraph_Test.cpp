@@ -1,6 +1,7 @@
 // The game scene's enter graph on the real boot: its tasks finish in the graph's order and its event reaches
 // the menu flow, a saved city with districts 1 and 3 unlocked loads both with the camera reaching to
-// district 3, and units spawn only at the stations of unlocked districts.
+// district 3, a district scene that cannot be loaded leaves only that district unbound, and units spawn
+// only at the stations of unlocked districts.
 
 #include "scn_Boot.h"
 
@@ -17,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/fsm/StateMachine.h"
 #include "ui/FireUISystem.h"
+#include "game/buildings/BuildingsSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,65 @@ TEST(EnterGraph, UnitsSpawnAtUnlockedDistrictsStationsAndADistrictWithoutOneIsPa
     EXPECT_EQ(all().size(), 1u) << "district 1 keeps its unit and district 2 gets none";
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
     game.app->Quit();
+    std::filesystem::remove_all(folder);
+}
+
+// A district scene that cannot be loaded is reported, the district stays unbound with its records waiting,
+// and the rest of the city loads and plays. The city is saved with the real content, then started on a
+// copy of it without district 3's scene.
+TEST(EnterGraph, ADistrictSceneThatCannotBeLoadedIsReportedAndTheRestLoads)
+{
+    const auto folder = Folder("scn_enter_missing");
+    {
+        scntest::BootedGame game(folder);
+        ASSERT_TRUE(game.StepUntilPlaying());
+        auto third = game.GameContainer()->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(3);
+        ASSERT_TRUE(third);
+        third->UnlockFree();
+        auto load = third->Scene()->LoadScene();
+        for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) game.app->Step(1.0f / 60.0f);
+        ASSERT_TRUE(load.IsDone());
+        game.app->Quit();
+    }
+    const auto content = folder.string() + "_content";
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(FIRE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(content) / "scenes" / "District_03.json"));
+
+    platform::engine::LogCapture log;
+    {
+        platform::engine::ApplicationOptions options;
+        options.contentRoot = content;
+        options.dataFolder = folder.string();
+        options.consoleLog = false;
+        options.seed = 7;
+        platform::engine::Application app(options);
+        fire::RegisterAllTypes(app.Types());
+        auto server = server::StartBuiltinServerIfConfigured(content, app.Facts().persistentDataPath,
+                                                             app.Facts().developmentBuild);
+        platform::di::Contexts::Current().EnsureProjectContext();
+        app.Scenes().LoadScene("Boot");
+        std::shared_ptr<platform::di::Container> c;
+        for (int i = 0; i < 3600; ++i) {
+            platform::engine::Scene scene = app.Scenes().GetSceneByName("Ravi - Vezo");
+            c = scene.IsValid() ? platform::di::Contexts::Current().SceneContainer(scene) : nullptr;
+            auto system = c && c->IsBuilt() ? c->TryResolve<game::GameSystem>() : nullptr;
+            if (system && system->IsPlaying()) break;
+            c.reset();
+            app.Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(c) << "the game plays without district 3's scene";
+        EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "#District Scene# scene with name District_03 has not been found"));
+        auto districts = c->Resolve<game::districts::IDistrictsSystem>();
+        EXPECT_TRUE(districts->FindByNumber(1)->View()) << "district 1 is bound";
+        EXPECT_TRUE(districts->FindByNumber(3)->IsUnlocked());
+        EXPECT_FALSE(districts->FindByNumber(3)->View()) << "district 3 stays unbound";
+        EXPECT_GT(c->Resolve<game::buildings::BuildingPersistenceService>()->PendingCount(), 0u)
+            << "district 3's building records wait";
+        app.Quit();
+    }
+    std::filesystem::remove_all(content);
     std::filesystem::remove_all(folder);
 }
 
