@@ -26,9 +26,10 @@ bool StatisticsScreens::IsDistrictProgressStatistic(const std::string& id) const
     if (!std::string_view(id).starts_with(game::StatisticConstants::GlobalFiresDown)) return false;
     auto districts = _districts.lock();
     if (!districts) return false;
-    for (const auto& district : districts->Districts())
-        if (district->Progress() && district->Progress()->IsProgressStatistic(id)) return true;
-    return false;
+    // Asked on every change of a statistic, several times a game minute: no list of the districts is made.
+    return districts->Any([&id](const game::districts::DistrictController& district) {
+        return district.Progress() && district.Progress()->IsProgressStatistic(id);
+    });
 }
 
 void StatisticsScreens::RefreshMainMenuAlerts() { _uiSystem->MainMenu().RefreshAlerts(); }

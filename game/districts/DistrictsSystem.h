@@ -23,6 +23,12 @@ public:
     void Remove(const std::string& id) override;
     std::shared_ptr<DistrictController> Find(const std::string& id) const override;
     std::vector<std::shared_ptr<DistrictController>> FindAll(const Predicate& filter) const override;
+    bool Any(const Predicate& test) const override
+    {
+        for (const auto& [id, district] : _districts)
+            if (test(*district)) return true;
+        return false;
+    }
     std::shared_ptr<DistrictController> FindByNumber(int32_t number) const override;
     std::string GenerateDistrictId(int32_t index) const override;
 

@@ -26,6 +26,13 @@ public:
     virtual std::vector<std::shared_ptr<DistrictController>> FindAll(const Predicate& filter) const = 0;
     virtual std::shared_ptr<DistrictController> FindByNumber(int32_t number) const = 0;
     virtual std::string GenerateDistrictId(int32_t index) const = 0;
+    // Whether any district satisfies `test`, in order, stopping at the first; makes no list.
+    virtual bool Any(const Predicate& test) const
+    {
+        for (const auto& district : Districts())
+            if (test(*district)) return true;
+        return false;
+    }
 };
 
 } // namespace game::districts

@@ -78,6 +78,9 @@ TEST_F(Progress, TheBarRunsBetweenTheThresholdsOfTheLevelAndPaidLevelUpsNeedItFu
     EXPECT_TRUE(progress->IsProgressStatistic("FIRES_EXTINGUISED_DISTRICT_01"));
     EXPECT_FALSE(progress->IsProgressStatistic("FIRES_EXTINGUISED_DISTRICT_02"));
     EXPECT_FALSE(progress->IsProgressStatistic("FIRES_EXTINGUISED"));
+    for (const char* other : {"FIRES_EXTINGUISED_DISTRICT_1", "FIRES_EXTINGUISED_DISTRICT_010", "FIRES_EXTINGUISED_DISTRICT_01X",
+                              "FIRES_EXTINGUISED_DISTRICT_", "DISASTERS_EXTINGUISED_DISTRICT_01", ""})
+        EXPECT_FALSE(progress->IsProgressStatistic(other)) << other;
 }
 
 TEST_F(Progress, TheCollaborationCardLowersEachThresholdByItsTruncatedShare)

@@ -11,6 +11,12 @@
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/districts/DistrictController.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/prestige/IPrestigeService.h"
+#include "meta/ITutorialProgressService.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "scene/DistrictSceneSubController.h"
 #include "game/resources/WaterContainer.h"
 #include "game/save/GamePersistentModel.h"
 #include "game/stations/FireStationController.h"
@@ -121,6 +127,18 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         ASSERT_TRUE(game.StepUntilPlaying());
         auto c = game.Game();
         auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
+        auto second = c->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(2);
+        ASSERT_TRUE(second);
+        second->UnlockFree();
+        auto load = second->Scene()->LoadScene();
+        for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) game.app->Step(1.0f / 60.0f);
+        ASSERT_TRUE(load.IsDone() && second->View()) << "district 2 is bound";
+        c->Resolve<game::IPrestigeService>()->LoadPersistentData(game::PrestigePersistentModel{1, 750});
+        auto tutorials = c->Resolve<meta::ITutorialProgressService>();
+        auto progress = tutorials->GeneratePersistentData();
+        progress.completedTutorials.push_back("FIRST_DISASTER");
+        tutorials->LoadPersistentData(progress);
+        c->Resolve<meta::statistics::Primary::IStatisticsSystem>()->SetInt("DISASTER_COUNT", 2);
         auto square = c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01");
         currencies->Money()->AddAmount(square->GeneratorCalculator()->GetCost(2), "TEST", "TEST", "");
         ASSERT_TRUE(square->LevelUp());
@@ -139,6 +157,17 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         ASSERT_FALSE(buildingId.empty());
         money = currencies->Money()->GetAmount();
         saved = game.SaveText();
+
+        // Each save fills the model the save service holds, stamped with the server clock and the build.
+        auto generator = c->Resolve<kernel::IPersistentModelGeneratorService<game::GamePersistentModel>>();
+        auto first = generator->GeneratePersistentModel();
+        const auto stamp = first->timestamp;
+        EXPECT_GE(stamp, 1000000);
+        EXPECT_EQ(first->gameVersion, std::optional<std::string>(FIRE_VERSION_STRING));
+        game.app->GetTime().SetFixedClock(std::chrono::system_clock::time_point(std::chrono::seconds(1000007)));
+        auto again = generator->GeneratePersistentModel();
+        EXPECT_EQ(again.get(), first.get()) << "the same object is written";
+        EXPECT_GT(again->timestamp, stamp);
         game.app->Quit();
     }
     {
@@ -156,6 +185,12 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         ASSERT_NE(building, nullptr);
         EXPECT_DOUBLE_EQ(building->Money()->Amount(), 120) << "the saved money reaches its building once";
         EXPECT_DOUBLE_EQ(building->Parts()->Amount(), 3.5);
+        auto second = c->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(2);
+        EXPECT_TRUE(second->IsUnlocked() && second->View()) << "district 2 is bound again";
+        EXPECT_EQ(c->Resolve<game::IPrestigeService>()->GeneratePersistenData().level, 1);
+        EXPECT_EQ(c->Resolve<game::IPrestigeService>()->GeneratePersistenData().previousPrestigeLifetimeAmount, 750);
+        EXPECT_TRUE(c->Resolve<meta::ITutorialProgressService>()->IsCompleted("FIRST_DISASTER"));
+        EXPECT_EQ(c->Resolve<meta::statistics::Primary::IStatisticsSystem>()->GetInt("DISASTER_COUNT"), 2);
         // Loading levels every generator up once, level 0 included, which writes the integer statistics
         // of the generators a new game never bought; those are the only additions.
         resaved = game.SaveText();

@@ -254,6 +254,32 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
     EXPECT_TRUE(has(rowsOf("UpgradesModuleInstaller"), "UpgradesSystem"));
 }
 
+// The video entry binds the timer of the video income; the time away binds its module and every service
+// of the simulation; the travel module its journey, and the game's travel entry the journey's two ports.
+TEST_F(Composition, TheVideoAwayAndTravelEntriesBindTheirServices)
+{
+    auto container = platform::di::Container::Create();
+    auto* go = platform::engine::GameObject::Create("Game");
+    auto* installer = go->AddComponent<game::FireGameInstaller>();
+    installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
+    container->Install(*installer);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected{
+        {"VideoGameInstaller", {"VideoService", "VideoProfitsService"}},
+        {"AwayGameInstaller",
+         {"AwayService", "AwayTimeService", "AwaySimulatorService", "AvgVehicleTravelTimeProvider", "AwayApplierService",
+          "AwayAccountingSimulatorService", "AwayDisastersSimulatorService", "AwayCitySimulatorService"}},
+        {"TravelModuleInstaller", {"TravelService"}},
+        {"TravelGameInstaller", {"TravelSceneChangerService", "TravelEventsListener"}},
+    };
+    for (const auto& [name, rows] : expected) EXPECT_EQ(BindingsOf(*container, name), rows) << name;
+    bool nested = false;
+    const auto& trace = container->InstalledInstallers();
+    for (size_t i = 0; i + 1 < trace.size(); ++i)
+        if (SimpleName(trace[i].type->name) == "AwayGameInstaller")
+            nested = SimpleName(trace[i + 1].type->name) == "AwayModuleInstaller" && trace[i + 1].depth == trace[i].depth + 1;
+    EXPECT_TRUE(nested) << "the away module is installed inside its game entry";
+}
+
 // The prestige entry installs its module first and binds the five game ports; the travel module's journey
 // answers the travel port and itself.
 TEST_F(Composition, ThePrestigeEntryBindsItsModuleAndPortsAndTheTravelModuleItsJourney)

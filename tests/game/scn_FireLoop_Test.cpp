@@ -1,6 +1,6 @@
 // The real game scene and content, booted against the built-in server and seeded: a fire forced through
 // the game flow and poured out by script from the station's water, the first disaster once its delay has
-// run, and a prestige from the prestige button.
+// run, a prestige from the prestige button and the journey to the new city after it.
 
 #include "scn_Boot.h"
 
@@ -28,6 +28,8 @@
 #include "game/stations/FireStationController.h"
 #include "game/stations/IFireStationsSystem.h"
 #include "kernel/KernelSettings.h"
+#include "kernel/SceneModel.h"
+#include "game/travel/TravelGlue.h"
 #include "kernel/fsm/IFsm.h"
 #include "meta/LocalGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
@@ -36,6 +38,9 @@
 #include "scene/ICameraService.h"
 #include "scene/TravelService.h"
 #include "ui/FireUISystem.h"
+#include "kernel/time/ITimeService.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -257,6 +262,124 @@ TEST_F(GameDangers, APrestigeFromItsButtonResetsTheCitySavesAndSetsOffPaused)
     // The frames go on through the journey and nothing logs an error.
     Step(2.0f);
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u) << fmt::format("{}", log.Texts().back());
+}
+
+// The journey after a prestige re-enters the city on the same services: paused with the music stopped and
+// the loading screen up while the exit and enter graphs run, nothing paid and the clock still meanwhile,
+// then playing again with the first truck back at level 1 and the music on.
+TEST_F(GameDangers, APrestigeJourneyReentersTheCityAndPlaysOnWithItsFirstTruck)
+{
+    auto currencies = Get<game::currencies::ICurrenciesService>();
+    auto time = Get<kernel::ITimeService>();
+    auto travel = Get<scene::TravelService>();
+    auto system = Get<game::GameSystem>();
+    auto* player = platform::engine::GameObject::Find("MusicPlayer");
+    ASSERT_TRUE(player);
+    auto* music = player->GetComponent<platform::engine::AudioSource>();
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(music->isPlaying());
+    currencies->Money()->AddAmount(5e10, "TEST", "TEST", "");
+    log.Clear();
+
+    Get<ui::FireUISystem>()->prestigeMenuController->OnPrestigeButtonClick();
+    ASSERT_TRUE(travel->IsTraveling());
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_FALSE(music->isPlaying()) << "the music stops before the change of scene";
+    auto* screen = Get<ui::FireUISystem>()->prestigeLoadingScreen.get();
+    ASSERT_TRUE(screen) << "the game scene names its prestige loading screen";
+
+    const double money = currencies->Money()->GetAmount();
+    const int clock = time->GameTime();
+    bool screenShown = false;
+    for (int i = 0; i < 60 * 30 && travel->IsTraveling(); ++i) {
+        game->app->Step(1.0f / 60.0f);
+        screenShown = screenShown || screen->IsVisible();
+        if (!travel->IsTraveling()) break;
+        // The new city's first binding buys its initial square level, but nothing is paid in.
+        EXPECT_LE(currencies->Money()->GetAmount(), money) << "no income while the city is changed";
+        EXPECT_EQ(time->GameTime(), clock) << "the clock waits too";
+    }
+    ASSERT_FALSE(travel->IsTraveling()) << "the journey ends";
+    EXPECT_TRUE(screenShown);
+    EXPECT_EQ(travel->travels, 1);
+    size_t cleaned = 0, loaded = 0;
+    for (const auto& text : log.Texts()) {
+        if (text.find("CleanGame completed") != std::string::npos) ++cleaned;
+        if (text.find("LoadDistricts completed") != std::string::npos) ++loaded;
+    }
+    EXPECT_EQ(cleaned, 1u) << "the exit graph ran";
+    EXPECT_EQ(loaded, 1u) << "the enter graph ran";
+
+    Step(1.0f);
+    EXPECT_TRUE(Get<game::GameSystem>()->IsPlaying());
+    EXPECT_TRUE(music->isPlaying());
+    auto truck = Get<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_01");
+    ASSERT_TRUE(truck);
+    EXPECT_EQ(truck->Level(), 1);
+    EXPECT_EQ(Get<game::IPrestigeService>()->Level(), 1) << "the new city keeps the prestige";
+    EXPECT_FALSE(Get<game::generators::IGeneratorsSystem>()->All().empty()) << "the static data is still there";
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u) << fmt::format("{}", log.Texts());
+}
+
+// Without a scene record for the city the journey cannot change scene: it says so and the reset city plays
+// on instead of staying paused.
+TEST_F(GameDangers, AJourneyWithoutTheCitysSceneRecordIsReportedAndTheGameResumes)
+{
+    auto settings = Get<kernel::KernelSettings>();
+    auto record = settings->GetSceneByName("Ravi - Vezo");
+    ASSERT_TRUE(record);
+    record->sceneName = "Nowhere";
+    Get<game::currencies::ICurrenciesService>()->Money()->AddAmount(5e10, "TEST", "TEST", "");
+    log.Clear();
+    Get<ui::FireUISystem>()->prestigeMenuController->OnPrestigeButtonClick();
+    Step(0.5f);
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "#Travel# The kernel has no scene record \"Ravi - Vezo\""));
+    EXPECT_FALSE(Get<scene::TravelService>()->IsTraveling());
+    EXPECT_TRUE(Get<game::GameSystem>()->IsPlaying());
+    EXPECT_EQ(Get<game::IPrestigeService>()->Level(), 1);
+    record->sceneName = "Ravi - Vezo";
+}
+
+// A city without the first truck's generator still gets the rest of the journey's end: the music plays.
+struct NoGenerators final : game::generators::IGeneratorsSystem {
+    using Generator = std::shared_ptr<game::generators::IGeneratorController>;
+    void Initialize() override {}
+    void Dispose() override {}
+    Generator Create(const std::string&) override { return nullptr; }
+    bool Remove(const std::string&) override { return false; }
+    Generator Find(const std::string&) const override { return nullptr; }
+    std::vector<Generator> FindAll(const Filter&) const override { return {}; }
+    void UnlockAvailableGenerators() override {}
+    std::vector<Generator> All() const override { return {}; }
+};
+
+TEST_F(GameDangers, AJourneysEndWithoutTheFirstTrucksGeneratorIsLoggedAndStillPlaysTheMusic)
+{
+    auto scope = platform::di::Container::Create(c);
+    scope->Bind<game::generators::IGeneratorsSystem>().FromInstance(std::make_shared<NoGenerators>());
+    auto listener = scope->Instantiate<game::TravelEventsListener>();
+    auto* music = platform::engine::GameObject::Find("MusicPlayer")->GetComponent<platform::engine::AudioSource>();
+    ASSERT_TRUE(music);
+    auto started = listener->OnTravelStarted();
+    ASSERT_TRUE(started.IsDone());
+    EXPECT_FALSE(music->isPlaying());
+    log.Clear();
+    auto finished = listener->OnTravelFinished();
+    ASSERT_TRUE(finished.IsDone());
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "#Travel# No generator D01_TRUCK_01"));
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(GameDangers, AJourneysEndLeavesAFirstTruckAboveLevelZeroAlone)
+{
+    auto truck = Get<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_01");
+    ASSERT_TRUE(truck);
+    ASSERT_GE(truck->Level(), 1);
+    truck->LevelUpFree();
+    const int32_t level = truck->Level();
+    auto finished = Get<scene::ITravelEventsListener>()->OnTravelFinished();
+    ASSERT_TRUE(finished.IsDone());
+    EXPECT_EQ(truck->Level(), level);
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+// Saved building records on the booted city: a record of a building that does not exist yet waits, is
+// written back meanwhile, reaches its building once when the district is bound, and a prestige reset
+// drops what still waits.
+
+#include "scn_Boot.h"
+
+#include "game/buildings/BuildingSubControllers.h"
+#include "game/buildings/BuildingsSystem.h"
+#include "game/buildings/IBuildingController.h"
+#include "game/buildings/IBuildingsSystem.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/districts/DistrictController.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "kernel/KernelSettings.h"
+#include "scene/DistrictSceneSubController.h"
+#include "ui/FireUISystem.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include <unistd.h>
+
+namespace {
+
+game::buildings::BuildingPersistentModel Record(const std::string& id, double money, double parts)
+{
+    game::buildings::BuildingPersistentModel record;
+    record.id = id;
+    record.moneyToCollect = money;
+    record.partsToCollect = parts;
+    return record;
+}
+
+TEST(PendingRecords, WaitForTheirBuildingAreWrittenBackAndReachItOnceOrGoWithAReset)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("scn_pending_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        scntest::BootedGame game(folder);
+        platform::engine::Scene boot = game.app->Scenes().GetSceneByName("Boot");
+        auto bootContainer = platform::di::Contexts::Current().SceneContainer(boot);
+        ASSERT_TRUE(bootContainer);
+        bootContainer->Resolve<kernel::KernelSettings>()->maxInactivityDuration = std::numeric_limits<float>::infinity();
+        ASSERT_TRUE(game.StepUntilPlaying());
+        auto c = game.GameContainer();
+        auto records = c->Resolve<game::buildings::BuildingPersistenceService>();
+        auto buildings = c->Resolve<game::buildings::IBuildingsSystem>();
+        ASSERT_FALSE(buildings->Find("D02_S01_B01")) << "district 2 is not bound in a new game";
+
+        platform::json::OrderedMap<std::string, game::buildings::BuildingPersistentModel> saved;
+        saved.insert_or_assign("D02_S01_B01", Record("D02_S01_B01", 40, 2.5));
+        records->LoadPersistentData(saved);
+        EXPECT_EQ(records->PendingCount(), 1u);
+        const auto written = records->GeneratePersistentData();
+        ASSERT_TRUE(written.find("D02_S01_B01") != written.end()) << "an unbound district loses nothing";
+        EXPECT_EQ(written.find("D02_S01_B01")->second.moneyToCollect, 40);
+
+        auto district = c->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(2);
+        ASSERT_TRUE(district);
+        district->UnlockFree();
+        auto load = district->Scene()->LoadScene();
+        for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) game.app->Step(1.0f / 60.0f);
+        ASSERT_TRUE(load.IsDone());
+        auto building = buildings->Find("D02_S01_B01");
+        ASSERT_TRUE(building && building->Money() && building->Parts());
+        EXPECT_EQ(building->Money()->Amount(), 40) << "applied once, after the building's creation";
+        EXPECT_EQ(building->Parts()->Amount(), 2.5);
+        EXPECT_EQ(records->PendingCount(), 0u) << "an applied record is dropped";
+
+        saved.clear();
+        saved.insert_or_assign("D03_S01_B01", Record("D03_S01_B01", 10, 0));
+        records->LoadPersistentData(saved);
+        ASSERT_EQ(records->PendingCount(), 1u);
+        c->Resolve<game::currencies::ICurrenciesService>()->Money()->AddAmount(5e10, "TEST", "TEST", "");
+        c->Resolve<ui::FireUISystem>()->prestigeMenuController->OnPrestigeButtonClick();
+        EXPECT_EQ(records->PendingCount(), 0u) << "the reset city has no building to wait for";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
