@@ -169,10 +169,13 @@ float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
 {
     // The districts live as long as this scene's rule; one that went (or was never looked up) is found
     // again and its workshop's generators matched anew.
+    bool changed = false;
     if (!entry.matched || entry.controller.expired()) {
         entry.matched = true;
+        changed = true;
         entry.generators.clear();
         entry.calculators.clear();
+        entry.parts.clear();
         const std::shared_ptr<districts::IDistrictsSystem> districts = _districtSystem.lock();
         const std::shared_ptr<districts::DistrictController> district =
             districts ? districts->FindByNumber(entry.district) : nullptr;
@@ -182,13 +185,26 @@ float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
             entry.generators = workshop->GetGenerators(
                 entry.vehicle, entry.hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
             for (const auto& generator : entry.generators) entry.calculators.push_back(generator->GeneratorCalculator());
+            for (size_t i = 0; i < entry.generators.size(); ++i)
+                entry.parts.push_back({entry.generators[i].get(), entry.calculators[i].get(), 0, 0.0f});
         }
     }
-    // The workshop's own total over the generators it matched, at their current levels.
-    float sum = 0.0f;
-    for (size_t i = 0; i < entry.generators.size(); ++i)
-        if (entry.calculators[i]) sum += entry.calculators[i]->GetTotalBonusForLevel(entry.generators[i]->Level());
-    return sum;
+    for (WorkshopPart& part : entry.parts) {
+        const int32_t level = part.generator->Level();
+        if (level == part.level && !changed) continue;
+        part.level = level;
+        part.bonus = part.calculator ? part.calculator->GetTotalBonusForLevel(level) : 0.0f;
+        changed = true;
+    }
+    if (changed) {
+        // The workshop's own total over the generators it matched, at their current levels, added in
+        // their order as always.
+        float sum = 0.0f;
+        for (const WorkshopPart& part : entry.parts)
+            if (part.calculator) sum += part.bonus;
+        entry.sum = sum;
+    }
+    return entry.sum;
 }
 
 } // namespace game::resources

@@ -60,7 +60,15 @@ public:
 
 private:
     // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;
-    // the sum always reads their current levels.
+    // the sum always reads their current levels. Levels change far less often than transfers tick, so each
+    // generator's bonus is kept with the level it was worked out for, and the total with them: a tick whose
+    // levels all read as before costs one level read per generator.
+    struct WorkshopPart {
+        generators::IGeneratorController* generator = nullptr;
+        generators::GeneratorCalculator* calculator = nullptr;
+        int32_t level = 0;
+        float bonus = 0.0f;
+    };
     struct WorkshopEntry {
         int32_t district = 0;
         generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
@@ -69,6 +77,8 @@ private:
         std::weak_ptr<districts::DistrictController> controller;
         std::vector<std::shared_ptr<generators::IGeneratorController>> generators;
         std::vector<std::shared_ptr<generators::GeneratorCalculator>> calculators;
+        std::vector<WorkshopPart> parts; // beside generators and calculators, which keep them alive
+        float sum = 0.0f;
     };
     static constexpr int32_t kIndexedDistricts = 32;
     static constexpr int32_t kVehicleKinds = 5;

@@ -161,6 +161,7 @@ void Input::Latch()
         primaryHeld_ = (f & 2) == 0;
         mousePosition_ = touches_[0].position;
     }
+    pointerIdle_ = touches_.empty() && !GetMouseButton(0) && !GetMouseButtonDown(0) && !GetMouseButtonUp(0);
 }
 
 void Input::Reset()
@@ -173,6 +174,7 @@ void Input::Reset()
     touches_.clear();
     touchFlags_.clear();
     anyDown_ = primaryDown_ = primaryUp_ = primaryHeld_ = false;
+    pointerIdle_ = true;
 }
 
 } // namespace platform::engine

@@ -76,6 +76,10 @@ public:
         return index >= 0 && static_cast<size_t>(index) < touchFlags_.size() && (touchFlags_[static_cast<size_t>(index)] & 1) != 0;
     }
 
+    // No touch, and mouse button 0 neither held nor pressed nor released this frame: what an idle
+    // pointer pass asks every frame, worked out once at the latch.
+    bool pointerIdle() const { return pointerIdle_; }
+
     // Latches the queued events (the frame's input phase).
     void Latch();
     // Forgets all state (held keys, touches, queue).
@@ -104,6 +108,7 @@ private:
     bool primaryDown_ = false;
     bool primaryUp_ = false;
     bool primaryHeld_ = false;
+    bool pointerIdle_ = true;
 };
 
 } // namespace platform::engine

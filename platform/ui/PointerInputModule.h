@@ -68,10 +68,9 @@ public:
     // held or just released, and a mouse never used that neither moved nor clicked.
     bool SkipIdle(const platform::engine::Input& input)
     {
-        if (mouseSeen_ || input.touchCount() > 0 || input.mousePosition() != mousePosition) return false;
+        if (mouseSeen_ || !input.pointerIdle() || input.mousePosition() != mousePosition) return false;
         for (const Pointer& p : pointers_)
             if (p.live) return false;
-        if (input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0)) return false;
         lastMousePosition = mousePosition;
         return true;
     }

@@ -66,7 +66,7 @@ void HierarchyKey(const Transform& t, std::vector<int>& key)
 
 } // namespace
 
-UiRuntime::UiRuntime(Application& app) : app_(app)
+UiRuntime::UiRuntime(Application& app) : app_(app), input_(app.GetInput())
 {
     current_ = this;
     SetFrameHooksEnabled(true);
@@ -226,7 +226,7 @@ void UiRuntime::InputPhase()
         moduleKnown_ = true;
     }
     // Most frames nobody touches the screen: the module is not run for nothing.
-    if (!module_ || module_->SkipIdle(app_.GetInput())) return;
+    if (!module_ || module_->SkipIdle(input_)) return;
     module_->Process();
 }
 

@@ -151,6 +151,7 @@ public:
 private:
 
     platform::engine::Application& app_;
+    platform::engine::Input& input_;
     std::vector<Canvas*> canvases_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<SortedBlock> sorted_;

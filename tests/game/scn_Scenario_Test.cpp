@@ -202,6 +202,12 @@ TEST_F(GameScenario, TransfersRunAtTheBalanceSpeedsPlusTheWorkshopBonuses)
     EXPECT_GT(bonus("UPGRADE_TRUCK_HOSE"), 0.0f);
     EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 1),
                     extinguish + bonus("UPGRADE_TRUCK_HOSE"));
+    // So does a level written straight into the model (a load, a reset), down as well as up.
+    generators->Find("UPGRADE_TRUCK_HOSE")->GeneratorBaseModel()->level = 0;
+    EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 1), extinguish);
+    generators->Find("UPGRADE_TRUCK_HOSE")->GeneratorBaseModel()->level = 3;
+    EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 1),
+                    extinguish + bonus("UPGRADE_TRUCK_HOSE"));
     // No such district: no workshop.
     EXPECT_FLOAT_EQ(rule->CalculateTransferSpeed(eContainerType::TruckDeposit, eContainerType::FireDanger, 99),
                     extinguish);

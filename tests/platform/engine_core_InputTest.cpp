@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine_core_Support.h"
 #include "platform/engine/Input.h"
 
@@ -115,6 +118,39 @@ TEST_F(InputTest, SeveralTouchesKeepTheirIdsAndACancelEndsOne)
     app().Step(0.01f);
     ASSERT_EQ(in().touchCount(), 1);
     EXPECT_EQ(in().GetTouch(0).fingerId, 1);
+}
+
+// The pointer pass skips a frame only when the pointer is idle: every frame a button or finger is
+// down, held or let go reads as busy, and the frame after the release as idle again.
+TEST_F(InputTest, ThePointerIsIdleOnlyInFramesWithoutButtonZeroOrTouches)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Input&)> queue;
+        std::vector<bool> idleByFrame;  // after each step; the second and later steps queue nothing
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Input&) {}, {true}},
+        {"a key", [](Input& i) { i.QueueKeyDown(KeyCode::Space); }, {true}},
+        {"a mouse move", [](Input& i) { i.QueueMouseMove({3, 4}); }, {true}},
+        {"a quick tap", [](Input& i) { i.QueueTap({5, 5}); }, {false, true}},
+        {"a held touch", [](Input& i) { i.QueueTouchBegin(0, {5, 5}); }, {false, false}},
+        {"a mouse press", [](Input& i) { i.QueueMouseButton(0, true); }, {false, false}},
+        {"a press and release of the mouse", [](Input& i) {
+             i.QueueMouseButton(0, true);
+             i.QueueMouseButton(0, false);
+         }, {false, true}},
+        {"the right button", [](Input& i) { i.QueueMouseButton(1, true); }, {true}},
+    };
+    for (const Case& c : cases) {
+        in().Reset();
+        EXPECT_TRUE(in().pointerIdle()) << c.name;
+        c.queue(in());
+        for (size_t f = 0; f < c.idleByFrame.size(); ++f) {
+            app().Step(0.01f);
+            EXPECT_EQ(in().pointerIdle(), c.idleByFrame[f]) << c.name << ", frame " << f;
+        }
+    }
 }
 
 } // namespace
