@@ -16,6 +16,7 @@
 #include "scene/units/UnitController.h"
 #include "game/TaskSpawnUnits.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/fsm/StateMachine.h"
 #include "ui/FireUISystem.h"
 #include "game/buildings/BuildingsSystem.h"
@@ -104,9 +105,12 @@ TEST(EnterGraph, ASavedCityWithDistrictsOneAndThreeUnlockedLoadsBothAndTheCamera
         EXPECT_TRUE(district->View()) << "district " << number << " is bound";
     }
     for (int number : {2, 4}) EXPECT_FALSE(districts->FindByNumber(number)->IsUnlocked()) << number;
-    if (auto camera = std::dynamic_pointer_cast<scene::EmptyCameraService>(c->Resolve<scene::ICameraService>())) {
-        EXPECT_EQ(camera->limitsDistrict, 3);
-    }
+    // The camera's limits follow the last unlocked district: only the third child is active.
+    auto* limits = platform::engine::GameObject::Find("CameraLimits");
+    ASSERT_TRUE(limits);
+    ASSERT_GE(limits->transform()->childCount(), 3);
+    for (int i = 0; i < limits->transform()->childCount(); ++i)
+        EXPECT_EQ(limits->transform()->GetChild(i)->gameObject()->activeSelf(), i == 2) << "limits child " << i;
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
     game.app->Quit();
     std::filesystem::remove_all(folder);
