@@ -6,7 +6,6 @@
 
 #include "scene/ICameraService.h"
 #include "scene/IDecorationService.h"
-#include "scene/IFogOfWarService.h"
 #include "scene/IPeopleSystem.h"
 #include "scene/ISelectService.h"
 #include "scene/units/IWorkersSystem.h"
@@ -28,12 +27,6 @@ public:
 };
 
 class EmptyWorkersSystem final : public IWorkersSystem {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-};
-
-class EmptyFogOfWarService final : public IFogOfWarService {
 public:
     void Initialize() override {}
     void Dispose() override {}

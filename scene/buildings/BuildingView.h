@@ -5,6 +5,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
+#include "scene/loading/PrefabFolderData.h"
 
 #include <string>
 #include <vector>
@@ -15,13 +16,20 @@ namespace scene {
 // and finishes at once, and the visual it would show ("empty", "normal", "fire") is recorded.
 class BuildingView : public platform::engine::Component, public game::buildings::IBuildingView {
 public:
-    int squareTier = 1;
+    // The visuals are named for the scene files; this view shows none of them yet.
+    PrefabFolderData prefabsFolder;
+    bool overrideEmptyPrefab = false;
+    PrefabFolderData emptyPrefabFolder;
     std::string emptyPrefabName;
+    int squareTier = 1;
 
     static void JsonFields(platform::json::FieldList<BuildingView>& f)
     {
-        f.Field("squareTier", &BuildingView::squareTier);
+        f.Field("prefabsFolder", &BuildingView::prefabsFolder);
+        f.Field("overrideEmptyPrefab", &BuildingView::overrideEmptyPrefab);
+        f.Field("emptyPrefabFolder", &BuildingView::emptyPrefabFolder);
         f.Field("emptyPrefabName", &BuildingView::emptyPrefabName);
+        f.Field("squareTier", &BuildingView::squareTier);
     }
 
     std::string Id() const override;

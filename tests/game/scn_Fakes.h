@@ -33,6 +33,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/IFogOfWarService.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"
@@ -138,7 +139,10 @@ struct Points final : scene::IPointsSystem {
     std::shared_ptr<scene::IPointController> Find(const std::string&) const override { return nullptr; }
 };
 struct Workers final : scene::IWorkersSystem { SCN_LIFE("workers") };
-struct Fog final : scene::IFogOfWarService { SCN_LIFE("fog") };
+struct Fog final : scene::IFogOfWarService {
+    SCN_LIFE("fog")
+    platform::engine::Task<void> RefreshFog() override { co_return; }
+};
 struct Select final : scene::ISelectService { SCN_LIFE("select") SCN_TICK("select") };
 struct Camera final : scene::ICameraService {
     SCN_LIFE("camera") SCN_TICK("camera")
