@@ -29,6 +29,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/IDecorationService.h"
 #include "scene/IFogOfWarService.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"

@@ -5,7 +5,6 @@
 // and the start-up tasks run unchanged around them.
 
 #include "scene/ICameraService.h"
-#include "scene/IDecorationService.h"
 #include "scene/IPeopleSystem.h"
 #include "scene/ISelectService.h"
 #include "scene/units/IWorkersSystem.h"
@@ -17,12 +16,6 @@ class EmptyPeopleSystem final : public IPeopleSystem {
 public:
     void Initialize() override {}
     void Tick(float) override {}
-    void Dispose() override {}
-};
-
-class EmptyDecorationService final : public IDecorationService {
-public:
-    void Initialize() override {}
     void Dispose() override {}
 };
 

@@ -1,4 +1,7 @@
 #include "scene/RegisterTypes.h"
+
+#include "scene/loading/DecorationService.h"
+#include "scene/loading/DecorationVehicle.h"
 #include "scene/CitySceneInstaller.h"
 #include "scene/buildings/BuildingMarkers.h"
 #include "scene/buildings/BuildingView.h"
@@ -34,6 +37,8 @@ void Action(platform::fsm::ActionRegistry& actions, const char* name)
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     registry.RegisterComponent<CitySceneInstaller>("CitySceneInstaller");
+    registry.RegisterComponent<DecorationGameInstaller>("DecorationGameInstaller");
+    registry.RegisterComponent<DecorationVehicleView>("DecorationVehicleView");
     registry.RegisterComponent<PointView>("PointView");
     registry.RegisterComponent<BuildingView>("BuildingView");
     registry.RegisterComponent<SpecialBuildingView>("SpecialBuildingView");

@@ -33,6 +33,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/IDecorationService.h"
 #include "scene/IFogOfWarService.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
