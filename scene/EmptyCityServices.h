@@ -67,9 +67,32 @@ public:
         }
         return glm::vec2(worldPosition.x, worldPosition.y);
     }
+    float ZoomFactor() const override { return zoomFactor; }
+    void ZoomTo(float factor, float duration) override
+    {
+        zoomFactor = factor;
+        zoomDuration = duration;
+        ++zoomCount;
+    }
+    void Lock() override { locked = true; }
+    void LockOnElement(platform::engine::GameObject* element) override
+    {
+        locked = true;
+        lockedOn = element;
+    }
+    void Unlock() override
+    {
+        locked = false;
+        lockedOn = nullptr;
+    }
     int limitsDistrict = 0;
     glm::vec3 focusPoint{0.0f};
     int focusCount = 0;
+    float zoomFactor = 0.0f;
+    float zoomDuration = 0.0f;
+    int zoomCount = 0;
+    bool locked = false;
+    platform::engine::GameObject* lockedOn = nullptr;
 };
 
 } // namespace scene

@@ -5,7 +5,8 @@
 
 namespace platform::engine {
 class Camera;
-}
+class GameObject;
+} // namespace platform::engine
 
 namespace scene {
 
@@ -23,6 +24,20 @@ public:
     virtual void FocusOnPoint(const glm::vec3& point) = 0;
     // The camera that draws the city: the scene's main camera, or none.
     virtual platform::engine::Camera* WorldCamera() const { return nullptr; }
+    // The controller's zoom factor (0 near, 1 far).
+    virtual float ZoomFactor() const { return 0.0f; }
+    // Starts a zoom towards the factor over the duration and returns at once.
+    virtual void ZoomTo(float zoomFactor, float duration)
+    {
+        (void)zoomFactor;
+        (void)duration;
+    }
+    // Input off; a followed object stays followed.
+    virtual void Lock() {}
+    // Input off, and the focus follows the element.
+    virtual void LockOnElement(platform::engine::GameObject* element) { (void)element; }
+    // Input on, nothing followed.
+    virtual void Unlock() {}
     // The screen point of a world position; without a camera, the world x and y.
     virtual glm::vec2 CalculateScreenPoint(const glm::vec3& worldPosition) const
     {

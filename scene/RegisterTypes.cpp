@@ -2,6 +2,7 @@
 #include "scene/CitySceneInstaller.h"
 #include "scene/buildings/BuildingMarkers.h"
 #include "scene/buildings/BuildingView.h"
+#include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/flow/DangerFlowActions.h"
 #include "scene/flow/PrestigeResetGame.h"
@@ -14,10 +15,12 @@
 #include "scene/traffic/GetRandomPointFromRoad.h"
 #include "scene/traffic/TrafficAreaController.h"
 #include "scene/traffic/TrafficSettings.h"
+#include "scene/actions/BuildingFlowActions.h"
 #include "scene/actions/UnitActions.h"
 #include "scene/actions/VehicleActions.h"
 #include "scene/units/UnitGame.h"
 #include "scene/views/DistrictActions.h"
+#include "scene/views/SceneAudioComponents.h"
 #include "scene/units/UnitView.h"
 #include "scene/vehicles/VehicleView.h"
 #include "scene/vehicles/VehiclesInstallers.h"
@@ -38,8 +41,14 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<BuildingView>("BuildingView");
     registry.RegisterComponent<SpecialBuildingView>("SpecialBuildingView");
     registry.RegisterComponent<FireStationView>("FireStationView");
+    registry.RegisterComponent<BuildingAnimatorListener>("BuildingAnimatorListener");
+    registry.RegisterComponent<RandomSound>("RandomSound");
+    registry.RegisterComponent<AmbianceSoundController>("AmbianceSoundController");
+    registry.RegisterComponent<AnimatorAudioEventsListener>("AnimatorAudioEventsListener");
+    registry.RegisterComponent<audio::PlayMusic>("scene::audio::PlayMusic");
     registry.RegisterComponent<SquareView>("SquareView");
     registry.RegisterComponent<DistrictView>("DistrictView");
+    registry.RegisterComponent<DistrictUnlockView>("DistrictUnlockView");
     registry.RegisterComponent<BuildingMoneyView>("BuildingMoneyView");
     registry.RegisterComponent<BuildingPartsView>("BuildingPartsView");
     registry.RegisterComponent<BuildingGlowView>("BuildingGlowView");
@@ -90,5 +99,29 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     Action<IsTargetNear>(actions, "IsTargetNear");
     Action<GetDistrictFireStation>(actions, "GetDistrictFireStation");
     Action<SelectPointFromBuilding>(actions, "SelectPointFromBuilding");
+    Action<HasToShowDistrictLevelUpVisuals>(actions, "HasToShowDistrictLevelUpVisuals");
+    Action<ShowDistrictsLevelUpVisuals>(actions, "ShowDistrictsLevelUpVisuals");
+    Action<StartDistrictCinematic>(actions, "StartDistrictCinematic");
+    Action<LoadDistrict>(actions, "LoadDistrict");
+    Action<FinishDistrictCinematic>(actions, "FinishDistrictCinematic");
+    Action<actions::StartAnimatorTransition>(actions, "StartAnimatorTransition");
+    // The interface's own actions of these names come with the interface.
+    Action<actions::HideDisasterCinematicMenu>(actions, "scene::actions::HideDisasterCinematicMenu");
+    Action<actions::HideHeader>(actions, "scene::actions::HideHeader");
+    Action<actions::HideMainMenu>(actions, "scene::actions::HideMainMenu");
+    Action<actions::RefreshMainMenu>(actions, "scene::actions::RefreshMainMenu");
+    Action<actions::ShowHeader>(actions, "scene::actions::ShowHeader");
+    Action<actions::ShowMainMenu>(actions, "scene::actions::ShowMainMenu");
+    Action<actions::CheckIfWaterTankIsFull>(actions, "CheckIfWaterTankIsFull");
+    Action<actions::GetRandomBuildingOnSquare>(actions, "GetRandomBuildingOnSquare");
+    Action<actions::GetBuildingPointPosition>(actions, "GetBuildingPointPosition");
+    Action<actions::SelectRandomBuilding>(actions, "SelectRandomBuilding");
+    Action<actions::TriggerExplosion>(actions, "TriggerExplosion");
+    Action<actions::StartDisasterCameraAnimationOverBuilding>(actions, "StartDisasterCameraAnimationOverBuilding");
+    Action<actions::IsObjectInFront>(actions, "IsObjectInFront");
+    Action<actions::AddToCount>(actions, "AddToCount");
+    Action<PlayStinger>(actions, "PlayStinger");
+    Action<PlayMusicPlaylist>(actions, "PlayMusicPlaylist");
+    Action<PlayRandomSoundFromSource>(actions, "PlayRandomSoundFromSource");
 }
 }

@@ -52,7 +52,7 @@
 #include "scene/units/UnitGame.h"
 #include "scene/buildings/BuildingView.h"
 #include "game/districts/DistrictsUnlockViewService.h"
-#include "scene/districts/DistrictUnlockViewPool.h"
+#include "tests/game/eco_RecordingUnlockPool.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointView.h"
@@ -366,7 +366,7 @@ protected:
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
-    std::shared_ptr<scene::DistrictUnlockViewPool> unlockPool = std::make_shared<scene::DistrictUnlockViewPool>();
+    std::shared_ptr<RecordingUnlockViewPool> unlockPool = std::make_shared<RecordingUnlockViewPool>();
     std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
     // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
     std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
