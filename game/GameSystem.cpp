@@ -29,6 +29,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/ICameraService.h"
+#include "scene/ISelectService.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"
 #include "scene/vehicles/IVehiclesSystem.h"

@@ -1,5 +1,12 @@
 #include "scene/RegisterTypes.h"
 #include "scene/CitySceneInstaller.h"
+#include "scene/camera/CameraActions.h"
+#include "scene/camera/CameraController.h"
+#include "scene/camera/CameraGameInstaller.h"
+#include "scene/camera/CameraGestureInput.h"
+#include "scene/camera/CameraImageEffect.h"
+#include "scene/camera/SetDayCycleTime.h"
+#include "scene/camera/SetMaskPlanes.h"
 #include "scene/buildings/BuildingMarkers.h"
 #include "scene/buildings/BuildingView.h"
 #include "scene/districts/DistrictUnlockViewPool.h"
@@ -37,6 +44,13 @@ void Action(platform::fsm::ActionRegistry& actions, const char* name)
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     registry.RegisterComponent<CitySceneInstaller>("CitySceneInstaller");
+    registry.RegisterComponent<CameraController>("CameraController");
+    registry.RegisterComponent<CameraFocusPoint>("CameraFocusPoint");
+    registry.RegisterComponent<CameraGestureInput>("CameraGestureInput");
+    registry.RegisterComponent<CameraGameInstaller>("CameraGameInstaller");
+    registry.RegisterComponent<SetDayCycleTime>("SetDayCycleTime");
+    registry.RegisterComponent<SetMaskPlanes>("SetMaskPlanes");
+    registry.RegisterComponent<CameraImageEffect>("CameraImageEffect");
     registry.RegisterComponent<PointView>("PointView");
     registry.RegisterComponent<BuildingView>("BuildingView");
     registry.RegisterComponent<SpecialBuildingView>("SpecialBuildingView");
@@ -64,6 +78,13 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<UnitGameInstaller>("UnitGameInstaller");
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
     Action<GetRandomPointFromRoad>(actions, "GetRandomPointFromRoad");
+    Action<LockCamera>(actions, "LockCamera");
+    Action<UnlockCamera>(actions, "UnlockCamera");
+    Action<LockCameraOnElement>(actions, "LockCameraOnElement");
+    Action<ZoomCamera>(actions, "ZoomCamera");
+    Action<LockCameraOnBuilding>(actions, "LockCameraOnBuilding");
+    Action<LockCameraOnSquare>(actions, "LockCameraOnSquare");
+    Action<LockCameraOnUnit>(actions, "LockCameraOnUnit");
     Action<AssignPoint>(actions, "AssignPoint");
     Action<FreePoint>(actions, "FreePoint");
     Action<GetPointPositionAndRotation>(actions, "GetPointPositionAndRotation");

@@ -33,6 +33,8 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "scene/EmptyCityServices.h"
+#include "scene/ICameraService.h"
+#include "scene/ISelectService.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"
