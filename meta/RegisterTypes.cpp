@@ -1,3 +1,4 @@
+#include "meta/ExplosionTrigger.h"
 #include "meta/RegisterTypes.h"
 #include "meta/statistics/RegisterStatisticsJsonTypes.h"
 #include "meta/TutorialsSceneInstaller.h"
@@ -8,6 +9,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     (void)registry;
     registry.RegisterComponent<TutorialsSceneInstaller>("TutorialsSceneInstaller");
+    registry.RegisterComponent<ExplosionTrigger>("ExplosionTrigger");
     statistics::RegisterStatisticsJsonTypes();
 }
 }

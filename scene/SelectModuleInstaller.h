@@ -2,7 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
-#include "scene/EmptyCityServices.h"
+#include "scene/selection/SelectService.h"
 
 namespace scene {
 
@@ -11,7 +11,7 @@ class SelectModuleInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        container.Bind<ISelectService>().To<EmptySelectService>().AsSingle();
+        container.Bind<ISelectService>().To<SelectService>().AsSingle();
     }
 };
 

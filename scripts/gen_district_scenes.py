@@ -194,8 +194,9 @@ def station(n, points_in_scene):
             collider(v(12, 6, 8)),
         ],
     }
-    if points_in_scene:
-        obj["children"] = station_points()
+    # The marker place stays with the station while a tier visual loads; the parking places come with
+    # the tier visual.
+    obj["children"] = station_points() if points_in_scene else station_points()[:1]
     return obj
 
 
@@ -285,16 +286,18 @@ def exterior(count):
 
 def animator(parameter):
     # Entered visuals settle after half a second (an exit by exit time); a visual whose flag turns
-    # false leaves its idle state once.
+    # false leaves its idle state once. The informer tells the building view of every entry and exit.
+    informer = ["AnimationStateInformer"]
     return {
         "type": "AnimatorController",
         "parameters": [{"name": parameter, "type": "Bool", "default": False}],
         "defaultState": "Enter",
         "states": [
-            {"name": "Enter", "length": 0.5, "loop": False, "transitions": [{"to": "Idle", "exitTime": 1.0}]},
-            {"name": "Idle", "length": 1.0, "loop": True,
+            {"name": "Enter", "length": 0.5, "loop": False, "behaviours": informer,
+             "transitions": [{"to": "Idle", "exitTime": 1.0}]},
+            {"name": "Idle", "length": 1.0, "loop": True, "behaviours": informer,
              "transitions": [{"to": "Out", "conditions": [{"parameter": parameter, "mode": "IfNot"}]}]},
-            {"name": "Out", "length": 0.5, "loop": True, "transitions": []},
+            {"name": "Out", "length": 0.5, "loop": True, "behaviours": informer, "transitions": []},
         ],
     }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/AudioClip.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -113,6 +114,8 @@ void RegisterSimulationTypes(TypeRegistry& types)
     types.RegisterAsset<AudioClip>("AudioClip", [](AudioClip& c, const nlohmann::json& doc, const std::string& file) {
         return AudioClip::Read(c, doc, file);
     });
+    // A material file holds nothing but its type; the name comes from the file.
+    types.RegisterAsset<Material>("Material");
     types.RegisterAsset<AudioMixer>("AudioMixer",
                                     [](AudioMixer& m, const nlohmann::json& doc, const std::string& file) {
                                         return AudioMixer::Read(m, doc, file);

@@ -1,6 +1,7 @@
 #include "scene/loading/DistrictDecorationSubController.h"
 
 #include "game/dangers/DangerPorts.h"
+#include "game/buildings/IBuildingController.h"
 #include "game/districts/DistrictController.h"
 #include "kernel/assertions/Debug.h"
 #include "kernel/fsm/IFsm.h"
@@ -32,7 +33,11 @@ void DistrictDecorationSubController::Inject(platform::di::Container& container)
 void DistrictDecorationSubController::Refresh()
 {
     if (!_dataProvider) return;
-    const int32_t unlocked = district->Buildings() ? district->Buildings()->UnlockedBuildingsCount() : 0;
+    // Built or burning buildings only: right after a scene loads every building is still on its way to
+    // its first state, and a district that counted those would start with its table's top row of cars.
+    int32_t unlocked = 0;
+    if (auto* buildings = district->Buildings())
+        for (const auto& building : buildings->Buildings()) unlocked += building->IsUnlocked() ? 1 : 0;
     const int32_t cars = _dataProvider->GetDecoCars(district->Number(), unlocked);
     for (int32_t i = static_cast<int32_t>(vehiclesInScene.size()); i < cars; ++i)
         if (!AddVehicle()) break;

@@ -50,10 +50,11 @@
 #include "platform/engine/Transform.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/IFogOfWarService.h"
+#include "scene/ICameraService.h"
 #include "scene/units/UnitGame.h"
 #include "scene/buildings/BuildingView.h"
 #include "game/districts/DistrictsUnlockViewService.h"
-#include "scene/districts/DistrictUnlockViewPool.h"
+#include "tests/game/eco_RecordingUnlockPool.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointView.h"
@@ -71,6 +72,47 @@
 #include <vector>
 
 namespace eco_test {
+
+// A camera that only records the limits it was asked for and where it was centred.
+class RecordingCamera final : public scene::ICameraService {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void TickPhysics(float) override {}
+    void Dispose() override {}
+    void RefreshLimits(int lastUnlockedDistrictNumber) override { limitsDistrict = lastUnlockedDistrictNumber; }
+    void FocusOnPoint(const glm::vec3& point) override
+    {
+        focusPoint = point;
+        ++focusCount;
+    }
+    float ZoomFactor() const override { return zoomFactor; }
+    void ZoomTo(float factor, float duration) override
+    {
+        zoomFactor = factor;
+        zoomDuration = duration;
+        ++zoomCount;
+    }
+    void Lock() override { locked = true; }
+    void LockOnElement(platform::engine::GameObject* element) override
+    {
+        locked = true;
+        lockedOn = element;
+    }
+    void Unlock() override
+    {
+        locked = false;
+        lockedOn = nullptr;
+    }
+    int limitsDistrict = 0;
+    glm::vec3 focusPoint{0.0f};
+    int focusCount = 0;
+    float zoomFactor = 0.0f;
+    float zoomDuration = 0.0f;
+    int zoomCount = 0;
+    bool locked = false;
+    platform::engine::GameObject* lockedOn = nullptr;
+};
 
 using game::buildings::IBuildingController;
 
@@ -375,8 +417,8 @@ protected:
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
-    std::shared_ptr<scene::DistrictUnlockViewPool> unlockPool = std::make_shared<scene::DistrictUnlockViewPool>();
-    std::shared_ptr<scene::EmptyCameraService> camera = std::make_shared<scene::EmptyCameraService>();
+    std::shared_ptr<RecordingUnlockViewPool> unlockPool = std::make_shared<RecordingUnlockViewPool>();
+    std::shared_ptr<RecordingCamera> camera = std::make_shared<RecordingCamera>();
     // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
     std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
     std::shared_ptr<game::IDangersService> dangers;

@@ -52,11 +52,11 @@ TEST(CityScenario, AtEntryTheFirstDistrictItsFogAndItsDecorationCarsAreInTheCity
         EXPECT_NE(c->Resolve<game::buildings::IBuildingsSystem>()->Find("D01_STATION"), nullptr);
         EXPECT_NE(c->Resolve<game::squares::ISquaresSystem>()->Find(1, 6), nullptr);
 
-        // The decoration follows district 1's danger table for its unlocked buildings.
+        // The decoration follows district 1's danger table for its built buildings when the scene has
+        // loaded: none yet, as every building is still turning to its first state.
         auto table = c->Resolve<game::IDangerDataProvider>();
-        const int32_t unlocked = d1->Buildings()->UnlockedBuildingsCount();
         ASSERT_NE(d1->Decoration(), nullptr);
-        EXPECT_EQ(static_cast<int32_t>(d1->Decoration()->VehicleCount()), table->GetDecoCars(1, unlocked));
+        EXPECT_EQ(static_cast<int32_t>(d1->Decoration()->VehicleCount()), table->GetDecoCars(1, 0));
         ASSERT_GT(d1->Decoration()->VehicleCount(), 0u);
         for (int n = 2; n <= 4; ++n) EXPECT_EQ(districts->FindByNumber(n)->Decoration()->VehicleCount(), 0u) << n;
 

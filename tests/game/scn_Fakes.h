@@ -35,6 +35,8 @@
 #include "scene/EmptyCityServices.h"
 #include "scene/IDecorationService.h"
 #include "scene/IFogOfWarService.h"
+#include "scene/ICameraService.h"
+#include "scene/ISelectService.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"

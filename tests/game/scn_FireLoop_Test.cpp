@@ -229,10 +229,10 @@ TEST_F(GameDangers, APrestigeFromItsButtonResetsTheCitySavesAndSetsOffPaused)
     EXPECT_EQ(screen->refreshes, 1);
 
     EXPECT_EQ(statistics->GetInt("PRESTIGE_LEVEL"), 1);
-    auto camera = std::dynamic_pointer_cast<scene::EmptyCameraService>(Get<scene::ICameraService>());
-    ASSERT_TRUE(camera);
-    EXPECT_EQ(camera->focusCount, 1);
-    EXPECT_EQ(camera->focusPoint, glm::vec3(0.0f));
+    // The camera was centred on the origin before the reset.
+    const glm::vec3 focused = Get<scene::ICameraService>()->FocusedPoint();
+    EXPECT_NEAR(focused.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(focused.z, 0.0f, 1e-3f);
     for (const auto& generator : Get<game::generators::IGeneratorsSystem>()->All())
         EXPECT_EQ(generator->GeneratorBaseModel()->category, game::generators::eGeneratorCategory::Research)
             << generator->GeneratorBaseModel()->id;
