@@ -285,18 +285,26 @@ def exterior(count):
 
 
 def animator(parameter):
-    # Entered visuals settle after half a second (an exit by exit time); a visual whose flag turns
-    # false leaves its idle state once. The informer tells the building view of every entry and exit.
+    # Entered visuals settle after half a second (an exit by exit time). A settled visual leaves for
+    # "Out" when its own flag turns false or another state's flag turns true, and otherwise reports an
+    # exit every half second as it turns between two idle states: a change restarted toward the state
+    # already shown (a lock while the lock plays) flips no flag, and still ends within half a second.
+    # The informer tells the building view of every entry and exit; exits outside a change are ignored.
     informer = ["AnimationStateInformer"]
+    others = [p for _, p in STATES if p != parameter]
+    leave = [{"to": "Out", "conditions": [{"parameter": parameter, "mode": "IfNot"}]}]
+    leave += [{"to": "Out", "conditions": [{"parameter": other, "mode": "If"}]} for other in others]
     return {
         "type": "AnimatorController",
-        "parameters": [{"name": parameter, "type": "Bool", "default": False}],
+        "parameters": [{"name": p, "type": "Bool", "default": False} for _, p in STATES],
         "defaultState": "Enter",
         "states": [
             {"name": "Enter", "length": 0.5, "loop": False, "behaviours": informer,
              "transitions": [{"to": "Idle", "exitTime": 1.0}]},
-            {"name": "Idle", "length": 1.0, "loop": True, "behaviours": informer,
-             "transitions": [{"to": "Out", "conditions": [{"parameter": parameter, "mode": "IfNot"}]}]},
+            {"name": "Idle", "length": 0.5, "loop": False, "behaviours": informer,
+             "transitions": leave + [{"to": "IdleAgain", "exitTime": 1.0}]},
+            {"name": "IdleAgain", "length": 0.5, "loop": False, "behaviours": informer,
+             "transitions": leave + [{"to": "Idle", "exitTime": 1.0}]},
             {"name": "Out", "length": 0.5, "loop": True, "behaviours": informer, "transitions": []},
         ],
     }
