@@ -287,8 +287,9 @@ def exterior(count):
 def animator(parameter):
     # Entered visuals settle after half a second (an exit by exit time). A settled visual leaves for
     # "Out" when its own flag turns false or another state's flag turns true, and otherwise reports an
-    # exit every half second as it turns between two idle states: a change restarted toward the state
-    # already shown (a lock while the lock plays) flips no flag, and still ends within half a second.
+    # exit every two seconds as it turns between two idle states: a change restarted toward the state
+    # already shown (a lock while the lock plays) flips no flag, and still ends within two seconds.
+    # Each entry makes the state's behaviours, so the turn is kept slow.
     # The informer tells the building view of every entry and exit; exits outside a change are ignored.
     informer = ["AnimationStateInformer"]
     others = [p for _, p in STATES if p != parameter]
@@ -301,9 +302,9 @@ def animator(parameter):
         "states": [
             {"name": "Enter", "length": 0.5, "loop": False, "behaviours": informer,
              "transitions": [{"to": "Idle", "exitTime": 1.0}]},
-            {"name": "Idle", "length": 0.5, "loop": False, "behaviours": informer,
+            {"name": "Idle", "length": 2.0, "loop": False, "behaviours": informer,
              "transitions": leave + [{"to": "IdleAgain", "exitTime": 1.0}]},
-            {"name": "IdleAgain", "length": 0.5, "loop": False, "behaviours": informer,
+            {"name": "IdleAgain", "length": 2.0, "loop": False, "behaviours": informer,
              "transitions": leave + [{"to": "Idle", "exitTime": 1.0}]},
             {"name": "Out", "length": 0.5, "loop": True, "behaviours": informer, "transitions": []},
         ],
