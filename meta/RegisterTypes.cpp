@@ -1,3 +1,4 @@
+#include "meta/ExplosionTrigger.h"
 #include "meta/RegisterTypes.h"
 #include "meta/statistics/RegisterStatisticsJsonTypes.h"
 #include "meta/TutorialsSceneInstaller.h"
@@ -17,6 +18,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<coretutorials::TaskInitTutorial>("TaskInitTutorial");
     registry.RegisterComponent<coretutorials::TaskStopAllTutorials>("TaskStopAllTutorials");
     coretutorials::RegisterTutorialActions();
+    registry.RegisterComponent<ExplosionTrigger>("ExplosionTrigger");
     statistics::RegisterStatisticsJsonTypes();
 }
 }

@@ -18,10 +18,10 @@ public:
         container.BindInterfacesTo<BuildingViewProvider>().AsSingle();
         container.BindInterfacesTo<GlobalBuildingEventsListener>().AsSingle();
         container.Bind<BuildingMoneyView>().WithId("BuildingMoneyView").FromTemplate<BuildingMoneyView>("BuildingMoneyView");
-        container.Bind<BuildingPartsView>().WithId("BuildingPartsView").FromTemplate<BuildingPartsView>("BuildingPartsView");
-        container.Bind<BuildingGlowView>().WithId("BuildingGlowView").FromTemplate<BuildingGlowView>("BuildingGlowView");
         container.BindInterfacesTo<BuildingMoneyPool>().AsSingle();
+        container.Bind<BuildingPartsView>().WithId("BuildingPartsView").FromTemplate<BuildingPartsView>("BuildingPartsView");
         container.BindInterfacesTo<BuildingPartsPool>().AsSingle();
+        container.Bind<BuildingGlowView>().WithId("BuildingGlowView").FromTemplate<BuildingGlowView>("BuildingGlowView");
         container.BindInterfacesTo<BuildingGlowPool>().AsSingle();
     }
 };

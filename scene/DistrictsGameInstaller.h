@@ -4,6 +4,7 @@
 #include "game/districts/DistrictsUnlockViewService.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
+#include "platform/di/TemplateBinding.h"
 #include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/listeners/CityEventsListeners.h"
 
@@ -17,10 +18,11 @@ public:
     {
         container.Install<game::districts::DistrictsModuleInstaller>();
         container.BindInterfacesTo<DistrictsEventsListener>().AsSingle();
+        container.Bind<DistrictUnlockView>().WithId("DistrictUnlockView").FromTemplate<DistrictUnlockView>("DistrictUnlockView");
+        container.Bind<game::districts::IDistrictUnlockViewPool>().To<DistrictUnlockViewPool>().AsSingle();
         container.Bind<game::districts::IDistrictsUnlockViewService>()
             .To<game::districts::DistrictsUnlockViewService>()
             .AsSingle();
-        container.Bind<game::districts::IDistrictUnlockViewPool>().To<DistrictUnlockViewPool>().AsSingle();
     }
 };
 

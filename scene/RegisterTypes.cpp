@@ -1,5 +1,7 @@
 #include "scene/RegisterTypes.h"
-#include "scene/CitySceneInstaller.h"
+
+#include "scene/loading/DecorationService.h"
+#include "scene/loading/DecorationVehicle.h"
 #include "scene/camera/CameraActions.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraGameInstaller.h"
@@ -9,6 +11,7 @@
 #include "scene/camera/SetMaskPlanes.h"
 #include "scene/buildings/BuildingMarkers.h"
 #include "scene/buildings/BuildingView.h"
+#include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/flow/DangerFlowActions.h"
 #include "scene/flow/PrestigeResetGame.h"
@@ -21,10 +24,12 @@
 #include "scene/traffic/GetRandomPointFromRoad.h"
 #include "scene/traffic/TrafficAreaController.h"
 #include "scene/traffic/TrafficSettings.h"
+#include "scene/actions/BuildingFlowActions.h"
 #include "scene/actions/UnitActions.h"
 #include "scene/actions/VehicleActions.h"
 #include "scene/units/UnitGame.h"
 #include "scene/views/DistrictActions.h"
+#include "scene/views/SceneAudioComponents.h"
 #include "scene/units/UnitView.h"
 #include "scene/vehicles/VehicleView.h"
 #include "scene/vehicles/VehiclesInstallers.h"
@@ -44,7 +49,8 @@ void Action(platform::fsm::ActionRegistry& actions, const char* name)
 
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
-    registry.RegisterComponent<CitySceneInstaller>("CitySceneInstaller");
+    registry.RegisterComponent<DecorationGameInstaller>("DecorationGameInstaller");
+    registry.RegisterComponent<DecorationVehicleView>("DecorationVehicleView");
     registry.RegisterComponent<CameraController>("CameraController");
     registry.RegisterComponent<CameraFocusPoint>("CameraFocusPoint");
     registry.RegisterComponent<CameraGestureInput>("CameraGestureInput");
@@ -56,8 +62,14 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<BuildingView>("BuildingView");
     registry.RegisterComponent<SpecialBuildingView>("SpecialBuildingView");
     registry.RegisterComponent<FireStationView>("FireStationView");
+    registry.RegisterComponent<BuildingAnimatorListener>("BuildingAnimatorListener");
+    registry.RegisterComponent<RandomSound>("RandomSound");
+    registry.RegisterComponent<AmbianceSoundController>("AmbianceSoundController");
+    registry.RegisterComponent<AnimatorAudioEventsListener>("AnimatorAudioEventsListener");
+    registry.RegisterComponent<audio::PlayMusic>("scene::audio::PlayMusic");
     registry.RegisterComponent<SquareView>("SquareView");
     registry.RegisterComponent<DistrictView>("DistrictView");
+    registry.RegisterComponent<DistrictUnlockView>("DistrictUnlockView");
     registry.RegisterComponent<BuildingMoneyView>("BuildingMoneyView");
     registry.RegisterComponent<BuildingPartsView>("BuildingPartsView");
     registry.RegisterComponent<BuildingGlowView>("BuildingGlowView");
@@ -130,5 +142,29 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     Action<HoseEnabler>(actions, "HoseEnabler");
     Action<UnassingPoint>(actions, "UnassingPoint");
     Action<WorkerDespawn>(actions, "WorkerDespawn");
+    Action<HasToShowDistrictLevelUpVisuals>(actions, "HasToShowDistrictLevelUpVisuals");
+    Action<ShowDistrictsLevelUpVisuals>(actions, "ShowDistrictsLevelUpVisuals");
+    Action<StartDistrictCinematic>(actions, "StartDistrictCinematic");
+    Action<LoadDistrict>(actions, "LoadDistrict");
+    Action<FinishDistrictCinematic>(actions, "FinishDistrictCinematic");
+    Action<actions::StartAnimatorTransition>(actions, "StartAnimatorTransition");
+    // The interface's own actions of these names come with the interface.
+    Action<actions::HideDisasterCinematicMenu>(actions, "scene::actions::HideDisasterCinematicMenu");
+    Action<actions::HideHeader>(actions, "scene::actions::HideHeader");
+    Action<actions::HideMainMenu>(actions, "scene::actions::HideMainMenu");
+    Action<actions::RefreshMainMenu>(actions, "scene::actions::RefreshMainMenu");
+    Action<actions::ShowHeader>(actions, "scene::actions::ShowHeader");
+    Action<actions::ShowMainMenu>(actions, "scene::actions::ShowMainMenu");
+    Action<actions::CheckIfWaterTankIsFull>(actions, "CheckIfWaterTankIsFull");
+    Action<actions::GetRandomBuildingOnSquare>(actions, "GetRandomBuildingOnSquare");
+    Action<actions::GetBuildingPointPosition>(actions, "GetBuildingPointPosition");
+    Action<actions::SelectRandomBuilding>(actions, "SelectRandomBuilding");
+    Action<actions::TriggerExplosion>(actions, "TriggerExplosion");
+    Action<actions::StartDisasterCameraAnimationOverBuilding>(actions, "StartDisasterCameraAnimationOverBuilding");
+    Action<actions::IsObjectInFront>(actions, "IsObjectInFront");
+    Action<actions::AddToCount>(actions, "AddToCount");
+    Action<PlayStinger>(actions, "PlayStinger");
+    Action<PlayMusicPlaylist>(actions, "PlayMusicPlaylist");
+    Action<PlayRandomSoundFromSource>(actions, "PlayRandomSoundFromSource");
 }
 }

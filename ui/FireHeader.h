@@ -84,6 +84,21 @@ public:
     platform::engine::Transform* PartsIcon() const { return partsIcon.get(); }
     platform::engine::Transform* TechIcon() const { return techIcon.get(); }
 
+    // The bar's scene object is active.
+    bool IsVisible() const { return visible; }
+    // Activates it; its fade-in from 0 to 1 over 0.2 s is not drawn headless.
+    void Show()
+    {
+        visible = true;
+        Record("Show");
+    }
+    void Hide()
+    {
+        visible = false;
+        Record("Hide");
+    }
+    bool visible = true;
+
     // Calls among the kept ones.
     int Count(const std::string& callName) const;
 

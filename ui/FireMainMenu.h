@@ -9,6 +9,20 @@ public:
     virtual void RefreshAlerts() { ++alertRefreshes; }
     virtual void ShowFireStartedFeedback() { ++fireFeedbacks; }
     virtual void OnGameDayElapsed(int unifiedTime) { (void)unifiedTime; ++daysSeen; }
+    // Refreshes the quest notification, the alerts and the recommended quest widget.
+    virtual void Refresh()
+    {
+        ++refreshes;
+        RefreshAlerts();
+    }
+    bool IsVisible() const { return visible; }
+    void Show() { visible = true; }
+    void Hide() { visible = false; }
+    void GainFocus() { focused = true; }
+    void LoseFocus() { focused = false; }
+    bool visible = true;
+    bool focused = true;
+    int refreshes = 0;
     int alertRefreshes = 0;
     int fireFeedbacks = 0;
     int daysSeen = 0;

@@ -1,5 +1,6 @@
 #include "ui/FireUISystem.h"
 
+#include "game/GameSystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Transform.h"
@@ -12,7 +13,9 @@ FireUISystem::FireUISystem()
       loadingPopupController(std::make_shared<LoadingPopupController>()),
       binaryChoicePopupController(std::make_shared<BinaryChoicePopupController>()),
       districtsMenuController(std::make_shared<DistrictsMenuController>()),
-      prestigeMenuController(std::make_shared<PrestigeMenuController>())
+      prestigeMenuController(std::make_shared<PrestigeMenuController>()),
+      districtCinematicMenuController(std::make_shared<DistrictCinematicMenuController>()),
+      disasterCinematicMenuController(std::make_shared<DisasterCinematicMenuController>())
 {
 }
 
@@ -32,6 +35,30 @@ void FireUISystem::Inject(platform::di::Container& container)
 {
     districtsMenuController->currencies = container.TryResolve<game::currencies::ICurrenciesService>();
     prestigeMenuController->Inject(container);
+    // The game system is bound beside the interface; it is looked up when the overlay has played.
+    std::weak_ptr<platform::di::Container> weak = container.weak_from_this();
+    if (!districtCinematicMenuController->cinematicFlow)
+        districtCinematicMenuController->cinematicFlow = [weak]() -> kernel::IFsm* {
+            auto alive = weak.lock();
+            auto system = alive ? alive->TryResolve<game::GameSystem>() : nullptr;
+            return system ? system->DistrictCinematicFlow() : nullptr;
+        };
+}
+
+void FireUISystem::ShowMainMenu(const std::function<void()>& onShown)
+{
+    if (!mainMenu->IsVisible()) {
+        mainMenu->Show();
+        mainMenu->GainFocus();
+    }
+    if (onShown) onShown();
+}
+
+void FireUISystem::HideMainMenu(const std::function<void()>& onHidden)
+{
+    mainMenu->LoseFocus();
+    mainMenu->Hide();
+    if (onHidden) onHidden();
 }
 
 void FireUISystem::Initialize()
@@ -56,6 +83,7 @@ void FireUISystem::Tick(float deltaTime)
 {
     ++ticks;
     if (uiFlow) uiFlow->Tick(deltaTime);
+    districtCinematicMenuController->Tick(deltaTime);
 }
 
 void FireUISystem::Dispose()

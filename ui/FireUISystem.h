@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BinaryChoicePopupController.h"
+#include "ui/CinematicMenus.h"
 #include "ui/DistrictsMenuController.h"
 #include "ui/FireHeader.h"
 #include "ui/FireMainMenu.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/di/IInjectable.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,13 @@ public:
     std::shared_ptr<BinaryChoicePopupController> binaryChoicePopupController;
     std::shared_ptr<DistrictsMenuController> districtsMenuController;
     std::shared_ptr<PrestigeMenuController> prestigeMenuController;
+    std::shared_ptr<DistrictCinematicMenuController> districtCinematicMenuController;
+    std::shared_ptr<DisasterCinematicMenuController> disasterCinematicMenuController;
+
+    // When the main menu is visible, calls back at once; else shows it, gives it the focus and calls back.
+    void ShowMainMenu(const std::function<void()>& onShown);
+    // Takes the focus from the main menu, hides it and calls back (when given) once hidden.
+    void HideMainMenu(const std::function<void()>& onHidden);
     // The menu flow: the scene's machine host when the installer names one (initialised and enabled by
     // Initialize, ticked by Tick), or a machine a caller set.
     kernel::IFsm* uiFlow = nullptr;

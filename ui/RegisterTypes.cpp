@@ -1,6 +1,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/FireUIInstaller.h"
 #include "ui/UIFlowActions.h"
+#include "ui/UIBaseAction.h"
 #include "ui/ShowMessagePopup.h"
 #include "platform/fsm/FsmRuntime.h"
 
@@ -67,6 +68,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
         actions.Register<TryShowWelcomeBackMenu>("TryShowWelcomeBackMenu");
         actions.Register<ShowWelcomeBackMenu>("ShowWelcomeBackMenu");
         actions.Register<ShowSquareMenu>("ShowSquareMenu");
+    }
+    if (!actions.Contains("ShowDistrictCinematicMenu")) {
+        actions.Register<ShowDistrictCinematicMenu>("ShowDistrictCinematicMenu");
+        actions.Register<HideDistrictCinematicMenu>("HideDistrictCinematicMenu");
     }
 }
 }

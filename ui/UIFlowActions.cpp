@@ -45,3 +45,24 @@ void ShowSquareMenu::OnEnter()
 }
 
 } // namespace ui
+
+#include "ui/FireUISystem.h"
+#include "ui/UIBaseAction.h"
+
+namespace ui {
+
+void UIBaseAction::Inject(platform::di::Container& container) { _uiSystem = container.TryResolve<FireUISystem>(); }
+
+void ShowDistrictCinematicMenu::OnEnter()
+{
+    if (_uiSystem) _uiSystem->districtCinematicMenuController->Show();
+    Finish();
+}
+
+void HideDistrictCinematicMenu::OnEnter()
+{
+    if (_uiSystem) _uiSystem->districtCinematicMenuController->Hide();
+    Finish();
+}
+
+} // namespace ui

@@ -101,17 +101,92 @@ template class BuildingAmountMarkerPool<BuildingMoneyView, game::buildings::IBui
 template class BuildingAmountMarkerPool<BuildingPartsView, game::buildings::IBuildingPartsView,
                                         game::buildings::IBuildingPartsPool>;
 
+platform::di::NeedList BuildingGlowView::Needs()
+{
+    return {Need::Optional<kernel::PrefabCollectionLoader::Factory>()};
+}
+
+void BuildingGlowView::Inject(platform::di::Container& container)
+{
+    _prefabLoaderFactory = container.TryResolve<kernel::PrefabCollectionLoader::Factory>();
+}
+
+void BuildingGlowView::Initialize()
+{
+    Dispose();
+    if (_prefabsFolder.folderPath.empty() || _prefabsFolder.prefabsPrefix.empty()) return;
+    if (_prefabLoaderFactory)
+        _prefabLoader = _prefabLoaderFactory->Create(_prefabsFolder.folderPath, _prefabsFolder.prefabsPrefix, transform());
+    if (!_prefabLoader)
+        _prefabLoader = std::make_shared<kernel::PrefabCollectionLoader>(_prefabsFolder.folderPath,
+                                                                         _prefabsFolder.prefabsPrefix, transform());
+}
+
+void BuildingGlowView::Dispose()
+{
+    if (_prefabLoader) _prefabLoader->Dispose();
+    _prefabLoader.reset();
+    _particleSystem = {};
+    size.clear();
+}
+
+std::optional<std::string> BuildingGlowView::SizeOf(const std::string& emptyPrefabName)
+{
+    // The whole last run: a greedy lead alone would cut "12x3" down to "2x3".
+    static const std::regex kSize(".*(?:^|\\D)(\\d+x\\d+)");
+    std::smatch match;
+    if (!std::regex_search(emptyPrefabName, match, kSize)) return std::nullopt;
+    return match[1].str();
+}
+
+void BuildingGlowView::AssociateToBuilding(game::buildings::IBuildingController& building)
+{
+    auto* view = dynamic_cast<BuildingView*>(building.BaseView());
+    if (!view) {
+        kernel::Debug::LogError("Failed to associate glow to building " + building.Id());
+        return;
+    }
+    if (transform()) transform()->SetPosition(view->WorldPosition());
+    if (view->emptyPrefabName.empty()) {
+        kernel::Debug::LogError("No empty prefab setup for building " + building.Id() + ". Unable to associate to glow");
+        return;
+    }
+    const auto found = SizeOf(view->emptyPrefabName);
+    if (!found) {
+        kernel::Debug::LogError("Unable to get size from building empty prefab name " + view->emptyPrefabName);
+        return;
+    }
+    size = *found;
+    platform::engine::GameObject* visual = _prefabLoader ? _prefabLoader->Load(size) : nullptr;
+    if (!visual) {
+        kernel::Debug::LogError("Unable to instantiate glow with size " + size);
+        return;
+    }
+    _particleSystem = visual->GetComponentInChildren<platform::engine::ParticleSystem>(true);
+}
+
 platform::engine::Task<void> BuildingGlowView::ShowGlow()
 {
-    _flag.Set(*this, true);
-    co_await platform::engine::WaitForSeconds(kEffectSeconds);
+    auto self = platform::engine::Handle<BuildingGlowView>::From(this);
+    double seconds = kFallbackSeconds;
+    if (auto* particles = _particleSystem.get()) {
+        particles->Play(true);
+        seconds = particles->duration();
+    }
+    co_await platform::engine::WaitForSeconds(seconds);
+    if (auto* me = self.get()) me->IsVisible = true;
 }
 
 platform::engine::Task<void> BuildingGlowView::HideGlow()
 {
-    auto self = handle();
-    co_await platform::engine::WaitForSeconds(kEffectSeconds);
-    if (auto* me = static_cast<BuildingGlowView*>(self.get())) me->_flag.Set(*me, false);
+    auto self = platform::engine::Handle<BuildingGlowView>::From(this);
+    double seconds = kFallbackSeconds;
+    if (auto* particles = _particleSystem.get()) {
+        particles->Stop(true);
+        seconds = particles->duration();
+    }
+    co_await platform::engine::WaitForSeconds(seconds);
+    if (auto* me = self.get()) me->IsVisible = false;
 }
 
 platform::di::NeedList BuildingGlowPool::Needs() { return {Need::Optional<platform::di::Container>()}; }
@@ -128,24 +203,19 @@ void BuildingGlowPool::Initialize()
 
 game::buildings::IBuildingGlowView* BuildingGlowPool::SpawnGlow(game::buildings::IBuildingController& building)
 {
-    auto* view = dynamic_cast<BuildingView*>(building.BaseView());
-    static const std::regex kSize(".*(\\d+x\\d+).*");
-    std::smatch match;
-    const std::string name = view ? view->emptyPrefabName : std::string();
-    if (!std::regex_match(name, match, kSize)) {
-        kernel::Debug::LogError("#Buildings# Building " + building.Id() + " has no glow size in \"" + name + "\".");
-        return nullptr;
-    }
     BuildingGlowView* glow = _pool.Spawn();
     if (!glow) return nullptr;
-    glow->size = match[1].str();
-    if (glow->transform()) glow->transform()->SetPosition(view->WorldPosition());
+    glow->Initialize();
+    glow->AssociateToBuilding(building);
     return glow;
 }
 
 void BuildingGlowPool::DespawnGlow(game::buildings::IBuildingGlowView* glow)
 {
-    _pool.Despawn(dynamic_cast<BuildingGlowView*>(glow));
+    auto* view = dynamic_cast<BuildingGlowView*>(glow);
+    if (!view) return;
+    view->Dispose();
+    _pool.Despawn(view);
 }
 
 std::vector<game::buildings::IBuildingView*> BuildingViewProvider::FindBuildingViewsInScene()

@@ -3,11 +3,15 @@
 #include "game/buildings/IBuildingMarkers.h"
 #include "game/squares/ISquareView.h"
 #include "kernel/pools/InternalPool.h"
+#include "kernel/utils/PrefabCollectionLoader.h"
+#include "platform/engine/ParticleSystem.h"
+#include "scene/loading/PrefabFolderData.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game::currencies {
@@ -90,24 +94,55 @@ private:
     TemplatePool<VIEW> _pool;
 };
 
-using BuildingMoneyPool = BuildingAmountMarkerPool<BuildingMoneyView, game::buildings::IBuildingMoneyView,
-                                                   game::buildings::IBuildingMoneyPool>;
-using BuildingPartsPool = BuildingAmountMarkerPool<BuildingPartsView, game::buildings::IBuildingPartsView,
-                                                   game::buildings::IBuildingPartsPool>;
+class BuildingMoneyPool final : public BuildingAmountMarkerPool<BuildingMoneyView, game::buildings::IBuildingMoneyView,
+                                                                 game::buildings::IBuildingMoneyPool> {};
+class BuildingPartsPool final : public BuildingAmountMarkerPool<BuildingPartsView, game::buildings::IBuildingPartsView,
+                                                                 game::buildings::IBuildingPartsPool> {};
 
-// A building's glow; its show and hide each last 0.5 s of scaled time.
-class BuildingGlowView final : public platform::engine::Component, public game::buildings::IBuildingGlowView {
+// A one-shot glow over a building whose square or district levels up: the visual of the building's
+// footprint size, played for its particles' duration (1 s without particles).
+class BuildingGlowView final : public platform::engine::Component,
+                               public game::buildings::IBuildingGlowView,
+                               public platform::di::IInjectable {
 public:
-    static constexpr double kEffectSeconds = 0.5;
-    static void JsonFields(platform::json::FieldList<BuildingGlowView>&) {}
+    static constexpr double kFallbackSeconds = 1.0;
+    PrefabFolderData _prefabsFolder;
+
+    BuildingGlowView() = default;
+    BuildingGlowView(const BuildingGlowView& other)
+        : platform::engine::Component(other), game::buildings::IBuildingGlowView(), platform::di::IInjectable(),
+          _prefabsFolder(other._prefabsFolder)
+    {
+    }
+    BuildingGlowView& operator=(const BuildingGlowView&) = delete;
+
+    static void JsonFields(platform::json::FieldList<BuildingGlowView>& f)
+    {
+        f.Field("_prefabsFolder", &BuildingGlowView::_prefabsFolder);
+    }
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+
+    void Initialize();
+    void Dispose();
+    // Places the glow on the building and loads the visual of its footprint; logs when it cannot.
+    void AssociateToBuilding(game::buildings::IBuildingController& building);
     platform::engine::Task<void> ShowGlow() override;
     platform::engine::Task<void> HideGlow() override;
-    // The glow variant, e.g. "2x2".
+    // The footprint in an empty-visual name: the last whole digits-x-digits run ("lot_12x3" gives 12x3).
+    static std::optional<std::string> SizeOf(const std::string& emptyPrefabName);
+
+    bool IsVisible = false;
+    bool IsGlowing() const { return IsVisible; }
+    // The size loaded by the last association, or empty.
     std::string size;
-    bool IsGlowing() const { return _flag.IsVisible(); }
+    platform::engine::ParticleSystem* Particles() const { return _particleSystem.get(); }
 
 private:
-    VisibilityFlag _flag;
+    std::shared_ptr<kernel::PrefabCollectionLoader::Factory> _prefabLoaderFactory;
+    std::shared_ptr<kernel::PrefabCollectionLoader> _prefabLoader;
+    platform::engine::Handle<platform::engine::ParticleSystem> _particleSystem;
 };
 
 class BuildingGlowPool final : public game::buildings::IBuildingGlowPoolService, public platform::di::IInjectable {

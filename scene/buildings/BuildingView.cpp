@@ -1,67 +1,274 @@
 #include "scene/buildings/BuildingView.h"
 
-#include "kernel/fsm/Fsm.h"
-#include "platform/engine/Await.h"
+#include "kernel/assertions/Debug.h"
+#include "kernel/fsm/IFsm.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "scene/points/PointView.h"
+#include "scene/views/SceneAudio.h"
 
 #include <fmt/format.h>
 
 namespace scene {
 
 using game::buildings::eBuildingState;
+using platform::engine::GameObject;
+
+namespace {
+
+void AddActivePoints(const GameObject& root, std::vector<IPointView*>& out)
+{
+    for (PointView* point : root.GetComponentsInChildren<PointView>()) out.push_back(point);
+}
+
+bool IsLive(GameObject* object) { return object && !object->IsDestroyed(); }
+
+} // namespace
 
 std::string BuildingView::Id() const { return gameObject() ? gameObject()->name() : std::string(); }
 
-std::vector<IPointView*> BuildingView::Points() const
-{
-    std::vector<IPointView*> out;
-    if (!gameObject()) return out;
-    for (PointView* point : gameObject()->GetComponentsInChildren<PointView>()) out.push_back(point);
-    return out;
-}
-
 glm::vec3 BuildingView::WorldPosition() const { return transform() ? transform()->position() : glm::vec3(0.0f); }
 
-void BuildingView::StartStateTransition(eBuildingState previousState, eBuildingState newState,
+const char* BuildingView::AnimatorBoolOf(eBuildingState state)
+{
+    switch (state) {
+    case eBuildingState::LOCKED: return "IsEmpty";
+    case eBuildingState::UNLOCKED: return "IsBuilt";
+    case eBuildingState::ON_FIRE: return "IsOnFire";
+    default: return nullptr;
+    }
+}
+
+platform::engine::Animator* BuildingView::CurrentAnimator() const { return _animator.get(); }
+
+platform::di::NeedList BuildingView::Needs()
+{
+    return {platform::di::Need::Optional<kernel::PrefabCollectionLoader::Factory>()};
+}
+
+void BuildingView::Inject(platform::di::Container& container)
+{
+    _prefabLoaderFactory = container.TryResolve<kernel::PrefabCollectionLoader::Factory>();
+}
+
+std::shared_ptr<kernel::PrefabCollectionLoader> BuildingView::MakeLoader(const PrefabFolderData& folder)
+{
+    if (folder.folderPath.empty() || folder.prefabsPrefix.empty()) return nullptr;
+    if (_prefabLoaderFactory)
+        if (auto loader = _prefabLoaderFactory->Create(folder.folderPath, folder.prefabsPrefix, transform())) return loader;
+    return std::make_shared<kernel::PrefabCollectionLoader>(folder.folderPath, folder.prefabsPrefix, transform());
+}
+
+GameObject* BuildingView::StateVisual() const { return prefabLoader ? prefabLoader->InstanceInScene() : nullptr; }
+
+GameObject* BuildingView::EmptyVisual() const { return emptyLoader ? emptyLoader->InstanceInScene() : nullptr; }
+
+void BuildingView::Initialize()
+{
+    // A repeated set-up (the district, then the square) makes new loaders that adopt the visuals in place.
+    prefabLoader = MakeLoader(prefabsFolder);
+    emptyLoader = MakeLoader(emptyPrefabFolder);
+    _points.clear();
+    RefreshPoints();
+    InitializeInternal();
+}
+
+void BuildingView::Dispose()
+{
+    DisposeInternal();
+    if (prefabLoader) prefabLoader->Dispose();
+    if (emptyLoader) emptyLoader->Dispose();
+    prefabLoader.reset();
+    emptyLoader.reset();
+    _points.clear();
+    _animator = {};
+}
+
+void BuildingView::RefreshPoints()
+{
+    _points.clear();
+    if (!transform()) return;
+    GameObject* state = StateVisual();
+    GameObject* empty = EmptyVisual();
+    for (platform::engine::Transform* child : transform()->children()) {
+        GameObject* object = child->gameObject();
+        if (!IsLive(object) || object == state || object == empty) continue;
+        AddActivePoints(*object, _points);
+    }
+    if (IsLive(state)) AddActivePoints(*state, _points);
+    if (IsLive(empty)) AddActivePoints(*empty, _points);
+}
+
+void BuildingView::StartStateTransition(eBuildingState previous, eBuildingState newState,
                                         game::buildings::IBuildingViewEventsListener* listener)
 {
-    if (listener) listener->OnTransitionStarted(previousState, newState);
-    OnTransitionStarting(newState);
-    ++_transitions;
-    _shownVisual = newState == eBuildingState::ON_FIRE ? "fire" : newState == eBuildingState::UNLOCKED ? "normal" : "empty";
-    // No animator: the change has ended before the call returns.
-    if (listener) listener->OnTransitionFinished(previousState, newState);
+    _listener = listener;
+    nextState = newState;
+    transitionState = eTransitionState::OutStart;
+    previousState = previous;
+    if (_listener) _listener->OnTransitionStarted(previousState, nextState);
+    OnTransitionOutStarted();
 }
 
-void SpecialBuildingView::Initialize()
+void BuildingView::SetStateBooleans()
 {
-    if (auto* fsm = gameObject() ? gameObject()->GetComponent<kernel::IFsm>() : nullptr)
-        fsm->SetGlobalString("BuildingId", Id());
+    platform::engine::Animator* animator = _animator.get();
+    if (!animator) return;
+    if (const char* was = AnimatorBoolOf(previousState)) animator->SetBool(was, false);
+    if (const char* next = AnimatorBoolOf(nextState)) animator->SetBool(next, true);
 }
 
-void SpecialBuildingView::OnTransitionStarting(eBuildingState newState)
+void BuildingView::OnTransitionOutStarted()
 {
-    if (auto* fsm = gameObject() ? gameObject()->GetComponent<kernel::IFsm>() : nullptr)
-        fsm->SendEvent("TRANSITION_" + std::string(game::buildings::ToString(newState)));
+    if (!_animator.get()) {
+        OnTransitionOutFinished();
+        return;
+    }
+    SetStateBooleans();
 }
 
-platform::engine::Task<platform::engine::GameObject*> FireStationView::LoadTierLevel(int level)
+void BuildingView::OnTransitionOutFinished()
 {
-    auto self = platform::engine::Handle<platform::engine::Component>::From(this);
-    co_await platform::engine::NextFrame{};
-    auto* me = static_cast<FireStationView*>(self.get());
-    if (!me || !me->gameObject()) co_return nullptr;
-    const std::string name = fmt::format("{:02}", level);
-    platform::engine::GameObject* shown = nullptr;
-    for (platform::engine::Transform* child : me->transform()->children())
-        if (child->gameObject()->name() == name) shown = child->gameObject();
-    // Kept when already shown; otherwise the tier's model is made under the view.
-    if (!shown) shown = platform::engine::GameObject::Create(name, me->transform());
-    me->_shownLevel = level;
-    co_return shown;
+    transitionState = eTransitionState::OutFinish;
+    LoadState(nextState);
+    OnTransitionInStarted();
+}
+
+void BuildingView::OnTransitionInStarted()
+{
+    transitionState = eTransitionState::InStart;
+    if (!_animator.get()) {
+        OnTransitionInFinished();
+        return;
+    }
+    SetStateBooleans();
+}
+
+void BuildingView::OnTransitionInFinished()
+{
+    transitionState = eTransitionState::InFinish;
+    OnTransitionFinished();
+    transitionState = eTransitionState::Unknown;
+}
+
+void BuildingView::OnTransitionFinished()
+{
+    if (_listener) _listener->OnTransitionFinished(previousState, nextState);
+}
+
+void BuildingView::OnAnimatorStateEntered(platform::engine::Animator&, int) {}
+
+void BuildingView::OnAnimatorStateExited(platform::engine::Animator&, int)
+{
+    if (transitionState == eTransitionState::InStart) OnTransitionInFinished();
+    else if (transitionState == eTransitionState::OutStart) OnTransitionOutFinished();
+}
+
+void BuildingView::LoadState(eBuildingState state)
+{
+    const char* suffix = state == eBuildingState::ON_FIRE    ? "fire"
+                         : state == eBuildingState::UNLOCKED ? "normal"
+                                                             : "empty";
+    const bool useEmpty = state == eBuildingState::LOCKED && overrideEmptyPrefab;
+    kernel::PrefabCollectionLoader* loader = (useEmpty ? emptyLoader : prefabLoader).get();
+    if (auto* other = (useEmpty ? prefabLoader : emptyLoader).get()) other->Unload();
+    const std::string name = useEmpty ? emptyPrefabName : std::string(suffix);
+    GameObject* visual = nullptr;
+    // A view placed without visuals has nothing to swap: it changes state without one.
+    if (loader) {
+        visual = loader->Load(name);
+        if (!visual) kernel::Debug::LogError("Failed to load state " + name + " for building " + Id());
+    }
+    // Whatever failed, the list names only markers that still exist.
+    OnVisualChange(visual);
+}
+
+void BuildingView::OnVisualChange(GameObject* visual)
+{
+    _animator = visual ? visual->GetComponent<platform::engine::Animator>() : nullptr;
+    RefreshPoints();
+}
+
+std::vector<std::string> BuildingView::GetEmptyFolderNameOptions() const
+{
+    if (!overrideEmptyPrefab) return {std::string()};
+    return emptyPrefabFolder.prefabNames;
+}
+
+// ---- special building ----
+
+void SpecialBuildingView::InitializeInternal()
+{
+    _fsm = gameObject() ? gameObject()->GetComponent<kernel::IFsm>() : nullptr;
+    _fsmHandle = dynamic_cast<platform::engine::Component*>(_fsm);
+    if (!_fsm) return;
+    _fsm->Initialize();
+    _fsm->Enable();
+    _fsm->SetGlobalString("BuildingId", Id());
+}
+
+void SpecialBuildingView::DisposeInternal()
+{
+    if (_fsm && _fsmHandle.get()) {
+        _fsm->Disable();
+        _fsm->Dispose();
+    }
+    _fsm = nullptr;
+    _fsmHandle = {};
+}
+
+void SpecialBuildingView::TickInternal(float deltaTime)
+{
+    if (_fsm && _fsmHandle.get()) _fsm->Tick(deltaTime);
+}
+
+void SpecialBuildingView::OnTransitionOutStarted()
+{
+    BuildingView::OnTransitionOutStarted();
+    if (_fsm && _fsmHandle.get()) _fsm->SendEvent("TRANSITION_" + std::string(game::buildings::ToString(nextState)));
+    if (previousState == eBuildingState::ON_FIRE && nextState == eBuildingState::UNLOCKED)
+        if (auto* sound = _rebuiltSound.get()) sound->PlayOneShot();
+}
+
+void SpecialBuildingView::OnAnimatorStateEntered(platform::engine::Animator& animator, int nodeHash)
+{
+    BuildingView::OnAnimatorStateEntered(animator, nodeHash);
+    if (_fsm && _fsmHandle.get()) _fsm->SendEvent("ANIMATION_STARTED");
+}
+
+void SpecialBuildingView::OnAnimatorStateExited(platform::engine::Animator& animator, int nodeHash)
+{
+    BuildingView::OnAnimatorStateExited(animator, nodeHash);
+    if (_fsm && _fsmHandle.get()) _fsm->SendEvent("ANIMATION_FINISHED");
+}
+
+// ---- fire station ----
+
+std::string FireStationView::GetPrefabName(int level) { return fmt::format("{:02}", level); }
+
+void FireStationView::ShowTapFeedback()
+{
+    if (auto* particles = _tapParticles.get()) particles->Play(true);
+}
+
+platform::engine::Task<GameObject*> FireStationView::LoadTierLevel(int level)
+{
+    const bool useEmpty = level <= 0 && overrideEmptyPrefab;
+    const std::string name = useEmpty ? emptyPrefabName : GetPrefabName(level);
+    if (auto* other = (useEmpty ? prefabLoader : emptyLoader).get()) other->Unload();
+    // Not owned here: a loader dropped while the template is read ends its load with none.
+    kernel::PrefabCollectionLoader* loader = (useEmpty ? emptyLoader : prefabLoader).get();
+    if (!loader) co_return nullptr;
+    auto self = platform::engine::Handle<FireStationView>::From(this);
+    GameObject* visual = co_await loader->LoadAsync(name);
+    FireStationView* me = self.get();
+    // The scene may have gone while the template was read.
+    if (!me || !me->gameObject() || me->gameObject()->IsDestroyed()) co_return nullptr;
+    me->OnVisualChange(visual);
+    co_return visual;
 }
 
 } // namespace scene

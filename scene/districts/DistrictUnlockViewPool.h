@@ -1,76 +1,102 @@
 #pragma once
 
-// The city has no unlock-marker scene object yet: the pool hands out markers that only remember what
-// they were asked, so the marker's walk over the districts can be seen working.
-
 #include "game/districts/IDistrictView.h"
+#include "kernel/pools/InternalPool.h"
+#include "platform/di/IInjectable.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Handle.h"
+#include "platform/json/FieldList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/BuyButton.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
-#include <vector>
+
+namespace server::assets {
+class IAssetProvider;
+}
+namespace game {
+class GameSystem;
+}
 
 namespace scene {
 
-class DistrictUnlockView final : public game::districts::IDistrictUnlockView {
+// The marker over the next district to buy; its button starts the district cinematic.
+class DistrictUnlockView : public platform::engine::Component,
+                           public game::districts::IDistrictUnlockView,
+                           public platform::di::IInjectable {
 public:
-    game::districts::DistrictController* District() const override { return district; }
-    void Initialize() override { initialized = true; }
-    void Dispose() override { initialized = false; }
-    void Tick(float) override { ++ticks; }
-    void Show(game::districts::DistrictController& shown, const glm::vec3& at) override
-    {
-        district = &shown;
-        point = at;
-        visible = true;
-        ++shows;
-    }
-    void Hide() override { visible = false; }
+    static constexpr const char* START_CINEMATIC_EVENT = "START_CINEMATIC";
+    static constexpr const char* DISTRICT_ID = "districtId";
 
-    game::districts::DistrictController* district = nullptr;
-    glm::vec3 point{0.0f};
-    bool visible = false;
-    bool initialized = false;
-    int shows = 0;
-    int ticks = 0;
-};
+    platform::engine::Handle<platform::ui::Image> _icon;
+    platform::engine::Handle<platform::ui::Text> _titleLabel;
 
-class DistrictUnlockViewPool final : public game::districts::IDistrictUnlockViewPool {
-public:
-    void Initialize() override {}
-    void Dispose() override { _free.clear(); }
-    game::districts::IDistrictUnlockView* Spawn() override
+    DistrictUnlockView() = default;
+    // A copy (a pooled marker made from the template) starts with no district and no handler.
+    DistrictUnlockView(const DistrictUnlockView& other)
+        : platform::engine::Component(other), game::districts::IDistrictUnlockView(), platform::di::IInjectable(),
+          _icon(other._icon), _titleLabel(other._titleLabel), _unlockButton(other._unlockButton)
     {
-        ++spawns;
-        if (_free.empty()) _made.push_back(std::make_unique<DistrictUnlockView>());
-        DistrictUnlockView* view = _free.empty() ? _made.back().get() : _free.back();
-        if (!_free.empty()) _free.pop_back();
-        *view = DistrictUnlockView{};
-        view->Initialize();
-        return view;
     }
-    void Despawn(game::districts::IDistrictUnlockView* view) override
-    {
-        if (!view) return;
-        ++despawns;
-        view->Dispose();
-        for (const auto& made : _made)
-            if (made.get() == view) _free.push_back(made.get());
-    }
-    // The marker out of the pool, or none.
-    DistrictUnlockView* Current() const
-    {
-        for (const auto& made : _made)
-            if (made->initialized) return made.get();
-        return nullptr;
-    }
+    DistrictUnlockView& operator=(const DistrictUnlockView&) = delete;
 
-    int spawns = 0;
-    int despawns = 0;
+    static void JsonFields(platform::json::FieldList<DistrictUnlockView>& f)
+    {
+        f.Field("_icon", &DistrictUnlockView::_icon);
+        f.Field("_titleLabel", &DistrictUnlockView::_titleLabel);
+    }
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+
+    game::districts::DistrictController* District() const override { return _district; }
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    void Initialize() override;
+    void Dispose() override;
+    void Tick(float deltaTime) override { _unlockButton.Tick(deltaTime); }
+    void Show(game::districts::DistrictController& district, const glm::vec3& point) override;
+    void Hide() override;
+    bool IsVisible() const { return _visible; }
+    ui::BuyButton& UnlockButton() { return _unlockButton; }
+    // The sprite for an icon name, or none (logged) for a name that is not a plain resource name.
+    std::string IconSprite(const std::string& name) const;
 
 private:
-    std::vector<std::unique_ptr<DistrictUnlockView>> _made;
-    std::vector<DistrictUnlockView*> _free;
+    void OnUnlockButtonClicked();
+
+    std::shared_ptr<server::assets::IAssetProvider> _assetProvider;
+    std::shared_ptr<game::GameSystem> _gameSystem;
+    ui::BuyButton _unlockButton;
+    game::districts::DistrictController* _district = nullptr;
+    platform::engine::Handle<platform::engine::Animator> _animator;
+    // The marker service initialises a spawned marker a second time: the handler is attached once.
+    platform::engine::Event<>::Id _clickHandler = 0;
+    bool _visible = false;
+};
+
+// The one unlock marker, kept under "DistrictUnlockView_Pool".
+class DistrictUnlockViewPool final : public game::districts::IDistrictUnlockViewPool, public platform::di::IInjectable {
+public:
+    using Interfaces = platform::di::TypeList<game::districts::IDistrictUnlockViewPool>;
+    static platform::di::NeedList Needs();
+    void Inject(platform::di::Container& container) override;
+    void Initialize() override;
+    void Dispose() override;
+    game::districts::IDistrictUnlockView* Spawn() override;
+    void Despawn(game::districts::IDistrictUnlockView* view) override;
+    int Size() const { return _pool ? _pool->Size() : 0; }
+
+private:
+    std::unique_ptr<kernel::InternalPool<DistrictUnlockView>> _pool;
+    platform::engine::Handle<platform::engine::GameObject> _container;
+    std::weak_ptr<platform::di::Container> _injector;
+    std::shared_ptr<DistrictUnlockView> _prefab;
 };
 
 } // namespace scene

@@ -59,6 +59,7 @@ TEST(DistrictContent, EveryDistrictSceneMatchesTheBalance)
         for (auto* view : district->Buildings()) {
             auto* building = dynamic_cast<scene::BuildingView*>(view);
             ASSERT_NE(building, nullptr);
+            building->Initialize();
             EXPECT_TRUE(ids.insert(building->Id()).second) << building->Id() << " is not unique in the city";
             EXPECT_TRUE(HasPoint(*building, scene::ePointType::WorldUI)) << building->Id();
             if (dynamic_cast<game::stations::IFireStationView*>(view)) {
@@ -76,6 +77,7 @@ TEST(DistrictContent, EveryDistrictSceneMatchesTheBalance)
 
         std::set<int> numbers;
         for (auto* view : district->Squares()) {
+            view->Initialize();
             EXPECT_TRUE(numbers.insert(view->Number()).second);
             const std::string generator = fmt::format("D{:02}_S{:02}", d, view->Number());
             EXPECT_NE(balance.model->FindGeneratorStaticModel(generator), nullptr) << generator;
@@ -116,6 +118,7 @@ TEST(DistrictContent, EveryDistrictHasASpecialBuildingASquareUnlocksAndDistrictO
         int unlockable = 0;
         bool inFirstSquare = false;
         for (auto* square : district->Squares()) {
+            square->Initialize();
             for (auto* view : dynamic_cast<scene::SquareView*>(square)->Buildings()) {
                 auto* special = dynamic_cast<scene::SpecialBuildingView*>(view);
                 if (!special || special->squareTier != 1) continue;

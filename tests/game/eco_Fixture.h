@@ -48,12 +48,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Transform.h"
-#include "scene/EmptyCityServices.h"
+#include "scene/IFogOfWarService.h"
 #include "scene/ICameraService.h"
 #include "scene/units/UnitGame.h"
 #include "scene/buildings/BuildingView.h"
 #include "game/districts/DistrictsUnlockViewService.h"
-#include "scene/districts/DistrictUnlockViewPool.h"
+#include "tests/game/eco_RecordingUnlockPool.h"
 #include "scene/districts/DistrictView.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "scene/points/PointView.h"
@@ -85,9 +85,32 @@ public:
         focusPoint = point;
         ++focusCount;
     }
+    float ZoomFactor() const override { return zoomFactor; }
+    void ZoomTo(float factor, float duration) override
+    {
+        zoomFactor = factor;
+        zoomDuration = duration;
+        ++zoomCount;
+    }
+    void Lock() override { locked = true; }
+    void LockOnElement(platform::engine::GameObject* element) override
+    {
+        locked = true;
+        lockedOn = element;
+    }
+    void Unlock() override
+    {
+        locked = false;
+        lockedOn = nullptr;
+    }
     int limitsDistrict = 0;
     glm::vec3 focusPoint{0.0f};
     int focusCount = 0;
+    float zoomFactor = 0.0f;
+    float zoomDuration = 0.0f;
+    int zoomCount = 0;
+    bool locked = false;
+    platform::engine::GameObject* lockedOn = nullptr;
 };
 
 using game::buildings::IBuildingController;
@@ -364,6 +387,14 @@ struct BuildPool final : game::squares::ISquareBuildPool {
     void Despawn(game::squares::ISquareBuildView*) override { ++returned; }
 };
 
+// The economy runs without the fog scenes.
+class NoFog final : public scene::IFogOfWarService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    platform::engine::Task<void> RefreshFog() override { co_return; }
+};
+
 class Economy : public ::testing::Test {
 protected:
     platform::engine::LogCapture log;
@@ -385,7 +416,7 @@ protected:
     std::shared_ptr<PartsPool> partsPool = std::make_shared<PartsPool>();
     std::shared_ptr<GlowPool> glowPool = std::make_shared<GlowPool>();
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
-    std::shared_ptr<scene::DistrictUnlockViewPool> unlockPool = std::make_shared<scene::DistrictUnlockViewPool>();
+    std::shared_ptr<RecordingUnlockViewPool> unlockPool = std::make_shared<RecordingUnlockViewPool>();
     std::shared_ptr<RecordingCamera> camera = std::make_shared<RecordingCamera>();
     // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
     std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
@@ -519,7 +550,7 @@ protected:
         if (unitSystem) c.Bind<scene::IUnitSystem>().FromInstance(unitSystem);
         else c.Install<scene::UnitModuleInstaller>();
         if (managers) c.Bind<game::managers::IManagerService>().FromInstance(managers);
-        c.Bind<scene::IFogOfWarService>().To<scene::EmptyFogOfWarService>().AsSingle();
+        c.Bind<scene::IFogOfWarService>().To<NoFog>().AsSingle();
         c.Bind<scene::ICameraService>().FromInstance(camera);
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
         c.Bind<game::currencies::IMoneyPerSecondService>().To<game::currencies::MoneyPerSecondService>().AsSingle();
@@ -612,6 +643,15 @@ protected:
         for (float t = 0; t < seconds - 1e-6f; t += frame) app->Step(frame);
     }
     std::shared_ptr<IBuildingController> BuildingOf(const std::string& id) const { return buildings->Find(id); }
+    // Error lines besides the traffic areas' own: the district fixtures have no roads, and each
+    // district says so for its two areas when it is made.
+    std::vector<std::string> ErrorsBesideTraffic() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : log.Texts(platform::engine::LogLevel::Error))
+            if (line.find("#Traffic# ") == std::string::npos) out.push_back(line);
+        return out;
+    }
     bool Logged(const std::string& text) const
     {
         return log.Contains(text);

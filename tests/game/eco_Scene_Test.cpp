@@ -5,7 +5,9 @@
 #include "game/FireTypes.h"
 #include "game/TaskLoadDistricts.h"
 #include "platform/engine/SceneManager.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictDecorationSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
+#include "scene/loading/DistrictTrafficSubController.h"
 #include "scene/buildings/BuildingMarkers.h"
 
 #include <filesystem>
@@ -115,22 +117,6 @@ TEST_F(DistrictScenes, ALockedDistrictLoadsNoScene)
 
 class SceneViews : public eco_test::Economy {};
 
-TEST_F(SceneViews, TheStationViewYieldsItsTierModelAFrameLaterAndKeepsOneAlreadyShown)
-{
-    Build();
-    auto* go = platform::engine::GameObject::Create("D01_STATION");
-    auto* view = go->AddComponent<scene::FireStationView>();
-    auto first = view->LoadTierLevel(1);
-    EXPECT_FALSE(first.IsDone());
-    app->Step(1.0f / 60.0f);
-    ASSERT_TRUE(first.IsDone());
-    ASSERT_NE(first.Result(), nullptr);
-    EXPECT_EQ(first.Result()->name(), "01");
-    auto second = view->LoadTierLevel(1);
-    app->Step(1.0f / 60.0f);
-    EXPECT_EQ(second.Result(), first.Result());
-}
-
 TEST_F(SceneViews, TheGlowNeedsASizeInTheEmptyVariantsName)
 {
     Build();
@@ -142,17 +128,22 @@ TEST_F(SceneViews, TheGlowNeedsASizeInTheEmptyVariantsName)
     auto b = buildings->Create("UNSIZED", 1);
     a->BindView(sized);
     b->BindView(unsized);
-    scene::BuildingGlowPool pool;
-    container->Inject(pool);
-    EXPECT_EQ(pool.SpawnGlow(*b), nullptr);
-    EXPECT_TRUE(Logged("has no glow size"));
+    auto* glow = platform::engine::GameObject::Create("Glow")->AddComponent<scene::BuildingGlowView>();
+    glow->Initialize();
+    glow->AssociateToBuilding(*b);
+    EXPECT_TRUE(Logged("Unable to get size from building empty prefab name empty"));
+    EXPECT_EQ(glow->Particles(), nullptr) << "unassociated, it plays for a second without a visual";
+    log.Clear();
+    glow->AssociateToBuilding(*a);
+    EXPECT_EQ(glow->size, "2x2");
+    EXPECT_FALSE(Logged("Unable to get size"));
 }
 
 TEST_F(SceneViews, TheBuildMarkerStandsAtTheSquaresUiPointOrAtTheOriginWithAnError)
 {
     Build();
     auto* root = Child(nullptr, "District_01");
-    Square(root, 1, 1, 0);
+    Square(root, 1, 1, 0)->Initialize();
     auto withPoint = squares->Create(1, 1);
     withPoint->Views()->BindView(root->GetComponentInChildren<scene::SquareView>());
     auto withoutPoint = squares->Create(1, 2);

@@ -236,11 +236,21 @@ TEST_F(Composition, TheCityInstallersBindTheirModulesViewsPoolsAndListeners)
     auto has = [](const std::vector<std::string>& rows, const std::string& row) {
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     };
-    for (const char* row : {"DistrictsEventsListener", "DistrictsUnlockViewService", "DistrictUnlockViewPool"})
+    for (const char* row : {"DistrictsEventsListener", "DistrictUnlockView", "DistrictsUnlockViewService",
+                            "DistrictUnlockViewPool"})
         EXPECT_TRUE(has(rowsOf("DistrictsGameInstaller"), row)) << row;
     for (const char* row : {"BuildingViewProvider", "GlobalBuildingEventsListener", "BuildingMoneyView", "BuildingPartsView",
                             "BuildingGlowView"})
         EXPECT_TRUE(has(rowsOf("BuildingsGameInstaller"), row)) << row;
+    {
+        // The game's own rows follow the module's, each marker template before its pool.
+        const auto rows = rowsOf("BuildingsGameInstaller");
+        const std::vector<std::string> tail = {"BuildingViewProvider", "GlobalBuildingEventsListener", "BuildingMoneyView",
+                                               "BuildingMoneyPool",    "BuildingPartsView",            "BuildingPartsPool",
+                                               "BuildingGlowView",     "BuildingGlowPool"};
+        ASSERT_GE(rows.size(), tail.size());
+        EXPECT_EQ(std::vector<std::string>(rows.end() - static_cast<std::ptrdiff_t>(tail.size()), rows.end()), tail);
+    }
     for (const char* row : {"SquareBuildView", "SquareUpgradeIndicator", "SquaresEventsGlobalListener", "SquareBuildPool"})
         EXPECT_TRUE(has(rowsOf("SquaresGameInstaller"), row)) << row;
     EXPECT_EQ(rowsOf("PointsGameInstaller").size(), 5u);

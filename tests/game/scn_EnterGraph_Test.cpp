@@ -10,7 +10,6 @@
 #include "kernel/KernelSettings.h"
 #include "platform/engine/LogCapture.h"
 #include "scene/DistrictSceneSubController.h"
-#include "scene/EmptyCityServices.h"
 #include "scene/ICameraService.h"
 #include "scene/units/IUnitSystem.h"
 #include "scene/units/UnitController.h"

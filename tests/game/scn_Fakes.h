@@ -32,7 +32,8 @@
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
-#include "scene/EmptyCityServices.h"
+#include "scene/IDecorationService.h"
+#include "scene/IFogOfWarService.h"
 #include "scene/ICameraService.h"
 #include "scene/ISelectService.h"
 #include "scene/walk/UnitWalkSystem.h"
@@ -161,7 +162,10 @@ struct Crew final : scene::IWorkersSystem {
 protected:
     std::shared_ptr<scene::WorkerController> CreateWorker() override { return nullptr; }
 };
-struct Fog final : scene::IFogOfWarService { SCN_LIFE("fog") };
+struct Fog final : scene::IFogOfWarService {
+    SCN_LIFE("fog")
+    platform::engine::Task<void> RefreshFog() override { co_return; }
+};
 struct Select final : scene::ISelectService { SCN_LIFE("select") SCN_TICK("select") };
 struct Camera final : scene::ICameraService {
     SCN_LIFE("camera") SCN_TICK("camera")

@@ -34,7 +34,6 @@
 #include "meta/LocalGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/engine/LogCapture.h"
-#include "scene/EmptyCityServices.h"
 #include "scene/ICameraService.h"
 #include "scene/TravelService.h"
 #include "ui/FireUISystem.h"

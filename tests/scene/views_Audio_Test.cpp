@@ -1,0 +1,132 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kernel/audio/IMusicService.h"
+#include "kernel/audio/ISoundService.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Resources.h"
+#include "scene/views/FireSounds.h"
+#include "scene/views/SceneAudio.h"
+#include "scene/views/SceneAudioComponents.h"
+#include "tests/scene/views_Support.h"
+
+namespace {
+
+using platform::engine::GameObject;
+
+struct Music final : kernel::IMusicService {
+    float volume = 0.8f;
+    int plays = 0;
+    bool IsMuted() const override { return false; }
+    void SetIsMuted(bool) override {}
+    float Volume() const override { return volume; }
+    void SetVolume(float v) override { volume = v; }
+    void PlayMusic() override { ++plays; }
+    void PlayMusicOneShot(std::shared_ptr<platform::engine::AudioClip>) override {}
+    void PauseMusic() override {}
+    void ResumeMusic() override {}
+    void StopMusic() override {}
+};
+
+struct Sounds final : kernel::ISoundService {
+    std::vector<std::string> played;
+    bool IsMuted() const override { return false; }
+    void SetIsMuted(bool) override {}
+    float Volume() const override { return 1; }
+    void SetVolume(float) override {}
+    void PlaySound(const std::string& name) override { played.push_back(name); }
+};
+
+class SceneAudio : public viewstest::ViewsApp {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"loop_engine", "loop_siren", "horn"})
+            Write(std::string("resources/audio/") + name + ".json",
+                  std::string(R"({"type": "AudioClip", "name": ")") + name + R"(", "length": 2})");
+        Start();
+    }
+};
+
+TEST_F(SceneAudio, TheAmbienceFollowsTheZoomOnANaturalLogarithmScale)
+{
+    scene::AmbianceSoundController ambience;
+    struct Case {
+        float zoom;
+        float decibels;
+    } cases[] = {{0.0f, 0.0f}, {0.5f, 20.0f * std::log(0.5005f)}, {1.0f, 20.0f * std::log(0.001f)},
+                 {1.5f, 20.0f * std::log(0.001f)}, {-1.0f, 0.0f}};
+    for (const Case& c : cases) EXPECT_NEAR(ambience.LevelAt(c.zoom), c.decibels, 1e-4f) << c.zoom;
+    EXPECT_NEAR(scene::AmbianceSoundController::Attenuation(0.5f), -13.8f, 0.05f);
+}
+
+TEST_F(SceneAudio, AStingerDucksTheMusicWhileItPlaysAndRestoresTheVolumeItFound)
+{
+    auto music = std::make_shared<Music>();
+    auto sounds = std::make_shared<Sounds>();
+    auto clip = app->GetResources().Load<platform::engine::AudioClip>("audio/horn");
+    ASSERT_NE(clip, nullptr);
+    scene::StingerSequence(music, sounds, clip, 0.2f);
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"horn"}));
+    const float frame = 1.0f / 100.0f;
+    auto runFor = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += frame) app->Step(frame);
+    };
+    runFor(0.2f);
+    EXPECT_GT(music->volume, 0.2f) << "still falling";
+    EXPECT_LT(music->volume, 0.8f);
+    runFor(0.25f);
+    EXPECT_NEAR(music->volume, 0.2f, 1e-4f) << "down after 0.35 s";
+    runFor(1.45f);
+    EXPECT_NEAR(music->volume, 0.2f, 1e-4f) << "held while the stinger plays";
+    runFor(0.8f);
+    EXPECT_NEAR(music->volume, 0.8f, 1e-4f) << "back over 0.6 s after the clip";
+}
+
+TEST_F(SceneAudio, AnimationSoundsFindClipsByNameOrPartAndOneShotsLeaveTheLoop)
+{
+    auto* object = GameObject::Create("Truck");
+    auto* source = object->AddComponent<platform::engine::AudioSource>();
+    source->SetLoop(true);
+    auto* listener = object->AddComponent<scene::AnimatorAudioEventsListener>();
+    listener->_source = source;
+    listener->_clips = {"audio/loop_engine", "audio/loop_siren", "audio/horn"};
+    listener->BuildDictionary();
+
+    listener->PlayClip("loop_engine");
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(source->clip()->name(), "loop_engine");
+    const int plays = source->playCount();
+    listener->PlayClip("loop_engine");
+    EXPECT_EQ(source->playCount(), plays) << "the clip already playing is left alone";
+    listener->PlayClipOnce("horn");
+    EXPECT_EQ(source->clip()->name(), "loop_engine");
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->oneShotLog().back().first, "horn");
+
+    listener->PlayClip("loop_");
+    const std::string drawn = source->clip()->name();
+    EXPECT_TRUE(drawn == "loop_engine" || drawn == "loop_siren") << drawn;
+    listener->PlayClip("nothing");
+    EXPECT_EQ(source->clip()->name(), drawn) << "an unknown name plays nothing";
+    listener->StopAudio();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(SceneAudio, ARandomSoundOnASourceNotSetToPlayOnWakeOnlyTakesItsClip)
+{
+    GameObject* object = GameObject::Create("Sound");
+    object->SetActive(false);
+    auto* source = object->AddComponent<platform::engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    auto* sound = object->AddComponent<scene::RandomSound>();
+    sound->clips = {"audio/horn", "audio/missing"};
+    object->SetActive(true);
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(source->clip()->name(), "horn") << "a path that names no clip counts as none";
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(scene::FireSounds::SQUARE_LEVEL_UP, "district_level_up");
+}
+
+} // namespace

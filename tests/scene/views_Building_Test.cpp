@@ -1,0 +1,254 @@
+#include <string>
+#include <vector>
+
+#include "game/buildings/IBuildingViewEventsListener.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Transform.h"
+#include "scene/buildings/BuildingMarkers.h"
+#include "scene/buildings/BuildingView.h"
+#include "scene/points/PointView.h"
+#include "scene/views/SceneAudio.h"
+#include "tests/scene/views_Support.h"
+
+namespace {
+
+using game::buildings::eBuildingState;
+using platform::engine::GameObject;
+
+struct Heard : game::buildings::IBuildingViewEventsListener {
+    std::vector<std::string> events;
+    void OnTransitionStarted(eBuildingState from, eBuildingState to) override
+    {
+        events.push_back("started " + std::string(game::buildings::ToString(from)) + ">" +
+                         std::string(game::buildings::ToString(to)));
+    }
+    void OnTransitionFinished(eBuildingState from, eBuildingState to) override
+    {
+        events.push_back("finished " + std::string(game::buildings::ToString(from)) + ">" +
+                         std::string(game::buildings::ToString(to)));
+    }
+};
+
+const char* kPoint = R"([{"type": "PointView", "_pointType": "Vehicle"}])";
+
+class BuildingViews : public viewstest::ViewsApp {
+protected:
+    Heard heard;
+
+    void SetUp() override
+    {
+        Write("resources/anim/Building.json", R"({"type": "AnimatorController",
+            "parameters": [{"name": "IsEmpty", "type": "Bool"}, {"name": "IsBuilt", "type": "Bool"},
+                           {"name": "IsOnFire", "type": "Bool"}],
+            "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true}]})");
+        const std::string animator = R"([{"type": "Animator", "controller": "anim/Building"}])";
+        // The plain house has no animator; the animated one has one on each state visual.
+        for (const char* state : {"empty", "normal", "fire"}) {
+            Template(std::string("house/house_") + state, std::string("house_") + state, "[]",
+                     std::string(R"([{"name": "P_)") + state + R"(", "components": )" + kPoint + "}]");
+            Template(std::string("anim_house/ah_") + state, std::string("ah_") + state, animator);
+        }
+        Template("lots/lot_2x3", "lot_2x3", "[]", std::string(R"([{"name": "P_lot", "components": )") + kPoint + "}]");
+        for (const char* tier : {"01", "02", "10"})
+            Template(std::string("stations/station_") + tier, std::string("station_") + tier, "[]",
+                     std::string(R"([{"name": "Park", "components": )") + kPoint + "}]");
+        Write("resources/audio/rebuilt.json", R"({"type": "AudioClip", "name": "rebuilt", "length": 1})");
+        Start();
+    }
+
+    template <class VIEW = scene::BuildingView>
+    VIEW* Make(const std::string& folder, const std::string& prefix, bool withScenePoint = true)
+    {
+        GameObject* go = GameObject::Create("d1_s01_b1");
+        auto* view = go->AddComponent<VIEW>();
+        view->prefabsFolder.folderPath = folder;
+        view->prefabsFolder.prefabsPrefix = prefix;
+        if (withScenePoint)
+            GameObject::Create("WorldUI", go->transform())->AddComponent<scene::PointView>()->_pointType =
+                scene::ePointType::WorldUI;
+        view->Initialize();
+        return view;
+    }
+    static std::vector<std::string> PointNames(const scene::BuildingView& view)
+    {
+        std::vector<std::string> names;
+        for (auto* point : view.Points()) names.push_back(point->SceneName());
+        return names;
+    }
+};
+
+TEST_F(BuildingViews, WithoutAnAnimatorAChangeEndsWithinTheCallAndThePointsFollowTheNewVisual)
+{
+    auto* view = Make("house", "house");
+    EXPECT_EQ(PointNames(*view), (std::vector<std::string>{"WorldUI"}));
+    view->StartStateTransition(eBuildingState::LOCKED, eBuildingState::UNLOCKED, &heard);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"started LOCKED>UNLOCKED", "finished LOCKED>UNLOCKED"}));
+    ASSERT_NE(view->StateVisual(), nullptr);
+    EXPECT_EQ(view->StateVisual()->name(), "house_normal");
+    // Markers placed under the building come first, so their ids survive visual swaps.
+    EXPECT_EQ(PointNames(*view), (std::vector<std::string>{"WorldUI", "P_normal"}));
+    EXPECT_EQ(view->TransitionState(), scene::BuildingView::eTransitionState::Unknown);
+
+    GameObject* normal = view->StateVisual();
+    view->StartStateTransition(eBuildingState::UNLOCKED, eBuildingState::UNLOCKED, &heard);
+    EXPECT_EQ(view->StateVisual(), normal) << "the visual already shown is kept";
+
+    view->StartStateTransition(eBuildingState::UNLOCKED, eBuildingState::ON_FIRE, &heard);
+    EXPECT_TRUE(normal->IsDestroyed());
+    EXPECT_EQ(PointNames(*view), (std::vector<std::string>{"WorldUI", "P_fire"}));
+}
+
+TEST_F(BuildingViews, EachHalfSetsTheStateBooleansAndEndsWhenTheAnimatorLeavesAState)
+{
+    auto* view = Make("anim_house", "ah");
+    view->StartStateTransition(eBuildingState::LOCKED, eBuildingState::UNLOCKED, &heard);
+    GameObject* normal = view->StateVisual();
+    ASSERT_NE(normal, nullptr) << "the first change has no animator to wait for";
+    auto* oldAnimator = normal->GetComponent<platform::engine::Animator>();
+    ASSERT_EQ(view->CurrentAnimator(), oldAnimator);
+    oldAnimator->SetBool("IsBuilt", true);
+    heard.events.clear();
+
+    view->StartStateTransition(eBuildingState::UNLOCKED, eBuildingState::ON_FIRE, &heard);
+    EXPECT_FALSE(oldAnimator->GetBool("IsBuilt"));
+    EXPECT_TRUE(oldAnimator->GetBool("IsOnFire"));
+    EXPECT_EQ(view->StateVisual(), normal) << "the old visual plays out first";
+    EXPECT_EQ(view->TransitionState(), scene::BuildingView::eTransitionState::OutStart);
+
+    view->OnAnimatorStateEntered(*oldAnimator, 0);
+    EXPECT_EQ(view->TransitionState(), scene::BuildingView::eTransitionState::OutStart) << "entries end nothing";
+    view->OnAnimatorStateExited(*oldAnimator, 0);
+    GameObject* fire = view->StateVisual();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->name(), "ah_fire");
+    auto* newAnimator = fire->GetComponent<platform::engine::Animator>();
+    EXPECT_EQ(view->CurrentAnimator(), newAnimator);
+    EXPECT_FALSE(newAnimator->GetBool("IsBuilt"));
+    EXPECT_TRUE(newAnimator->GetBool("IsOnFire"));
+    EXPECT_EQ(view->TransitionState(), scene::BuildingView::eTransitionState::InStart);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"started UNLOCKED>ON_FIRE"}));
+
+    view->OnAnimatorStateExited(*newAnimator, 0);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"started UNLOCKED>ON_FIRE", "finished UNLOCKED>ON_FIRE"}));
+    EXPECT_EQ(view->TransitionState(), scene::BuildingView::eTransitionState::Unknown);
+    view->OnAnimatorStateExited(*newAnimator, 0);
+    EXPECT_EQ(heard.events.size(), 2u) << "an exit outside a change ends nothing";
+}
+
+TEST_F(BuildingViews, TheEmptyOverrideSwapsLoadersAndAMissingVisualLeavesOnlyMarkersThatExist)
+{
+    auto* view = Make("house", "house");
+    view->overrideEmptyPrefab = true;
+    view->emptyPrefabFolder.folderPath = "lots";
+    view->emptyPrefabFolder.prefabsPrefix = "lot";
+    view->emptyPrefabName = "2x3";
+    view->Initialize();
+    view->StartStateTransition(eBuildingState::UNKNOWN, eBuildingState::UNLOCKED, &heard);
+    GameObject* normal = view->StateVisual();
+    view->StartStateTransition(eBuildingState::UNLOCKED, eBuildingState::LOCKED, &heard);
+    EXPECT_TRUE(normal->IsDestroyed());
+    EXPECT_EQ(view->StateVisual(), nullptr);
+    ASSERT_NE(view->EmptyVisual(), nullptr);
+    EXPECT_EQ(view->EmptyVisual()->name(), "lot_2x3");
+    EXPECT_EQ(PointNames(*view), (std::vector<std::string>{"WorldUI", "P_lot"}));
+    GameObject* lot = view->EmptyVisual();
+    view->StartStateTransition(eBuildingState::LOCKED, eBuildingState::UNLOCKED, &heard);
+    EXPECT_TRUE(lot->IsDestroyed());
+    EXPECT_EQ(view->EmptyVisual(), nullptr);
+
+    // A repeated set-up adopts the visual in place.
+    GameObject* shown = view->StateVisual();
+    view->Initialize();
+    EXPECT_EQ(view->StateVisual(), shown);
+
+    view->prefabsFolder.folderPath = "nowhere";
+    view->Initialize();
+    heard.events.clear();
+    view->StartStateTransition(eBuildingState::UNLOCKED, eBuildingState::ON_FIRE, &heard);
+    EXPECT_TRUE(log.Contains("Failed to load state fire for building d1_s01_b1"));
+    EXPECT_EQ(PointNames(*view), (std::vector<std::string>{"WorldUI"})) << "the removed visual's markers are gone";
+    EXPECT_EQ(heard.events.back(), "finished UNLOCKED>ON_FIRE") << "the in half ends at once";
+}
+
+TEST_F(BuildingViews, ASpecialBuildingPlaysItsRebuiltSoundOnlyAfterAFire)
+{
+    auto* view = Make<scene::SpecialBuildingView>("house", "house");
+    GameObject* soundObject = GameObject::Create("Sound", view->transform());
+    auto* source = soundObject->AddComponent<platform::engine::AudioSource>();
+    auto* sound = soundObject->AddComponent<scene::RandomSound>();
+    sound->playOnAwake = false;
+    sound->clips = {"audio/rebuilt"};
+    view->_rebuiltSound = sound;
+    struct Case {
+        eBuildingState from, to;
+        size_t shots;
+    } cases[] = {
+        {eBuildingState::LOCKED, eBuildingState::UNLOCKED, 0},
+        {eBuildingState::UNLOCKED, eBuildingState::ON_FIRE, 0},
+        {eBuildingState::ON_FIRE, eBuildingState::UNLOCKED, 1},
+    };
+    for (const Case& c : cases) {
+        view->StartStateTransition(c.from, c.to, &heard);
+        EXPECT_EQ(source->oneShotLog().size(), c.shots) << game::buildings::ToString(c.from) << ">"
+                                                      << game::buildings::ToString(c.to);
+    }
+}
+
+TEST_F(BuildingViews, AStationLoadsTheVisualOfItsTierAFrameLaterAndTheEmptyOneForTierZero)
+{
+    auto* view = Make<scene::FireStationView>("stations", "station", false);
+    view->overrideEmptyPrefab = true;
+    view->emptyPrefabFolder.folderPath = "lots";
+    view->emptyPrefabFolder.prefabsPrefix = "lot";
+    view->emptyPrefabName = "2x3";
+    view->Initialize();
+    struct Case {
+        int level;
+        const char* shown;
+    } cases[] = {{1, "station_01"}, {10, "station_10"}, {0, "lot_2x3"}, {2, "station_02"}};
+    for (const Case& c : cases) {
+        auto load = view->LoadTierLevel(c.level);
+        Step(2);
+        ASSERT_TRUE(load.IsDone()) << c.level;
+        ASSERT_NE(load.Result(), nullptr) << c.level;
+        EXPECT_EQ(load.Result()->name(), c.shown);
+        EXPECT_EQ(view->Points().size(), 1u) << "the markers of the tier visual";
+    }
+    GameObject* shown = view->StateVisual();
+    auto again = view->LoadTierLevel(2);
+    Step(1);
+    EXPECT_EQ(again.Result(), shown) << "the tier already shown is kept";
+    EXPECT_EQ(scene::FireStationView::GetPrefabName(9 + 1), "10");
+
+    auto missing = view->LoadTierLevel(7);
+    Step(2);
+    EXPECT_EQ(missing.Result(), nullptr);
+    EXPECT_TRUE(log.Contains("No prefab found at path stations/station_07"));
+    EXPECT_TRUE(view->Points().empty()) << "the list is rebuilt from what remains";
+    view->ShowTapFeedback(); // no particles: nothing happens
+}
+
+} // namespace
+
+namespace {
+
+TEST(GlowSize, TheLastWholeDigitsByDigitsRunOfTheEmptyVisualsName)
+{
+    struct Case {
+        const char* name;
+        const char* size; // none when null
+    } cases[] = {{"lot_2x3", "2x3"}, {"lot_12x3", "12x3"}, {"lot_2x3_4x4", "4x4"}, {"2x2", "2x2"},
+                 {"lot_10x12_b", "10x12"}, {"lot", nullptr}, {"lot_x3", nullptr}};
+    for (const Case& c : cases) {
+        const auto size = scene::BuildingGlowView::SizeOf(c.name);
+        if (c.size) {
+            ASSERT_TRUE(size.has_value()) << c.name;
+            EXPECT_EQ(*size, c.size) << c.name;
+        } else {
+            EXPECT_FALSE(size.has_value()) << c.name;
+        }
+    }
+}
+
+} // namespace
