@@ -33,7 +33,7 @@
 #include "scene/BuildingsGameInstaller.h"
 #include "scene/DistrictsGameInstaller.h"
 #include "scene/FireStationGameInstaller.h"
-#include "scene/FogOfWarModuleInstaller.h"
+#include "scene/loading/FogOfWarModuleInstaller.h"
 #include "scene/PeopleModuleInstaller.h"
 #include "scene/PointsGameInstaller.h"
 #include "scene/SquaresGameInstaller.h"

@@ -31,6 +31,7 @@
 #include "scene/EmptyCityServices.h"
 #include "scene/ICameraService.h"
 #include "scene/ISelectService.h"
+#include "scene/IFogOfWarService.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"
 #include "scene/vehicles/IVehiclesSystem.h"

@@ -5,7 +5,9 @@
 #include "game/districts/IDistrictsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Handle.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictDecorationSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
+#include "scene/loading/DistrictTrafficSubController.h"
 #include "scene/ICameraService.h"
 #include "scene/IFogOfWarService.h"
 

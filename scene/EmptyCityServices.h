@@ -5,7 +5,6 @@
 // and the start-up tasks run unchanged around them.
 
 #include "scene/IDecorationService.h"
-#include "scene/IFogOfWarService.h"
 #include "scene/IPeopleSystem.h"
 #include "scene/units/IWorkersSystem.h"
 
@@ -25,12 +24,6 @@ public:
 };
 
 class EmptyWorkersSystem final : public IWorkersSystem {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-};
-
-class EmptyFogOfWarService final : public IFogOfWarService {
 public:
     void Initialize() override {}
     void Dispose() override {}

@@ -9,12 +9,10 @@ class IFogOfWarService {
 public:
     virtual ~IFogOfWarService() = default;
     virtual void Initialize() = 0;
+    // Unloads the fog without waiting.
     virtual void Dispose() = 0;
-    // Swaps the fog for the number of unlocked districts; without a fog scene it ends at once.
-    virtual platform::engine::Task<void> RefreshFog()
-    {
-        co_return;
-    }
+    // Leaves loaded the one fog scene that matches the number of unlocked districts.
+    virtual platform::engine::Task<void> RefreshFog() = 0;
 };
 
 } // namespace scene

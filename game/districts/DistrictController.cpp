@@ -10,7 +10,9 @@
 #include "meta/cards/CardBonus.h"
 #include "platform/di/Container.h"
 #include "platform/localization/Localization.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictDecorationSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
+#include "scene/loading/DistrictTrafficSubController.h"
 
 #include <algorithm>
 #include <cctype>

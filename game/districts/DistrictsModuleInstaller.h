@@ -3,7 +3,9 @@
 #include "game/districts/DistrictsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictDecorationSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
+#include "scene/loading/DistrictTrafficSubController.h"
 
 namespace game::districts {
 

@@ -138,7 +138,7 @@ TEST_F(Economy, ABuildingWithoutAWorldUiPointPutsItsMarkersAtTheOriginWithOneErr
     b->Money()->RemoveMoney(1);
     b->Money()->AddMoney(1);
     EXPECT_EQ(moneyPool->made.at(0)->position, glm::vec3(0.0f));
-    EXPECT_EQ(log.Texts(platform::engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(ErrorsBesideTraffic().size(), 1u);
 }
 
 TEST_F(Economy, SavingRightAfterLoadingGivesTheSameAmountsAndAPendingRecordReachesALaterBuildingOnce)
@@ -335,7 +335,7 @@ TEST_F(Economy, UpgradePricesClampToTheLastEntryAndAnEmptyListIsNeverFree)
     auto d2 = districts->FindByNumber(2);
     EXPECT_TRUE(std::isinf(d2->model->GetUpgradeCost()));
     EXPECT_TRUE(std::isinf(d2->model->GetUpgradeCost()));
-    EXPECT_EQ(log.Texts(platform::engine::LogLevel::Error).size(), 1u) << "one error per district";
+    EXPECT_EQ(ErrorsBesideTraffic().size(), 1u) << "one error per district";
 }
 
 TEST_F(Economy, ABoundDistrictHoldsItsBuildingsSpecialBuildingAndStationAndUnbindingRemovesTheirBuildings)

@@ -50,6 +50,7 @@
 #include "platform/engine/Transform.h"
 #include "scene/EmptyCityServices.h"
 #include "scene/ICameraService.h"
+#include "scene/IFogOfWarService.h"
 #include "scene/units/UnitGame.h"
 #include "scene/buildings/BuildingView.h"
 #include "game/districts/DistrictsUnlockViewService.h"
@@ -387,6 +388,14 @@ struct BuildPool final : game::squares::ISquareBuildPool {
     void Despawn(game::squares::ISquareBuildView*) override { ++returned; }
 };
 
+// The economy runs without the fog scenes.
+class NoFog final : public scene::IFogOfWarService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    platform::engine::Task<void> RefreshFog() override { co_return; }
+};
+
 class Economy : public ::testing::Test {
 protected:
     platform::engine::LogCapture log;
@@ -542,7 +551,7 @@ protected:
         if (unitSystem) c.Bind<scene::IUnitSystem>().FromInstance(unitSystem);
         else c.Install<scene::UnitModuleInstaller>();
         if (managers) c.Bind<game::managers::IManagerService>().FromInstance(managers);
-        c.Bind<scene::IFogOfWarService>().To<scene::EmptyFogOfWarService>().AsSingle();
+        c.Bind<scene::IFogOfWarService>().To<NoFog>().AsSingle();
         c.Bind<scene::ICameraService>().FromInstance(camera);
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
         c.Bind<game::currencies::IMoneyPerSecondService>().To<game::currencies::MoneyPerSecondService>().AsSingle();
@@ -635,6 +644,15 @@ protected:
         for (float t = 0; t < seconds - 1e-6f; t += frame) app->Step(frame);
     }
     std::shared_ptr<IBuildingController> BuildingOf(const std::string& id) const { return buildings->Find(id); }
+    // Error lines besides the traffic areas' own: the district fixtures have no roads, and each
+    // district says so for its two areas when it is made.
+    std::vector<std::string> ErrorsBesideTraffic() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : log.Texts(platform::engine::LogLevel::Error))
+            if (line.find("#Traffic# ") == std::string::npos) out.push_back(line);
+        return out;
+    }
     bool Logged(const std::string& text) const
     {
         return log.Contains(text);

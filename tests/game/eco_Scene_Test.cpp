@@ -5,7 +5,9 @@
 #include "game/FireTypes.h"
 #include "game/TaskLoadDistricts.h"
 #include "platform/engine/SceneManager.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictDecorationSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
+#include "scene/loading/DistrictTrafficSubController.h"
 #include "scene/buildings/BuildingMarkers.h"
 
 #include <filesystem>

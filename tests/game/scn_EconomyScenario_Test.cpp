@@ -56,13 +56,13 @@ TEST_F(EconomyScenario, PlayStartsWithDistrictOneBoundItsFirstSquareBuiltAndItsS
         auto d1 = districts->FindByNumber(1);
         ASSERT_NE(d1->View(), nullptr) << "district 1's view is bound";
         EXPECT_NE(dynamic_cast<scene::DistrictView*>(d1->View()), nullptr);
-        EXPECT_EQ(d1->Buildings()->Count(), 26u);
+        EXPECT_EQ(d1->Buildings()->Count(), 32u);
         EXPECT_EQ(d1->SpecialBuildings()->Count(), 2u);
 
         auto buildings = c->Resolve<game::buildings::IBuildingsSystem>();
-        EXPECT_EQ(buildings->Count(), 27u) << "26 buildings and D01_STATION";
+        EXPECT_EQ(buildings->Count(), 33u) << "32 buildings and D01_STATION";
         EXPECT_NE(buildings->Find("D01_STATION"), nullptr);
-        aBuilding = buildings->Find("D01_S01_B01");
+        aBuilding = buildings->Find("d1_s01_b1");
 
         auto squares = c->Resolve<game::squares::ISquaresSystem>();
         EXPECT_EQ(squares->Count(), 6u);

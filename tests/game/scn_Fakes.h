@@ -35,6 +35,7 @@
 #include "scene/EmptyCityServices.h"
 #include "scene/ICameraService.h"
 #include "scene/ISelectService.h"
+#include "scene/IFogOfWarService.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IUnitSystem.h"
@@ -140,7 +141,10 @@ struct Points final : scene::IPointsSystem {
     std::shared_ptr<scene::IPointController> Find(const std::string&) const override { return nullptr; }
 };
 struct Workers final : scene::IWorkersSystem { SCN_LIFE("workers") };
-struct Fog final : scene::IFogOfWarService { SCN_LIFE("fog") };
+struct Fog final : scene::IFogOfWarService {
+    SCN_LIFE("fog")
+    platform::engine::Task<void> RefreshFog() override { co_return; }
+};
 struct Select final : scene::ISelectService { SCN_LIFE("select") SCN_TICK("select") };
 struct Camera final : scene::ICameraService {
     SCN_LIFE("camera") SCN_TICK("camera")

@@ -1,4 +1,4 @@
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
 
 #include "game/districts/DistrictController.h"
 #include "game/districts/IDistrictView.h"

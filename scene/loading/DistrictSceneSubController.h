@@ -52,26 +52,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-// The district's car and people traffic; the traffic areas come with the walking issue.
-class DistrictTrafficSubController {
-public:
-    using Factory = platform::di::PlaceholderFactory<DistrictTrafficSubController, game::districts::DistrictController*>;
-    explicit DistrictTrafficSubController(game::districts::DistrictController* owner) : district(owner) {}
-    void Initialize() {}
-    void Dispose() {}
-    game::districts::DistrictController* district;
-};
-
-// The district's decoration cars and people; none are placed until the views issue.
-class DistrictDecorationSubController {
-public:
-    using Factory =
-        platform::di::PlaceholderFactory<DistrictDecorationSubController, game::districts::DistrictController*>;
-    explicit DistrictDecorationSubController(game::districts::DistrictController* owner) : district(owner) {}
-    void Initialize() {}
-    void RemoveAll() {}
-    void Refresh() {}
-    game::districts::DistrictController* district;
-};
-
 } // namespace scene
