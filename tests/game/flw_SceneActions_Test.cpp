@@ -15,6 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <stdexcept>
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -154,6 +157,44 @@ TEST_F(DistrictCinematic, LoadDistrictPaysLoadsBindsLocksTheCameraOnTheStationAn
     EXPECT_EQ(camera->lockedOn->name(), "D02_STATION");
     EXPECT_EQ(unlockPool->Current(), nullptr) << "no locked district is left to offer";
     EXPECT_FALSE(Logged("[E]"));
+}
+
+// A fog that notes what the sequence had done when it was asked, and may fail.
+struct TracingFog final : scene::IFogOfWarService {
+    std::function<void()> onRefresh;
+    bool fail = false;
+    void Initialize() override {}
+    void Dispose() override {}
+    platform::engine::Task<void> RefreshFog() override
+    {
+        if (onRefresh) onRefresh();
+        if (fail) throw std::runtime_error("the fog scene broke");
+        co_return;
+    }
+};
+
+TEST_F(DistrictCinematic, TheSequenceRunsInOrderAndAFailureInsideItIsLoggedAndStillFinishes)
+{
+    auto tracing = std::make_shared<TracingFog>();
+    fog = tracing;
+    Build();
+    auto marker = container->Resolve<game::districts::IDistrictsUnlockViewService>();
+    marker->Refresh();
+    std::vector<std::string> seen;
+    tracing->onRefresh = [&] {
+        auto district = districts->FindByNumber(2);
+        seen.push_back(district->IsUnlocked() ? "unlocked" : "locked");
+        seen.push_back(district->View() ? "bound" : "unbound");
+        seen.push_back(camera->lockedOn ? "camera on " + camera->lockedOn->name() : "camera free");
+        seen.push_back(unlockPool->Current() ? "marker still out" : "marker gone");
+    };
+    tracing->fail = true;
+    auto machine = Machine(*container, "LoadDistrict", 2);
+    machine->Start();
+    ASSERT_TRUE(RunUntilDone(*machine)) << "a failure must not leave the cinematic waiting";
+    EXPECT_EQ(seen, (std::vector<std::string>{"unlocked", "bound", "camera on D02_STATION", "marker still out"}));
+    EXPECT_TRUE(Logged("#Flowchart# LoadDistrict - the fog scene broke"));
+    EXPECT_NE(unlockPool->Current(), nullptr) << "the failure ended the sequence before the marker step";
 }
 
 TEST_F(DistrictCinematic, AnUnknownOrUnaffordableDistrictStillFinishesWithItsLogLine)
