@@ -267,6 +267,34 @@ TEST_F(DistrictCinematic, TheDistrictListenerReachesTheGoalsAndSetsThePaddedStat
     EXPECT_EQ(goals->reached, (std::vector<std::string>{"District_1/Unlocked"}));
 }
 
+TEST_F(DistrictCinematic, ALevelUpPendingOnlyInALockedDistrictShowsNothingAndStationsAreFoundByIndex)
+{
+    Build();
+    auto first = districts->FindByNumber(1);
+    if (!first->IsUnlocked()) first->UnlockFree();
+    auto* progress = first->Progress();
+    ASSERT_NE(progress, nullptr);
+    const nlohmann::json events = {{"yesEvent", "YES"}, {"noEvent", "NO"}};
+    auto pending = MachineWith(*container, "HasToShowDistrictLevelUpVisuals", events, nlohmann::json::array());
+    pending->Start();
+    EXPECT_EQ(pending->ActiveStateName(), "Yes") << "district 1 has levels not shown yet";
+    for (int level = 0; level < progress->MaxLevel(); ++level) progress->SetAsLevelUpShown(level);
+    ASSERT_FALSE(districts->FindByNumber(2)->IsUnlocked());
+    ASSERT_TRUE(districts->FindByNumber(2)->Progress()->HasLevelUpPendingToShow());
+    auto none = MachineWith(*container, "HasToShowDistrictLevelUpVisuals", events, nlohmann::json::array());
+    none->Start();
+    EXPECT_EQ(none->ActiveStateName(), "No");
+
+    districts->FindByNumber(2)->UnlockFree();
+    BindDistrict(2);
+    const nlohmann::json id = {{"name", "station"}, {"type", "string"}};
+    auto station = MachineWith(*container, "GetDistrictFireStation", {{"districtIndex", 1}, {"storeStationId", {{"var", "station"}}}},
+                               nlohmann::json::array({id}));
+    station->Start();
+    EXPECT_EQ(station->ActiveStateName(), "Done");
+    EXPECT_EQ(station->FindString("station")->value, "D02_STATION") << "index 1 is district 2";
+}
+
 // The real marker from its template: two set-ups and one click send one start.
 TEST_F(DistrictCinematic, TheMarkersClickStartsTheCinematicOnceHoweverOftenItWasInitialised)
 {
