@@ -27,6 +27,7 @@
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/units/UnitSystem.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/UserModel.h"
@@ -187,6 +188,22 @@ std::string GameReport::UnitsSummary() const
     return fmt::format("units {}/{} | put out {}", road, units, putOut);
 }
 
+std::string GameReport::CityScenesSummary() const
+{
+    auto c = _container;
+    int bound = 0, districtCount = 0;
+    size_t cars = 0;
+    if (auto districtsSystem = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
+        for (const auto& district : districtsSystem->Districts()) {
+            ++districtCount;
+            if (district->View()) ++bound;
+            if (district->Decoration()) cars += district->Decoration()->VehicleCount();
+        }
+    }
+    // No decoration person walks until the city has a people system.
+    return fmt::format("city {}/{} scenes {} cars {} people", bound, districtCount, cars, 0);
+}
+
 std::string GameReport::Line() const
 {
     auto c = _container;
@@ -214,9 +231,9 @@ std::string GameReport::Line() const
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
     return fmt::format(
-        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} |{}",
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} |{}",
         clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
-        UnitsSummary(), levels);
+        UnitsSummary(), CityScenesSummary(), levels);
 }
 
 } // namespace game

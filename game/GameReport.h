@@ -36,6 +36,8 @@ public:
     std::string PrestigeSummary() const;
     // "units R/U | put out F": units on the road and in the city, fires put out by units.
     std::string UnitsSummary() const;
+    // "city L/N scenes C cars P people": district scenes bound of the districts, decoration cars and people.
+    std::string CityScenesSummary() const;
     // Per unlocked district: its number, level and fire progress towards the next level.
     std::string DistrictsProgressSummary() const;
     long HoursReported() const { return _reported; }

@@ -7,7 +7,6 @@ namespace scene {
 
 void CitySceneInstaller::InstallBindings(platform::di::Container& container)
 {
-    container.Bind<IDecorationService>().To<EmptyDecorationService>().AsSingle();
     container.Bind<IWorkersSystem>().To<EmptyWorkersSystem>().AsSingle();
 }
 

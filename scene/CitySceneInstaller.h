@@ -4,7 +4,7 @@
 
 namespace scene {
 
-// The city scene's own services that no game installer binds yet: decoration and workers.
+// The city scene's own services that no game installer binds yet: workers.
 class CitySceneInstaller : public platform::di::MonoInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override;

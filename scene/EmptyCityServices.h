@@ -1,10 +1,9 @@
 #pragma once
 
 // The city's scene services while the city has no scene objects of theirs to drive: each answers its
-// calls and does nothing (the unit system makes no unit, the fog refresh ends at once), so the game loop
+// calls and does nothing (nobody walks, no worker is made), so the game loop
 // and the start-up tasks run unchanged around them.
 
-#include "scene/IDecorationService.h"
 #include "scene/IPeopleSystem.h"
 #include "scene/units/IWorkersSystem.h"
 
@@ -14,12 +13,6 @@ class EmptyPeopleSystem final : public IPeopleSystem {
 public:
     void Initialize() override {}
     void Tick(float) override {}
-    void Dispose() override {}
-};
-
-class EmptyDecorationService final : public IDecorationService {
-public:
-    void Initialize() override {}
     void Dispose() override {}
 };
 

@@ -1,4 +1,7 @@
 #include "scene/RegisterTypes.h"
+
+#include "scene/loading/DecorationService.h"
+#include "scene/loading/DecorationVehicle.h"
 #include "scene/CitySceneInstaller.h"
 #include "scene/camera/CameraActions.h"
 #include "scene/camera/CameraController.h"
@@ -44,6 +47,8 @@ void Action(platform::fsm::ActionRegistry& actions, const char* name)
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     registry.RegisterComponent<CitySceneInstaller>("CitySceneInstaller");
+    registry.RegisterComponent<DecorationGameInstaller>("DecorationGameInstaller");
+    registry.RegisterComponent<DecorationVehicleView>("DecorationVehicleView");
     registry.RegisterComponent<CameraController>("CameraController");
     registry.RegisterComponent<CameraFocusPoint>("CameraFocusPoint");
     registry.RegisterComponent<CameraGestureInput>("CameraGestureInput");

@@ -194,8 +194,9 @@ def station(n, points_in_scene):
             collider(v(12, 6, 8)),
         ],
     }
-    if points_in_scene:
-        obj["children"] = station_points()
+    # The marker place stays with the station while a tier visual loads; the parking places come with
+    # the tier visual.
+    obj["children"] = station_points() if points_in_scene else station_points()[:1]
     return obj
 
 
@@ -285,8 +286,7 @@ def exterior(count):
 
 def animator(parameter):
     # Entered visuals settle after half a second (an exit by exit time); a visual whose flag turns
-    # false leaves its idle state once. Every state tells the building view above it of its exits, and
-    # every state flag is known, since a change sets the flags of both of its ends.
+    # false leaves its idle state once. The informer tells the building view of every entry and exit.
     informer = ["AnimationStateInformer"]
     return {
         "type": "AnimatorController",

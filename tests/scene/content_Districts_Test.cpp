@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/buildings/BuildingView.h"
 #include "scene/districts/DistrictView.h"
@@ -125,6 +126,13 @@ TEST_F(DistrictSceneContent, EveryDistrictSceneHoldsWhatTheGameReadsOfIt)
             }
         }
     }
+    for (const char* visual : {"Stations/station_01", "Stations/station_02", "Stations/station_03"}) {
+        auto* tier = platform::engine::Resources::Current().LoadTemplate(visual);
+        ASSERT_NE(tier, nullptr) << visual;
+        EXPECT_EQ(DirectPoints(*tier, scene::ePointType::Vehicle).size(), 3u) << visual;
+        EXPECT_EQ(DirectPoints(*tier, scene::ePointType::WorldUI).size(), 1u) << visual;
+        EXPECT_EQ(DirectPoints(*tier, scene::ePointType::Helicopter).size(), 1u) << visual;
+    }
     for (int n = 1; n <= kDistricts; ++n) {
         for (const std::string& name : {fmt::format("District_{:02}_Locked", n), fmt::format("Exterior_District_{:02}", n)})
             EXPECT_TRUE(app->Scenes().SceneExists(name)) << name;
@@ -142,6 +150,12 @@ TEST_F(DistrictSceneContent, ACarPathLeadsFromTheStationToEveryBuilding)
                             ->GetComponent<scene::traffic::TrafficAreaController>();
         ASSERT_NE(traffic->cars, nullptr);
         auto* root = platform::engine::GameObject::Find(SceneName(n));
+        // The parking places come with the station's tier visual, as the station view loads it.
+        auto* station = platform::engine::GameObject::Find(fmt::format("{}/D{:02}_STATION", SceneName(n), n));
+        ASSERT_NE(station, nullptr);
+        auto* tier = platform::engine::Resources::Current().LoadTemplate("Stations/station_01");
+        ASSERT_NE(tier, nullptr);
+        platform::engine::Instantiate(*tier, station->transform());
         std::vector<glm::vec3> home;
         std::vector<glm::vec3> targets;
         for (auto* view : root->GetComponentsInChildren<scene::BuildingView>()) {

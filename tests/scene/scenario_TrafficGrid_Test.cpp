@@ -1,6 +1,7 @@
 // The real game against the built-in server with the real content: the crossroad fixture loaded next to
 // the game scene, and twenty test walkers crossing it.
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -109,7 +110,9 @@ TEST(TrafficGridScenario, TwentyWalkersCrossTheGridInTheRealGame)
     EXPECT_EQ(cars->GraphIndex, 2);
     EXPECT_EQ(people->GraphIndex, 3);
 
-    // Ten cars from the bottom row to the top row, ten people across the other way.
+    // Ten cars from the bottom row to the top row, ten people across the other way, beside the
+    // district's decoration cars.
+    const int decoration = walkSystem->ActiveUnitCount();
     std::vector<RoadWalker*> walkers;
     std::vector<TrafficAreaController*> areaOf;
     std::vector<glm::vec3> targets;
@@ -129,7 +132,7 @@ TEST(TrafficGridScenario, TwentyWalkersCrossTheGridInTheRealGame)
         ASSERT_FALSE(w->path.empty()) << w->name();
         EXPECT_EQ(w->notFound, 0);
     }
-    EXPECT_NE(game::GameReport(container).Line().find("| walking 20 |"), std::string::npos);
+    EXPECT_NE(game::GameReport(container).Line().find(fmt::format("| walking {} |", decoration + 20)), std::string::npos);
 
     // The walk clock stands while the game is paused.
     gameSystem->Pause();
@@ -159,7 +162,13 @@ TEST(TrafficGridScenario, TwentyWalkersCrossTheGridInTheRealGame)
         EXPECT_LE(w->completedAt, w->startedAt + w->duration + 1.0 / 60 + 1e-6);
         EXPECT_TRUE(w->errors.empty());
     }
-    EXPECT_NE(game::GameReport(container).Line().find("| walking 0 |"), std::string::npos);
+    // Only decoration cars may still be on their way.
+    {
+        const std::string line = game::GameReport(container).Line();
+        const size_t at = line.find("| walking ");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_LE(std::stoi(line.substr(at + 10)), decoration) << line;
+    }
 
     // A request on no graph fails with its text, once.
     walkers[0]->walk->autoWalkOnPathCalculated = true;

@@ -1,0 +1,163 @@
+// A mid-game city played headless through the report loop's steps (1/60 s, unpaced) for a game day:
+// districts 1 and 2 bound, every square at level 10 or more, both stations' vehicles levelled, the
+// decoration at its table counts, fires and disasters arising as they come. It reports game seconds per
+// wall second (x_realtime) and heap allocations per frame, beside a new game of district 1 alone.
+// The real boot against the built-in server: a shared machine makes the figures noisy, so run it with
+// --benchmark_repetitions and read the medians.
+
+#include "bench/support/CountingAllocator.h"
+#include "game/FireTypes.h"
+#include "game/GameSystem.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/districts/DistrictController.h"
+#include "game/districts/DistrictSubControllers.h"
+#include "game/districts/IDistrictsSystem.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "game/squares/SquareController.h"
+#include "kernel/KernelSettings.h"
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "scene/loading/DistrictDecorationSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
+#include "server/calls/BuiltinServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A game hour lasts 15 real seconds in the game scene's settings: a game day is 360 seconds of frames.
+constexpr int kDayFrames = 24 * 15 * 60;
+
+std::shared_ptr<platform::di::Container> GameContainer(platform::engine::Application& app)
+{
+    platform::engine::Scene scene = app.Scenes().GetSceneByName("Ravi - Vezo");
+    if (!scene.IsValid()) return nullptr;
+    auto c = platform::di::Contexts::Current().SceneContainer(scene);
+    return c && c->IsBuilt() ? c : nullptr;
+}
+
+bool Playing(platform::engine::Application& app)
+{
+    auto c = GameContainer(app);
+    auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
+    return system && system->IsPlaying();
+}
+
+// District 2 bought, every square of both districts levelled to 10, every vehicle of their stations
+// levelled, and the decoration topped up to the counts of the built city.
+bool MakeMidGame(platform::engine::Application& app, platform::di::Container& c)
+{
+    auto districts = c.TryResolve<game::districts::IDistrictsSystem>();
+    auto currencies = c.TryResolve<game::currencies::ICurrenciesService>();
+    auto generators = c.TryResolve<game::generators::IGeneratorsSystem>();
+    if (!districts || !currencies || !generators) return false;
+    currencies->Money()->AddAmount(1e30, "BENCH", "BENCH", "");
+    auto d2 = districts->FindByNumber(2);
+    if (!d2) return false;
+    d2->UnlockFree();
+    auto load = d2->Scene()->LoadScene();
+    for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) app.Step(kFrame);
+    if (!load.IsDone() || !d2->View()) return false;
+    for (int n = 1; n <= 2; ++n) {
+        auto district = districts->FindByNumber(n);
+        for (const auto& square : district->Squares()->Squares()) {
+            const int32_t level = square->Progress()->Level();
+            if (level < 10) square->Progress()->LevelUpMultiple(10 - level);
+        }
+    }
+    generators->ForEach([](game::generators::IGeneratorController& g) {
+        auto model = g.GeneratorBaseModel();
+        if (!model) return;
+        const std::string& id = model->id;
+        const bool vehicle = id.find("_TRUCK_") != std::string::npos || id.find("_HELICOPTER_") != std::string::npos;
+        if (vehicle && (id.rfind("D01_", 0) == 0 || id.rfind("D02_", 0) == 0) && g.Level() < 5) g.LevelUpMultiple(5 - g.Level());
+    });
+    // Let the buildings finish turning to their new states before the decoration counts them.
+    app.RunFrames(60 * 10, kFrame);
+    for (int n = 1; n <= 2; ++n) districts->FindByNumber(n)->Decoration()->Refresh();
+    return true;
+}
+
+void PlayADay(benchmark::State& state, bool midGame)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("bench_city_headless_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::engine::ApplicationOptions options;
+        options.contentRoot = FIRE_CONTENT_DIR;
+        options.dataFolder = folder.string();
+        options.consoleLog = false;
+        options.seed = 11;
+        auto app = std::make_unique<platform::engine::Application>(options);
+        fire::RegisterAllTypes(app->Types());
+        auto server = server::StartBuiltinServerIfConfigured(FIRE_CONTENT_DIR, app->Facts().persistentDataPath,
+                                                             app->Facts().developmentBuild);
+        platform::di::Contexts::Current().EnsureProjectContext();
+        app->Scenes().LoadScene("Boot");
+        for (int i = 0; i < 60 * 60 && !Playing(*app); ++i) {
+            app->Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        bool ready = Playing(*app);
+        if (ready) {
+            if (auto settings = GameContainer(*app)->TryResolve<kernel::KernelSettings>())
+                settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
+            if (midGame) ready = MakeMidGame(*app, *GameContainer(*app));
+        }
+        if (!ready) {
+            state.SkipWithError("the mid-game city could not be set up");
+            state.ResumeTiming();
+            break;
+        }
+        const long long allocations = bench::Allocations();
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        for (int i = 0; i < kDayFrames; ++i) app->Step(kFrame);
+        state.PauseTiming();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["x_realtime"] = benchmark::Counter(kDayFrames * static_cast<double>(kFrame) / wall);
+        state.counters["allocs/frame"] =
+            benchmark::Counter(static_cast<double>(bench::Allocations() - allocations) / kDayFrames);
+        // What was played: the bound districts, their built buildings and decoration cars at the end.
+        double bound = 0, built = 0, cars = 0;
+        if (auto districts = GameContainer(*app) ? GameContainer(*app)->TryResolve<game::districts::IDistrictsSystem>() : nullptr) {
+            for (const auto& district : districts->Districts()) {
+                if (!district->View()) continue;
+                ++bound;
+                built += district->Buildings()->UnlockedBuildingsCount();
+                cars += static_cast<double>(district->Decoration()->VehicleCount());
+            }
+        }
+        state.counters["districts"] = bound;
+        state.counters["buildings"] = built;
+        state.counters["cars"] = cars;
+        app->Quit();
+        app.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+void BM_CityHeadlessDay(benchmark::State& state) { PlayADay(state, true); }
+BENCHMARK(BM_CityHeadlessDay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_NewGameHeadlessDay(benchmark::State& state) { PlayADay(state, false); }
+BENCHMARK(BM_NewGameHeadlessDay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
