@@ -24,18 +24,22 @@ void DistrictView::Initialize()
     _squares.clear();
     _fireStation = nullptr;
     if (!gameObject()) return;
-    if (auto container = _container.lock()) {
-        for (auto* component : gameObject()->GetComponentsInChildren<platform::engine::Component>(true)) {
-            if (component == this) continue;
-            if (dynamic_cast<game::buildings::IBuildingView*>(component) || dynamic_cast<game::squares::ISquareView*>(component))
-                if (auto* injectable = dynamic_cast<platform::di::IInjectable*>(component)) container->Inject(*injectable);
-        }
-    }
+    auto container = _container.lock();
+    auto inject = [&container](auto* view) {
+        if (auto* injectable = dynamic_cast<platform::di::IInjectable*>(view); injectable && container)
+            container->Inject(*injectable);
+    };
+    // Active building views only, in hierarchy order; the last station view found is the district's.
     for (auto* view : gameObject()->GetComponentsInChildren<game::buildings::IBuildingView>()) {
+        inject(view);
         _buildings.push_back(view);
         if (auto* station = dynamic_cast<game::stations::IFireStationView*>(view)) _fireStation = station;
     }
-    for (auto* view : gameObject()->GetComponentsInChildren<game::squares::ISquareView>(true)) _squares.push_back(view);
+    // Squares are taken inactive ones included: a square's object may be switched off until it is built.
+    for (auto* view : gameObject()->GetComponentsInChildren<game::squares::ISquareView>(true)) {
+        inject(view);
+        _squares.push_back(view);
+    }
 }
 
 } // namespace scene

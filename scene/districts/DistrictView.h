@@ -31,7 +31,12 @@ public:
     game::stations::IFireStationView* FireStation() const override { return _fireStation; }
     glm::vec3 NextDistrictUnlockPoint() const override;
     void Initialize() override;
-    void Dispose() override {}
+    // The station view stays: a district keeps its station's view until another scene binds one.
+    void Dispose() override
+    {
+        _buildings.clear();
+        _squares.clear();
+    }
 
 private:
     std::weak_ptr<platform::di::Container> _container;

@@ -418,6 +418,8 @@ protected:
     std::shared_ptr<BuildPool> buildPool = std::make_shared<BuildPool>();
     std::shared_ptr<RecordingUnlockViewPool> unlockPool = std::make_shared<RecordingUnlockViewPool>();
     std::shared_ptr<RecordingCamera> camera = std::make_shared<RecordingCamera>();
+    // A fog of the test's own, or none (the fog then refreshes at once).
+    std::shared_ptr<scene::IFogOfWarService> fog;
     // The balance's danger tables; by default district 1's allows no fire, so the economy runs unburnt.
     std::shared_ptr<game::FireStaticModel> balance = std::make_shared<game::FireStaticModel>();
     std::shared_ptr<game::IDangersService> dangers;
@@ -550,7 +552,8 @@ protected:
         if (unitSystem) c.Bind<scene::IUnitSystem>().FromInstance(unitSystem);
         else c.Install<scene::UnitModuleInstaller>();
         if (managers) c.Bind<game::managers::IManagerService>().FromInstance(managers);
-        c.Bind<scene::IFogOfWarService>().To<NoFog>().AsSingle();
+        if (fog) c.Bind<scene::IFogOfWarService>().FromInstance(fog);
+        else c.Bind<scene::IFogOfWarService>().To<NoFog>().AsSingle();
         c.Bind<scene::ICameraService>().FromInstance(camera);
         c.Bind<game::currencies::ICurrenciesService>().FromInstance(currencies);
         c.Bind<game::currencies::IMoneyPerSecondService>().To<game::currencies::MoneyPerSecondService>().AsSingle();

@@ -15,6 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <stdexcept>
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -156,6 +159,44 @@ TEST_F(DistrictCinematic, LoadDistrictPaysLoadsBindsLocksTheCameraOnTheStationAn
     EXPECT_FALSE(Logged("[E]"));
 }
 
+// A fog that notes what the sequence had done when it was asked, and may fail.
+struct TracingFog final : scene::IFogOfWarService {
+    std::function<void()> onRefresh;
+    bool fail = false;
+    void Initialize() override {}
+    void Dispose() override {}
+    platform::engine::Task<void> RefreshFog() override
+    {
+        if (onRefresh) onRefresh();
+        if (fail) throw std::runtime_error("the fog scene broke");
+        co_return;
+    }
+};
+
+TEST_F(DistrictCinematic, TheSequenceRunsInOrderAndAFailureInsideItIsLoggedAndStillFinishes)
+{
+    auto tracing = std::make_shared<TracingFog>();
+    fog = tracing;
+    Build();
+    auto marker = container->Resolve<game::districts::IDistrictsUnlockViewService>();
+    marker->Refresh();
+    std::vector<std::string> seen;
+    tracing->onRefresh = [&] {
+        auto district = districts->FindByNumber(2);
+        seen.push_back(district->IsUnlocked() ? "unlocked" : "locked");
+        seen.push_back(district->View() ? "bound" : "unbound");
+        seen.push_back(camera->lockedOn ? "camera on " + camera->lockedOn->name() : "camera free");
+        seen.push_back(unlockPool->Current() ? "marker still out" : "marker gone");
+    };
+    tracing->fail = true;
+    auto machine = Machine(*container, "LoadDistrict", 2);
+    machine->Start();
+    ASSERT_TRUE(RunUntilDone(*machine)) << "a failure must not leave the cinematic waiting";
+    EXPECT_EQ(seen, (std::vector<std::string>{"unlocked", "bound", "camera on D02_STATION", "marker still out"}));
+    EXPECT_TRUE(Logged("#Flowchart# LoadDistrict - the fog scene broke"));
+    EXPECT_NE(unlockPool->Current(), nullptr) << "the failure ended the sequence before the marker step";
+}
+
 TEST_F(DistrictCinematic, AnUnknownOrUnaffordableDistrictStillFinishesWithItsLogLine)
 {
     Build();
@@ -224,6 +265,34 @@ TEST_F(DistrictCinematic, TheDistrictListenerReachesTheGoalsAndSetsThePaddedStat
     goals->reached.clear();
     listener.OnDistrictUnlocked(*districts->FindByNumber(1));
     EXPECT_EQ(goals->reached, (std::vector<std::string>{"District_1/Unlocked"}));
+}
+
+TEST_F(DistrictCinematic, ALevelUpPendingOnlyInALockedDistrictShowsNothingAndStationsAreFoundByIndex)
+{
+    Build();
+    auto first = districts->FindByNumber(1);
+    if (!first->IsUnlocked()) first->UnlockFree();
+    auto* progress = first->Progress();
+    ASSERT_NE(progress, nullptr);
+    const nlohmann::json events = {{"yesEvent", "YES"}, {"noEvent", "NO"}};
+    auto pending = MachineWith(*container, "HasToShowDistrictLevelUpVisuals", events, nlohmann::json::array());
+    pending->Start();
+    EXPECT_EQ(pending->ActiveStateName(), "Yes") << "district 1 has levels not shown yet";
+    for (int level = 0; level < progress->MaxLevel(); ++level) progress->SetAsLevelUpShown(level);
+    ASSERT_FALSE(districts->FindByNumber(2)->IsUnlocked());
+    ASSERT_TRUE(districts->FindByNumber(2)->Progress()->HasLevelUpPendingToShow());
+    auto none = MachineWith(*container, "HasToShowDistrictLevelUpVisuals", events, nlohmann::json::array());
+    none->Start();
+    EXPECT_EQ(none->ActiveStateName(), "No");
+
+    districts->FindByNumber(2)->UnlockFree();
+    BindDistrict(2);
+    const nlohmann::json id = {{"name", "station"}, {"type", "string"}};
+    auto station = MachineWith(*container, "GetDistrictFireStation", {{"districtIndex", 1}, {"storeStationId", {{"var", "station"}}}},
+                               nlohmann::json::array({id}));
+    station->Start();
+    EXPECT_EQ(station->ActiveStateName(), "Done");
+    EXPECT_EQ(station->FindString("station")->value, "D02_STATION") << "index 1 is district 2";
 }
 
 // The real marker from its template: two set-ups and one click send one start.

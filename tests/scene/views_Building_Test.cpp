@@ -252,3 +252,66 @@ TEST(GlowSize, TheLastWholeDigitsByDigitsRunOfTheEmptyVisualsName)
 }
 
 } // namespace
+
+#include "scene/districts/DistrictView.h"
+#include "scene/squares/SquareView.h"
+
+namespace {
+
+class DistrictViews : public viewstest::ViewsApp {
+protected:
+    void SetUp() override { Start(); }
+};
+
+TEST_F(DistrictViews, TheLastStationWinsInactiveSquaresCountAndInactiveBuildingsDoNot)
+{
+    GameObject* root = GameObject::Create("District_02");
+    auto* district = root->AddComponent<scene::DistrictView>();
+    district->_number = 2;
+    GameObject* square = GameObject::Create("d2_s01", root->transform());
+    square->AddComponent<scene::SquareView>()->_number = 1;
+    GameObject::Create("d2_s01_b1", square->transform())->AddComponent<scene::BuildingView>();
+    GameObject* hidden = GameObject::Create("d2_s02", root->transform());
+    hidden->AddComponent<scene::SquareView>()->_number = 2;
+    GameObject::Create("d2_s02_b1", hidden->transform())->AddComponent<scene::BuildingView>();
+    hidden->SetActive(false);
+    auto* first = GameObject::Create("D02_STATION_A", root->transform())->AddComponent<scene::FireStationView>();
+    auto* second = GameObject::Create("D02_STATION_B", root->transform())->AddComponent<scene::FireStationView>();
+    (void)first;
+
+    district->Initialize();
+    EXPECT_EQ(district->Squares().size(), 2u) << "the inactive square is one of them";
+    std::vector<std::string> ids;
+    for (auto* view : district->Buildings()) ids.push_back(view->Id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"d2_s01_b1", "D02_STATION_A", "D02_STATION_B"}));
+    EXPECT_EQ(district->FireStation(), second) << "the later station in hierarchy order";
+
+    district->Dispose();
+    EXPECT_TRUE(district->Buildings().empty());
+    EXPECT_TRUE(district->Squares().empty());
+    EXPECT_EQ(district->FireStation(), second) << "the station view stays set";
+}
+
+TEST_F(DistrictViews, ASquareTakesPointsFromItsDirectChildrenOnlyAndNamesItselfAfterItsDistrict)
+{
+    GameObject* root = GameObject::Create("District_03");
+    root->AddComponent<scene::DistrictView>()->_number = 3;
+    GameObject* squareObject = GameObject::Create("square", root->transform());
+    auto* square = squareObject->AddComponent<scene::SquareView>();
+    GameObject* ui = GameObject::Create("WorldUI", squareObject->transform());
+    ui->AddComponent<scene::PointView>()->_pointType = scene::ePointType::WorldUI;
+    GameObject* holder = GameObject::Create("Holder", squareObject->transform());
+    GameObject::Create("Deep", holder->transform())->AddComponent<scene::PointView>();
+    square->Initialize();
+    ASSERT_EQ(square->Points().size(), 1u) << "markers two levels deep are not the square's";
+    EXPECT_EQ(square->Points()[0]->SceneName(), "WorldUI");
+    square->OnNumberChanged(2);
+    EXPECT_EQ(squareObject->name(), "d3_s02");
+
+    GameObject* loose = GameObject::Create("loose");
+    auto* orphan = loose->AddComponent<scene::SquareView>();
+    orphan->OnNumberChanged(7);
+    EXPECT_EQ(loose->name(), "d??_s07");
+}
+
+} // namespace
