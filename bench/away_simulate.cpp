@@ -21,7 +21,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
 #include "server/calls/BuiltinServer.h"
 
 #include "bench/support/SideBySide.h"

@@ -1,9 +1,6 @@
 // Forty game hours of a new city: district 1's fires burn within its danger table's maximum, only its fire
 // unit puts them out, the first disaster strikes once its delay has run, and no prestige is within reach.
 
-// std::regex trips a false maybe-uninitialized warning of g++ 12 in sanitizer builds.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 #include "game/dangers/DangersGameServices.h"
 
 #include <gtest/gtest.h>

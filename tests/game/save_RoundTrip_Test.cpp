@@ -16,7 +16,7 @@
 #include "game/prestige/IPrestigeService.h"
 #include "meta/ITutorialProgressService.h"
 #include "meta/statistics/IStatisticsSystem.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
 #include "game/resources/WaterContainer.h"
 #include "game/save/GamePersistentModel.h"
 #include "game/stations/FireStationController.h"

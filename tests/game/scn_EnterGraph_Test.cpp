@@ -9,7 +9,7 @@
 #include "game/districts/IDistrictsSystem.h"
 #include "kernel/KernelSettings.h"
 #include "platform/engine/LogCapture.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
 #include "scene/ICameraService.h"
 #include "scene/units/IUnitSystem.h"
 #include "scene/units/UnitController.h"

@@ -13,7 +13,7 @@
 #include "game/districts/DistrictController.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "kernel/KernelSettings.h"
-#include "scene/DistrictSceneSubController.h"
+#include "scene/loading/DistrictSceneSubController.h"
 #include "ui/FireUISystem.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,3 @@
-// std::regex trips a false maybe-uninitialized warning of g++ 12 in sanitizer builds.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 // The local server's registration, login, refresh, bucket and geolocation answers.
 #include "localserver/LocalServer.h"
 #include "localserver/LoginRoutes.h"
