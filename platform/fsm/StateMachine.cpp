@@ -1,5 +1,6 @@
 #include "platform/fsm/StateMachine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <fmt/format.h>
@@ -55,9 +56,22 @@ void StateMachine::HookThrew(FsmAction& action, const char* hook) {
     }
 }
 
-void StateMachine::Enqueue(OpKind kind, std::string_view name, std::uint64_t entry) {
-    queue_.push_back(Op{kind, std::string(name), entry});
+void StateMachine::Push(OpKind kind, std::string_view name, std::uint64_t entry) {
+    if (queued_ == queue_.size()) {
+        // Full: unroll the ring into order, then grow at its end.
+        std::rotate(queue_.begin(), queue_.begin() + head_, queue_.end());
+        head_ = 0;
+        queue_.resize(queue_.empty() ? 4 : queue_.size() * 2, Op{OpKind::Event, {}, 0});
+    }
+    Op& slot = queue_[(head_ + queued_) % queue_.size()];
+    slot.kind = kind;
+    slot.name.assign(name);
+    slot.entry = entry;
     ++queued_;
+}
+
+void StateMachine::Enqueue(OpKind kind, std::string_view name, std::uint64_t entry) {
+    Push(kind, name, entry);
     if (!inStep_) Drain();
 }
 
@@ -72,7 +86,7 @@ void StateMachine::Start() {
 }
 
 void StateMachine::Stop() {
-    if (!running_ && queue_.empty()) return;
+    if (!running_ && QueueEmpty()) return;
     Enqueue(OpKind::Stop);
 }
 
@@ -172,8 +186,7 @@ void StateMachine::Enter(FsmState& state) {
         Hook(*action, "OnEnter", [&] { action->OnEnter(); });
     }
     // Covers a state without actions and one whose actions all finished on entry.
-    queue_.push_back(Op{OpKind::FinishedCheck, {}, entry});
-    ++queued_;
+    Push(OpKind::FinishedCheck, {}, entry);
 }
 
 void StateMachine::Exit() {
@@ -190,8 +203,7 @@ bool StateMachine::Transition(FsmState& target, int& transitions) {
     if (++transitions > kMaxTransitionsPerHandling) {
         Log::Error(fmt::format("State machine {}: more than {} transitions in one handling; stopped in state \"{}\".",
                                OwnerName(), kMaxTransitionsPerHandling, ActiveStateName()));
-        queue_.clear();
-        queued_ = 0;
+        ClearQueue();
         return false;
     }
     inStep_ = true;
@@ -205,10 +217,14 @@ void StateMachine::Drain() {
     if (draining_) return;
     draining_ = true;
     int transitions = 0;
-    while (!queue_.empty()) {
-        Op op = std::move(queue_.front());
-        queue_.pop_front();
+    while (!QueueEmpty()) {
+        Op& front = queue_[head_];
+        current_.kind = front.kind;
+        current_.entry = front.entry;
+        current_.name.swap(front.name);
+        head_ = (head_ + 1) % static_cast<std::uint32_t>(queue_.size());
         --queued_;
+        const Op& op = current_;
         switch (op.kind) {
         case OpKind::Start:
             if (!running_) DoStart(start_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +115,9 @@ private:
     };
 
     void Enqueue(OpKind kind, std::string_view name = {}, std::uint64_t entry = 0);
+    void Push(OpKind kind, std::string_view name, std::uint64_t entry);
+    bool QueueEmpty() const { return queued_ == 0; }
+    void ClearQueue() { head_ = 0; queued_ = 0; }
     void Drain();
     bool Transition(FsmState& target, int& transitions);
     void DoStart(FsmState* at);
@@ -181,7 +183,13 @@ private:
     const std::unique_ptr<FsmAction>* activeBegin_ = nullptr;
     const std::unique_ptr<FsmAction>* activeEnd_ = nullptr;
     FsmRuntime* runtime_;
-    std::deque<Op> queue_;
+    // A ring of ops whose slots are kept with their names' storage: a machine that keeps raising
+    // the same events (a walker's completions) reuses both, so raising one allocates nothing once
+    // the ring has grown to the machine's longest handling. The op being handled is swapped out
+    // into current_, which hands its storage back the same way.
+    std::vector<Op> queue_;
+    std::uint32_t head_ = 0;
+    Op current_{OpKind::Event, {}, 0};
     FsmState* start_ = nullptr;
     std::string graphName_;
     platform::engine::Handle<platform::engine::GameObject> owner_;

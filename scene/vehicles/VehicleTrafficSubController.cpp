@@ -316,17 +316,29 @@ Crossroad* VehicleTrafficSubController::FindClosestCrossroad(const glm::vec3& wo
                         std::to_string(_vehicle ? _vehicle->model().districtIndex : 0));
         return nullptr;
     }
-    Crossroad* closest = nullptr;
+    const std::vector<Crossroad*>& crossroads = area->crossroads;
+    if (_positionsOf != area || _positionsList != crossroads.data() || _positionsCount != crossroads.size()) {
+        _positionsOf = area;
+        _positionsList = crossroads.data();
+        _positionsCount = crossroads.size();
+        _crossroadPositions.clear();
+        _crossroadPositions.reserve(crossroads.size());
+        // A missing crossroad sits infinitely far, so it is never the closest.
+        for (const Crossroad* crossroad : crossroads)
+            _crossroadPositions.push_back(crossroad ? CrossroadPosition(*crossroad)
+                                                    : glm::vec3(std::numeric_limits<float>::infinity()));
+    }
+    size_t closest = crossroads.size();
     float best = std::numeric_limits<float>::max();
-    for (Crossroad* crossroad : area->crossroads) {
-        if (!crossroad) continue;
-        const float distance = glm::distance(CrossroadPosition(*crossroad), worldPoint);
+    for (size_t i = 0; i < _crossroadPositions.size(); ++i) {
+        const glm::vec3 d = _crossroadPositions[i] - worldPoint;
+        const float distance = glm::dot(d, d);
         if (distance < best) {
             best = distance;
-            closest = crossroad;
+            closest = i;
         }
     }
-    return closest;
+    return closest < crossroads.size() ? crossroads[closest] : nullptr;
 }
 
 bool VehicleTrafficSubController::FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,

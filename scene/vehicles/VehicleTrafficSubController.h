@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,13 @@ public:
 private:
     VehicleController* const _vehicle;
     std::shared_ptr<ITrafficSettings> _trafficSettings;
+    // The crossroads' positions side by side, so the closest-crossroad scan of a large district
+    // reads one flat array rather than every crossroad's transform. An area's crossroads stay where
+    // its traffic graph was built from them, so the copy is remade only for another area or list.
+    mutable const void* _positionsOf = nullptr;
+    mutable const void* _positionsList = nullptr;
+    mutable std::size_t _positionsCount = 0;
+    mutable std::vector<glm::vec3> _crossroadPositions;
 };
 
 // Aircraft fly straight and never search, but keep a traffic sub-controller like every vehicle.
