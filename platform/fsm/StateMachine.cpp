@@ -61,7 +61,12 @@ void StateMachine::Push(OpKind kind, std::string_view name, std::uint64_t entry)
         // Full: unroll the ring into order, then grow at its end.
         std::rotate(queue_.begin(), queue_.begin() + head_, queue_.end());
         head_ = 0;
+        const std::size_t grown = queue_.size();
         queue_.resize(queue_.empty() ? 4 : queue_.size() * 2, Op{OpKind::Event, {}, 0});
+        // Names swap between the slots and current_ as ops are handled, so every one of them is
+        // given room for an ordinary event name now rather than at its first long name.
+        for (std::size_t i = grown; i < queue_.size(); ++i) queue_[i].name.reserve(kEventNameRoom);
+        current_.name.reserve(kEventNameRoom);
     }
     Op& slot = queue_[(head_ + queued_) % queue_.size()];
     slot.kind = kind;

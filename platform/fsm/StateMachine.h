@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -187,6 +188,7 @@ private:
     // the same events (a walker's completions) reuses both, so raising one allocates nothing once
     // the ring has grown to the machine's longest handling. The op being handled is swapped out
     // into current_, which hands its storage back the same way.
+    static constexpr std::size_t kEventNameRoom = 31;
     std::vector<Op> queue_;
     std::uint32_t head_ = 0;
     Op current_{OpKind::Event, {}, 0};
