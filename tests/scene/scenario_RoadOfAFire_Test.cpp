@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/buildings/IBuildingController.h"
+#include "game/buildings/eBuildingState.h"
 #include "game/FireTypes.h"
 #include "game/dangers/DangerStaticModel.h"
 #include "game/dangers/IDangersService.h"
@@ -277,6 +279,8 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     auto fire = district->Fires()->ForceStartNewFire();
     ASSERT_TRUE(fire);
     ASSERT_EQ(fire->Amount(), 15.0f);
+    const std::shared_ptr<game::buildings::IBuildingController> burning = fire->AssociatedBuilding();
+    ASSERT_TRUE(burning);
     auto station = district->FireStation() ? district->FireStation()->FireStation() : nullptr;
     ASSERT_TRUE(station && station->Deposit() && station->Deposit()->Water());
     game::resources::WaterContainer* deposit = station->Deposit()->Water();
@@ -331,6 +335,11 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
         }
     }
     EXPECT_EQ(trips, 2) << ::testing::PrintToString(trace);
+
+    // Put out, the building comes back from its fire unlocked.
+    using game::buildings::eBuildingState;
+    for (int i = 0; i < 60 * 30 && burning->BaseModel().currentState != eBuildingState::UNLOCKED; ++i) Frame(*truck);
+    EXPECT_EQ(burning->BaseModel().currentState, eBuildingState::UNLOCKED);
 }
 
 } // namespace
