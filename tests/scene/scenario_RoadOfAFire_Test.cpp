@@ -288,11 +288,16 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     bool parkedAtFire = false;
     size_t crewSeen = 0;
     int frames = 0;
+    double refilled = 0.0;
+    float tankBefore = truck->Deposit->Amount();
+
     for (; frames < 60 * 240 && (fire->Amount() > 0.0f || units->OnTheRoadCount() > 0 || !truck->Deposit->Water->IsFull());
          ++frames) {
         Frame(*truck);
         if (TruckState(*truck) == "Pour" && glm::distance(truck->view()->Position(), kFirePoint) < 0.01f) parkedAtFire = true;
         crewSeen = std::max(crewSeen, workers->Workers().size());
+        if (truck->Deposit->Amount() > tankBefore) refilled += truck->Deposit->Amount() - tankBefore;
+        tankBefore = truck->Deposit->Amount();
     }
     EXPECT_TRUE(parkedAtFire);
     EXPECT_EQ(crewSeen, 2u);
@@ -308,6 +313,8 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     EXPECT_EQ(units->OnTheRoadCount(), 0);
     EXPECT_TRUE(truck->Deposit->Water->IsFull());
     EXPECT_LT(deposit->Amount(), deposit->Capacity());
+    // Both trips' refills together give back exactly the whole fire's water.
+    EXPECT_NEAR(refilled, 15.0, 1e-3);
     EXPECT_TRUE(workers->Workers().empty());
 
     // Only the truck's home point is held.
