@@ -1,5 +1,6 @@
 #include "platform/fsm/StateMachine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <fmt/format.h>
@@ -55,21 +56,27 @@ void StateMachine::HookThrew(FsmAction& action, const char* hook) {
     }
 }
 
-void StateMachine::PushOp(OpKind kind, std::string_view name, std::uint64_t entry) {
-    const std::size_t tail = head_ + queued_;
-    if (tail < queue_.size()) {
-        Op& slot = queue_[tail];
-        slot.kind = kind;
-        slot.name.assign(name);
-        slot.entry = entry;
-    } else {
-        queue_.push_back(Op{kind, std::string(name), entry});
+void StateMachine::Push(OpKind kind, std::string_view name, std::uint64_t entry) {
+    if (queued_ == queue_.size()) {
+        // Full: unroll the ring into order, then grow at its end.
+        std::rotate(queue_.begin(), queue_.begin() + head_, queue_.end());
+        head_ = 0;
+        const std::size_t grown = queue_.size();
+        queue_.resize(queue_.empty() ? 4 : queue_.size() * 2, Op{OpKind::Event, {}, 0});
+        // Names swap between the slots and current_ as ops are handled, so every one of them is
+        // given room for an ordinary event name now rather than at its first long name.
+        for (std::size_t i = grown; i < queue_.size(); ++i) queue_[i].name.reserve(kEventNameRoom);
+        current_.name.reserve(kEventNameRoom);
     }
+    Op& slot = queue_[(head_ + queued_) % queue_.size()];
+    slot.kind = kind;
+    slot.name.assign(name);
+    slot.entry = entry;
     ++queued_;
 }
 
 void StateMachine::Enqueue(OpKind kind, std::string_view name, std::uint64_t entry) {
-    PushOp(kind, name, entry);
+    Push(kind, name, entry);
     if (!inStep_) Drain();
 }
 
@@ -84,7 +91,7 @@ void StateMachine::Start() {
 }
 
 void StateMachine::Stop() {
-    if (!running_ && queued_ == 0) return;
+    if (!running_ && QueueEmpty()) return;
     Enqueue(OpKind::Stop);
 }
 
@@ -184,7 +191,7 @@ void StateMachine::Enter(FsmState& state) {
         Hook(*action, "OnEnter", [&] { action->OnEnter(); });
     }
     // Covers a state without actions and one whose actions all finished on entry.
-    PushOp(OpKind::FinishedCheck, {}, entry);
+    Push(OpKind::FinishedCheck, {}, entry);
 }
 
 void StateMachine::Exit() {
@@ -201,8 +208,7 @@ bool StateMachine::Transition(FsmState& target, int& transitions) {
     if (++transitions > kMaxTransitionsPerHandling) {
         Log::Error(fmt::format("State machine {}: more than {} transitions in one handling; stopped in state \"{}\".",
                                OwnerName(), kMaxTransitionsPerHandling, ActiveStateName()));
-        head_ = 0;
-        queued_ = 0;
+        ClearQueue();
         return false;
     }
     inStep_ = true;
@@ -216,14 +222,15 @@ void StateMachine::Drain() {
     if (draining_) return;
     draining_ = true;
     int transitions = 0;
-    while (queued_ != 0) {
-        Op& slot = queue_[head_];
-        const OpKind kind = slot.kind;
-        const std::uint64_t opEntry = slot.entry;
-        opName_.swap(slot.name);
-        if (--queued_ == 0) head_ = 0;
-        else ++head_;
-        switch (kind) {
+    while (!QueueEmpty()) {
+        Op& front = queue_[head_];
+        current_.kind = front.kind;
+        current_.entry = front.entry;
+        current_.name.swap(front.name);
+        head_ = (head_ + 1) % static_cast<std::uint32_t>(queue_.size());
+        --queued_;
+        const Op& op = current_;
+        switch (op.kind) {
         case OpKind::Start:
             if (!running_) DoStart(start_);
             break;
@@ -231,14 +238,14 @@ void StateMachine::Drain() {
             DoStop();
             break;
         case OpKind::Switch: {
-            FsmState* target = FindState(opName_);
+            FsmState* target = FindState(op.name);
             if (!target) break;
             if (!running_) DoStart(target);
             else Transition(*target, transitions);
             break;
         }
         case OpKind::FinishedCheck: {
-            if (!running_ || !active_ || opEntry != entry_) break;
+            if (!running_ || !active_ || op.entry != entry_) break;
             bool all = true;
             for (const auto& action : active_->actions_) all = all && action->finished_;
             if (!all) break;
@@ -247,7 +254,7 @@ void StateMachine::Drain() {
         }
         case OpKind::Event: {
             if (!running_ || !active_) break;
-            if (FsmState* target = active_->Target(opName_)) Transition(*target, transitions);
+            if (FsmState* target = active_->Target(op.name)) Transition(*target, transitions);
             break;
         }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -115,7 +116,9 @@ private:
     };
 
     void Enqueue(OpKind kind, std::string_view name = {}, std::uint64_t entry = 0);
-    void PushOp(OpKind kind, std::string_view name, std::uint64_t entry);
+    void Push(OpKind kind, std::string_view name, std::uint64_t entry);
+    bool QueueEmpty() const { return queued_ == 0; }
+    void ClearQueue() { head_ = 0; queued_ = 0; }
     void Drain();
     bool Transition(FsmState& target, int& transitions);
     void DoStart(FsmState* at);
@@ -181,12 +184,14 @@ private:
     const std::unique_ptr<FsmAction>* activeBegin_ = nullptr;
     const std::unique_ptr<FsmAction>* activeEnd_ = nullptr;
     FsmRuntime* runtime_;
-    // The pending operations from head_ on, queued_ of them. Slots are reused and their names keep
-    // their buffers, and the one being handled swaps its name into opName_: every state change
-    // queues an operation, and that must not allocate once the machine has run a while.
+    // A ring of ops whose slots are kept with their names' storage: a machine that keeps raising
+    // the same events (a walker's completions) reuses both, so raising one allocates nothing once
+    // the ring has grown to the machine's longest handling. The op being handled is swapped out
+    // into current_, which hands its storage back the same way.
+    static constexpr std::size_t kEventNameRoom = 31;
     std::vector<Op> queue_;
-    std::size_t head_ = 0;
-    std::string opName_;
+    std::uint32_t head_ = 0;
+    Op current_{OpKind::Event, {}, 0};
     FsmState* start_ = nullptr;
     std::string graphName_;
     platform::engine::Handle<platform::engine::GameObject> owner_;

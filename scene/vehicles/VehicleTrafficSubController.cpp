@@ -316,17 +316,104 @@ Crossroad* VehicleTrafficSubController::FindClosestCrossroad(const glm::vec3& wo
                         std::to_string(_vehicle ? _vehicle->model().districtIndex : 0));
         return nullptr;
     }
-    Crossroad* closest = nullptr;
+    const std::vector<Crossroad*>& crossroads = area->crossroads;
+    if (_cells.area != area || _cells.list != crossroads.data() || _cells.count != crossroads.size())
+        FileCrossroads(*area);
+    if (_cells.items.empty()) return nullptr;
+    const CrossroadCells& cells = _cells;
+    const int side = cells.side;
+    auto cellOf = [&](float value, float origin, float size) {
+        return std::clamp(static_cast<int>(std::floor((value - origin) / size)), 0, side - 1);
+    };
+    const int qx = cellOf(worldPoint.x, cells.origin.x, cells.cell.x);
+    const int qz = cellOf(worldPoint.z, cells.origin.y, cells.cell.y);
+    // How far the point lies outside its (clamped) cell: rings around that cell are at least
+    // (ring - 1) cells minus this away.
+    const glm::vec2 low = cells.origin + glm::vec2(qx, qz) * cells.cell;
+    const glm::vec2 outside = glm::max(glm::max(low - glm::vec2(worldPoint.x, worldPoint.z),
+                                                glm::vec2(worldPoint.x, worldPoint.z) - (low + cells.cell)),
+                                       glm::vec2(0.0f));
+    const float offCell = glm::length(outside);
+    const float cellSize = std::min(cells.cell.x, cells.cell.y);
+    std::uint32_t closest = std::numeric_limits<std::uint32_t>::max();
     float best = std::numeric_limits<float>::max();
-    for (Crossroad* crossroad : area->crossroads) {
-        if (!crossroad) continue;
-        const float distance = glm::distance(CrossroadPosition(*crossroad), worldPoint);
-        if (distance < best) {
-            best = distance;
-            closest = crossroad;
+    auto visit = [&](int x, int z) {
+        if (x < 0 || z < 0 || x >= side || z >= side) return;
+        const size_t c = static_cast<size_t>(z) * static_cast<size_t>(side) + static_cast<size_t>(x);
+        for (std::uint32_t k = cells.starts[c]; k < cells.starts[c + 1]; ++k) {
+            const std::uint32_t i = cells.items[k];
+            const glm::vec3 d = cells.positions[i] - worldPoint;
+            const float distance = glm::dot(d, d);
+            // Ties go to the earlier crossroad of the list, as a scan of the list would.
+            if (distance < best || (distance == best && i < closest)) {
+                best = distance;
+                closest = i;
+            }
+        }
+    };
+    for (int ring = 0; ring < side; ++ring) {
+        if (closest != std::numeric_limits<std::uint32_t>::max() && ring >= 1) {
+            const float bound = static_cast<float>(ring - 1) * cellSize - offCell;
+            if (bound > 0.0f && bound * bound > best) break;
+        }
+        if (ring == 0) {
+            visit(qx, qz);
+            continue;
+        }
+        for (int x = qx - ring; x <= qx + ring; ++x) {
+            visit(x, qz - ring);
+            visit(x, qz + ring);
+        }
+        for (int z = qz - ring + 1; z <= qz + ring - 1; ++z) {
+            visit(qx - ring, z);
+            visit(qx + ring, z);
         }
     }
-    return closest;
+    return crossroads[closest];
+}
+
+void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& area) const
+{
+    const std::vector<Crossroad*>& crossroads = area.crossroads;
+    CrossroadCells& cells = _cells;
+    cells.area = &area;
+    cells.list = crossroads.data();
+    cells.count = crossroads.size();
+    cells.positions.assign(crossroads.size(), glm::vec3(0.0f));
+    cells.items.clear();
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    size_t present = 0;
+    for (size_t i = 0; i < crossroads.size(); ++i) {
+        if (!crossroads[i]) continue;
+        const glm::vec3 p = CrossroadPosition(*crossroads[i]);
+        cells.positions[i] = p;
+        low = glm::min(low, glm::vec2(p.x, p.z));
+        high = glm::max(high, glm::vec2(p.x, p.z));
+        ++present;
+    }
+    cells.starts.clear();
+    if (present == 0) return;
+    // About one crossroad a cell.
+    cells.side = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(present)))));
+    cells.origin = low;
+    cells.cell = glm::max((high - low) / static_cast<float>(cells.side), glm::vec2(1e-3f));
+    const size_t side = static_cast<size_t>(cells.side);
+    cells.starts.assign(side * side + 1, 0);
+    std::vector<size_t> cellOfItem(crossroads.size(), 0);
+    for (size_t i = 0; i < crossroads.size(); ++i) {
+        if (!crossroads[i]) continue;
+        const glm::vec2 at = (glm::vec2(cells.positions[i].x, cells.positions[i].z) - low) / cells.cell;
+        const size_t x = static_cast<size_t>(std::clamp(static_cast<int>(at.x), 0, cells.side - 1));
+        const size_t z = static_cast<size_t>(std::clamp(static_cast<int>(at.y), 0, cells.side - 1));
+        cellOfItem[i] = z * side + x;
+        ++cells.starts[cellOfItem[i] + 1];
+    }
+    for (size_t c = 0; c < side * side; ++c) cells.starts[c + 1] += cells.starts[c];
+    cells.items.assign(present, 0);
+    std::vector<std::uint32_t> fill(cells.starts.begin(), cells.starts.end() - 1);
+    for (size_t i = 0; i < crossroads.size(); ++i)
+        if (crossroads[i]) cells.items[fill[cellOfItem[i]]++] = static_cast<std::uint32_t>(i);
 }
 
 bool VehicleTrafficSubController::FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +93,23 @@ public:
 private:
     VehicleController* const _vehicle;
     std::shared_ptr<ITrafficSettings> _trafficSettings;
+    // The crossroads' positions filed in square-ish cells of the ground plane, so the closest
+    // crossroad of a large district is found among its neighbours rather than by reading every
+    // crossroad. An area's crossroads stay where its traffic graph was built from them, so the
+    // cells are remade only for another area or another crossroad list.
+    struct CrossroadCells {
+        const void* area = nullptr;
+        const void* list = nullptr;
+        std::size_t count = 0;
+        glm::vec2 origin{0.0f};
+        glm::vec2 cell{1.0f};
+        int side = 0;
+        std::vector<std::uint32_t> starts; // per cell, where its crossroads begin in `items`
+        std::vector<std::uint32_t> items;  // crossroad indices by cell, in list order within one
+        std::vector<glm::vec3> positions;
+    };
+    mutable CrossroadCells _cells;
+    void FileCrossroads(const traffic::TrafficAreaController& area) const;
 };
 
 // Aircraft fly straight and never search, but keep a traffic sub-controller like every vehicle.

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
 #include "platform/engine/MathUtil.h"
 #include "scene/PointsGameInstaller.h"
 #include "scene/people/PeopleModuleInstaller.h"
@@ -274,6 +277,39 @@ TEST_F(People, PointAnimationsSetTheirParameterOnEnterAndExit)
     log.Clear();
     member->Animation->EnterPointAnimation(nullptr);
     EXPECT_TRUE(log.Contains("Invalid associated view."));
+}
+
+TEST_F(People, NumberPointAnimationsReadOneOnEnterAndZeroOnExit)
+{
+    auto member = Member();
+    platform::engine::Animator* animator = member->View()->Animator();
+    ASSERT_NE(animator, nullptr);
+    auto controller = std::make_shared<platform::engine::AnimatorController>();
+    ASSERT_TRUE(platform::engine::AnimatorController::Read(
+        *controller,
+        nlohmann::json::parse(R"({"parameters": [{"name": "Pour", "type": "Float", "default": 0.0},
+                                                   {"name": "Stance", "type": "Int", "default": 0}],
+                                    "defaultState": "Idle", "states": [{"name": "Idle", "length": 1.0}]})"),
+        "NumberPoints.json"));
+    animator->SetController(controller);
+    using Kind = platform::engine::AnimatorParameterType;
+    const struct {
+        const char* parameter;
+        Kind kind;
+    } cases[] = {{"Pour", Kind::Float}, {"Stance", Kind::Int}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        scene::IPointController* point =
+            MakePoint(std::string("Work_") + c.parameter, scene::ePointType::Work, {0, 0, 0}, c.parameter, c.kind);
+        auto read = [&] {
+            return c.kind == Kind::Float ? animator->GetFloat(c.parameter)
+                                         : static_cast<float>(animator->GetInteger(c.parameter));
+        };
+        member->Animation->EnterPointAnimation(point);
+        EXPECT_EQ(read(), 1.0f);
+        member->Animation->ExitPointAnimation(point);
+        EXPECT_EQ(read(), 0.0f);
+    }
 }
 
 TEST_F(People, CrewMembersTakeDifferentWorkPointsAtTheFireThenTheVehiclesThenNone)

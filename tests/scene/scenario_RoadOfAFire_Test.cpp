@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/buildings/IBuildingController.h"
+#include "game/buildings/eBuildingState.h"
 #include "game/FireTypes.h"
 #include "game/dangers/DangerStaticModel.h"
 #include "game/dangers/IDangersService.h"
@@ -277,6 +279,8 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     auto fire = district->Fires()->ForceStartNewFire();
     ASSERT_TRUE(fire);
     ASSERT_EQ(fire->Amount(), 15.0f);
+    const std::shared_ptr<game::buildings::IBuildingController> burning = fire->AssociatedBuilding();
+    ASSERT_TRUE(burning);
     auto station = district->FireStation() ? district->FireStation()->FireStation() : nullptr;
     ASSERT_TRUE(station && station->Deposit() && station->Deposit()->Water());
     game::resources::WaterContainer* deposit = station->Deposit()->Water();
@@ -284,11 +288,16 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     bool parkedAtFire = false;
     size_t crewSeen = 0;
     int frames = 0;
+    double refilled = 0.0;
+    float tankBefore = truck->Deposit->Amount();
+
     for (; frames < 60 * 240 && (fire->Amount() > 0.0f || units->OnTheRoadCount() > 0 || !truck->Deposit->Water->IsFull());
          ++frames) {
         Frame(*truck);
         if (TruckState(*truck) == "Pour" && glm::distance(truck->view()->Position(), kFirePoint) < 0.01f) parkedAtFire = true;
         crewSeen = std::max(crewSeen, workers->Workers().size());
+        if (truck->Deposit->Amount() > tankBefore) refilled += truck->Deposit->Amount() - tankBefore;
+        tankBefore = truck->Deposit->Amount();
     }
     EXPECT_TRUE(parkedAtFire);
     EXPECT_EQ(crewSeen, 2u);
@@ -304,6 +313,8 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     EXPECT_EQ(units->OnTheRoadCount(), 0);
     EXPECT_TRUE(truck->Deposit->Water->IsFull());
     EXPECT_LT(deposit->Amount(), deposit->Capacity());
+    // Both trips' refills together give back exactly the whole fire's water.
+    EXPECT_NEAR(refilled, 15.0, 1e-3);
     EXPECT_TRUE(workers->Workers().empty());
 
     // Only the truck's home point is held.
@@ -331,6 +342,11 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
         }
     }
     EXPECT_EQ(trips, 2) << ::testing::PrintToString(trace);
+
+    // Put out, the building comes back from its fire unlocked.
+    using game::buildings::eBuildingState;
+    for (int i = 0; i < 60 * 30 && burning->BaseModel().currentState != eBuildingState::UNLOCKED; ++i) Frame(*truck);
+    EXPECT_EQ(burning->BaseModel().currentState, eBuildingState::UNLOCKED);
 }
 
 } // namespace
