@@ -1,19 +1,11 @@
-// A clan system against the real local server: one player's client creates, reads, kicks and leaves through
-// its calls while the other players act on the server directly, so both sides must read each other's records.
-#include "tests/server/login_Support.h"
+// Clan systems against the real local server: first one player's client with the other players acting on the
+// server directly, then three players each with a client of its own, so every refusal can be seen to stay local.
+#include "tests/coresystems/players_Support.h"
 
 #include "coresystems/characters/Character.h"
 #include "coresystems/clans/ClanJsonTypes.h"
 #include "coresystems/clans/ClanSystem.h"
 #include "coresystems/clans/DiClanSystemInstaller.h"
-#include "coresystems/chests/ChestModel.h"
-#include "coresystems/installers/DICharacterInstaller.h"
-#include "coresystems/inventory/Inventory.h"
-#include "coresystems/items/Item.h"
-#include "server/gamedata/TaskInitWarehouses.h"
-#include "server/gamedata/installers/DISalesInstaller.h"
-#include "server/gamedata/installers/core/DIWarehousesInstaller.h"
-#include "server/login/IDeviceClock.h"
 #include "coresystems/models/CoreSystemsDynamicModel.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/LocalServer.h"
@@ -199,206 +191,28 @@ TEST_F(ClanScenario, TheClientAndTheServerAgreeOnCreationMembershipKicksAndLeavi
 
 } // namespace
 
-// Three players, each a client of its own: its own call engine, container, bus and preferences folder,
-// logged in through the login task and filled by the warehouses task. They share the one application (the
-// engine allows one) and the one device clock, and are stepped together until the asked client is answered.
-namespace players {
-
-std::atomic<std::int64_t> g_now{kStart};
-
-class SharedClock final : public server::IDeviceClock {
-public:
-    std::chrono::system_clock::time_point UtcNow() override
-    {
-        return std::chrono::system_clock::time_point(std::chrono::seconds(g_now.load()));
-    }
-    std::chrono::seconds UtcOffsetAt(std::chrono::system_clock::time_point) override { return std::chrono::seconds(0); }
-};
-
-class Client {
-public:
-    Client(platform::engine::Application& app, localserver::LocalServer& server, const std::string& name) : _app(app)
-    {
-        folder = callstest::TempDir("clan-player-" + name);
-        prefs = std::make_shared<platform::engine::Preferences>(folder);
-        settings = std::make_shared<server::CoreServerSettings>();
-        settings->setDevelopmentBuild(true);
-        settings->SetBuiltinAddresses(server.BaseUrl(), server.StorageUrl());
-        settings->SetSigningSecret(callstest::kSecret);
-        analytics = std::make_shared<logintest::LoginAnalytics>(&trace);
-        bus = std::make_shared<kernel::MessageBusController>(std::make_shared<kernel::MessageBus>());
-        http = std::make_shared<platform::net::HttpClient>(platform::net::HttpClientSettings{5.0f, 4});
-
-        root = platform::engine::GameObject::Create("Server " + name);
-        engine = root->AddComponent<server::WebCallJsonEngine>();
-        downloader = root->AddComponent<server::GenericDownloader>();
-
-        container = platform::di::Container::Create(nullptr, "clan player " + name);
-        auto& c = *container;
-        c.Bind<server::CoreServerSettings>().FromInstance(settings);
-        c.Bind<kernel::KernelSettings>().FromInstance(std::make_shared<kernel::KernelSettings>());
-        c.Bind<kernel::GameSettings>().FromInstance(std::make_shared<kernel::GameSettings>());
-        c.Bind<server::analytics::IAnalyticsProvider>().FromInstance(
-            std::static_pointer_cast<server::analytics::IAnalyticsProvider>(analytics));
-        c.Bind<kernel::IMessageBusGlobalSubscriber>().FromInstance(std::static_pointer_cast<kernel::IMessageBusGlobalSubscriber>(bus));
-        c.Bind<kernel::IJsonSystem>().FromInstance(std::static_pointer_cast<kernel::IJsonSystem>(
-            std::make_shared<kernel::JsonSystem>(std::make_shared<ClanMemberJsonCreationConverter>())));
-        c.Bind<platform::net::IHttpClient>().FromInstance(std::static_pointer_cast<platform::net::IHttpClient>(http));
-        c.Bind<server::IAuthenticationSystem>().FromInstance(
-            std::static_pointer_cast<server::IAuthenticationSystem>(std::make_shared<logintest::FakeAuthentication>()));
-        c.Bind<server::IDeviceClock>().FromInstance(std::static_pointer_cast<server::IDeviceClock>(std::make_shared<SharedClock>()));
-        server::ServerTimeControllerInstaller::Install(c);
-        c.BindInterfacesTo<server::WebCallDefaultScheduler>().AsSingle();
-        c.BindInterfacesTo<server::CallSecuritySigner>().AsSingle();
-        c.Bind<server::IWebCallEngine>().FromInstance(static_cast<server::IWebCallEngine*>(engine));
-        c.Bind<server::IGenericDownloader>().FromInstance(static_cast<server::IGenericDownloader*>(downloader));
-        c.Bind<server::CallFactory>().AsSingle();
-        c.Bind<server::gamedata::IGameStaticModel, server::gamedata::GameStaticModel>()
-            .To<server::gamedata::GameStaticModel>()
-            .AsSingle();
-        c.BindInterfacesAndSelfTo<CoreSystemsDynamicModel>().AsSingle();
-        c.Bind<server::UserModel>().AsSingle();
-        c.BindInterfacesAndSelfTo<server::CallUserController>().AsSingle();
-        c.BindFactory<server::CallUserLogin::Factory>().NonLazy();
-        c.BindFactory<server::CallUserRegister::Factory>().NonLazy();
-        c.BindFactory<server::CallGameDataRefresh::Factory>().NonLazy();
-        server::core::DIWarehousesInstaller{}.InstallBindings(c);
-        server::gamedata::DISalesInstaller{}.InstallBindings(c);
-        c.BindFactory<BuildingFactory>();
-        c.BindFactory<ItemFactory>();
-        c.BindFactory<InventoryFactory>();
-        c.BindFactory<ChestFactory>();
-        DICharacterInstaller{}.InstallBindings(c);
-        DiClanSystemInstaller{}.InstallBindings(c);
-        EXPECT_TRUE(c.Build());
-        c.Resolve<server::gamedata::GameStaticModel>()->SetPreferences(prefs);
-        c.Inject(*engine);
-        c.Inject(*downloader);
-        bus->SubscribeToGlobalBus<server::EventUserLoaded>(
-            kernel::MessageHandler::Lambda<server::EventUserLoaded>([this](auto&) { ++logins; }));
-        bus->SubscribeToGlobalBus<ClanMemberJoinEvent>(
-            kernel::MessageHandler::Lambda<ClanMemberJoinEvent>([this](auto& e) { trace.push_back("joined " + e.ClanId); }));
-        system = c.Resolve<ClanSystem>();
-        user = c.Resolve<server::UserModel>();
-    }
-    ~Client()
-    {
-        container->Dispose();
-        platform::engine::Destroy(root);
-        http->Shutdown();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    // One run of the login task (a registration the first time, as the folder holds no user yet), then the
-    // warehouses task over what it delivered.
-    bool LogIn()
-    {
-        const int before = logins;
-        auto* login = root->AddComponent<server::TaskLoginOrRegister>();
-        container->Inject(*login);
-        login->DoStart();
-        if (!callstest::StepAppUntil(_app, [&] { return logins > before && login->IsCompleted(); }, 20)) return false;
-        auto* warehouses = root->AddComponent<server::gamedata::TaskInitWarehouses>();
-        container->Inject(*warehouses);
-        warehouses->DoStart();
-        return warehouses->IsCompleted();
-    }
-    // Runs one clan operation to its callback; a refusal before any request says so.
-    std::string Run(const std::function<bool(std::string&)>& op)
-    {
-        std::string heard;
-        if (!op(heard)) return "refused locally: " + heard;
-        EXPECT_TRUE(callstest::StepAppUntil(_app, [&] { return !heard.empty(); }, 20)) << "no answer";
-        return heard;
-    }
-    std::string Get(const std::string& clanId, std::shared_ptr<IClan>& out)
-    {
-        return Run([&](std::string& heard) {
-            return system->GetClan(clanId, [&heard, &out](std::shared_ptr<IClan> clan, E e) {
-                out = clan;
-                heard = ClanErrorName(e);
-            });
-        });
-    }
-    std::string Join(const std::string& clanId)
-    {
-        return Run([&](std::string& heard) {
-            return system->Join(clanId, [&heard](std::shared_ptr<IClan>, E e) { heard = ClanErrorName(e); });
-        });
-    }
-    std::string Id() const { return user->id_user; }
-
-    std::string folder;
-    std::shared_ptr<platform::engine::Preferences> prefs;
-    std::shared_ptr<server::CoreServerSettings> settings;
-    callstest::Trace trace;
-    std::shared_ptr<logintest::LoginAnalytics> analytics;
-    std::shared_ptr<kernel::MessageBusController> bus;
-    std::shared_ptr<platform::net::HttpClient> http;
-    std::shared_ptr<platform::di::Container> container;
-    platform::engine::GameObject* root = nullptr;
-    server::WebCallJsonEngine* engine = nullptr;
-    server::GenericDownloader* downloader = nullptr;
-    std::shared_ptr<ClanSystem> system;
-    std::shared_ptr<server::UserModel> user;
-    int logins = 0;
-
-private:
-    platform::engine::Application& _app;
-};
+namespace {
 
 class ClanPlayers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterClanJsonTypes();
-        g_now = kStart;
-        server = std::make_unique<logintest::Server>(kFixture);
-        server->server->SetClock([] { return g_now.load(); });
-        platform::engine::ApplicationOptions o;
-        o.consoleLog = false;
-        o.sequentialJobs = true;
-        o.seed = 1;
-        o.developmentBuild = true;
-        o.dataFolder = callstest::TempDir("clan-players-app");
-        app = std::make_unique<platform::engine::Application>(o);
-        app->Step(0.1f);
-        a = Join("a", "al", 3);
-        b = Join("b", "bo", 1);
-        c = Join("c", "cy", 3);
+        a = world.Player("a", "al", 3);
+        b = world.Player("b", "bo", 1);
+        c = world.Player("c", "cy", 3);
     }
     void TearDown() override
     {
         a.reset();
         b.reset();
         c.reset();
-        app.reset();
-        server.reset();
     }
-    // A new player: registered by its first login, given its nick, gems and level on the server, then
-    // logged in again so its client holds them.
-    std::unique_ptr<Client> Join(const std::string& name, const std::string& nick, int level)
-    {
-        auto client = std::make_unique<Client>(*app, *server->server, name);
-        EXPECT_TRUE(client->LogIn()) << name << " registers";
-        const std::string id = client->Id();
-        EXPECT_FALSE(id.empty());
-        auto& db = server->server->Db();
-        localserver::UserStore::SetNick(db, id, nick);
-        localserver::UserStore::SetResource(db, id, "gems", 150);
-        localserver::FrameworkStore::Put(db, id, "characters", "MAIN_PLAYER",
-                                         json{{"id", "MAIN_PLAYER-" + id}, {"level", level}}.dump());
-        EXPECT_TRUE(client->LogIn()) << name << " logs in";
-        EXPECT_EQ(client->Id(), id) << "the folder kept the player";
-        return client;
-    }
-    void At(std::int64_t seconds) { g_now = seconds; }
-    std::size_t Posts(const std::string& route) { return server->Posts(route).size(); }
+    void At(std::int64_t seconds) { playerstest::World::At(seconds); }
+    std::size_t Posts(const std::string& route) { return world.Posts(route); }
     static std::size_t Members(const std::shared_ptr<IClan>& clan) { return clan ? clan->Members().size() : 0; }
 
-    std::unique_ptr<logintest::Server> server;
-    std::unique_ptr<platform::engine::Application> app;
-    std::unique_ptr<Client> a, b, c;
+    playerstest::World world{kFixture, kStart};
+    std::unique_ptr<playerstest::Client> a, b, c;
 };
 
 TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
@@ -416,7 +230,7 @@ TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
     ASSERT_NE(embers, nullptr);
     const std::string clanId = embers->Id();
     EXPECT_TRUE(a->system->IsLeader());
-    EXPECT_EQ(localserver::UserStore::ResourceAmount(server->server->Db(), a->Id(), "gems"), 50);
+    EXPECT_EQ(localserver::UserStore::ResourceAmount(world.server->server->Db(), a->Id(), "gems"), 50);
     EXPECT_EQ(a->user->clanId, clanId);
     EXPECT_EQ(b->user->clanId, "none");
 
@@ -458,7 +272,7 @@ TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
     EXPECT_EQ(Posts("Clan/GetClanInfo"), beforeA + 1);
 
     EXPECT_EQ(c->Join(clanId), "MemberLimitReached") << "1710";
-    EXPECT_EQ(localserver::UserStore::PlayerJson(server->server->Db(), c->Id())["clanId"], "none");
+    EXPECT_EQ(localserver::UserStore::PlayerJson(world.server->server->Db(), c->Id())["clanId"], "none");
     const std::size_t kicks = Posts("Clan/KickPlayerFromClan");
     EXPECT_FALSE(c->system->KickPlayer(clanId, b->Id(), [](E) {})) << "C leads nothing";
     EXPECT_EQ(Posts("Clan/KickPlayerFromClan"), kicks);
@@ -502,4 +316,4 @@ TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
     EXPECT_EQ(seen->LeaderId(), b->Id());
 }
 
-} // namespace players
+} // namespace
