@@ -1,6 +1,6 @@
-// A clan system against the real local server: one player's client creates, reads, kicks and leaves through
-// its calls while the other players act on the server directly, so both sides must read each other's records.
-#include "tests/server/calls_Support.h"
+// Clan systems against the real local server: first one player's client with the other players acting on the
+// server directly, then three players each with a client of its own, so every refusal can be seen to stay local.
+#include "tests/coresystems/players_Support.h"
 
 #include "coresystems/characters/Character.h"
 #include "coresystems/clans/ClanJsonTypes.h"
@@ -187,6 +187,133 @@ TEST_F(ClanScenario, TheClientAndTheServerAgreeOnCreationMembershipKicksAndLeavi
     // The client's own wait now holds it back before any request.
     EXPECT_FALSE(system->CanJoin());
     EXPECT_EQ(system->CalculateRemainigTimeToJoin(), 86400);
+}
+
+} // namespace
+
+namespace {
+
+class ClanPlayers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        a = world.Player("a", "al", 3);
+        b = world.Player("b", "bo", 1);
+        c = world.Player("c", "cy", 3);
+    }
+    void TearDown() override
+    {
+        a.reset();
+        b.reset();
+        c.reset();
+    }
+    void At(std::int64_t seconds) { playerstest::World::At(seconds); }
+    std::size_t Posts(const std::string& route) { return world.Posts(route); }
+    static std::size_t Members(const std::shared_ptr<IClan>& clan) { return clan ? clan->Members().size() : 0; }
+
+    playerstest::World world{kFixture, kStart};
+    std::unique_ptr<playerstest::Client> a, b, c;
+};
+
+TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
+{
+    ASSERT_NE(a->Id(), b->Id());
+    ASSERT_NE(b->Id(), c->Id());
+    std::shared_ptr<IClan> embers;
+    auto noteClan = [&](std::string& heard) {
+        return [&heard, &embers](std::shared_ptr<IClan> clan, E e) {
+            if (clan) embers = clan;
+            heard = ClanErrorName(e);
+        };
+    };
+    ASSERT_EQ(a->Run([&](std::string& h) { return a->system->Create("Embers", "hot", {}, noteClan(h)); }), "None");
+    ASSERT_NE(embers, nullptr);
+    const std::string clanId = embers->Id();
+    EXPECT_TRUE(a->system->IsLeader());
+    EXPECT_EQ(localserver::UserStore::ResourceAmount(world.server->server->Db(), a->Id(), "gems"), 50);
+    EXPECT_EQ(a->user->clanId, clanId);
+    EXPECT_EQ(b->user->clanId, "none");
+
+    // B is below the level a clan asks of its founder: nothing is sent.
+    const std::size_t creates = Posts("Clan/CreateClan");
+    std::string refused;
+    EXPECT_FALSE(b->system->Create("Cinders", "", {}, [&](std::shared_ptr<IClan>, E e) { refused = ClanErrorName(e); }));
+    EXPECT_EQ(refused, "NotEnoughLevel");
+    EXPECT_EQ(Posts("Clan/CreateClan"), creates);
+
+    // A search's records are partial: the first read completes one, the second is served from the cache.
+    std::vector<std::shared_ptr<IClan>> found;
+    ASSERT_EQ(b->Run([&](std::string& h) {
+        return b->system->Find("emb", [&h, &found](std::vector<std::shared_ptr<IClan>> clans, E e) {
+            found = std::move(clans);
+            h = ClanErrorName(e);
+        });
+    }), "None");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->Id(), clanId);
+    const std::size_t infos = Posts("Clan/GetClanInfo");
+    std::shared_ptr<IClan> seen;
+    EXPECT_EQ(b->Get(clanId, seen), "None");
+    EXPECT_EQ(b->Get(clanId, seen), "None");
+    EXPECT_EQ(Posts("Clan/GetClanInfo"), infos + 1);
+
+    EXPECT_EQ(b->Join(clanId), "None");
+    EXPECT_TRUE(callstest::TraceHas(b->trace, "joined " + clanId));
+    EXPECT_TRUE(b->system->IsMember());
+
+    At(kStart + 30);
+    const std::size_t beforeA = Posts("Clan/GetClanInfo");
+    EXPECT_EQ(a->Get(clanId, seen), "None");
+    EXPECT_EQ(Members(seen), 1u) << "A's cached record from the creation";
+    EXPECT_EQ(Posts("Clan/GetClanInfo"), beforeA);
+    At(kStart + 61);
+    EXPECT_EQ(a->Get(clanId, seen), "None");
+    EXPECT_EQ(Members(seen), 2u);
+    EXPECT_EQ(Posts("Clan/GetClanInfo"), beforeA + 1);
+
+    EXPECT_EQ(c->Join(clanId), "MemberLimitReached") << "1710";
+    EXPECT_EQ(localserver::UserStore::PlayerJson(world.server->server->Db(), c->Id())["clanId"], "none");
+    const std::size_t kicks = Posts("Clan/KickPlayerFromClan");
+    EXPECT_FALSE(c->system->KickPlayer(clanId, b->Id(), [](E) {})) << "C leads nothing";
+    EXPECT_EQ(Posts("Clan/KickPlayerFromClan"), kicks);
+
+    EXPECT_EQ(a->Run([&](std::string& h) { return a->system->KickPlayer(clanId, b->Id(), [&h](E e) { h = ClanErrorName(e); }); }),
+              "None");
+    At(kStart + 122);
+    EXPECT_EQ(b->Get(clanId, seen), "None");
+    EXPECT_EQ(Members(seen), 1u);
+    EXPECT_FALSE(b->system->IsMember(b->Id(), clanId));
+    EXPECT_FALSE(b->system->IsMember());
+
+    // The expulsion's wait is the server's to know: B's own check lets the request go.
+    EXPECT_TRUE(b->system->CanJoin());
+    EXPECT_EQ(b->Join(clanId), "ExitDelayNotExpired") << "1706";
+    At(kStart + 122 + 86401);
+    EXPECT_EQ(b->Join(clanId), "None");
+    EXPECT_TRUE(b->system->IsMember());
+
+    const std::int64_t left = kStart + 122 + 86401;
+    EXPECT_EQ(a->Run([&](std::string& h) { return a->system->Leave(clanId, [&h](E e) { h = ClanErrorName(e); }); }), "None");
+    EXPECT_FALSE(a->system->IsMember());
+    const std::size_t joins = Posts("Clan/JoinClan");
+    EXPECT_FALSE(a->system->Join(clanId, [](std::shared_ptr<IClan>, E) {}));
+    EXPECT_EQ(a->system->CalculateRemainigTimeToJoin(), 86400);
+    EXPECT_EQ(Posts("Clan/JoinClan"), joins);
+
+    At(left + 61);
+    EXPECT_EQ(b->Get(clanId, seen), "None");
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->LeaderId(), b->Id());
+    EXPECT_TRUE(b->system->IsLeader());
+    EXPECT_EQ(b->Run([&](std::string& h) {
+        return b->system->UpdateDescription("still hot", [&h](std::shared_ptr<IClan>, E e) { h = ClanErrorName(e); });
+    }), "None");
+    const std::size_t beforeC = Posts("Clan/GetClanInfo");
+    EXPECT_EQ(c->Get(clanId, seen), "None");
+    EXPECT_EQ(Posts("Clan/GetClanInfo"), beforeC + 1) << "C held no record of it";
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->Description(), "still hot");
+    EXPECT_EQ(seen->LeaderId(), b->Id());
 }
 
 } // namespace
