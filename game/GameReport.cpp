@@ -144,7 +144,7 @@ std::string GameReport::DangersSummary() const
     if (auto districts = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr)
         for (const auto& district : districts->Districts())
             if (district->Disasters() && district->Disasters()->ActiveDisaster()) ++activeDisasters;
-    return fmt::format("fires {} burning, {} out ({}) | disasters {} active, {} done | {}", burning, lastId - burning,
+    return fmt::format("fires {} burning, {} out ({:.2f}) | disasters {} active, {} done | {}", burning, lastId - burning,
                        extinguished, activeDisasters, disastersDone, DistrictsProgressSummary());
 }
 

@@ -1,6 +1,6 @@
 #include "game/generators/GeneratorPersistenceService.h"
 
-#include "platform/engine/Log.h"
+#include "kernel/assertions/Debug.h"
 
 namespace game::generators {
 
@@ -41,7 +41,7 @@ void GeneratorPersistenceService::LoadPersistentData(const PersistentMap& genera
     }
     for (const auto& [id, data] : generatorsPersistentData) {
         if (!_generatorsSystem->Find(id)) {
-            platform::engine::Log::Warning("Saved generator " + id + " has no generator; ignored");
+            kernel::Debug::LogWarning("#Save# Saved generator " + id + " has no generator; ignored");
         }
     }
 }

@@ -49,7 +49,7 @@ TEST(FirecityFires, FortyHoursBurnWithinTheTableOnlyTheUnitPutsFiresOutAndTheFir
     EXPECT_EQ(output.find("[E]"), std::string::npos) << output.substr(0, 4000);
 
     const std::regex pattern(
-        R"(money/s ([0-9.]+) .*\| buildings ([0-9]+)/[0-9]+ .*\| fires ([0-9]+) burning, ([0-9]+) out \([0-9.e+]+\) \| disasters ([0-9]+) active, ([0-9]+) done .*\| put out ([0-9]+) )");
+        R"(money/s ([0-9.]+) .*\| buildings ([0-9]+)/[0-9]+ .*\| fires ([0-9]+) burning, ([0-9]+) out \([0-9]+\.[0-9]{2}\) \| disasters ([0-9]+) active, ([0-9]+) done .*\| put out ([0-9]+) )");
     std::vector<HourLine> lines;
     std::istringstream in(output);
     for (std::string text; std::getline(in, text);) {

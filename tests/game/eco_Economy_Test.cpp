@@ -558,6 +558,7 @@ TEST_F(Economy, MoneyPerSecondIsTheBaseIncomePlusTheSquaresLessTheirBurningShare
     moneyPerSecond->OnSecondElapsed();
     EXPECT_DOUBLE_EQ(wallet->wallets["Money"], before + moneyPerSecond->MoneyPerSecond());
     EXPECT_EQ(currencies->money->adds.back(), fmt::format("PER_SECOND:PER_SECOND:{}", moneyPerSecond->MoneyPerSecond()));
+    EXPECT_EQ(currencies->money->addTags.back(), "PER_SECOND") << "the top bar tells the income by its tag";
 }
 
 } // namespace

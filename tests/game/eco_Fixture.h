@@ -128,13 +128,16 @@ public:
         spends.push_back(itemType + ":" + itemId);
         return true;
     }
-    void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string&) override
+    void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override
     {
         _wallet->wallets["Money"] += amount;
         adds.push_back(fmt::format("{}:{}:{}", itemType, itemId, amount));
+        addTags.push_back(tag);
     }
     std::vector<std::string> spends;
     std::vector<std::string> adds;
+    // The tag of each add, beside `adds`.
+    std::vector<std::string> addTags;
 
 private:
     std::shared_ptr<gen_test::FakeCurrency> _wallet;

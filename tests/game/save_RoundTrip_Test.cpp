@@ -1,5 +1,7 @@
-// A saved city survives a restart: the real boot against the built-in server, both clocks pinned, the
-// city changed and quit, then started again 30 s later on the same data folder.
+// A saved city survives a restart (levels, districts, water and captain, building money and parts,
+// prestige, a hired manager, a tutorial, the video timer and a statistic): the real boot against the
+// built-in server, both clocks pinned, the city changed and quit, then started again 30 s later on the
+// same data folder.
 
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
@@ -13,7 +15,9 @@
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/districts/DistrictController.h"
 #include "game/districts/IDistrictsSystem.h"
+#include "game/managers/IManagerService.h"
 #include "game/prestige/IPrestigeService.h"
+#include "meta/IVideoProfitsService.h"
 #include "meta/ITutorialProgressService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "scene/loading/DistrictSceneSubController.h"
@@ -147,6 +151,9 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         auto* water = station->Deposit()->Water();
         water->Substract(water->Amount());
         water->Add(37.5f);
+        station->Model().UnlockCaptain();
+        c->Resolve<game::managers::IManagerService>()->HireManager("MANAGER_OFFLINE_01");
+        c->Resolve<meta::IVideoProfitsService>()->Load(meta::VideoProfitsSaveModel{100.0f});
         for (const auto& b : c->Resolve<game::buildings::IBuildingsSystem>()->All())
             if (b->Id() != "D01_STATION" && b->Money() && b->Parts()) {
                 buildingId = b->Id();
@@ -181,6 +188,11 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         auto station = c->Resolve<game::stations::IFireStationsSystem>()->FindById("D01_STATION");
         ASSERT_NE(station, nullptr);
         EXPECT_FLOAT_EQ(station->Deposit()->Water()->Amount(), 37.5f) << "the saved water, not the initial half";
+        EXPECT_TRUE(station->Model().HasCaptain());
+        EXPECT_TRUE(c->Resolve<game::managers::IManagerService>()->HasManager("MANAGER_OFFLINE_01"));
+        EXPECT_FALSE(c->Resolve<game::managers::IManagerService>()->HasManager("MANAGER_OFFLINE_02"));
+        EXPECT_FLOAT_EQ(c->Resolve<meta::IVideoProfitsService>()->GetProfitsRemainingTime(), 100.0f)
+            << "30 s away do not run the video timer down";
         auto building = c->Resolve<game::buildings::IBuildingsSystem>()->Find(buildingId);
         ASSERT_NE(building, nullptr);
         EXPECT_DOUBLE_EQ(building->Money()->Amount(), 120) << "the saved money reaches its building once";

@@ -6,6 +6,8 @@
 #include "scn_Boot.h"
 
 #include "game/districts/DistrictController.h"
+#include "game/districts/DistrictSubControllers.h"
+#include "game/squares/ISquareView.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "kernel/KernelSettings.h"
 #include "platform/engine/LogCapture.h"
@@ -94,7 +96,19 @@ TEST(EnterGraph, ASavedCityWithDistrictsOneAndThreeUnlockedLoadsBothAndTheCamera
     }
     platform::engine::LogCapture log;
     scntest::BootedGame game(folder);
+    // Each district scene as it arrives, with the districts already bound at that moment: loading one
+    // district at a time, district 3's scene comes only once district 1 is bound.
+    std::vector<std::string> arrived;
+    game.app->Scenes().sceneLoaded.Add([&](platform::engine::Scene scene) {
+        if (scene.name().rfind("District_", 0) != 0) return;
+        std::string bound;
+        if (auto c = game.GameContainer())
+            for (const auto& district : c->Resolve<game::districts::IDistrictsSystem>()->Districts())
+                if (district->View()) bound += std::to_string(district->Number());
+        arrived.push_back(scene.name() + " after [" + bound + "]");
+    });
     ASSERT_TRUE(game.StepUntilPlaying());
+    EXPECT_EQ(arrived, (std::vector<std::string>{"District_01 after []", "District_03 after [1]"}));
     auto c = game.GameContainer();
     auto districts = c->Resolve<game::districts::IDistrictsSystem>();
     for (int number : {1, 3}) {
@@ -102,6 +116,12 @@ TEST(EnterGraph, ASavedCityWithDistrictsOneAndThreeUnlockedLoadsBothAndTheCamera
         ASSERT_TRUE(district) << number;
         EXPECT_TRUE(district->IsUnlocked()) << number;
         EXPECT_TRUE(district->View()) << "district " << number << " is bound";
+        // Its build marker stands over the cheapest square still to build.
+        ASSERT_TRUE(district->Squares()) << number;
+        auto next = district->Squares()->FindNextSquareToBuild();
+        ASSERT_TRUE(next) << "district " << number << " has a square to build";
+        ASSERT_NE(district->Squares()->BuildMarker(), nullptr) << number;
+        EXPECT_EQ(district->Squares()->BuildMarker()->Square(), next.get()) << number;
     }
     for (int number : {2, 4}) EXPECT_FALSE(districts->FindByNumber(number)->IsUnlocked()) << number;
     // The camera's limits follow the last unlocked district: only the third child is active.

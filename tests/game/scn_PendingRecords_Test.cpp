@@ -1,6 +1,7 @@
 // Saved building records on the booted city: a record of a building that does not exist yet waits, is
 // written back meanwhile, reaches its building once when the district is bound, and a prestige reset
-// drops what still waits.
+// drops what still waits. Records of generators or districts the city no longer has are skipped with a
+// warning.
 
 #include "scn_Boot.h"
 
@@ -11,14 +12,21 @@
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/districts/DistrictController.h"
+#include "game/districts/DistrictsSystem.h"
 #include "game/districts/IDistrictsSystem.h"
+#include "game/generators/GeneratorPersistenceService.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "platform/engine/LogCapture.h"
 #include "kernel/KernelSettings.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "ui/FireUISystem.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include <unistd.h>
 
@@ -76,6 +84,61 @@ TEST(PendingRecords, WaitForTheirBuildingAreWrittenBackAndReachItOnceOrGoWithARe
         c->Resolve<game::currencies::ICurrenciesService>()->Money()->AddAmount(5e10, "TEST", "TEST", "");
         c->Resolve<ui::FireUISystem>()->prestigeMenuController->OnPrestigeButtonClick();
         EXPECT_EQ(records->PendingCount(), 0u) << "the reset city has no building to wait for";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+struct GoneCase {
+    const char* name;
+    // Loads the city's own records plus one of an id it does not have; true when that id is written back.
+    std::function<bool(platform::di::Container&)> loadAndWriteBack;
+    const char* warning;
+};
+
+TEST(PendingRecords, RecordsOfGeneratorsOrDistrictsThatNoLongerExistAreSkippedWithAWarning)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("scn_gone_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::vector<GoneCase> cases{
+        {"generator",
+         [](platform::di::Container& c) {
+             auto service = c.Resolve<game::generators::GeneratorPersistenceService>();
+             auto records = service->GeneratePersistentData();
+             game::generators::GeneratorPersistentData gone;
+             gone.id = "D09_GONE";
+             gone.level = 3;
+             records.insert_or_assign("D09_GONE", gone);
+             service->LoadPersistentData(records);
+             return service->GeneratePersistentData().contains("D09_GONE");
+         },
+         "#Save# Saved generator D09_GONE has no generator; ignored"},
+        {"district",
+         [](platform::di::Container& c) {
+             auto service = c.Resolve<game::districts::DistrictsPersistenceService>();
+             auto records = service->GeneratePersistentData();
+             game::districts::DistrictPersistentModel gone;
+             gone.isUnlocked = true;
+             gone.level = 2;
+             records.insert_or_assign("D09", gone);
+             service->LoadPersistentData(records);
+             return service->GeneratePersistentData().contains("D09");
+         },
+         "#Save# Saved district D09 has no district; ignored"}};
+    {
+        scntest::BootedGame game(folder);
+        ASSERT_TRUE(game.StepUntilPlaying());
+        auto c = game.GameContainer();
+        const int squareLevel = c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level();
+        for (const auto& gone : cases) {
+            platform::engine::LogCapture log;
+            EXPECT_FALSE(gone.loadAndWriteBack(*c)) << gone.name << " records of the missing id are not kept";
+            EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Warning, gone.warning)) << gone.name;
+            EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u) << gone.name;
+        }
+        EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_S01")->Level(), squareLevel)
+            << "the city's own records load as before";
+        EXPECT_TRUE(c->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(1)->IsUnlocked());
+        EXPECT_TRUE(game.IsPlaying());
     }
     std::filesystem::remove_all(folder);
 }

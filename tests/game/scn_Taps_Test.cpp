@@ -1,6 +1,7 @@
 // Taps on the booted city's district 1 (the real boot and content): a building gives its money, then its
 // parts, then opens its square's menu; a locked square's building does nothing; the input filter holds
-// taps back; a station tap pours a fixed amount up to its capacity and always answers.
+// taps back; the collect effect starts at the building's WorldUI point (or the origin without one); a
+// station tap pours a fixed amount up to its capacity and always answers.
 
 #include "scn_Boot.h"
 
@@ -22,7 +23,12 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "scene/ICameraService.h"
 #include "scene/ISelectEventsListener.h"
+#include "scene/points/IPointController.h"
+#include "scene/points/IPointView.h"
+#include "scene/points/PointsSubController.h"
+#include "scene/points/ePointType.h"
 #include "ui/SquareMenuController.h"
 #include "ui/framework/FilteredInputModule.h"
 
@@ -145,18 +151,19 @@ struct RecordingCollect final : game::currencies::ICurrenciesCollectService {
     struct Call {
         std::string currency, itemType, itemId;
         double amount;
+        glm::vec2 from;
     };
     void Initialize() override {}
     void Dispose() override {}
-    void CollectMoney(glm::vec2, double amount, const std::string& itemType, const std::string& itemId,
+    void CollectMoney(glm::vec2 from, double amount, const std::string& itemType, const std::string& itemId,
                       const std::string&) override
     {
-        calls.push_back({"Money", itemType, itemId, amount});
+        calls.push_back({"Money", itemType, itemId, amount, from});
     }
-    void CollectParts(glm::vec2, double amount, const std::string& itemType, const std::string& itemId,
+    void CollectParts(glm::vec2 from, double amount, const std::string& itemType, const std::string& itemId,
                       const std::string&) override
     {
-        calls.push_back({"Parts", itemType, itemId, amount});
+        calls.push_back({"Parts", itemType, itemId, amount, from});
     }
     std::vector<Call> calls;
 };
@@ -185,6 +192,60 @@ TEST_F(Taps, ACollectionNamesTheBuildingsKind)
     EXPECT_EQ(collect->calls[1].itemId, "SPECIAL_BUILDING");
     EXPECT_EQ(collect->calls[1].amount, 9);
 }
+
+// A camera that tells which world position it was asked to put on the screen, and answers a screen point
+// no real camera would give.
+struct RecordingCamera final : scene::ICameraService {
+    void Initialize() override {}
+    void Tick(float) override {}
+    void TickPhysics(float) override {}
+    void Dispose() override {}
+    void RefreshLimits(int) override {}
+    void FocusOnPoint(const glm::vec3&) override {}
+    glm::vec2 CalculateScreenPoint(const glm::vec3& world) const override
+    {
+        asked.push_back(world);
+        return {world.x + 1000.0f, world.z - 1000.0f};
+    }
+    mutable std::vector<glm::vec3> asked;
+};
+
+struct OriginCase {
+    const char* name;
+    bool withWorldUIPoint;
+};
+class TapOrigin : public Taps, public ::testing::WithParamInterface<OriginCase> {};
+
+// The collect effect starts at the screen point of the building's WorldUI point, or of the world origin
+// when the building has no bound WorldUI point.
+TEST_P(TapOrigin, TheEffectStartsAtTheBuildingsWorldUIPointOrTheOrigin)
+{
+    auto collect = std::make_shared<RecordingCollect>();
+    auto camera = std::make_shared<RecordingCamera>();
+    auto scope = platform::di::Container::Create(c);
+    scope->Bind<game::currencies::ICurrenciesCollectService>().FromInstance(collect);
+    scope->Bind<scene::ICameraService>().FromInstance(std::static_pointer_cast<scene::ICameraService>(camera));
+    auto listener = scope->Instantiate<game::SelectEventsListener>();
+    auto building = Building("D01_S01_B01");
+    ASSERT_TRUE(building && building->Money() && building->Points());
+    auto* point = building->Points()->FindFirstOfType(scene::ePointType::WorldUI);
+    ASSERT_TRUE(point && point->View()) << "the authored building has a WorldUI point";
+    const glm::vec3 marker = point->View()->Position();
+    ASSERT_NE(marker, glm::vec3(0.0f)) << "the point is told apart from the origin";
+    if (!GetParam().withWorldUIPoint)
+        while (auto* bound = building->Points()->FindFirstOfType(scene::ePointType::WorldUI)) bound->UnbindView();
+    const glm::vec3 expected = GetParam().withWorldUIPoint ? marker : glm::vec3(0.0f);
+
+    building->Money()->AddMoney(30);
+    listener->OnBuildingSelected(*building);
+    ASSERT_EQ(camera->asked.size(), 1u);
+    EXPECT_EQ(camera->asked.front(), expected);
+    ASSERT_EQ(collect->calls.size(), 1u);
+    EXPECT_EQ(collect->calls.front().from, glm::vec2(expected.x + 1000.0f, expected.z - 1000.0f));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, TapOrigin,
+                         ::testing::Values(OriginCase{"WorldUIPoint", true}, OriginCase{"NoWorldUIPoint", false}),
+                         [](const ::testing::TestParamInfo<OriginCase>& info) { return std::string(info.param.name); });
 
 struct FilterCase {
     const char* name;

@@ -179,9 +179,14 @@ TEST_F(GameTasks, InitializeBuildsTheGameThenStartsANewGameAndSetsInitialLevelsI
     EXPECT_LT(at("station1.SetInitialLevels"), at("station2.SetInitialLevels"));
 }
 
+// The start-up cases: a first start, a saved game with a station, generators saved without a station
+// (reset; the generators' levels are loaded over the new game afterwards), a converted first-release save
+// without records, and a save of an older model (version, timestamp and statistics only).
 struct ResetCase {
+    const char* name;
     std::optional<std::string> version;
     bool station;
+    bool generators;
     bool resets;
 };
 class GameTasksReset : public GameTasks, public ::testing::WithParamInterface<ResetCase> {};
@@ -190,15 +195,23 @@ TEST_P(GameTasksReset, OnlyAGameWithAStationOrAConvertedOldSaveKeepsItsMoney)
 {
     auto model = Model(GetParam().version);
     if (GetParam().station) model->fireStations["D01_STATION"].hasCaptain = true;
+    if (GetParam().generators) model->generators["D01_S01"].level = 4;
+    model->statistics.intValues["DISASTER_COUNT"] = 2;
     Task<game::TaskInitializeGame>()->DoStart();
     EXPECT_EQ(Has("currencies.ResetCurrencies"), GetParam().resets);
+    EXPECT_EQ(model->statistics.intValues["DISASTER_COUNT"], 2) << "the held save is not touched";
+    EXPECT_EQ(model->generators.size(), GetParam().generators ? 1u : 0u) << "the records wait for their loading";
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, GameTasksReset,
-                         ::testing::Values(ResetCase{std::nullopt, false, true}, ResetCase{std::string("0.1.0"), false, true},
-                                           ResetCase{std::string("MPV"), false, false},
-                                           ResetCase{std::string("0.1.0"), true, false},
-                                           ResetCase{std::string("MPV"), true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, GameTasksReset,
+    ::testing::Values(ResetCase{"FirstStart", std::nullopt, false, false, true},
+                      ResetCase{"SavedWithAStation", std::string("0.1.0"), true, false, false},
+                      ResetCase{"GeneratorsWithoutAStation", std::string("0.1.0"), false, true, true},
+                      ResetCase{"ConvertedWithoutRecords", std::string("MPV"), false, false, false},
+                      ResetCase{"ConvertedWithAStation", std::string("MPV"), true, false, false},
+                      ResetCase{"OlderModel", std::string("0.1.0"), false, false, true}),
+    [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameTasks, LoadInitialisesTheSaveServiceThenLoadsAndCompletesOnEveryOutcome)
 {
