@@ -150,14 +150,20 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("day ", 0) != 0) continue;
         clocks.push_back(line.substr(0, line.find(" |")));
-        // Nobody walks the streets yet: what moves are the fire units on their way, at most all of them.
+        // What moves are the fire units on their way and the city's decoration cars and people, at most
+        // all of them.
         const int walking = figure(line, " | walking ");
         const auto units = line.find(" | units ");
-        if (walking < 0 || units == std::string::npos) continue;
+        const auto city = line.find(" | city ");
+        if (walking < 0 || units == std::string::npos || city == std::string::npos) continue;
         ++reported;
         const int total = figure(line.substr(units), "/");
+        const int cars = figure(line.substr(city), " scenes ");
+        const int people = figure(line.substr(city), " cars ");
         EXPECT_GE(total, 1) << line;
-        EXPECT_LE(walking, total) << line;
+        EXPECT_GE(cars, 0) << line;
+        EXPECT_GE(people, 0) << line;
+        EXPECT_LE(walking, total + cars + people) << line;
     }
     const std::vector<std::string> expected{"day 0 01:00", "day 0 02:00", "day 0 03:00",
                                             "day 0 04:00", "day 0 05:00", "day 0 06:00"};

@@ -130,7 +130,9 @@ TEST(EnterGraph, ASavedCityWithDistrictsOneAndThreeUnlockedLoadsBothAndTheCamera
     ASSERT_GE(limits->transform()->childCount(), 3);
     for (int i = 0; i < limits->transform()->childCount(); ++i)
         EXPECT_EQ(limits->transform()->GetChild(i)->gameObject()->activeSelf(), i == 2) << "limits child " << i;
-    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
+    // A district without traffic says so at entry; nothing else may go wrong.
+    for (const auto& line : log.Texts(platform::engine::LogLevel::Error))
+        EXPECT_NE(line.find("#Traffic# "), std::string::npos) << line;
     game.app->Quit();
     std::filesystem::remove_all(folder);
 }

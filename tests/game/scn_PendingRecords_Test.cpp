@@ -55,15 +55,15 @@ TEST(PendingRecords, WaitForTheirBuildingAreWrittenBackAndReachItOnceOrGoWithARe
         auto c = game.GameContainer();
         auto records = c->Resolve<game::buildings::BuildingPersistenceService>();
         auto buildings = c->Resolve<game::buildings::IBuildingsSystem>();
-        ASSERT_FALSE(buildings->Find("D02_S01_B01")) << "district 2 is not bound in a new game";
+        ASSERT_FALSE(buildings->Find("d2_s01_b1")) << "district 2 is not bound in a new game";
 
         platform::json::OrderedMap<std::string, game::buildings::BuildingPersistentModel> saved;
-        saved.insert_or_assign("D02_S01_B01", Record("D02_S01_B01", 40, 2.5));
+        saved.insert_or_assign("d2_s01_b1", Record("d2_s01_b1", 40, 2.5));
         records->LoadPersistentData(saved);
         EXPECT_EQ(records->PendingCount(), 1u);
         const auto written = records->GeneratePersistentData();
-        ASSERT_TRUE(written.find("D02_S01_B01") != written.end()) << "an unbound district loses nothing";
-        EXPECT_EQ(written.find("D02_S01_B01")->second.moneyToCollect, 40);
+        ASSERT_TRUE(written.find("d2_s01_b1") != written.end()) << "an unbound district loses nothing";
+        EXPECT_EQ(written.find("d2_s01_b1")->second.moneyToCollect, 40);
 
         auto district = c->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(2);
         ASSERT_TRUE(district);
@@ -71,14 +71,14 @@ TEST(PendingRecords, WaitForTheirBuildingAreWrittenBackAndReachItOnceOrGoWithARe
         auto load = district->Scene()->LoadScene();
         for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) game.app->Step(1.0f / 60.0f);
         ASSERT_TRUE(load.IsDone());
-        auto building = buildings->Find("D02_S01_B01");
+        auto building = buildings->Find("d2_s01_b1");
         ASSERT_TRUE(building && building->Money() && building->Parts());
         EXPECT_EQ(building->Money()->Amount(), 40) << "applied once, after the building's creation";
         EXPECT_EQ(building->Parts()->Amount(), 2.5);
         EXPECT_EQ(records->PendingCount(), 0u) << "an applied record is dropped";
 
         saved.clear();
-        saved.insert_or_assign("D03_S01_B01", Record("D03_S01_B01", 10, 0));
+        saved.insert_or_assign("d3_s01_b1", Record("d3_s01_b1", 10, 0));
         records->LoadPersistentData(saved);
         ASSERT_EQ(records->PendingCount(), 1u);
         c->Resolve<game::currencies::ICurrenciesService>()->Money()->AddAmount(5e10, "TEST", "TEST", "");

@@ -102,7 +102,7 @@ TEST_F(Taps, ABuildingGivesItsMoneyThenItsPartsThenOpensItsSquaresMenu)
 {
     auto listener = Get<scene::ISelectEventsListener>();
     auto menu = Get<ui::SquareMenuController>();
-    auto building = Building("D01_S01_B01");
+    auto building = Building("d1_s01_b1");
     ASSERT_TRUE(building && building->Money() && building->Parts());
     building->Money()->RemoveMoney(building->Money()->Amount());
     building->Money()->AddMoney(30);
@@ -130,13 +130,13 @@ TEST_F(Taps, ASpecialBuildingCollectsLikeAnyOtherAndALockedSquaresBuildingIsSile
 {
     auto listener = Get<scene::ISelectEventsListener>();
     auto menu = Get<ui::SquareMenuController>();
-    auto special = std::dynamic_pointer_cast<game::buildings::SpecialBuildingController>(Building("D01_SPECIAL_01"));
+    auto special = std::dynamic_pointer_cast<game::buildings::SpecialBuildingController>(Building("d1_special_1"));
     ASSERT_TRUE(special && special->Money());
     special->Money()->AddMoney(7);
     listener->OnSpecialBuildingSelected(*special);
     EXPECT_EQ(special->Money()->Amount(), 0.0);
 
-    auto locked = Building("D01_S02_B01");
+    auto locked = Building("d1_s02_b1");
     ASSERT_TRUE(locked);
     const int shown = menu->ShownCount();
     listener->OnBuildingSelected(*locked);
@@ -174,8 +174,8 @@ TEST_F(Taps, ACollectionNamesTheBuildingsKind)
     auto scope = platform::di::Container::Create(c);
     scope->Bind<game::currencies::ICurrenciesCollectService>().FromInstance(collect);
     auto listener = scope->Instantiate<game::SelectEventsListener>();
-    auto regular = Building("D01_S01_B01");
-    auto special = std::dynamic_pointer_cast<game::buildings::SpecialBuildingController>(Building("D01_SPECIAL_01"));
+    auto regular = Building("d1_s01_b1");
+    auto special = std::dynamic_pointer_cast<game::buildings::SpecialBuildingController>(Building("d1_special_1"));
     ASSERT_TRUE(regular && special && regular->Money() && regular->Parts() && special->Money());
     regular->Money()->RemoveMoney(regular->Money()->Amount());
     special->Money()->RemoveMoney(special->Money()->Amount());
@@ -259,7 +259,7 @@ TEST_P(TapFilter, HoldsBackEveryTapButTheNamedObjects)
     auto filter = std::make_shared<ui::FilteredInputModule>();
     filter->clickableObject = GetParam().clickable;
     auto listener = FilteredListener(c, filter);
-    auto building = Building("D01_S01_B01");
+    auto building = Building("d1_s01_b1");
     ASSERT_TRUE(building && building->Money());
     building->Money()->AddMoney(30);
     const double held = building->Money()->Amount();
@@ -271,8 +271,8 @@ TEST_P(TapFilter, HoldsBackEveryTapButTheNamedObjects)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapFilter,
     ::testing::Values(FilterCase{"Blocked", std::string(ui::FilteredInputModule::kLockMarker), false},
-                      FilterCase{"AnotherObject", std::string("D01_S01_B02"), false},
-                      FilterCase{"ThisObject", std::string("D01_S01_B01"), true},
+                      FilterCase{"AnotherObject", std::string("d1_s01_b2"), false},
+                      FilterCase{"ThisObject", std::string("d1_s01_b1"), true},
                       FilterCase{"NoFilter", std::nullopt, true}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
