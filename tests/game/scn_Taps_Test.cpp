@@ -226,7 +226,7 @@ TEST_P(TapOrigin, TheEffectStartsAtTheBuildingsWorldUIPointOrTheOrigin)
     scope->Bind<game::currencies::ICurrenciesCollectService>().FromInstance(collect);
     scope->Bind<scene::ICameraService>().FromInstance(std::static_pointer_cast<scene::ICameraService>(camera));
     auto listener = scope->Instantiate<game::SelectEventsListener>();
-    auto building = Building("D01_S01_B01");
+    auto building = Building("d1_s01_b1");
     ASSERT_TRUE(building && building->Money() && building->Points());
     auto* point = building->Points()->FindFirstOfType(scene::ePointType::WorldUI);
     ASSERT_TRUE(point && point->View()) << "the authored building has a WorldUI point";
