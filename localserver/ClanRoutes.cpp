@@ -425,14 +425,6 @@ RouteReply UpdateClanVisuals(RouteContext& ctx)
     return WithClans(ctx, {clanId}, false);
 }
 
-int SettingInt(const json& object, const char* key, int fallback, int low, int high)
-{
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return fallback;
-    const auto v = it->get<long long>();
-    return v >= low && v <= high ? static_cast<int>(v) : fallback;
-}
-
 } // namespace
 
 void MigrateClanTables(Database& db)

@@ -170,4 +170,12 @@ std::optional<std::string> IdParameter(const nlohmann::json& data, const char* k
     return text;
 }
 
+int SettingInt(const nlohmann::json& object, const char* key, int fallback, int low, int high)
+{
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return fallback;
+    const auto v = it->get<long long>();
+    return v >= low && v <= high ? static_cast<int>(v) : fallback;
+}
+
 } // namespace localserver

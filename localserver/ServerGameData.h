@@ -41,6 +41,10 @@ private:
     std::unique_ptr<ornavik::gacha::GachaController> _gacha;
 };
 
+// An integer setting of the server's game settings: `fallback` when it is absent, not an integer or
+// outside [low, high], so a bad setting never reaches a route.
+int SettingInt(const nlohmann::json& object, const char* key, int fallback, int low, int high);
+
 // One user's stored framework records for one request, read into a dynamic model of their own. Save writes
 // back what changed and tells which records it touched, by map.
 class UserRecords {

@@ -381,14 +381,6 @@ RouteReply FriendsSendGift(RouteContext& ctx, const ServerGameData& data)
     return PlayerWith(ctx, ordered_json::object());
 }
 
-int SettingInt(const json& object, const char* key, int fallback, int low, int high)
-{
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return fallback;
-    const auto v = it->get<long long>();
-    return v >= low && v <= high ? static_cast<int>(v) : fallback;
-}
-
 } // namespace
 
 void MigrateSocialTables(Database& db)
