@@ -138,6 +138,9 @@ public:
     }
     bool TryPutDownFire() final
     {
+        // Put out while its view still plays the catch: the change turns back from the fire it was heading
+        // for, or it would end burning with no fire left to put out and never be offered a fire again.
+        if (IsGoingOnFire()) model->currentState = eBuildingState::ON_FIRE;
         if (IsOnFire()) {
             ChangeState(eBuildingState::UNLOCKED);
             return true;

@@ -83,6 +83,27 @@ TEST_F(Economy, APutDownFireReadsAsUnlockedAndNotBurningUntilTheViewEnds)
     EXPECT_EQ(b->BaseModel().currentState, eBuildingState::UNLOCKED);
 }
 
+TEST_F(Economy, AFirePutOutWhileTheBuildingStillCatchesItTurnsTheChangeBackToUnlocked)
+{
+    Build();
+    auto b = buildings->Create("B", 1);
+    SlowView view;
+    b->BindView(&view);
+    b->Unlock();
+    view.Finish();
+    b->SetOnFire();
+    ASSERT_TRUE(b->IsGoingOnFire());
+    EXPECT_TRUE(b->TryPutDownFire());
+    EXPECT_TRUE(b->IsPuttingDownFire());
+    // The view is told to leave the fire it was heading for, so its fire flag is the one cleared.
+    EXPECT_EQ(view.previous, eBuildingState::ON_FIRE);
+    EXPECT_EQ(view.next, eBuildingState::UNLOCKED);
+    view.Finish();
+    EXPECT_EQ(b->BaseModel().currentState, eBuildingState::UNLOCKED);
+    EXPECT_FALSE(b->IsOnFire());
+    EXPECT_FALSE(Logged("Couldn't put down the fire on building B"));
+}
+
 TEST_F(Economy, AChangeWithoutAViewEndsAtOnceAndALockedBuildingCannotBurn)
 {
     Build();

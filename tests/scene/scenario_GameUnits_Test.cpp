@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/buildings/BuildingController.h"
+#include "game/buildings/IBuildingController.h"
 #include "game/districts/DistrictController.h"
 #include "game/districts/DistrictSubControllers.h"
 #include "game/districts/IDistrictsSystem.h"
@@ -41,7 +43,17 @@ TEST(GameUnitsScenario, TheFirstTruckPutsOutADistrictFireWithItsCrewAndComesHome
     ASSERT_TRUE(truck);
 
     auto district = container->Resolve<game::districts::IDistrictsSystem>()->FindByNumber(1);
-    ASSERT_TRUE(district && district->Fires());
+    ASSERT_TRUE(district && district->Fires() && district->Buildings());
+    // The district's buildings play their change to unlocked before any of them can take a fire.
+    auto canBurn = [&] {
+        for (const auto& b : district->Buildings()->Buildings())
+            if (b->IsUnlocked() && !b->IsTransitioning() &&
+                !dynamic_cast<game::buildings::SpecialBuildingController*>(b.get()))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 600 && !canBurn(); ++i) game.app->Step(1.0f / 60.0f);
+    ASSERT_TRUE(canBurn());
     auto fire = district->Fires()->ForceStartNewFire();
     ASSERT_TRUE(fire);
 
