@@ -127,6 +127,9 @@ public:
     }
     bool Unlock() final
     {
+        // Unlocked while its view still plays a lock: the change turns back from the lock it was heading
+        // for, so the view clears the locked flag rather than one it never set.
+        if (IsTransitioning() && model->nextState == eBuildingState::LOCKED) model->currentState = eBuildingState::LOCKED;
         ChangeState(eBuildingState::UNLOCKED);
         return true;
     }

@@ -136,7 +136,11 @@ void SquareProgressSubController::RefreshBuildings()
     // A snapshot: a listener of a building's change may touch the square's list.
     const auto all = square->Buildings()->Buildings();
     for (const auto& building : all) {
-        const eBuildingState state = building->BaseModel().currentState;
+        // A building still changing counts as the state it is heading for: every building locks as its
+        // district loads, and an unlock skipped while that lock plays would be lost until the next level.
+        const auto& model = building->BaseModel();
+        const eBuildingState state =
+            model.currentState == eBuildingState::TRANSITIONING ? model.nextState : model.currentState;
         const int32_t needed = building->UnlockedAtSquareTier();
         const bool unlock = level > 0 && (state == eBuildingState::LOCKED || state == eBuildingState::UNKNOWN) &&
                             tierNumber >= needed;

@@ -228,6 +228,31 @@ TEST_F(Economy, AnUnaffordableSquareUnlockStaysAtLevelZeroAndTellsNobody)
     EXPECT_EQ(statistics->ints["DISTRICT_1_SQUARE_2_LEVEL"], 1);
 }
 
+TEST_F(Economy, ASquareUnlockedWhileItsBuildingStillPlaysALockUnlocksItAllTheSame)
+{
+    Build();
+    BindDistrict(1);
+    wallet->wallets["Money"] = 100;
+    auto square = districts->FindByNumber(1)->Squares()->FindByNumber(2);
+    ASSERT_NE(square, nullptr);
+    const auto buildingsOfSquare = square->Buildings()->Buildings();
+    ASSERT_FALSE(buildingsOfSquare.empty());
+    auto b = buildingsOfSquare.front();
+    ASSERT_EQ(b->UnlockedAtSquareTier(), 1);
+    SlowView view;
+    b->BindView(&view);
+    b->Unlock();
+    view.Finish();
+    b->Lock();
+    ASSERT_TRUE(b->IsTransitioning()) << "the lock still plays";
+    square->Progress()->Unlock();
+    ASSERT_EQ(square->Progress()->Level(), 1);
+    EXPECT_EQ(view.previous, eBuildingState::LOCKED) << "the change turns back from the lock";
+    EXPECT_EQ(view.next, eBuildingState::UNLOCKED);
+    view.Finish();
+    EXPECT_EQ(b->BaseModel().currentState, eBuildingState::UNLOCKED);
+}
+
 TEST_F(Economy, RemovingASquareDisposesAndUnregistersIt)
 {
     Build();
