@@ -1,95 +1,98 @@
-// Sale offers against the real local server on a settable clock: both configured sales are assigned at the
-// first refresh, the shorter one stops being delivered after its end, and once none remain the reply's
-// "noSales" empties the client's sales.
-#include "tests/server/calls_Support.h"
+// Sale offers against the real local server on a settable clock, two players each with a client of its own:
+// both configured sales are assigned at each player's first refresh, the shorter one stops being delivered
+// after its end, and once none remain the reply's "noSales" empties that player's client alone.
+#include "tests/coresystems/players_Support.h"
 
 #include "coresystems/sales/SalesSystem.h"
 #include "localserver/LocalServer.h"
-#include "localserver/UserStore.h"
-#include "platform/net/HttpClient.h"
 #include "server/calls/InboxQuestCalls.h"
-#include "server/gamedata/GameDynamicModel.h"
 #include "server/gamedata/IncrementalSale.h"
 #include "server/gamedata/warehouses/IncrementalSalesWarehouse.h"
-
-#include <atomic>
 
 namespace {
 
 const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
 constexpr std::int64_t kStart = 1'700'000'000;
 
-TEST(SalesScenario, SalesAreAssignedOnceEndOnTheServerClockAndNoSalesEmptiesTheClient)
-{
-    const auto dir = std::filesystem::temp_directory_path() / ("fire-sales-scenario-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    std::atomic<std::int64_t> now{kStart};
-    auto server = std::make_unique<localserver::LocalServer>(
-        localserver::LocalServerOptions{0, (dir / "fire.sqlite").string(), kFixture, callstest::kSecret, 5.0f, true});
-    server->SetClock([&now] { return now.load(); });
-    localserver::RegisterAllRoutes(*server);
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
-    const std::string a = localserver::UserStore::CreateUser(server->Db(), "index", "dev", kStart);
-
+// A player's sales system over its own client's warehouse, model and session, with its analytics recorded.
+struct SalesClient {
+    SalesClient(platform::engine::Application& app, std::unique_ptr<playerstest::Client> c) : app(app), client(std::move(c))
     {
-        callstest::CallsWorld w(std::make_shared<platform::net::HttpClient>(platform::net::HttpClientSettings{5.0f, 4}));
-        w.settings->SetBaseAddress(server::eSelectedServer::local, server->BaseUrl());
-        w.settings->setSession(server->Sessions().Issue(a));
-        auto model = std::make_shared<server::gamedata::GameDynamicModel>();
-        model->SetJsonSystem(std::make_shared<kernel::JsonSystem>(nullptr));
-        auto calls = platform::di::Container::Create(w.container, "sales calls");
-        calls->BindFactory<server::CallRefreshSales::Factory>().NonLazy();
-        calls->Bind<server::gamedata::IGameDynamicModel>().FromInstance(std::static_pointer_cast<server::gamedata::IGameDynamicModel>(model));
-        calls->BindFactory<server::gamedata::IncrementalSaleFactory>();
-        ASSERT_TRUE(calls->Build());
-        auto warehouse = std::make_shared<server::gamedata::IncrementalSalesWarehouse>();
-        auto sales = std::make_shared<coresystems::SalesSystem>();
-        sales->SetServices(w.container->Resolve<server::CallFactory>(), calls->Resolve<server::gamedata::IncrementalSaleFactory>(),
-                           warehouse, model, w.analytics);
-        auto refresh = [&] {
-            std::string heard;
-            sales->Refresh([&] { heard = "ok"; }, [&] { heard = "fail"; });
-            EXPECT_TRUE(w.StepUntil([&] { return !heard.empty(); }));
-            return heard;
-        };
-        auto assigned = [&] {
-            int n = 0;
-            const std::string suffix = "|Sales|Assigned";
-            for (const auto& t : w.trace) n += t.size() > suffix.size() && t.compare(t.size() - suffix.size(), suffix.size(), suffix) == 0;
-            return n;
-        };
-        auto delivered = [&] {
-            std::vector<std::string> ids;
-            for (const auto& [id, sale] : *warehouse) ids.push_back(id);
-            return ids;
-        };
-
-        ASSERT_EQ(refresh(), "ok");
-        EXPECT_EQ(assigned(), 2);
-        EXPECT_EQ(delivered(), (std::vector<std::string>{"SALE_SHORT", "SALE_LONG"}));
-
-        now = kStart + 61;
-        ASSERT_EQ(refresh(), "ok");
-        // The ended sale is no longer delivered, yet stays local: replies never remove.
-        EXPECT_EQ(delivered(), (std::vector<std::string>{"SALE_SHORT", "SALE_LONG"}));
-        {
-            auto lock = server->Db().Lock();
-            auto live = server->Db().Prepare("SELECT sale_id FROM user_sales WHERE user_id = ?1 AND ended = 0");
-            live.Bind(1, a);
-            std::vector<std::string> ids;
-            while (live.Step()) ids.push_back(live.Text(0));
-            EXPECT_EQ(ids, (std::vector<std::string>{"SALE_LONG"})) << "the server holds only the long sale live";
-        }
-
-        now = kStart + 121;
-        ASSERT_EQ(refresh(), "ok");
-        EXPECT_TRUE(delivered().empty()) << "noSales empties the client's sales";
-        EXPECT_TRUE(model->IncrementalSales().empty());
-        calls->Dispose();
+        scope = platform::di::Container::Create(client->container, "sales of " + client->Id());
+        scope->BindFactory<server::CallRefreshSales::Factory>().NonLazy();
+        EXPECT_TRUE(scope->Build());
+        model = client->container->Resolve<coresystems::CoreSystemsDynamicModel>();
+        warehouse = client->container->Resolve<server::gamedata::IncrementalSalesWarehouse>();
+        sales->SetServices(client->container->Resolve<server::CallFactory>(),
+                           client->container->Resolve<server::gamedata::IncrementalSaleFactory>(), warehouse, model, analytics);
     }
-    server.reset();
-    std::filesystem::remove_all(dir);
+    ~SalesClient() { scope->Dispose(); }
+    std::string Refresh()
+    {
+        std::string heard;
+        sales->Refresh([&] { heard = "ok"; }, [&] { heard = "fail"; });
+        EXPECT_TRUE(callstest::StepAppUntil(app, [&] { return !heard.empty(); }, 20));
+        return heard;
+    }
+    int Assigned() const
+    {
+        int n = 0;
+        const std::string suffix = "|Sales|Assigned";
+        for (const auto& t : trace) n += t.size() > suffix.size() && t.compare(t.size() - suffix.size(), suffix.size(), suffix) == 0;
+        return n;
+    }
+    std::vector<std::string> Delivered() const
+    {
+        std::vector<std::string> ids;
+        for (const auto& [id, sale] : *warehouse) ids.push_back(id);
+        return ids;
+    }
+
+    platform::engine::Application& app;
+    std::unique_ptr<playerstest::Client> client;
+    std::shared_ptr<platform::di::Container> scope;
+    std::shared_ptr<coresystems::CoreSystemsDynamicModel> model;
+    std::shared_ptr<server::gamedata::IncrementalSalesWarehouse> warehouse;
+    std::shared_ptr<coresystems::SalesSystem> sales = std::make_shared<coresystems::SalesSystem>();
+    callstest::Trace trace;
+    std::shared_ptr<callstest::RecordingAnalytics> analytics = std::make_shared<callstest::RecordingAnalytics>(&trace);
+};
+
+TEST(SalesPlayers, EachClientIsAssignedItsOwnSalesAndSeesThemEndOnTheServersClock)
+{
+    playerstest::World world(kFixture, kStart);
+    SalesClient a(*world.app, world.Player("a", "al", 3));
+    SalesClient b(*world.app, world.Player("b", "bo", 3));
+    const std::vector<std::string> both{"SALE_SHORT", "SALE_LONG"};
+
+    ASSERT_EQ(a.Refresh(), "ok");
+    EXPECT_EQ(a.Assigned(), 2);
+    EXPECT_EQ(a.Delivered(), both);
+    EXPECT_EQ(b.Assigned(), 0) << "A's assignment is A's alone";
+    ASSERT_EQ(b.Refresh(), "ok");
+    EXPECT_EQ(b.Assigned(), 2);
+
+    world.At(kStart + 61);
+    for (auto* p : {&a, &b}) {
+        ASSERT_EQ(p->Refresh(), "ok");
+        // The ended sale is no longer delivered, yet stays local: replies never remove.
+        EXPECT_EQ(p->Delivered(), both);
+        auto& db = world.server->server->Db();
+        auto lock = db.Lock();
+        auto live = db.Prepare("SELECT sale_id FROM user_sales WHERE user_id = ?1 AND ended = 0");
+        live.Bind(1, p->client->Id());
+        std::vector<std::string> ids;
+        while (live.Step()) ids.push_back(live.Text(0));
+        EXPECT_EQ(ids, (std::vector<std::string>{"SALE_LONG"})) << "the server holds only the long sale live";
+    }
+
+    world.At(kStart + 121);
+    ASSERT_EQ(a.Refresh(), "ok");
+    EXPECT_TRUE(a.Delivered().empty()) << "noSales empties the client's sales";
+    EXPECT_TRUE(a.model->IncrementalSales().empty());
+    EXPECT_EQ(b.Delivered(), both) << "B's client is not touched by A's reply";
+    ASSERT_EQ(b.Refresh(), "ok");
+    EXPECT_TRUE(b.Delivered().empty());
 }
 
 } // namespace

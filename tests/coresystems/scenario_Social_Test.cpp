@@ -1,6 +1,6 @@
-// Friends, gifts and the inbox against the real local server: one player's client invites, refreshes, gifts,
-// claims and deletes through its systems while the other player acts on the server directly.
-#include "tests/server/calls_Support.h"
+// Friends, gifts and the inbox against the real local server: two players, each with a client of its own,
+// invite, accept, gift, claim and delete through their systems, and each sees the other's doing.
+#include "tests/coresystems/players_Support.h"
 
 #include "coresystems/friends/FriendsSystem.h"
 #include "coresystems/inbox/CoreInBoxSystem.h"
@@ -11,10 +11,8 @@
 #include "server/UserModel.h"
 #include "server/calls/CatalogueCreators.h"
 #include "server/calls/InboxQuestCalls.h"
-#include "server/calls/RequestSignature.h"
 #include "server/gamedata/GameDynamicModel.h"
-
-#include <httplib.h>
+#include "server/gamedata/Message.h"
 
 namespace {
 
@@ -23,49 +21,25 @@ using nlohmann::json;
 const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
 constexpr std::int64_t kStart = 1'700'000'000;
 
-class SocialScenario : public ::testing::Test {
-protected:
-    void SetUp() override
+// A player's friends and inbox systems over its own client's call factory, model and session.
+struct SocialClient {
+    explicit SocialClient(std::unique_ptr<playerstest::Client> c) : client(std::move(c))
     {
-        std::filesystem::create_directories(dir);
-        server = std::make_unique<localserver::LocalServer>(
-            localserver::LocalServerOptions{0, (dir / "fire.sqlite").string(), kFixture, callstest::kSecret, 5.0f, true});
-        server->SetClock([] { return kStart; });
-        localserver::RegisterAllRoutes(*server);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-        for (auto [id, nick] : {std::pair{&a, "al"}, std::pair{&b, "bo"}}) {
-            *id = localserver::UserStore::CreateUser(server->Db(), "index", "dev", kStart);
-            localserver::UserStore::SetNick(server->Db(), *id, nick);
-            localserver::UserStore::SetResource(server->Db(), *id, "gems", 150);
-        }
-        world = std::make_unique<callstest::CallsWorld>(
-            std::make_shared<platform::net::HttpClient>(platform::net::HttpClientSettings{5.0f, 4}));
-        world->settings->SetBaseAddress(server::eSelectedServer::local, server->BaseUrl());
-        world->settings->setSession(server->Sessions().Issue(a));
-        model->SetJsonSystem(std::make_shared<kernel::JsonSystem>(nullptr));
-        calls = platform::di::Container::Create(world->container, "social calls");
+        calls = platform::di::Container::Create(client->container, "social calls");
         server::RegisterFriendCallCreators(*calls);
         server::RegisterInboxQuestCallCreators(*calls);
-        calls->Bind<server::gamedata::IGameDynamicModel>().FromInstance(std::static_pointer_cast<server::gamedata::IGameDynamicModel>(model));
-        ASSERT_TRUE(calls->Build());
-        auto factory = world->container->Resolve<server::CallFactory>();
+        EXPECT_TRUE(calls->Build());
+        model = client->container->Resolve<coresystems::CoreSystemsDynamicModel>();
+        auto factory = client->container->Resolve<server::CallFactory>();
         friends->SetServices(factory, model);
         inbox->SetServices(factory, model);
     }
-    void TearDown() override
-    {
-        if (calls) calls->Dispose();
-        world.reset();
-        server.reset();
-        std::filesystem::remove_all(dir);
-    }
-    // One friends operation to its end: "ok" or the failure code.
+    ~SocialClient() { calls->Dispose(); }
     std::string Friends(const std::function<void(coresystems::FriendsSystem::OnSuccess, coresystems::FriendsSystem::OnFailure)>& op)
     {
         std::string heard;
         op([&] { heard = "ok"; }, [&](int32_t code) { heard = std::to_string(code); });
-        EXPECT_TRUE(world->StepUntil([&] { return !heard.empty(); }));
+        Wait(heard);
         return heard;
     }
     template <class Call>
@@ -73,82 +47,106 @@ protected:
     {
         std::string heard;
         op([&](Call&) { heard = "ok"; }, [&](Call& c) { heard = std::to_string(c.errorCode); });
-        EXPECT_TRUE(world->StepUntil([&] { return !heard.empty(); }));
+        Wait(heard);
         return heard;
     }
-    json Post(const std::string& user, const std::string& route, json data)
+    void Wait(const std::string& heard) const
     {
-        data["session"] = server->Sessions().Issue(user);
-        const std::string body = data.dump();
-        httplib::Client client("127.0.0.1", server->Port());
-        auto res = client.Post("/index.php/" + route,
-                               platform::net::EncodeForm({{"data", body}, {"data2", server::SignRequestData(body, callstest::kSecret)}}),
-                               "application/x-www-form-urlencoded");
-        return res ? json::parse(res->body, nullptr, false) : json();
+        EXPECT_TRUE(callstest::StepAppUntil(*app, [&] { return !heard.empty(); }, 20)) << "no answer";
     }
-    std::string MessageOf(const std::string& user, const std::string& type)
+    std::string MessageOfType(const std::string& type)
     {
-        const auto stored = localserver::InboxStore::Inbox(server->Db(), user, kStart);
-        for (const auto& [id, m] : stored["messages"].items())
-            if (m["type"] == type) return id;
+        for (const auto& id : inbox->GetMessagesIds())
+            if (inbox->GetMessage(id)->type == type) return id;
         return "";
     }
+    std::int64_t Gems() const
+    {
+        auto gems = client->user->Resource("gems");
+        return gems ? gems->Value() : -1;
+    }
 
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("fire-social-scenario-" + std::to_string(std::random_device{}()));
-    std::unique_ptr<localserver::LocalServer> server;
-    std::unique_ptr<callstest::CallsWorld> world;
+    std::unique_ptr<playerstest::Client> client;
+    platform::engine::Application* app = nullptr;
     std::shared_ptr<platform::di::Container> calls;
-    std::string a, b;
-    std::shared_ptr<server::gamedata::GameDynamicModel> model = std::make_shared<server::gamedata::GameDynamicModel>();
+    std::shared_ptr<coresystems::CoreSystemsDynamicModel> model;
     std::shared_ptr<coresystems::FriendsSystem> friends = std::make_shared<coresystems::FriendsSystem>();
     std::shared_ptr<coresystems::CoreInBoxSystem> inbox = std::make_shared<coresystems::CoreInBoxSystem>();
 };
 
-TEST_F(SocialScenario, InvitationsGiftsAndTheInboxAgreeBetweenTheClientAndTheServer)
+TEST(SocialPlayers, TwoClientsInviteAcceptGiftClaimAndDelete)
 {
+    playerstest::World world(kFixture, kStart);
+    SocialClient a(world.Player("a", "al", 3));
+    SocialClient b(world.Player("b", "bo", 3));
+    a.app = b.app = world.app.get();
     using S = coresystems::FriendsSystem;
-    EXPECT_EQ(Friends([&](S::OnSuccess ok, S::OnFailure fail) { friends->InviteFriend("bo", ok, fail); }), "ok");
-    EXPECT_EQ(Friends([&](S::OnSuccess ok, S::OnFailure fail) { friends->InviteFriend("bo", ok, fail); }), "1503");
-    EXPECT_EQ(Friends([&](S::OnSuccess ok, S::OnFailure fail) { friends->InviteFriend("nobody", ok, fail); }), "1500");
 
-    const std::string request = MessageOf(b, "FRIEND_REQUEST");
-    ASSERT_FALSE(request.empty());
-    EXPECT_EQ(Post(b, "Friends/Accept", {{"nick", "al"}, {"message_id", request}}).value("result", -1), 1);
-    EXPECT_TRUE(MessageOf(b, "FRIEND_REQUEST").empty()) << "the request left the inbox";
+    EXPECT_EQ(a.Friends([&](S::OnSuccess ok, S::OnFailure fail) { a.friends->InviteFriend("bo", ok, fail); }), "ok");
+    EXPECT_EQ(a.Friends([&](S::OnSuccess ok, S::OnFailure fail) { a.friends->InviteFriend("bo", ok, fail); }), "1503");
+    EXPECT_EQ(a.Friends([&](S::OnSuccess ok, S::OnFailure fail) { a.friends->InviteFriend("nobody", ok, fail); }), "1500");
 
-    EXPECT_EQ(Friends([&](S::OnSuccess ok, S::OnFailure fail) { friends->RefreshFriends(ok, fail); }), "ok");
-    ASSERT_NE(model->friends, nullptr);
-    EXPECT_TRUE(model->friends->friends.count("bo"));
-    EXPECT_EQ(Friends([&](S::OnSuccess ok, S::OnFailure fail) { friends->SendGift("bo", ok, fail); }), "ok");
-    EXPECT_EQ(Friends([&](S::OnSuccess ok, S::OnFailure fail) { friends->SendGift("bo", ok, fail); }), "2") << "one a UTC day";
+    EXPECT_EQ(b.Inbox<server::CallInBoxRefresh>([&](auto ok, auto fail) { b.inbox->Refresh(ok, fail); }), "ok");
+    const std::string request = b.MessageOfType("FRIEND_REQUEST");
+    ASSERT_FALSE(request.empty()) << "B's inbox shows the request";
+    EXPECT_EQ(b.inbox->GetMessage(request)->from, "al");
+    EXPECT_EQ(b.Friends([&](S::OnSuccess ok, S::OnFailure fail) { b.friends->AcceptFriend("al", request, ok, fail); }), "ok");
+    EXPECT_TRUE(b.MessageOfType("FRIEND_REQUEST").empty()) << "the request left B's inbox";
+    EXPECT_EQ(b.Inbox<server::CallInBoxRefresh>([&](auto ok, auto fail) { b.inbox->Refresh(ok, fail); }), "ok");
+    EXPECT_TRUE(b.MessageOfType("FRIEND_REQUEST").empty()) << "and the server's";
 
-    // bo's gift to al, claimed through the client's inbox.
-    EXPECT_EQ(Post(b, "Friends/SendGift", {{"nick", "al"}}).value("result", -1), 1);
-    EXPECT_EQ(Inbox<server::CallInBoxRefresh>([&](auto ok, auto fail) { inbox->Refresh(ok, fail); }), "ok");
-    const auto ids = inbox->GetMessagesIds();
-    ASSERT_EQ(ids.size(), 1u);
-    EXPECT_EQ(Inbox<server::CallInBoxClaim>([&](auto ok, auto fail) { inbox->Claim(ids[0], ok, fail); }), "ok");
-    EXPECT_EQ(localserver::UserStore::ResourceAmount(server->Db(), a, "gems"), 151);
-    EXPECT_TRUE(inbox->GetMessagesIds().empty()) << "the claimed message leaves the local inbox";
-    EXPECT_EQ(Inbox<server::CallInBoxClaim>([&](auto ok, auto fail) { inbox->Claim(ids[0], ok, fail); }), "1201");
+    for (auto* p : {&a, &b})
+        EXPECT_EQ(p->Friends([&](S::OnSuccess ok, S::OnFailure fail) { p->friends->RefreshFriends(ok, fail); }), "ok");
+    ASSERT_NE(a.model->friends, nullptr);
+    ASSERT_NE(b.model->friends, nullptr);
+    EXPECT_TRUE(a.model->friends->friends.count("bo"));
+    EXPECT_TRUE(b.model->friends->friends.count("al"));
 
-    // Posted messages come out by expiration.
+    EXPECT_EQ(a.Friends([&](S::OnSuccess ok, S::OnFailure fail) { a.friends->SendGift("bo", ok, fail); }), "ok");
+    EXPECT_EQ(a.Friends([&](S::OnSuccess ok, S::OnFailure fail) { a.friends->SendGift("bo", ok, fail); }), "2") << "one a UTC day";
+
+    EXPECT_EQ(b.Inbox<server::CallInBoxRefresh>([&](auto ok, auto fail) { b.inbox->Refresh(ok, fail); }), "ok");
+    const auto ids = b.inbox->GetMessagesIds();
+    ASSERT_EQ(ids.size(), 1u) << "the gift";
+    const std::int64_t gems = b.Gems();
+    std::optional<std::vector<coresystems::GachaPrizesModel>> prizes;
+    EXPECT_EQ(b.Inbox<server::CallInBoxClaim>(
+                  [&](auto ok, auto fail) {
+                      b.inbox->Claim(
+                          ids[0],
+                          [&, ok](server::CallInBoxClaim& c) {
+                              prizes = c.prizes;
+                              ok(c);
+                          },
+                          fail);
+                  }),
+              "ok");
+    ASSERT_TRUE(prizes.has_value());
+    ASSERT_EQ(prizes->size(), 1u);
+    EXPECT_EQ((*prizes)[0].type, "RESOURCES");
+    EXPECT_EQ((*prizes)[0].json, "gems");
+    EXPECT_EQ((*prizes)[0].value, 1);
+    EXPECT_EQ(b.Gems(), gems + 1) << "the reply's player";
+    EXPECT_EQ(localserver::UserStore::ResourceAmount(world.server->server->Db(), b.client->Id(), "gems"), gems + 1);
+    EXPECT_TRUE(b.inbox->GetMessagesIds().empty()) << "the claimed message leaves the local inbox";
+    EXPECT_EQ(b.Inbox<server::CallInBoxClaim>([&](auto ok, auto fail) { b.inbox->Claim(ids[0], ok, fail); }), "1201");
+
     for (auto [text, expiration] : {std::pair{"late", kStart + 300}, std::pair{"soon", kStart + 100}, std::pair{"mid", kStart + 200}}) {
         localserver::InboxStore::Posted message;
         message.type = "MESSAGE";
         message.expiration = expiration;
         message.body = json{{"text", {{"key", text}}}};
-        localserver::InboxStore::Post(server->Db(), a, message);
+        localserver::InboxStore::Post(world.server->server->Db(), b.client->Id(), message);
     }
-    EXPECT_EQ(Inbox<server::CallInBoxRefresh>([&](auto ok, auto fail) { inbox->Refresh(ok, fail); }), "ok");
+    EXPECT_EQ(b.Inbox<server::CallInBoxRefresh>([&](auto ok, auto fail) { b.inbox->Refresh(ok, fail); }), "ok");
     std::vector<int32_t> expirations;
-    for (const auto& id : inbox->GetSortedMessagesIds()) expirations.push_back(inbox->GetMessage(id)->expiration);
+    for (const auto& id : b.inbox->GetSortedMessagesIds()) expirations.push_back(b.inbox->GetMessage(id)->expiration);
     EXPECT_EQ(expirations, (std::vector<int32_t>{kStart + 100, kStart + 200, kStart + 300}));
 
-    EXPECT_EQ(Friends([&](S::OnSuccess ok, S::OnFailure fail) { friends->DeleteFriends({"bo"}, ok, fail); }), "ok");
-    EXPECT_FALSE(model->friends->friends.count("bo"));
-    EXPECT_EQ(Post(b, "Friends/Refresh", json::object())["dynamicData"]["friends"]["friendsCount"], 0);
+    EXPECT_EQ(a.Friends([&](S::OnSuccess ok, S::OnFailure fail) { a.friends->DeleteFriends({"bo"}, ok, fail); }), "ok");
+    EXPECT_FALSE(a.model->friends->friends.count("bo"));
+    EXPECT_EQ(b.Friends([&](S::OnSuccess ok, S::OnFailure fail) { b.friends->RefreshFriends(ok, fail); }), "ok");
+    EXPECT_EQ(b.model->friends->friendsCount(), 0);
 }
 
 } // namespace
