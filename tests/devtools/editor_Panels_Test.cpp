@@ -106,6 +106,8 @@ public:  // the cases' set-up lambdas reach these through a plain reference
     void Drop()
     {
         if (GameEditor* editor = GameEditor::instance()) editor->ClearMenu();
+        // A call keeps its engine, and the engine keeps the calls it was handed: let go of them here.
+        if (engine) engine->calls.clear();
         app.reset();
         // The shared panels keep what they resolved; every case starts from new ones.
         TestUIGameEditorMenu::SetInstance(nullptr);

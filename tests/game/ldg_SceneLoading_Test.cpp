@@ -270,7 +270,11 @@ TEST_F(SceneLoading, ATravelRunsItsStepsInTurnAndRefusesASecondWhileItRuns)
 {
     auto ports = std::make_shared<TracingTravelPorts>();
     auto travel = std::make_shared<scene::TravelService>();
-    ports->traveling = [travel] { return travel->IsTraveling(); };
+    // Weakly: the service holds the ports, so a strong capture would keep both alive for good.
+    ports->traveling = [weak = std::weak_ptr<scene::TravelService>(travel)] {
+        auto service = weak.lock();
+        return service && service->IsTraveling();
+    };
     auto c = platform::di::Container::Create();
     c->Bind<scene::ITravelEventsListener>().FromInstance(std::static_pointer_cast<scene::ITravelEventsListener>(ports));
     c->Bind<scene::ITravelSceneChangerService>().FromInstance(
