@@ -70,47 +70,17 @@ platform::engine::Routine PersonNavigationSubController::FindPath(glm::vec3 star
         co_return;
     }
 
-    // The request's callback can outlive this routine (a pooled view stops its routines when it is
-    // put away), so what it records is shared rather than kept in the frame.
-    struct Outcome {
-        bool completed = false;
-        int completedFrame = 0;
-        ePathSearchResult result = ePathSearchResult::NotFound;
-        std::vector<glm::vec3> points;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    seeker->StartPath(
-        startPoint, endPoint,
-        [outcome](platform::pathfinding::Path& path) {
-            using platform::pathfinding::PathState;
-            outcome->completed = true;
-            outcome->completedFrame = platform::engine::Time::Current().frameCount();
-            if (path.State() == PathState::Superseded || path.State() == PathState::Cancelled) {
-                outcome->result = ePathSearchResult::Superseded;
-            } else if (path.error || path.State() != PathState::Found) {
-                outcome->result = ePathSearchResult::NotFound;
-            } else {
-                outcome->result = ePathSearchResult::Found;
-                // Delivered paths go back to their pool: the points are copied.
-                outcome->points = path.vectorPath;
-            }
-        },
-        mask);
-
-    while (!outcome->completed) co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
-    // As for vehicles: the walker's own failure report reaches the machine a frame before this answer.
-    if (outcome->completedFrame == platform::engine::Time::Current().frameCount())
-        co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
-
-    if (outcome->result == ePathSearchResult::Superseded) {
+    PathSearch found;
+    co_await SearchRoad(*seeker, startPoint, endPoint, mask, kSearchPollSeconds, found);
+    if (found.result == ePathSearchResult::Superseded) {
         out.result = ePathSearchResult::Superseded;
         co_return;
     }
-    if (outcome->result == ePathSearchResult::NotFound || outcome->points.empty()) {
+    if (found.result == ePathSearchResult::NotFound || found.path.empty()) {
         Debug::LogError("Unable to find path to get from " + PointText(startPoint) + " to " + PointText(endPoint));
         co_return;
     }
-    std::vector<glm::vec3> path = std::move(outcome->points);
+    std::vector<glm::vec3> path = std::move(found.path);
     if (glm::distance(path.front(), startPoint) > kStartTolerance) path.insert(path.begin(), startPoint);
     out.result = ePathSearchResult::Found;
     out.path = std::move(path);

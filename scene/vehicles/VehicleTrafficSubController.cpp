@@ -74,32 +74,20 @@ TrafficAreaController* VehicleTrafficSubController::CarArea() const
     return _trafficSettings->GetCarTrafficController(_vehicle->model().districtIndex);
 }
 
-platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startPoint, glm::vec3 endPoint,
-                                                                PathSearch& out)
+platform::engine::Routine SearchRoad(platform::pathfinding::PathRequester& seeker, glm::vec3 start, glm::vec3 end,
+                                     uint32_t mask, float pollSeconds, PathSearch& out)
 {
-    out = PathSearch{};
-    const TrafficAreaController* area = CarArea();
-    const uint32_t mask = area ? area->Mask() : 0u;
-    Debug::Log("Searching path using mask " + std::to_string(mask));
-
-    IVehicleView* view = _vehicle ? _vehicle->view() : nullptr;
-    platform::pathfinding::PathRequester* seeker = view ? view->PathfindingSeeker() : nullptr;
-    if (!seeker) {
-        Debug::LogError("Uanble to find path to get from " + PointText(startPoint) + " to " + PointText(endPoint));
-        co_return;
-    }
-
     // The request's callback can outlive this routine (a pooled view stops its routines when it is
     // put away), so what it records is shared rather than kept in the frame.
     struct Outcome {
         bool completed = false;
         int completedFrame = 0;
         ePathSearchResult result = ePathSearchResult::NotFound;
-        Path points;
+        std::vector<glm::vec3> points;
     };
     auto outcome = std::make_shared<Outcome>();
-    seeker->StartPath(
-        startPoint, endPoint,
+    seeker.StartPath(
+        start, end,
         [outcome](platform::pathfinding::Path& path) {
             using platform::pathfinding::PathState;
             outcome->completed = true;
@@ -116,22 +104,42 @@ platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startP
         },
         mask);
 
-    while (!outcome->completed) co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
+    while (!outcome->completed) co_await platform::engine::WaitForSeconds(pollSeconds);
     // The search completes in the frame's asynchronous phase, which may come before this frame's
     // check; the check that sees it is the next one, so the walker's own report of a failure
     // always reaches the machine a frame before this routine's answer.
     if (outcome->completedFrame == platform::engine::Time::Current().frameCount())
-        co_await platform::engine::WaitForSeconds(kSearchPollSeconds);
+        co_await platform::engine::WaitForSeconds(pollSeconds);
+    out.result = outcome->result;
+    out.path = std::move(outcome->points);
+}
 
-    if (outcome->result == ePathSearchResult::Superseded) {
-        out.result = ePathSearchResult::Superseded;
-        co_return;
-    }
-    if (outcome->result == ePathSearchResult::NotFound || outcome->points.empty()) {
+platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startPoint, glm::vec3 endPoint,
+                                                                PathSearch& out)
+{
+    out = PathSearch{};
+    const TrafficAreaController* area = CarArea();
+    const uint32_t mask = area ? area->Mask() : 0u;
+    Debug::Log("Searching path using mask " + std::to_string(mask));
+
+    IVehicleView* view = _vehicle ? _vehicle->view() : nullptr;
+    platform::pathfinding::PathRequester* seeker = view ? view->PathfindingSeeker() : nullptr;
+    if (!seeker) {
         Debug::LogError("Uanble to find path to get from " + PointText(startPoint) + " to " + PointText(endPoint));
         co_return;
     }
-    Path path = std::move(outcome->points);
+
+    PathSearch found;
+    co_await SearchRoad(*seeker, startPoint, endPoint, mask, kSearchPollSeconds, found);
+    if (found.result == ePathSearchResult::Superseded) {
+        out.result = ePathSearchResult::Superseded;
+        co_return;
+    }
+    if (found.result == ePathSearchResult::NotFound || found.path.empty()) {
+        Debug::LogError("Uanble to find path to get from " + PointText(startPoint) + " to " + PointText(endPoint));
+        co_return;
+    }
+    Path path = std::move(found.path);
     if (glm::distance(path.front(), startPoint) > kStartTolerance) path.insert(path.begin(), startPoint);
     // The area may have gone while the search ran.
     ProcessPath(path, endPoint, CarArea());

@@ -13,6 +13,10 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Routine.h"
 
+namespace platform::pathfinding {
+class PathRequester;
+}
+
 namespace scene::traffic {
 class Crossroad;
 class CrossroadsConnection;
@@ -32,6 +36,11 @@ struct PathSearch {
     ePathSearchResult result = ePathSearchResult::NotFound;
     std::vector<glm::vec3> path;
 };
+
+// Runs one road search and waits for its answer: `out.path` holds the points found, copied, since a
+// delivered path goes back to its pool. Vehicles and persons ask the same way.
+platform::engine::Routine SearchRoad(platform::pathfinding::PathRequester& seeker, glm::vec3 start, glm::vec3 end,
+                                     uint32_t mask, float pollSeconds, PathSearch& out);
 
 // A vehicle's road search on its district's car roads, and the repair that turns the node path into
 // something a vehicle can drive: into its parking place off the lane and out of it again.
