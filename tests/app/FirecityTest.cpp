@@ -150,8 +150,8 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("day ", 0) != 0) continue;
         clocks.push_back(line.substr(0, line.find(" |")));
-        // What moves are the fire units on their way and the city's decoration cars and people, at most
-        // all of them.
+        // What moves are the fire units on their way, the crew of two each sends out at a fire, and the
+        // city's decoration cars and people: at most all of them.
         const int walking = figure(line, " | walking ");
         const auto units = line.find(" | units ");
         const auto city = line.find(" | city ");
@@ -163,7 +163,8 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
         EXPECT_GE(total, 1) << line;
         EXPECT_GE(cars, 0) << line;
         EXPECT_GE(people, 0) << line;
-        EXPECT_LE(walking, total + cars + people) << line;
+        constexpr int kCrewPerUnit = 2;
+        EXPECT_LE(walking, total * (1 + kCrewPerUnit) + cars + people) << line;
     }
     const std::vector<std::string> expected{"day 0 01:00", "day 0 02:00", "day 0 03:00",
                                             "day 0 04:00", "day 0 05:00", "day 0 06:00"};
