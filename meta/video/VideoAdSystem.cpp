@@ -111,7 +111,8 @@ void VideoAdSystem::Initialize()
     if (_gameStaticModel) {
         const auto ids = _gameStaticModel->Configurations();
         if (std::find(ids.begin(), ids.end(), "config") == ids.end()) {
-            Log::Error("#Video# The game data has no \"config\" record; video ads count as disabled.");
+            if (!_missingConfigLogged) Log::Error("#Video# The game data has no \"config\" record; video ads count as disabled.");
+            _missingConfigLogged = true;
         } else if (auto config = _gameStaticModel->GetConfiguration()) {
             for (const auto& name : config->video_ad_providers_order)
                 if (auto provider = ParseEProvider(name)) _adProvidersOrder.push_back(*provider);

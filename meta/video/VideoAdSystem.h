@@ -101,6 +101,7 @@ private:
     std::string _context;
     bool _showingVideo = false;
     std::vector<EProvider> _adProvidersOrder;
+    bool _missingConfigLogged = false;
 };
 
 } // namespace meta::video
