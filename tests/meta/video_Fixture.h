@@ -125,9 +125,10 @@ struct VideoWorld {
     meta::video::VideoAdSystem* system = nullptr;
     std::vector<std::string> busEvents;
 
-    VideoWorld()
+    explicit VideoWorld(bool developmentBuild = false)
     {
         platform::engine::ApplicationOptions options;
+        options.developmentBuild = developmentBuild;
         options.consoleLog = false;
         options.dataFolder = folder;
         options.sequentialJobs = true;

@@ -479,6 +479,28 @@ TEST_F(VideoAds, NoConfigRecordLogsOneErrorAndCountsVideoAdsAsDisabled)
     EXPECT_TRUE(w.log.Contains("Video Ads are disabled in the config file."));
 }
 
+// Only a development build turns on the adapters' debugging and runs the integration check.
+TEST(VideoAdCases, TheDevelopmentBuildAloneAsksForTheNetworksDebugCalls)
+{
+    for (bool development : {false, true}) {
+        VideoWorld world(development);
+        world.AddAdapter();
+        world.system->Initialize();
+        EXPECT_EQ(world.Network().Log().Has("SetAdaptersDebug true"), development) << development;
+        EXPECT_EQ(world.Network().Log().Has("ValidateIntegration"), development) << development;
+    }
+}
+
+TEST_F(VideoAds, PauseAndResumeArePassedOnToTheNetwork)
+{
+    w.AddAdapter();
+    w.system->Initialize();
+    w.app->SetPaused(true);
+    w.app->SetPaused(false);
+    EXPECT_TRUE(w.Network().Log().Has("OnApplicationPause true"));
+    EXPECT_TRUE(w.Network().Log().Has("OnApplicationPause false"));
+}
+
 TEST(VideoEnums, NamesAndCodes)
 {
     EXPECT_EQ(static_cast<int>(EProvider::None), -1);
