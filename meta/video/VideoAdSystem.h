@@ -19,6 +19,7 @@ class ServerTimeController;
 } // namespace server
 namespace server::gamedata {
 class IGameStaticModel;
+struct ConfigurationStaticModel;
 }
 namespace server::analytics {
 class IAnalyticsProvider;
@@ -76,6 +77,7 @@ public:
     }
 
 private:
+    std::shared_ptr<server::gamedata::ConfigurationStaticModel> Config() const;
     bool VideoAdsEnabled() const;
     std::int32_t MaxDailyVideoAds() const;
     bool DailyCapReached() const;
