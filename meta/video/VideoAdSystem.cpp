@@ -143,15 +143,19 @@ std::vector<VideoAdProvider*> VideoAdSystem::PresentProviders() const
     return present;
 }
 
-std::vector<VideoAdProvider*> VideoAdSystem::OrderedProviders() const
+std::vector<VideoAdProvider*> VideoAdSystem::ConfiguredProviders() const
 {
     const std::vector<VideoAdProvider*> present = PresentProviders();
-    if (_adProvidersOrder.empty()) return present;
     std::vector<VideoAdProvider*> ordered;
     for (EProvider network : _adProvidersOrder)
         for (VideoAdProvider* provider : present)
             if (provider->AdProvider() == network) ordered.push_back(provider);
     return ordered;
+}
+
+std::vector<VideoAdProvider*> VideoAdSystem::OrderedProviders() const
+{
+    return _adProvidersOrder.empty() ? PresentProviders() : ConfiguredProviders();
 }
 
 void VideoAdSystem::SendVideoAdEvent(int action, const std::string& zone, const std::string& provider) const
@@ -225,14 +229,14 @@ bool VideoAdSystem::ShowOfferwall(std::function<void()> onOpened, std::function<
 {
     _onOferwallOpenedAction = std::move(onOpened);
     _onOferwallClosedAction = std::move(onClosed);
-    for (VideoAdProvider* provider : OrderedProviders())
+    for (VideoAdProvider* provider : ConfiguredProviders())
         if (provider->ShowOfferWall()) return true;
     return false;
 }
 
 bool VideoAdSystem::IsOfferwallAvailable()
 {
-    for (VideoAdProvider* provider : OrderedProviders())
+    for (VideoAdProvider* provider : ConfiguredProviders())
         if (provider->IsOfferwallAvailable()) return true;
     return false;
 }

@@ -51,6 +51,7 @@ public:
     void ShowVideo(const std::string& context, BoolCallback onVideoShown = nullptr);
     // False once today's cap is reached; otherwise true when some adapter has a video ready.
     bool IsVideoAvailable();
+    // The offerwall of the first configured network that has one (an empty order has none).
     bool ShowOfferwall(std::function<void()> onOpened, std::function<void()> onClosed);
     bool IsOfferwallAvailable();
 
@@ -83,7 +84,9 @@ private:
     bool DailyCapReached() const;
     void ResetDailyCountIfNewDay();
     std::int32_t ServerNow() const;
-    // The adapters in the order a request walks them: the configured order, else array order.
+    // The adapters of the configured networks, network by network.
+    std::vector<VideoAdProvider*> ConfiguredProviders() const;
+    // The adapters in the order a video request walks them: the configured order, else array order.
     std::vector<VideoAdProvider*> OrderedProviders() const;
     std::vector<VideoAdProvider*> PresentProviders() const;
     void CallShown(bool shown);

@@ -464,6 +464,11 @@ TEST_F(VideoAds, TheOfferwallOfTheFirstNetworkThatHasOneOpensAndCloses)
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(w.analytics->CountOf("Design OfferwallOpened [Offerwall]"), 1);
     EXPECT_EQ(w.analytics->CountOf("Design OfferwallClosed [Offerwall]"), 1);
+    // The offerwall is looked for only among the configured networks.
+    w.config->video_ad_providers_order.clear();
+    w.system->Initialize();
+    EXPECT_FALSE(w.system->IsOfferwallAvailable());
+    EXPECT_FALSE(w.system->ShowOfferwall(nullptr, nullptr));
 }
 
 TEST_F(VideoAds, NoConfigRecordLogsOneErrorAndCountsVideoAdsAsDisabled)
