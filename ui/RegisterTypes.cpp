@@ -3,6 +3,8 @@
 #include "ui/UIFlowActions.h"
 #include "ui/UIBaseAction.h"
 #include "ui/ShowMessagePopup.h"
+#include "ui/header/HeaderCurrencyWidget.h"
+#include "ui/header/HeaderGemsWidget.h"
 #include "platform/fsm/FsmRuntime.h"
 
 #include "platform/engine/TypeRegistry.h"
@@ -38,6 +40,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     (void)registry;
     registry.RegisterComponent<FireUIInstaller>("FireUIInstaller");
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
+    registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
+    registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");
