@@ -24,6 +24,8 @@
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/MessagePopup.h"
+#include "ui/header/HeaderCurrencyWidget.h"
+#include "ui/header/HeaderGemsWidget.h"
 #include "platform/fsm/FsmRuntime.h"
 
 #include "platform/engine/TypeRegistry.h"
@@ -81,6 +83,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<LoadingPopup>("LoadingPopup");
     registry.RegisterComponent<SpinInfoPopup>("SpinInfoPopup");
     registry.RegisterComponent<MessagePopup>("MessagePopup");
+    registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
+    registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");
