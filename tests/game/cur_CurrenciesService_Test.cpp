@@ -548,7 +548,7 @@ TEST(CurResourcesEffects, TheTrailCreditsOnArrivalAndASecondEffectCreditsTheFirs
     EXPECT_FALSE(fx.service->_moneyTrail->gameObject()->activeSelf());
     EXPECT_EQ(fx.service->_moneyTarget->playCount(), targetPlays + 1);
     EXPECT_EQ(fx.sounds->played, std::vector<std::string>{"ui_count_resource"});
-    EXPECT_GE(g.uiSystem->Header().Count("Refresh"), 1);
+    EXPECT_GE(g.uiSystem->Header()->Count("Refresh"), 1);
     g.Run(2.0f);
     EXPECT_EQ(g.service->Money()->GetAmount(), 35.0);
     g.service->Dispose();
@@ -617,11 +617,11 @@ TEST(CurCurrenciesEvents, TheTopBarFollowsEveryChange)
     listener->OnAmountSpent(6, 50, "Money", "PER_SECOND");
     listener->OnAmountSpent(1, 2, "Tech", "");
     listener->OnAmountSpent(1, 1, "Parts", "");
-    const auto& calls = g.uiSystem->Header().calls;
+    const auto& calls = g.uiSystem->Header()->calls;
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.end()),
               (std::vector<std::string>{"ShowMoneyOvertime 51", "ShowMoney 56", "ShowParts 2", "ShowTech 3",
                                         "ShowMoney 50", "ShowTech 2", "ShowParts 1"}));
-    EXPECT_EQ(g.uiSystem->MainMenu().alertRefreshes, 4);
+    EXPECT_EQ(g.uiSystem->MainMenu()->alertRefreshes, 4);
 }
 
 TEST(FireHeaderCalls, OnlyTheLast256AreKept)
