@@ -1,11 +1,13 @@
 // The district scenes of the game's content: what the game and the unit roads expect of each.
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Resources.h"
@@ -45,6 +47,14 @@ std::vector<scene::PointView*> DirectPoints(platform::engine::GameObject& owner,
 
 class DistrictSceneContent : public scenetest::VehicleGrid {
 protected:
+    void SetUp() override
+    {
+        VehicleGrid::SetUp();
+        // The grid's probe graphs sit in a folder of their own: the special buildings' graph joins them.
+        const std::filesystem::path graph = std::filesystem::path(graphs.path()) / "game" / "SpecialBuilding.json";
+        std::filesystem::create_directories(graph.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(FIRE_CONTENT_DIR) / "fsm" / "game" / "SpecialBuilding.json", graph);
+    }
     void LoadDistrict(int n)
     {
         app->Scenes().LoadScene(SceneName(n), platform::engine::LoadSceneMode::Additive);
@@ -67,7 +77,7 @@ TEST_F(DistrictSceneContent, EveryDistrictSceneHoldsWhatTheGameReadsOfIt)
         SCOPED_TRACE(SceneName(n));
         log.Clear();
         LoadDistrict(n);
-        EXPECT_FALSE(log.Contains(platform::engine::LogLevel::Error, "")) << "no error line";
+        EXPECT_FALSE(log.Contains(platform::engine::LogLevel::Error, "")) << "no error line: " << fmt::format("{}", log.Texts(platform::engine::LogLevel::Error));
         EXPECT_FALSE(log.Contains(platform::engine::LogLevel::Warning, "")) << "no warning line";
         auto* root = platform::engine::GameObject::Find(SceneName(n));
         ASSERT_NE(root, nullptr);
