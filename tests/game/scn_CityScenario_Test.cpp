@@ -137,8 +137,12 @@ TEST(CityScenario, AtEntryTheFirstDistrictItsFogAndItsDecorationAreInTheCity)
             ASSERT_NE(host->Machine()->FindString("BuildingId"), nullptr) << id;
             EXPECT_EQ(host->Machine()->FindString("BuildingId")->value, id);
         }
-        for (const auto& line : log.Texts())
+        // ... and every walk and drive of the decoration finds its road.
+        for (const auto& line : log.Texts()) {
             EXPECT_EQ(line.find("has no variable named"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Unable to find path"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Failed to find path"), std::string::npos) << line;
+        }
     }
     std::filesystem::remove_all(folder);
 }

@@ -193,4 +193,31 @@ TEST_F(DistrictSceneContent, ACarPathLeadsFromTheStationToEveryBuilding)
     }
 }
 
+// The special buildings' graph: its own building id, and the state it follows through the view's
+// transition and animation events.
+TEST_F(DistrictSceneContent, TheSpecialBuildingsGraphFollowsItsBuildingsTransitions)
+{
+    auto machine = platform::fsm::FsmRuntime::Current().Build("game/SpecialBuilding",
+                                                             platform::engine::GameObject::Create("Special"));
+    ASSERT_TRUE(machine);
+    ASSERT_NE(machine->FindString("BuildingId"), nullptr) << "a variable of the machine, which the view sets";
+    machine->Start();
+    EXPECT_EQ(machine->ActiveStateName(), "Idle");
+    struct Change {
+        const char* event;
+        const char* state;
+        const char* buildingState;
+    } changes[] = {
+        {"TRANSITION_ON_FIRE", "Burning", "ON_FIRE"},  {"ANIMATION_STARTED", "Animating", "ON_FIRE"},
+        {"ANIMATION_FINISHED", "Idle", "ON_FIRE"},     {"TRANSITION_UNLOCKED", "Rebuilding", "UNLOCKED"},
+        {"TRANSITION_LOCKED", "Locking", "LOCKED"},    {"ANIMATION_STARTED", "Animating", "LOCKED"},
+        {"TRANSITION_ON_FIRE", "Burning", "ON_FIRE"},
+    };
+    for (const Change& c : changes) {
+        machine->SendEvent(c.event);
+        EXPECT_EQ(machine->ActiveStateName(), c.state) << c.event;
+        EXPECT_EQ(machine->FindString("State")->value, c.buildingState) << c.event;
+    }
+}
+
 } // namespace
