@@ -192,16 +192,18 @@ std::string GameReport::CityScenesSummary() const
 {
     auto c = _container;
     int bound = 0, districtCount = 0;
-    size_t cars = 0;
+    size_t cars = 0, people = 0;
     if (auto districtsSystem = c ? c->TryResolve<districts::IDistrictsSystem>() : nullptr) {
         for (const auto& district : districtsSystem->Districts()) {
             ++districtCount;
             if (district->View()) ++bound;
-            if (district->Decoration()) cars += district->Decoration()->VehicleCount();
+            if (auto* decoration = district->Decoration()) {
+                cars += decoration->VehicleCount();
+                people += decoration->PersonCount();
+            }
         }
     }
-    // No decoration person walks until the city has a people system.
-    return fmt::format("city {}/{} scenes {} cars {} people", bound, districtCount, cars, 0);
+    return fmt::format("city {}/{} scenes {} cars {} people", bound, districtCount, cars, people);
 }
 
 std::string GameReport::Line() const

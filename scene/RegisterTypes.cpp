@@ -1,5 +1,6 @@
 #include "scene/RegisterTypes.h"
 
+#include "scene/actions/DecorationActions.h"
 #include "scene/loading/DecorationService.h"
 #include "scene/loading/DecorationVehicle.h"
 #include "scene/camera/CameraActions.h"
@@ -51,6 +52,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     registry.RegisterComponent<DecorationGameInstaller>("DecorationGameInstaller");
     registry.RegisterComponent<DecorationVehicleView>("DecorationVehicleView");
+    registry.RegisterComponent<DecorationPersonView>("DecorationPersonView");
     registry.RegisterComponent<CameraController>("CameraController");
     registry.RegisterComponent<CameraFocusPoint>("CameraFocusPoint");
     registry.RegisterComponent<CameraGestureInput>("CameraGestureInput");
@@ -132,6 +134,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     Action<SelectPointFromBuilding>(actions, "SelectPointFromBuilding");
     Action<MovePersonToPoint>(actions, "MovePersonToPoint");
     Action<StopPerson>(actions, "StopPerson");
+    Action<TeleportPerson>(actions, "TeleportPerson");
     Action<SetFirePositionData>(actions, "SetFirePositionData");
     Action<MoveFlamewardToPoint>(actions, "MoveFlamewardToPoint");
     Action<FindVehiclePosition>(actions, "FindVehiclePosition");

@@ -161,7 +161,11 @@ def special(n, k, parent):
     cx, cz = block_centre(SPECIAL_BLOCKS[k - 1])
     kind, footprint = SPECIAL
     at = v(cx - parent[0], 0, cz - 3.0 - parent[1])
-    return building("d%d_special_%d" % (n, k), "SpecialBuildingView", 1, kind, footprint, at, "south", 3)
+    b = building("d%d_special_%d" % (n, k), "SpecialBuildingView", 1, kind, footprint, at, "south", 3)
+    # Its own machine, which hears the building's transitions and animations.
+    b["components"] += [{"type": "StateMachineComponent", "graph": "game/SpecialBuilding", "manualUpdate": True},
+                        {"type": "Fsm"}]
+    return b
 
 
 def station_points():

@@ -2,6 +2,8 @@
 
 #include "game/buildings/IBuildingController.h"
 #include "game/buildings/IBuildingView.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/generators/GeneratorCalculator.h"
 #include "game/squares/SquareController.h"
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
@@ -12,6 +14,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/sdk/SpriteAssets.h"
+#include "server/assets/AssetProvider.h"
+#include "ui/framework/LocalizedText.h"
 #include "scene/buildings/BuildingView.h"
 #include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
@@ -229,16 +234,63 @@ std::vector<game::buildings::IBuildingView*> BuildingViewProvider::FindBuildingV
     return out;
 }
 
+platform::di::NeedList SquareBuildView::Needs()
+{
+    return {Need::Optional<server::assets::IAssetProvider>(), Need::Optional<game::currencies::ICurrenciesService>()};
+}
+
+void SquareBuildView::Inject(platform::di::Container& container)
+{
+    _assetProvider = container.TryResolve<server::assets::IAssetProvider>();
+    _buildButton.currencies = container.TryResolve<game::currencies::ICurrenciesService>();
+}
+
+void SquareBuildView::Initialize()
+{
+    _buildButton.Initialize();
+    _buildButton.SetCurrencyType(ui::BuyButton::eCurrency::MONEY);
+    if (_clickHandler == 0) _clickHandler = _buildButton.onClick.Add([this] { Build(); });
+}
+
+void SquareBuildView::Dispose()
+{
+    if (_clickHandler != 0) _buildButton.onClick.Remove(_clickHandler);
+    _clickHandler = 0;
+    _buildButton.Dispose();
+    _square = nullptr;
+}
+
 void SquareBuildView::Show(game::squares::SquareController& square)
 {
-    _square = &square;
     _flag.Set(*this, true);
+    _square = &square;
     glm::vec3 position(0.0f);
     auto point = square.Points() ? square.Points()->FindFirstOfType(ePointType::WorldUI) : nullptr;
     if (point) position = point->View()->Position();
     else kernel::Debug::LogError("No point to show the square build view.");
     if (transform()) transform()->SetPosition(position);
-    _price = square.Progress() ? square.Progress()->LevelUpCost() : 0.0;
+    game::squares::SquareProgressSubController* progress = square.Progress();
+    if (auto* icon = _icon.get()) {
+        const game::generators::GeneratorCalculator* calculator = progress ? progress->Calculator() : nullptr;
+        icon->spriteName = calculator ? IconSprite(calculator->GetIconName(progress->Level())) : std::string();
+    }
+    if (auto* title = _titleLabel.get())
+        title->text = ui::FormatOne(ui::LocalizedText("GE_SQUARE_NAME_FORMAT", "GENERATORS"), std::to_string(square.model ? square.model->squareNumber : 0));
+    _buildButton.SetPrice(progress ? progress->LevelUpCost() : 0.0);
+}
+
+std::string SquareBuildView::IconSprite(const std::string& name) const
+{
+    // The name comes from game data: it must stay a plain resource name.
+    if (name.empty() || name.find("..") != std::string::npos || name.find_first_of("/\\:") != std::string::npos) {
+        kernel::Debug::LogError("#Squares# Refused icon name \"" + name + "\" for the build marker");
+        return {};
+    }
+    // Without an asset source the image keeps the name it would be drawn from.
+    if (!_assetProvider) return name;
+    auto sprite = _assetProvider->ProvideResourceByName<platform::sdk::Sprite>(name, false);
+    if (!sprite) kernel::Debug::LogError("#Squares# No sprite " + name + " for the build marker");
+    return sprite ? sprite->name : std::string();
 }
 
 void SquareBuildView::Build()

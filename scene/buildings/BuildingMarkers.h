@@ -8,7 +8,12 @@
 #include "scene/loading/PrefabFolderData.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Handle.h"
 #include "platform/json/FieldList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/BuyButton.h"
 
 #include <memory>
 #include <optional>
@@ -16,6 +21,9 @@
 
 namespace game::currencies {
 class ICurrenciesService;
+}
+namespace server::assets {
+class IAssetProvider;
 }
 
 namespace scene {
@@ -167,24 +175,53 @@ public:
     std::vector<game::buildings::IBuildingView*> FindBuildingViewsInScene() override;
 };
 
-// The marker over the next square to build; its buy button is a call of the square's Unlock.
-class SquareBuildView final : public platform::engine::Component, public game::squares::ISquareBuildView {
+// The marker over the next square to build: the square's icon and name, and a priced button that
+// builds it.
+class SquareBuildView final : public platform::engine::Component,
+                              public game::squares::ISquareBuildView,
+                              public platform::di::IInjectable {
 public:
-    static void JsonFields(platform::json::FieldList<SquareBuildView>&) {}
+    platform::engine::Handle<platform::ui::Image> _icon;
+    platform::engine::Handle<platform::ui::Text> _titleLabel;
+
+    SquareBuildView() = default;
+    // A copy (a pooled marker made from the template) starts with no square and no handler.
+    SquareBuildView(const SquareBuildView& other)
+        : platform::engine::Component(other), game::squares::ISquareBuildView(), platform::di::IInjectable(),
+          _icon(other._icon), _titleLabel(other._titleLabel), _buildButton(other._buildButton)
+    {
+    }
+    SquareBuildView& operator=(const SquareBuildView&) = delete;
+
+    static void JsonFields(platform::json::FieldList<SquareBuildView>& f)
+    {
+        f.Field("_icon", &SquareBuildView::_icon);
+        f.Field("_titleLabel", &SquareBuildView::_titleLabel);
+    }
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+
     game::squares::SquareController* Square() const override { return _square; }
-    void Initialize() override {}
-    void Dispose() override { _square = nullptr; }
-    void Tick(float) override {}
+    void Initialize() override;
+    void Dispose() override;
+    void Tick(float deltaTime) override { _buildButton.Tick(deltaTime); }
     void Show(game::squares::SquareController& square) override;
     void Hide() override { _flag.Set(*this, false); }
-    // The buy button: unlocks the square shown.
+    // What a click on the button does: builds the square shown.
     void Build();
-    double ShownPrice() const { return _price; }
+    double ShownPrice() const { return _buildButton.Price(); }
     bool IsVisible() const { return _flag.IsVisible(); }
+    ui::BuyButton& BuildButton() { return _buildButton; }
+    // The sprite for an icon name, or none (logged) for a name that is not a plain resource name.
+    std::string IconSprite(const std::string& name) const;
 
 private:
+    std::shared_ptr<server::assets::IAssetProvider> _assetProvider;
+    ui::BuyButton _buildButton;
     game::squares::SquareController* _square = nullptr;
-    double _price = 0;
+    // The pool initialises a spawned marker: the handler is attached once however often that runs.
+    platform::engine::Event<>::Id _clickHandler = 0;
     VisibilityFlag _flag;
 };
 

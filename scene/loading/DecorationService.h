@@ -4,7 +4,9 @@
 #include "platform/di/IInstaller.h"
 #include "platform/di/MonoInstaller.h"
 #include "platform/json/FieldList.h"
+#include "platform/di/IInjectable.h"
 #include "scene/IDecorationService.h"
+#include "scene/loading/DecorationPerson.h"
 #include "scene/loading/IDecorationSettings.h"
 
 #include <memory>
@@ -12,11 +14,26 @@
 namespace scene {
 
 // The decoration module's service. Its cars come from the vehicles module's pool of DecorationCar
-// views, so it has nothing of its own to start or end until people walk.
-class DecorationService final : public IDecorationService {
+// views; the passers-by's pool is its own, and lives as long as the game scene's systems.
+class DecorationService final : public IDecorationService, public platform::di::IInjectable {
 public:
-    void Initialize() override {}
-    void Dispose() override {}
+    static platform::di::NeedList Needs() { return {platform::di::Need::Optional<IDecorationPeoplePool>()}; }
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override
+    {
+        _peoplePool = container.TryResolve<IDecorationPeoplePool>();
+    }
+    void Initialize() override
+    {
+        if (_peoplePool) _peoplePool->Initialize();
+    }
+    void Dispose() override
+    {
+        if (_peoplePool) _peoplePool->Dispose();
+    }
+
+private:
+    std::shared_ptr<IDecorationPeoplePool> _peoplePool;
 };
 
 class DecorationModuleInstaller final : public platform::di::IInstaller {
@@ -41,6 +58,7 @@ public:
         container.Install<DecorationModuleInstaller>();
         container.Bind<IDecorationSettings>().FromInstance(
             std::static_pointer_cast<IDecorationSettings>(std::make_shared<DecorationSettings>(settings)));
+        container.Bind<IDecorationPeoplePool>().To<DecorationPeoplePool>().AsSingle();
     }
 };
 

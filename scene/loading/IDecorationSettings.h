@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/TemplateRef.h"
 #include "scene/loading/PrefabFolderData.h"
 
 #include <string>
@@ -11,8 +12,9 @@ namespace scene {
 class IDecorationSettings {
 public:
     virtual ~IDecorationSettings() = default;
-    virtual std::string GetDecorationCarPrefab() const = 0;
-    virtual std::string GetDecorationPersonPrefab() const = 0;
+    // Template roots; none when the setting names no template.
+    virtual const platform::engine::GameObject* GetDecorationCarPrefab() const = 0;
+    virtual const platform::engine::GameObject* GetDecorationPersonPrefab() const = 0;
     virtual int GetDistrictCount() const = 0;
     // Empty for a district index without an entry.
     virtual std::vector<PrefabFolderData> GetDecorationCarPrefabFolders(int districtIndex) const = 0;
@@ -30,11 +32,11 @@ struct DistrictDecorationSetting {
     }
 };
 
-// The game's decoration settings; the templates are resources paths.
+// The game's decoration settings; the templates are read by their resources paths.
 class DecorationSettings final : public IDecorationSettings {
 public:
-    std::string carPrefab;
-    std::string personPrefab;
+    platform::engine::TemplateRef carPrefab;
+    platform::engine::TemplateRef personPrefab;
     std::vector<DistrictDecorationSetting> settingsByDistrict;
 
     static void JsonFields(platform::json::FieldList<DecorationSettings>& f)
@@ -44,8 +46,8 @@ public:
         f.Field("settingsByDistrict", &DecorationSettings::settingsByDistrict);
     }
 
-    std::string GetDecorationCarPrefab() const override { return carPrefab; }
-    std::string GetDecorationPersonPrefab() const override { return personPrefab; }
+    const platform::engine::GameObject* GetDecorationCarPrefab() const override { return carPrefab.root; }
+    const platform::engine::GameObject* GetDecorationPersonPrefab() const override { return personPrefab.root; }
     int GetDistrictCount() const override { return static_cast<int>(settingsByDistrict.size()); }
     std::vector<PrefabFolderData> GetDecorationCarPrefabFolders(int districtIndex) const override
     {

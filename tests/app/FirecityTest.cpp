@@ -235,8 +235,9 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
     ASSERT_EQ(report.size(), 2u) << r.output;
     for (const std::string& line : report) {
         for (const char* part : {" out (0.00) | disasters 0 active, 0 done | districts 1:L1 ", "| districts 1/4 | squares 1/6 | buildings 2/32 |",
-                                 // District 1's scene and its danger table's two cars at two buildings.
-                                 "| put out 0 | city 1/4 scenes 2 cars 0 people |", " D01_S01=1", " D01_STATION=1", " D01_STATION_CAPACITY=1", " D01_STATION_GENERATION=1"})
+                                 // District 1's scene and its danger table's two cars and four people,
+                                 // counted when the scene loaded.
+                                 "| put out 0 | city 1/4 scenes 2 cars 4 people |", " D01_S01=1", " D01_STATION=1", " D01_STATION_CAPACITY=1", " D01_STATION_GENERATION=1"})
             EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
     }
     const auto water = [](const std::string& line) {

@@ -161,3 +161,49 @@ TEST_F(SceneViews, TheBuildMarkerStandsAtTheSquaresUiPointOrAtTheOriginWithAnErr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneViews, TheBuildMarkersButtonIsPricedForTheSquareAndBuildsItUntilTheMarkerIsDisposed)
+{
+    Build();
+    auto square = squares->Create(1, 2);
+    ASSERT_TRUE(square);
+    auto* markerObject = platform::engine::GameObject::Create("Marker");
+    auto* marker = markerObject->AddComponent<scene::SquareBuildView>();
+    container->InjectGameObject(*markerObject);
+    marker->Initialize();
+    marker->Initialize();
+    marker->Show(*square);
+    EXPECT_EQ(marker->Square(), square.get());
+    EXPECT_DOUBLE_EQ(marker->ShownPrice(), square->Progress()->LevelUpCost());
+    wallet->wallets["Money"] = marker->ShownPrice() - 1;
+    marker->Tick(0.1f);
+    EXPECT_FALSE(marker->BuildButton().IsInteractable()) << "the price is not affordable";
+    wallet->wallets["Money"] = marker->ShownPrice();
+    marker->Tick(0.1f);
+    EXPECT_TRUE(marker->BuildButton().IsInteractable());
+    marker->BuildButton().Click();
+    EXPECT_EQ(square->Progress()->Level(), 1) << "the button builds the square shown";
+
+    auto next = squares->Create(2, 1);
+    ASSERT_TRUE(next);
+    marker->Show(*next);
+    marker->Dispose();
+    marker->BuildButton().Click();
+    EXPECT_EQ(next->Progress()->Level(), 0) << "a disposed marker's button builds nothing";
+    EXPECT_EQ(marker->Square(), nullptr);
+}
+
+TEST_F(SceneViews, TheBuildMarkersIconIsAPlainResourceName)
+{
+    auto* marker = platform::engine::GameObject::Create("Marker")->AddComponent<scene::SquareBuildView>();
+    EXPECT_EQ(marker->IconSprite("square_2"), "square_2") << "without an asset source the name is kept";
+    for (const char* refused : {"../square_2", "atlas/square_2", ""}) {
+        log.Clear();
+        EXPECT_EQ(marker->IconSprite(refused), "") << refused;
+        EXPECT_TRUE(Logged(std::string("#Squares# Refused icon name \"") + refused + "\"")) << refused;
+    }
+}
+
+} // namespace

@@ -11,6 +11,9 @@
 #include "scene/RegisterTypes.h"
 #include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/listeners/CityEventsListeners.h"
+#include "scene/points/IPointController.h"
+#include "scene/points/PointsSubController.h"
+#include "meta/ExplosionTrigger.h"
 #include "ui/FireUISystem.h"
 
 #include <nlohmann/json.hpp>
@@ -457,6 +460,120 @@ TEST_F(BuildingActions, CountsLookUpsAndTheInFrontTest)
     select->Start();
     EXPECT_EQ(select->ActiveStateName(), "Yes");
     EXPECT_EQ(select->FindString("id")->value, "D01_S01_B01") << "the first unlocked building";
+}
+
+// The points of a building, the station and the special building, found by the owner's id; the tank
+// test compares an amount of water; the explosion goes off under the machine's own object.
+TEST_F(BuildingActions, PointLookUpsFindTheirOwnerTheTankTestReadsAnAmountAndAnExplosionGoesOffBelow)
+{
+    Build();
+    auto district = BindDistrict(1);
+    scene::PointsSubController* stationPoints = district->FireStation()->FireStation()->Points();
+    ASSERT_NE(stationPoints, nullptr);
+    scene::IPointController* stationVehicle = stationPoints->FindFirstOfType(scene::ePointType::Vehicle);
+    ASSERT_NE(stationVehicle, nullptr);
+    auto building = buildings->Find("D01_S01_B01");
+    ASSERT_TRUE(building);
+    scene::IPointController* buildingUi = building->Points()->FindFirstOfType(scene::ePointType::WorldUI);
+    ASSERT_NE(buildingUi, nullptr);
+
+    const nlohmann::json pointVar = nlohmann::json::array({{{"name", "point"}, {"type", "string"}}});
+    struct SelectCase {
+        int districtIndex;
+        const char* owner;
+        const char* type;
+        const char* state;
+        std::string point;
+        const char* logged;
+    } selects[] = {
+        {0, "D01_STATION", "Vehicle", "Yes", stationVehicle->Id(), nullptr},
+        {0, "D01_S01_B01", "WorldUI", "Yes", buildingUi->Id(), nullptr},
+        {0, "D01_SPECIAL_01", "Vehicle", "Yes", "", nullptr},
+        {0, "D01_S01_B01", "Helicopter", "No", "", nullptr},
+        {0, "NOWHERE", "Vehicle", "No", "", "Unable to find building, fire station or special building with id NOWHERE"},
+        {7, "D01_STATION", "Vehicle", "No", "", "Unable to find district with index 7"},
+    };
+    for (const SelectCase& c : selects) {
+        log.Clear();
+        auto m = MachineWith(*container, "SelectPointFromBuilding",
+                             {{"districtIndex", c.districtIndex}, {"buildingId", c.owner}, {"pointType", c.type},
+                              {"storePointId", {{"var", "point"}}}, {"foundEvent", "YES"}, {"notFoundEvent", "NO"}},
+                             pointVar);
+        ASSERT_TRUE(m) << c.owner;
+        m->Start();
+        EXPECT_EQ(m->ActiveStateName(), c.state) << c.owner << " " << c.type;
+        if (!c.point.empty()) {
+            EXPECT_EQ(m->FindString("point")->value, c.point) << c.owner;
+        }
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << c.logged;
+        }
+    }
+    // Every Vehicle point of the station reserved: none is offered, and the action reserves nothing itself.
+    for (scene::IPointController* p :
+         stationPoints->FindAll([](scene::IPointController* p) { return p->PointType() == static_cast<int32_t>(scene::ePointType::Vehicle); }))
+        p->Assign("TRUCK");
+    auto reserved = MachineWith(*container, "SelectPointFromBuilding",
+                                {{"districtIndex", 0}, {"buildingId", "D01_STATION"}, {"pointType", "Vehicle"},
+                                 {"storePointId", {{"var", "point"}}}, {"foundEvent", "YES"}, {"notFoundEvent", "NO"}},
+                                pointVar);
+    reserved->Start();
+    EXPECT_EQ(reserved->ActiveStateName(), "No");
+    stationVehicle->Free();
+
+    const nlohmann::json atVar = nlohmann::json::array({{{"name", "at"}, {"type", "vector3"}, {"value", {9, 9, 9}}}});
+    struct PositionCase {
+        int districtIndex;
+        const char* building;
+        std::string point;
+        glm::vec3 expected;
+    } positions[] = {
+        {0, "D01_S01_B01", buildingUi->Id(), buildingUi->View()->Position()},
+        {0, "D01_S01_B01", "NO_SUCH_POINT", glm::vec3(9)},
+        {0, "D01_STATION", stationVehicle->Id(), glm::vec3(9)},  // the station is no regular building
+        {3, "D01_S01_B01", buildingUi->Id(), glm::vec3(9)},
+    };
+    for (const PositionCase& c : positions) {
+        auto m = MachineWith(*container, "GetBuildingPointPosition",
+                             {{"districtIndex", c.districtIndex}, {"buildingId", c.building}, {"pointId", c.point},
+                              {"storePosition", {{"var", "at"}}}},
+                             atVar);
+        ASSERT_TRUE(m);
+        m->Start();
+        EXPECT_EQ(m->ActiveStateName(), "Done") << c.building << " " << c.point;
+        EXPECT_EQ(m->Variables().Find<glm::vec3>("at")->value, c.expected) << c.building << " " << c.point;
+    }
+
+    const float water = stations->FindByDistrict(1)->Deposit()->Amount();
+    ASSERT_GT(water, 1.0f);
+    struct TankCase {
+        int district;
+        float minFill;
+        const char* state;
+    } tanks[] = {{1, water, "Yes"}, {1, water - 1.0f, "Yes"}, {1, water + 1.0f, "No"}, {1, 0.99f, "Yes"}, {9, 0.0f, "No"}};
+    for (const TankCase& c : tanks) {
+        auto m = MachineWith(*container, "CheckIfWaterTankIsFull",
+                             {{"districtNumber", c.district}, {"minFill", c.minFill}, {"yesEvent", "YES"}, {"noEvent", "NO"}},
+                             nlohmann::json::array());
+        ASSERT_TRUE(m);
+        m->Start();
+        EXPECT_EQ(m->ActiveStateName(), c.state) << "district " << c.district << " at least " << c.minFill;
+    }
+
+    auto explosion = MachineWith(*container, "TriggerExplosion", nlohmann::json::object(), nlohmann::json::array());
+    ASSERT_TRUE(explosion);
+    auto* owner = explosion->Owner();
+    ASSERT_NE(owner, nullptr);
+    auto* hidden = Child(Child(owner, "Props"), "Barrel");
+    auto* trigger = hidden->AddComponent<meta::ExplosionTrigger>();
+    hidden->SetActive(false);
+    explosion->Start();
+    EXPECT_EQ(explosion->ActiveStateName(), "Done");
+    EXPECT_EQ(trigger->explosions, 1) << "an inactive trigger below the machine's object is found";
+    auto none = MachineWith(*container, "TriggerExplosion", nlohmann::json::object(), nlohmann::json::array());
+    none->Start();
+    EXPECT_EQ(none->ActiveStateName(), "Done") << "nothing to explode: it finishes";
+    EXPECT_EQ(trigger->explosions, 1);
 }
 
 } // namespace

@@ -114,6 +114,40 @@ TEST_F(SceneLoading, TheVariantsFollowTheLockStateOfTheDistrict)
     }
 }
 
+// A second load of a loaded unlocked scene loads and binds nothing and still waits its frame; a district
+// whose scene is not in the content is named in the error and left unbound.
+TEST_F(SceneLoading, ALoadedSceneIsNotLoadedAgainAndAMissingOneIsNamedAndLeftUnbound)
+{
+    Build();
+    auto d3 = districts->FindByNumber(3);
+    d3->UnlockFree();
+    Clear();
+    auto first = d3->Scene()->LoadScene();
+    EXPECT_GE(Await(first), 1);
+    EXPECT_EQ(loads, std::vector<std::string>{"District_03"});
+    auto* view = d3->View();
+    ASSERT_NE(view, nullptr);
+    Clear();
+    auto again = d3->Scene()->LoadScene();
+    EXPECT_FALSE(again.IsDone()) << "the one-frame wait";
+    EXPECT_GE(Await(again), 1);
+    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(unloads.empty());
+    EXPECT_EQ(d3->View(), view);
+
+    auto d2 = districts->FindByNumber(2);
+    d2->UnlockFree();
+    Clear();
+    log.Clear();
+    auto missing = d2->Scene()->LoadScene();
+    Await(missing);
+    ASSERT_TRUE(missing.IsDone()) << "the call still completes";
+    EXPECT_TRUE(Logged("#District Scene# scene with name District_02 has not been found"));
+    EXPECT_EQ(d2->View(), nullptr);
+    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(Loaded("District_03")) << "the other districts keep theirs";
+}
+
 TEST_F(SceneLoading, UnloadingTakesTheLockedVariantFirst)
 {
     Build();

@@ -190,4 +190,39 @@ TEST_F(CameraActions, LockCameraOnUnitZoomsOnlyWhenAsked)
     }
 }
 
+// The element lock follows whatever object the graph names, none included; a square that is not in the
+// city is logged and the camera is left alone.
+TEST_F(CameraActions, LockCameraOnElementFollowsTheNamedObjectAndAMissingSquareOnlyLogs)
+{
+    auto* target = GameObject::Create("Target");
+    nlohmann::json graph = {
+        {"startState", "Act"},
+        {"variables", {{{"name", "element"}, {"type", "object"}}}},
+        {"states",
+         {{{"name", "Act"},
+           {"actions", {{{"type", "LockCameraOnElement"}, {"params", {{"SceneObject", {{"var", "element"}}}}}}}},
+           {"transitions", {{"FINISHED", "Done"}}}},
+          {{"name", "Done"}}}}};
+    auto& runtime = platform::fsm::FsmRuntime::Current();
+    for (GameObject* element : {target, static_cast<GameObject*>(nullptr)}) {
+        auto machine = runtime.Build(runtime.ParseGraph(graph, "LockCameraOnElement"), GameObject::Create("Flow"));
+        ASSERT_TRUE(machine);
+        for (auto& state : machine->States())
+            for (auto& action : state->Actions()) action->Inject(*container);
+        if (element) machine->Variables().Find<platform::fsm::ObjectRef>("element")->value = element->handle();
+        camera->lines.clear();
+        machine->Start();
+        EXPECT_EQ(machine->ActiveStateName(), "Done");
+        EXPECT_EQ(camera->lines, std::vector<std::string>{element ? "lock on Target" : "lock on none"});
+    }
+
+    camera->lines.clear();
+    auto square = Run("LockCameraOnSquare", {{"squareId", "D09_S09"}, {"variableToStorePreviousZoomFactor", {{"var", "previous"}}}});
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->ActiveStateName(), "Done");
+    EXPECT_TRUE(camera->lines.empty());
+    EXPECT_FLOAT_EQ(square->FindFloat("previous")->value, -1.0f) << "nothing stored for a square not found";
+    EXPECT_TRUE(log.Contains("#Flowchart# LockCameraOnSquare - square with id D09_S09 not found"));
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 // The district scenes of the game's content: what the game and the unit roads expect of each.
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Resources.h"
@@ -45,6 +47,14 @@ std::vector<scene::PointView*> DirectPoints(platform::engine::GameObject& owner,
 
 class DistrictSceneContent : public scenetest::VehicleGrid {
 protected:
+    void SetUp() override
+    {
+        VehicleGrid::SetUp();
+        // The grid's probe graphs sit in a folder of their own: the special buildings' graph joins them.
+        const std::filesystem::path graph = std::filesystem::path(graphs.path()) / "game" / "SpecialBuilding.json";
+        std::filesystem::create_directories(graph.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(FIRE_CONTENT_DIR) / "fsm" / "game" / "SpecialBuilding.json", graph);
+    }
     void LoadDistrict(int n)
     {
         app->Scenes().LoadScene(SceneName(n), platform::engine::LoadSceneMode::Additive);
@@ -67,7 +77,7 @@ TEST_F(DistrictSceneContent, EveryDistrictSceneHoldsWhatTheGameReadsOfIt)
         SCOPED_TRACE(SceneName(n));
         log.Clear();
         LoadDistrict(n);
-        EXPECT_FALSE(log.Contains(platform::engine::LogLevel::Error, "")) << "no error line";
+        EXPECT_FALSE(log.Contains(platform::engine::LogLevel::Error, "")) << "no error line: " << fmt::format("{}", log.Texts(platform::engine::LogLevel::Error));
         EXPECT_FALSE(log.Contains(platform::engine::LogLevel::Warning, "")) << "no warning line";
         auto* root = platform::engine::GameObject::Find(SceneName(n));
         ASSERT_NE(root, nullptr);
@@ -180,6 +190,33 @@ TEST_F(DistrictSceneContent, ACarPathLeadsFromTheStationToEveryBuilding)
             }
         }
         EXPECT_EQ(drives, static_cast<int>(targets.size() + targets.size() / 2 * 2));
+    }
+}
+
+// The special buildings' graph: its own building id, and the state it follows through the view's
+// transition and animation events.
+TEST_F(DistrictSceneContent, TheSpecialBuildingsGraphFollowsItsBuildingsTransitions)
+{
+    auto machine = platform::fsm::FsmRuntime::Current().Build("game/SpecialBuilding",
+                                                             platform::engine::GameObject::Create("Special"));
+    ASSERT_TRUE(machine);
+    ASSERT_NE(machine->FindString("BuildingId"), nullptr) << "a variable of the machine, which the view sets";
+    machine->Start();
+    EXPECT_EQ(machine->ActiveStateName(), "Idle");
+    struct Change {
+        const char* event;
+        const char* state;
+        const char* buildingState;
+    } changes[] = {
+        {"TRANSITION_ON_FIRE", "Burning", "ON_FIRE"},  {"ANIMATION_STARTED", "Animating", "ON_FIRE"},
+        {"ANIMATION_FINISHED", "Idle", "ON_FIRE"},     {"TRANSITION_UNLOCKED", "Rebuilding", "UNLOCKED"},
+        {"TRANSITION_LOCKED", "Locking", "LOCKED"},    {"ANIMATION_STARTED", "Animating", "LOCKED"},
+        {"TRANSITION_ON_FIRE", "Burning", "ON_FIRE"},
+    };
+    for (const Change& c : changes) {
+        machine->SendEvent(c.event);
+        EXPECT_EQ(machine->ActiveStateName(), c.state) << c.event;
+        EXPECT_EQ(machine->FindString("State")->value, c.buildingState) << c.event;
     }
 }
 

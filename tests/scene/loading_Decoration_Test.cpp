@@ -1,4 +1,5 @@
-// A district's decoration cars: topped up to the danger table, never cut back, removed all at once.
+// A district's decoration cars and people: topped up to the danger table, never cut back, removed all
+// at once.
 
 #include <memory>
 #include <string>
@@ -7,7 +8,10 @@
 #include "game/dangers/DangerPorts.h"
 #include "game/districts/DistrictController.h"
 #include "scene/PointsGameInstaller.h"
+#include "scene/loading/DecorationPerson.h"
+#include "scene/loading/DecorationService.h"
 #include "scene/loading/DecorationVehicle.h"
+#include "scene/people/PeopleModuleInstaller.h"
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/IDecorationSettings.h"
 #include "scene/vehicles/VehiclesInstallers.h"
@@ -18,10 +22,11 @@ using scene::eVehicleType;
 
 namespace {
 
-// The table of the test: so many cars for district 3, whatever its buildings.
+// The table of the test: so many cars and people for district 3, whatever its buildings.
 class CarsTable final : public game::IDangerDataProvider {
 public:
     int32_t cars = 3;
+    int32_t people = 0;
     void Initialize() override {}
     void Dispose() override {}
     int32_t GetMaxFiresOnDistrict(int32_t, int32_t) override { return 0; }
@@ -29,7 +34,7 @@ public:
     float GetTimeBetweenFires(int32_t, int32_t) override { return 0; }
     float GetFireAmount(int32_t, int32_t) override { return 0; }
     float GetDisasterFireMultiplier(int32_t, int32_t) override { return 0; }
-    int32_t GetDecoPeople(int32_t, int32_t) override { return 5; }
+    int32_t GetDecoPeople(int32_t district, int32_t) override { return district == 3 ? people : 0; }
     int32_t GetDecoCars(int32_t district, int32_t) override { return district == 3 ? cars : 0; }
 };
 
@@ -60,12 +65,24 @@ protected:
         object->AddComponent<kernel::Fsm>();
         object->AddComponent<scene::DecorationVehicleView>();
         object->SetActive(false);
+        auto* walker = GameObject::Create("DecorationPersonTemplate");
+        walker->AddComponent<platform::pathfinding::PathRequester>();
+        auto* walkerMachine = walker->AddComponent<platform::fsm::StateMachineComponent>();
+        walkerMachine->manualUpdate = true;
+        walkerMachine->SetGraph("DecorationProbe");
+        walker->AddComponent<kernel::Fsm>();
+        walker->AddComponent<scene::DecorationPersonView>();
+        walker->SetActive(false);
+        looks->personPrefab.root = walker;
         scene::VehicleSetup setup;
         setup.type = eVehicleType::DecorationCar;
         setup.prefab.root = object;
         vehicles->_vehicles.push_back(setup);
         c.Install<scene::PointsGameInstaller>();
         c.Install<scene::VehiclesModuleInstaller>();
+        c.Install<scene::PeopleModuleInstaller>();
+        c.Install<scene::DecorationModuleInstaller>();
+        c.Bind<scene::IDecorationPeoplePool>().To<scene::DecorationPeoplePool>().AsSingle();
         c.Bind<scene::IVehiclesSettings>().FromInstance(std::static_pointer_cast<scene::IVehiclesSettings>(vehicles));
         c.Bind<scene::IVehiclesPool>().To<scene::VehiclesPool>().AsSingle();
         c.Bind<scene::IDecorationSettings>().FromInstance(std::static_pointer_cast<scene::IDecorationSettings>(looks));
@@ -79,9 +96,18 @@ protected:
         cars.prefabsPrefix = "car_";
         cars.prefabNames = {"01", "02"};
         looks->settingsByDistrict[2].carPrefabFolders = {cars};
+        scene::PrefabFolderData walkers;
+        walkers.folderPath = "Decoration/People";
+        walkers.prefabsPrefix = "person_";
+        walkers.prefabNames = {"01", "02", "03"};
+        looks->settingsByDistrict[2].peoplePrefabFolders = {walkers};
         VehicleGrid::SetUp();
         system = container->Resolve<scene::IVehiclesSystem>();
         system->Initialize();
+        people = container->Resolve<scene::IPeopleSystem>();
+        pool = std::dynamic_pointer_cast<scene::DecorationPeoplePool>(container->Resolve<scene::IDecorationPeoplePool>());
+        service = container->Resolve<scene::IDecorationService>();
+        service->Initialize();
         auto record = std::make_shared<game::districts::DistrictStaticModel>();
         record->id = "DISTRICT_03";
         record->number = 3;
@@ -93,9 +119,31 @@ protected:
     {
         decoration->RemoveAll();
         system->Dispose();
+        people->Dispose();
+        service->Dispose();
         VehicleGrid::TearDown();
     }
     int Live() const { return static_cast<int>(system->FindAll([](const scene::VehicleController&) { return true; }).size()); }
+    int Walking() const { return static_cast<int>(people->FindAll(nullptr).size()); }
+    // The pooled person views that are out of the pool.
+    int Spawned() const
+    {
+        int out = 0;
+        if (const auto* holder = pool->PoolObject())
+            for (auto* view : holder->GetComponentsInChildren<scene::DecorationPersonView>(true))
+                out += view->gameObject()->activeSelf() ? 1 : 0;
+        return out;
+    }
+    static std::string State(const scene::IPersonController& person)
+    {
+        auto* host = dynamic_cast<kernel::Fsm*>(person.View() ? person.View()->Fsm() : nullptr);
+        return host && host->Machine() ? host->Machine()->ActiveStateName() : std::string();
+    }
+    using VehicleGrid::State;
+
+    std::shared_ptr<scene::IPeopleSystem> people;
+    std::shared_ptr<scene::DecorationPeoplePool> pool;
+    std::shared_ptr<scene::IDecorationService> service;
 };
 
 TEST_F(DecorationCars, RefreshTopsUpToTheTableAndNeverRemoves)
@@ -141,13 +189,104 @@ TEST_F(DecorationCars, RemovingTakesAnyCarOrOneByIdAndIgnoresOthers)
     EXPECT_EQ(Live(), 0);
 }
 
-TEST_F(DecorationCars, ADistrictWithoutCarLooksGetsNoCarAndSaysSo)
+TEST_F(DecorationCars, ADistrictWithoutLooksGetsNoCarOrPersonAndSaysSo)
 {
+    table->people = 2;
     looks->settingsByDistrict[2].carPrefabFolders.clear();
+    looks->settingsByDistrict[2].peoplePrefabFolders.clear();
     decoration->Refresh();
     EXPECT_EQ(decoration->VehicleCount(), 0u);
+    EXPECT_EQ(decoration->PersonCount(), 0u);
     EXPECT_EQ(Live(), 0);
+    EXPECT_EQ(Walking(), 0);
     EXPECT_TRUE(log.Contains("#Decoration# district 3 has no car looks"));
+    EXPECT_TRUE(log.Contains("#Decoration# district 3 has no people looks"));
+}
+
+TEST_F(DecorationCars, PeopleAreToppedUpFromThePoolWithTheirIndexSetBeforeTheyStart)
+{
+    ASSERT_NE(pool->PoolObject(), nullptr);
+    EXPECT_EQ(pool->PoolObject()->name(), "Pool_DecorationPeople");
+    EXPECT_EQ(pool->PoolObject()->GetComponentsInChildren<scene::DecorationPersonView>(true).size(), 10u)
+        << "made up front";
+    struct Step {
+        int table;
+        size_t expected;
+    };
+    table->cars = 3;
+    // 5 added, then none; at a target of 5 the district keeps the 6 it has.
+    for (const Step& step : {Step{5, 5}, Step{5, 5}, Step{6, 6}, Step{5, 6}}) {
+        table->people = step.table;
+        decoration->Refresh();
+        EXPECT_EQ(decoration->PersonCount(), step.expected) << "target " << step.table;
+        EXPECT_EQ(Walking(), static_cast<int>(step.expected));
+        EXPECT_EQ(Spawned(), static_cast<int>(step.expected));
+        EXPECT_EQ(decoration->VehicleCount(), 3u);
+    }
+    for (const auto& [id, person] : decoration->peopleInScene) {
+        EXPECT_EQ(person->model->districtIndex, 2);
+        EXPECT_EQ(State(*person), "IndexSet") << "the district index is set before INITIALIZED";
+        auto* view = dynamic_cast<scene::DecorationPersonView*>(person->View());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->prefabsFolder().folderPath, "Decoration/People");
+        ASSERT_NE(view->Visual(), nullptr) << "a random look of the folder";
+        EXPECT_EQ(view->Visual()->name().rfind("person_0", 0), 0u) << view->Visual()->name();
+        EXPECT_EQ(decoration->FindPerson(id), person);
+        EXPECT_EQ(people->Find(id), person);
+    }
+}
+
+TEST_F(DecorationCars, RemoveAllEmptiesBothMapsAndReturnsThePeoplesViewsToThePool)
+{
+    table->cars = 2;
+    table->people = 2;
+    decoration->Refresh();
+    ASSERT_EQ(Spawned(), 2);
+    const int first = decoration->peopleInScene.begin()->first;
+    decoration->RemovePerson(999);
+    EXPECT_EQ(decoration->PersonCount(), 2u) << "an id the district does not have: nothing";
+    decoration->RemoveAll();
+    EXPECT_EQ(decoration->VehicleCount(), 0u);
+    EXPECT_EQ(decoration->PersonCount(), 0u);
+    EXPECT_EQ(Live(), 0);
+    EXPECT_EQ(Walking(), 0);
+    EXPECT_EQ(Spawned(), 0) << "both views back in the pool";
+    EXPECT_EQ(decoration->FindPerson(first), nullptr);
+    decoration->RemovePerson();  // an empty district: nothing
+    // A view of another kind is not the pool's to take.
+    pool->Despawn(nullptr);
+    table->people = 1;
+    decoration->Refresh();
+    EXPECT_EQ(Spawned(), 1) << "a returned view is handed out again";
+}
+
+} // namespace
+
+namespace {
+
+// The game's entry binds the module's service, its own looks and the passers-by's pool, and the
+// service starts and ends that pool.
+class DecorationInstaller : public scenetest::SceneApp {};
+
+TEST_F(DecorationInstaller, BindsTheServiceTheLooksAndThePeoplesPool)
+{
+    auto container = platform::di::Container::Create();
+    auto* installer = GameObject::Create("Game")->AddComponent<scene::DecorationGameInstaller>();
+    container->Install(*installer);
+    container->Build();
+    EXPECT_TRUE(std::dynamic_pointer_cast<scene::DecorationService>(container->Resolve<scene::IDecorationService>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<scene::DecorationSettings>(container->Resolve<scene::IDecorationSettings>()));
+    auto pool = std::dynamic_pointer_cast<scene::DecorationPeoplePool>(container->Resolve<scene::IDecorationPeoplePool>());
+    ASSERT_TRUE(pool);
+    auto service = container->Resolve<scene::IDecorationService>();
+    service->Initialize();
+    ASSERT_NE(pool->PoolObject(), nullptr);
+    EXPECT_EQ(pool->PoolObject()->name(), "Pool_DecorationPeople");
+    EXPECT_TRUE(log.Contains("#Decoration# no decoration person template")) << "the installer was given no looks";
+    EXPECT_EQ(pool->Spawn(), nullptr);
+    service->Dispose();
+    EXPECT_EQ(pool->PoolObject(), nullptr);
+    container->Dispose();
 }
 
 } // namespace

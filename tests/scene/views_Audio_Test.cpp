@@ -1,11 +1,17 @@
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "kernel/audio/IMusicService.h"
 #include "kernel/audio/ISoundService.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Resources.h"
+#include "platform/fsm/FsmRuntime.h"
+#include "platform/fsm/StateMachine.h"
 #include "scene/views/FireSounds.h"
 #include "scene/views/SceneAudio.h"
 #include "scene/views/SceneAudioComponents.h"
@@ -127,6 +133,49 @@ TEST_F(SceneAudio, ARandomSoundOnASourceNotSetToPlayOnWakeOnlyTakesItsClip)
     EXPECT_EQ(source->clip()->name(), "horn") << "a path that names no clip counts as none";
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(scene::FireSounds::SQUARE_LEVEL_UP, "district_level_up");
+}
+
+// The graph's sound actions read their clip paths when the machine is built: a path that names no clip
+// is warned about then, and at play it simply sounds nothing.
+TEST_F(SceneAudio, TheGraphsSoundActionsTellAMissingClipWhenBuiltAndPlayTheRest)
+{
+    auto music = std::make_shared<Music>();
+    auto sounds = std::make_shared<Sounds>();
+    auto container = platform::di::Container::Create();
+    container->Bind<kernel::IMusicService>().FromInstance(std::static_pointer_cast<kernel::IMusicService>(music));
+    container->Bind<kernel::ISoundService>().FromInstance(std::static_pointer_cast<kernel::ISoundService>(sounds));
+    container->Build();
+    auto* owner = GameObject::Create("Speaker");
+    auto* source = owner->AddComponent<platform::engine::AudioSource>();
+    const nlohmann::json graph = {
+        {"startState", "Stinger"},
+        {"states",
+         {{{"name", "Stinger"},
+           {"actions", {{{"type", "PlayStinger"}, {"params", {{"audioClip", "audio/nothing"}, {"musicMinVolume", 0.2}}}}}},
+           {"transitions", {{"FINISHED", "Random"}}}},
+          {{"name", "Random"},
+           {"actions", {{{"type", "PlayRandomSoundFromSource"}, {"params", {{"clips", "audio/missing, audio/horn"}}}}}},
+           {"transitions", {{"FINISHED", "Playlist"}}}},
+          {{"name", "Playlist"}, {"actions", {{{"type", "PlayMusicPlaylist"}}}}, {"transitions", {{"FINISHED", "Done"}}}},
+          {{"name", "Done"}}}}};
+    auto& runtime = platform::fsm::FsmRuntime::Current();
+    auto machine = runtime.Build(runtime.ParseGraph(graph, "Sounds"), owner);
+    ASSERT_TRUE(machine);
+    for (auto& state : machine->States())
+        for (auto& action : state->Actions()) action->Inject(*container);
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Warning, "PlayStinger - no clip at audio/nothing"));
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Warning, "PlayRandomSoundFromSource - no clip at audio/missing"));
+    log.Clear();
+    machine->Start();
+    Step(3 * 60);
+    EXPECT_EQ(machine->ActiveStateName(), "Done");
+    EXPECT_TRUE(sounds->played.empty()) << "the stinger without a clip sounds nothing";
+    EXPECT_NEAR(music->volume, 0.8f, 1e-4f) << "and leaves the music where it found it";
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(source->clip()->name(), "horn") << "the one clip that exists";
+    EXPECT_EQ(music->plays, 1);
+    EXPECT_TRUE(log.Texts().empty()) << "nothing is logged at play";
+    container->Dispose();
 }
 
 } // namespace
