@@ -1,5 +1,9 @@
 #include "ui/RegisterTypes.h"
 #include "ui/FireUIInstaller.h"
+#include "ui/FireHeader.h"
+#include "ui/FireMainMenu.h"
+#include "ui/FireUISystem.h"
+#include "ui/SmallVipWidgetsController.h"
 #include "ui/UIFlowActions.h"
 #include "ui/UIBaseAction.h"
 #include "ui/ShowMessagePopup.h"
@@ -60,6 +64,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     (void)registry;
     registry.RegisterComponent<FireUIInstaller>("FireUIInstaller");
+    registry.RegisterComponent<FireUISystem>("FireUISystem");
+    registry.RegisterComponent<FireHeader>("FireHeader");
+    registry.RegisterComponent<FireMainMenu>("FireMainMenu");
+    registry.RegisterComponent<SmallVipWidgetsController>("SmallVipWidgetsController");
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
     // The game's menus, in the interface installer's order.
     registry.RegisterComponent<FireStationMenu>("FireStationMenu");
