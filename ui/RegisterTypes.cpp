@@ -3,6 +3,13 @@
 #include "ui/UIFlowActions.h"
 #include "ui/UIBaseAction.h"
 #include "ui/ShowMessagePopup.h"
+#include "ui/alerts/Alert.h"
+#include "ui/alerts/DistrictsAlertsCalculator.h"
+#include "ui/alerts/FireStationAlertsCalculator.h"
+#include "ui/alerts/LaboratoryAlertsCalculator.h"
+#include "ui/alerts/PrestigeAlertsCalculator.h"
+#include "ui/alerts/QuestsAlertsCalculator.h"
+#include "ui/alerts/WorkshopAlertsCalculator.h"
 #include "ui/header/HeaderCurrencyWidget.h"
 #include "ui/header/HeaderGemsWidget.h"
 #include "platform/fsm/FsmRuntime.h"
@@ -42,6 +49,13 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
     registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
     registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
+    registry.RegisterComponent<Alert>("Alert");
+    registry.RegisterComponent<FireStationAlertsCalculator>("FireStationAlertsCalculator");
+    registry.RegisterComponent<DistrictsAlertsCalculator>("DistrictsAlertsCalculator");
+    registry.RegisterComponent<LaboratoryAlertsCalculator>("LaboratoryAlertsCalculator");
+    registry.RegisterComponent<WorkshopAlertsCalculator>("WorkshopAlertsCalculator");
+    registry.RegisterComponent<PrestigeAlertsCalculator>("PrestigeAlertsCalculator");
+    registry.RegisterComponent<QuestsAlertsCalculator>("QuestsAlertsCalculator");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");
