@@ -10,6 +10,12 @@
 #include "ui/alerts/PrestigeAlertsCalculator.h"
 #include "ui/alerts/QuestsAlertsCalculator.h"
 #include "ui/alerts/WorkshopAlertsCalculator.h"
+#include "ui/buttons/BuyButton.h"
+#include "ui/buttons/FireTabButton.h"
+#include "ui/buttons/FireTabButtonsGroup.h"
+#include "ui/buttons/InfiniteScroll.h"
+#include "ui/buttons/ToggleButton.h"
+#include "ui/buttons/VideoButton.h"
 #include "ui/header/HeaderCurrencyWidget.h"
 #include "ui/header/HeaderGemsWidget.h"
 #include "platform/fsm/FsmRuntime.h"
@@ -56,6 +62,12 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<WorkshopAlertsCalculator>("WorkshopAlertsCalculator");
     registry.RegisterComponent<PrestigeAlertsCalculator>("PrestigeAlertsCalculator");
     registry.RegisterComponent<QuestsAlertsCalculator>("QuestsAlertsCalculator");
+    registry.RegisterComponent<BuyButton>("BuyButton");
+    registry.RegisterComponent<FireTabButton>("FireTabButton");
+    registry.RegisterComponent<FireTabButtonsGroup>("FireTabButtonsGroup");
+    registry.RegisterComponent<ToggleButton>("ToggleButton");
+    registry.RegisterComponent<VideoButton>("VideoButton");
+    registry.RegisterComponent<InfiniteScroll>("InfiniteScroll");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");
