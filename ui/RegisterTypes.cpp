@@ -1,8 +1,8 @@
 #include "ui/RegisterTypes.h"
 #include "ui/FireUIInstaller.h"
 #include "ui/UIFlowActions.h"
-#include "ui/UIBaseAction.h"
-#include "ui/ShowMessagePopup.h"
+#include "ui/flow/RegisterFlowActions.h"
+#include "ui/flow/ShowMessagePopup.h"
 #include "ui/FireStationMenu.h"
 #include "ui/WorkshopMenu.h"
 #include "ui/LaboratoryMenu.h"
@@ -111,8 +111,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<BackgroundParallax>("BackgroundParallax");
     platform::ui::RegisterUiTypes(registry);
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
-    if (!actions.Contains("TryShowWelcomeBackMenu")) {
-        actions.Register<TryShowWelcomeBackMenu>("TryShowWelcomeBackMenu");
+    RegisterFlowActions(actions);
+    if (!actions.Contains("ShowWelcomeBackMenu")) {
         actions.Register<ShowWelcomeBackMenu>("ShowWelcomeBackMenu");
         actions.Register<ShowSquareMenu>("ShowSquareMenu");
     }

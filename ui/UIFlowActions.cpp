@@ -1,26 +1,11 @@
 #include "ui/UIFlowActions.h"
 
 #include "platform/di/Container.h"
+#include "ui/FireUISystem.h"
 #include "ui/SquareMenuController.h"
 #include "ui/WelcomeBackMenuController.h"
 
 namespace ui {
-
-void TryShowWelcomeBackMenu::Inject(platform::di::Container& container)
-{
-    welcomeBack = container.TryResolve<WelcomeBackMenuController>();
-}
-
-void TryShowWelcomeBackMenu::OnEnter()
-{
-    if (welcomeBack && welcomeBack->hasToShow) {
-        SendEvent(yesEvent.Get());
-    } else {
-        if (welcomeBack) welcomeBack->ApplyResult();
-        SendEvent(noEvent.Get());
-    }
-    Finish();
-}
 
 void ShowWelcomeBackMenu::Inject(platform::di::Container& container)
 {
@@ -44,24 +29,15 @@ void ShowSquareMenu::OnEnter()
     Finish();
 }
 
-} // namespace ui
-
-#include "ui/FireUISystem.h"
-#include "ui/UIBaseAction.h"
-
-namespace ui {
-
-void UIBaseAction::Inject(platform::di::Container& container) { _uiSystem = container.TryResolve<FireUISystem>(); }
-
 void ShowDistrictCinematicMenu::OnEnter()
 {
-    if (_uiSystem) _uiSystem->districtCinematicMenuController->Show();
+    if (uiSystem) uiSystem->districtCinematicMenuController->Show();
     Finish();
 }
 
 void HideDistrictCinematicMenu::OnEnter()
 {
-    if (_uiSystem) _uiSystem->districtCinematicMenuController->Hide();
+    if (uiSystem) uiSystem->districtCinematicMenuController->Hide();
     Finish();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/fsm/FsmAction.h"
-#include "platform/fsm/FsmParam.h"
+#include "ui/flow/UIBaseAction.h"
 
 #include <memory>
 
@@ -9,18 +9,6 @@ namespace ui {
 
 class WelcomeBackMenuController;
 class SquareMenuController;
-
-// Sends its yes event when the welcome-back screen has a result to show; otherwise pays the result at
-// once and sends its no event.
-class TryShowWelcomeBackMenu : public platform::fsm::FsmAction {
-public:
-    platform::fsm::StringParam yesEvent{this, "yesEvent"};
-    platform::fsm::StringParam noEvent{this, "noEvent"};
-    std::shared_ptr<WelcomeBackMenuController> welcomeBack;
-
-    void Inject(platform::di::Container& container) override;
-    void OnEnter() override;
-};
 
 // Shows the welcome-back screen. The screen itself is not built; the controller records that it is shown.
 class ShowWelcomeBackMenu : public platform::fsm::FsmAction {
@@ -37,6 +25,18 @@ public:
     std::shared_ptr<SquareMenuController> squareMenu;
 
     void Inject(platform::di::Container& container) override;
+    void OnEnter() override;
+};
+
+// The interface flow shows the district cinematic overlay on its way in...
+class ShowDistrictCinematicMenu final : public UIBaseAction {
+public:
+    void OnEnter() override;
+};
+
+// ... and hides it once the cinematic is over.
+class HideDistrictCinematicMenu final : public UIBaseAction {
+public:
     void OnEnter() override;
 };
 

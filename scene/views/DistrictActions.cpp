@@ -169,7 +169,7 @@ std::shared_ptr<game::districts::DistrictController> DistrictCinematicAction::Fi
 
 void DistrictCinematicAction::SendToInterfaceFlow(const char* eventName) const
 {
-    if (_uiSystem && _uiSystem->uiFlow) _uiSystem->uiFlow->SendEvent(eventName);
+    if (uiSystem && uiSystem->uiFlow) uiSystem->uiFlow->SendEvent(eventName);
 }
 
 void StartDistrictCinematic::OnEnter()
@@ -180,7 +180,7 @@ void StartDistrictCinematic::OnEnter()
         Finish();
         return;
     }
-    if (_uiSystem) _uiSystem->districtCinematicMenuController->SetDistrict(district.get());
+    if (uiSystem) uiSystem->districtCinematicMenuController->SetDistrict(district.get());
     SendToInterfaceFlow("SHOW_DISTRICT_CINEMATIC_MENU");
 }
 
@@ -269,7 +269,7 @@ platform::engine::Task<void> LoadDistrict::Steps(std::shared_ptr<game::districts
 
 void FinishDistrictCinematic::OnEnter()
 {
-    if (_uiSystem && _uiSystem->uiFlow) _uiSystem->uiFlow->SendEvent("CLOSE_BUTTON_CLICKED");
+    if (uiSystem && uiSystem->uiFlow) uiSystem->uiFlow->SendEvent("CLOSE_BUTTON_CLICKED");
     Finish();
 }
 
