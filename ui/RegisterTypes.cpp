@@ -1,6 +1,9 @@
 #include "ui/RegisterTypes.h"
 #include "ui/FireUIInstaller.h"
-#include "ui/UIFlowActions.h"
+#include "ui/FireHeader.h"
+#include "ui/FireMainMenu.h"
+#include "ui/FireUISystem.h"
+#include "ui/SmallVipWidgetsController.h"
 #include "ui/flow/RegisterFlowActions.h"
 #include "ui/flow/ShowMessagePopup.h"
 #include "ui/FireStationMenu.h"
@@ -60,6 +63,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     (void)registry;
     registry.RegisterComponent<FireUIInstaller>("FireUIInstaller");
+    registry.RegisterComponent<FireUISystem>("FireUISystem");
+    registry.RegisterComponent<FireHeader>("FireHeader");
+    registry.RegisterComponent<FireMainMenu>("FireMainMenu");
+    registry.RegisterComponent<SmallVipWidgetsController>("SmallVipWidgetsController");
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
     // The game's menus, in the interface installer's order.
     registry.RegisterComponent<FireStationMenu>("FireStationMenu");
@@ -112,13 +119,5 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     platform::ui::RegisterUiTypes(registry);
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
     RegisterFlowActions(actions);
-    if (!actions.Contains("ShowWelcomeBackMenu")) {
-        actions.Register<ShowWelcomeBackMenu>("ShowWelcomeBackMenu");
-        actions.Register<ShowSquareMenu>("ShowSquareMenu");
-    }
-    if (!actions.Contains("ShowDistrictCinematicMenu")) {
-        actions.Register<ShowDistrictCinematicMenu>("ShowDistrictCinematicMenu");
-        actions.Register<HideDistrictCinematicMenu>("HideDistrictCinematicMenu");
-    }
 }
 }

@@ -63,7 +63,7 @@ TEST_P(ShowMenuWait, TheStateFinishesWhenTheShowHasPlayedOnlyWhenWaiting)
     Frames(4, 0.05f);
     EXPECT_EQ(flow->ActiveStateName(), "Shown");
     EXPECT_TRUE(settings->IsVisible());
-    EXPECT_EQ(stack->TopMostMenu(), settings) << "hideOnExit off: leaving the state left the menu up";
+    EXPECT_EQ(uiSystem->TopMostMenu(), settings) << "hideOnExit off: leaving the state left the menu up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowMenuWait,
@@ -92,7 +92,7 @@ TEST_P(ShowMenuHideOnExit, LeavingHidesTheMenuAndDuringARestartInTheSameCall)
 
     flow->SendEvent("LEAVE");
     EXPECT_EQ(flow->ActiveStateName(), "Away");
-    EXPECT_EQ(stack->TopMostMenu(), nullptr) << "the stack lets go at the call";
+    EXPECT_EQ(uiSystem->TopMostMenu(), nullptr) << "the stack lets go at the call";
     EXPECT_EQ(settings->IsVisible(), c.visibleAtOnce);
     EXPECT_EQ(settings->gameObject()->activeSelf(), c.visibleAtOnce);
     Frames(6, 0.05f);
@@ -118,7 +118,7 @@ TEST_F(FlowFixture, ReenteringAStateWhoseMenuIsOpenOnlyLogsAndStillFinishes)
     Frames(2, 0.05f);
     EXPECT_EQ(flow->ActiveStateName(), "Open");
     EXPECT_TRUE(Logged("#UI# Menu is already somewhere in the menus stack. It can't be shown again."));
-    EXPECT_EQ(stack->MenusStack().size(), 1u);
+    EXPECT_EQ(uiSystem->MenusStackList().size(), 1u);
 }
 
 TEST_F(FlowFixture, TheTabReachesTheFireStationBeforeItsShow)
@@ -161,10 +161,8 @@ TEST_P(IsMenuOpenCases, OnlyTheStackCountsNotTheMainMenu)
 {
     const OpenCase& c = GetParam();
     // The main menu is shown beside the stack, never in it.
-    auto* main = NewGameMenu<ui::SettingsMenu>("MainMenu");
-    main->Initialize();
-    stack->_mainMenu = main;
-    stack->ShowMainMenu(nullptr);
+    auto* main = WithMainMenu();
+    uiSystem->ShowMainMenu(nullptr);
     if (c.stacked) shopController->ShowMenu();
     Frames(6, 0.05f);
     ASSERT_TRUE(main->IsVisible());
@@ -190,7 +188,7 @@ TEST_F(FlowFixture, SendEventToUIFlowReachesTheInterfaceFlow)
         {"type": "SendEventToUIFlow", "params": {"eventName": "SHOW_DISASTER_CINEMATIC_MENU"}}],
         "transitions": {"FINISHED": "Sent"}}, {"name": "Sent"}]})");
     ASSERT_TRUE(flow);
-    EXPECT_EQ(uiFlow.events, std::vector<std::string>{"SHOW_DISASTER_CINEMATIC_MENU"});
+    EXPECT_EQ(uiFlow().events, std::vector<std::string>{"SHOW_DISASTER_CINEMATIC_MENU"});
     EXPECT_EQ(flow->ActiveStateName(), "Sent");
 }
 
@@ -218,7 +216,7 @@ TEST_P(MessagePopupTask, AConvertedSaveIsSavedAndTheTaskWaitsForTheNote)
     Frames(6, 0.05f);
     EXPECT_EQ(message->IsVisible(), c.shows);
     if (!c.shows) return;
-    EXPECT_EQ(stack->TopMostMenu(), message);
+    EXPECT_EQ(uiSystem->TopMostMenu(), message);
     EXPECT_FALSE(task->IsCompleted()) << "the start-up waits for the player";
 
     messageController->OnOkButtonClick();

@@ -1,8 +1,8 @@
 #pragma once
 
-// A menu stack with the game's interface root over it, a few game menus with their controllers, and a
-// container holding them, so that state machines built from inline graphs run the interface flow's
-// actions as the game's flow does.
+// The game's interface root with a few game menus, their controllers and a backdrop, and a container
+// holding them, so that state machines built from inline graphs (or the game's own flow graph) run the
+// interface flow's actions as the game does.
 
 #include "kernel/RestartManager.h"
 #include "kernel/tasks/TaskManager.h"
@@ -11,10 +11,12 @@
 #include "platform/fsm/FsmRuntime.h"
 #include "platform/fsm/FsmState.h"
 #include "platform/fsm/StateMachine.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/ui/framework_Support.h"
 #include "tests/ui/game_Support.h"
+#include "ui/DisasterCinematicMenu.h"
+#include "ui/DisasterCinematicMenuController.h"
 #include "ui/FireStationMenu.h"
 #include "ui/FireStationMenuController.h"
 #include "ui/FireUISystem.h"
@@ -22,9 +24,9 @@
 #include "ui/SettingsMenuController.h"
 #include "ui/ShopMenu.h"
 #include "ui/ShopMenuController.h"
+#include "ui/WelcomeBackMenu.h"
+#include "ui/WelcomeBackMenuController.h"
 #include "ui/flow/RegisterFlowActions.h"
-#include "ui/framework/FilteredInputModule.h"
-#include "ui/framework/UISystem.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/popups/MessagePopupController.h"
 
@@ -41,28 +43,36 @@ protected:
     {
         FrameworkFixture::SetUp();
         ui::RegisterFlowActions(platform::fsm::FsmRuntime::Current().Actions());
-        auto* root = platform::engine::GameObject::Create("UI");
-        stack = root->AddComponent<ui::UISystem>();
-        auto* moduleObject = platform::engine::GameObject::Create("EventSystem");
-        module = std::shared_ptr<ui::FilteredInputModule>(moduleObject->AddComponent<ui::FilteredInputModule>(),
-                                                          [](ui::FilteredInputModule*) {});
-        stack->InjectDependencies(module);
-        uiSystem->stack = stack;
-        uiSystem->uiFlow = &uiFlow;
+        face = std::make_unique<gameuitest::MiniInterface>();
+        uiSystem = face->system;
+
+        // The backdrop sits in a full-screen container, closed and inactive as the scene has it.
+        auto* menus = platform::engine::GameObject::Create("Menus", uiSystem->transform());
+        menusRect = &platform::ui::RectTransform::Of(*menus);
+        menusRect->SetSizeDelta({1080.0f, 1920.0f});
+        auto* backdropObject = platform::engine::GameObject::Create("MenusBackground", menus->transform());
+        backdrop = &platform::ui::RectTransform::Of(*backdropObject);
+        backdrop->SetSizeDelta({1080.0f, 0.0f});
+        backdropObject->AddComponent<platform::ui::Image>();
+        backdropObject->SetActive(false);
+        uiSystem->menusBackground = backdrop;
 
         auto* restartObject = platform::engine::GameObject::Create("Restart");
         restart = restartObject->AddComponent<kernel::RestartManager>();
         restartTasks = platform::engine::GameObject::Create("RestartTasks")->AddComponent<kernel::TaskManager>();
         restart->restartTasks = restartTasks;
 
-        settings = NewGameMenu<ui::SettingsMenu>("SettingsMenu");
-        shop = NewGameMenu<ui::ShopMenu>("ShopMenu");
-        station = NewGameMenu<ui::FireStationMenu>("FireStationMenu");
-        message = NewGameMenu<ui::MessagePopup>("MessagePopup");
-        settingsController = ControllerOf<ui::SettingsMenuController>(settings);
-        shopController = ControllerOf<ui::ShopMenuController>(shop);
-        stationController = ControllerOf<ui::FireStationMenuController>(station);
-        messageController = ControllerOf<ui::MessagePopupController>(message);
+        settings = face->Menu<ui::SettingsMenu>("SettingsMenu");
+        shop = face->Menu<ui::ShopMenu>("ShopMenu");
+        station = face->Menu<ui::FireStationMenu>("FireStationMenu");
+        message = face->Menu<ui::MessagePopup>("MessagePopup");
+        disaster = face->Menu<ui::DisasterCinematicMenu>("DisasterCinematicMenu");
+        choice = face->WithChoicePopup();
+        face->Control(settingsController, settings);
+        face->Control(shopController, shop);
+        face->Control(stationController, station);
+        face->Control(messageController, message);
+        face->Control(disasterController, disaster);
 
         container->Bind<ui::FireUISystem>().FromInstance(uiSystem);
         container->Bind<kernel::RestartManager>().FromInstance(restart);
@@ -70,51 +80,48 @@ protected:
         container->Bind<ui::ShopMenuController>().FromInstance(shopController);
         container->Bind<ui::FireStationMenuController>().FromInstance(stationController);
         container->Bind<ui::MessagePopupController>().FromInstance(messageController);
+        container->Bind<ui::DisasterCinematicMenuController>().FromInstance(disasterController);
+        container->Bind<ui::BinaryChoicePopupController>().FromInstance(uiSystem->binaryChoicePopupController);
+    }
+    void TearDown() override
+    {
+        face.reset();
+        FrameworkFixture::TearDown();
+    }
+
+    // The main menu, shown beside the stack as the interface root does.
+    ui::SettingsMenu* WithMainMenu()
+    {
+        auto* main = face->Menu<ui::SettingsMenu>("MainMenu");
+        main->Initialize();
+        uiSystem->_mainMenu = main;
+        return main;
     }
 
     // A machine of the graph, its actions injected from the container, started; none when the graph
     // does not parse (the reason is logged).
     std::unique_ptr<platform::fsm::StateMachine> Flow(const std::string& json)
     {
-        if (!container->IsBuilt() && !container->Build()) return nullptr;
         auto& runtime = platform::fsm::FsmRuntime::Current();
         auto graph = runtime.ParseGraph(nlohmann::json::parse(json), "flow");
-        if (!graph) return nullptr;
-        auto machine = runtime.Build(graph, nullptr);
+        return graph ? Started(runtime.Build(graph, nullptr)) : nullptr;
+    }
+    std::unique_ptr<platform::fsm::StateMachine> Started(std::unique_ptr<platform::fsm::StateMachine> machine)
+    {
         if (!machine) return nullptr;
+        if (!container->IsBuilt() && !container->Build()) return nullptr;
         for (const auto& state : machine->States())
             for (const auto& action : state->Actions()) action->Inject(*container);
         machine->Start();
         return machine;
     }
 
-    template <class M>
-    M* NewGameMenu(const std::string& name, bool showHeader = false)
-    {
-        auto* object = platform::engine::GameObject::Create(name);
-        object->AddComponent<platform::ui::Canvas>();
-        object->AddComponent<platform::ui::CanvasGroup>();
-        auto* menu = object->AddComponent<M>();
-        menu->_showHeader = showHeader;
-        menu->InjectDependencies(uiSystem, nullptr);
-        object->SetActive(false);
-        return menu;
-    }
-    template <class C, class M>
-    std::shared_ptr<C> ControllerOf(M* menu)
-    {
-        auto controller = std::make_shared<C>();
-        controller->menu = platform::engine::Handle<M>::From(menu);
-        controller->uiSystem = uiSystem;
-        controller->Initialize();
-        return controller;
-    }
-
-    gameuitest::RecordingFlow uiFlow;
+    std::unique_ptr<gameuitest::MiniInterface> face;
     std::shared_ptr<platform::di::Container> container = platform::di::Container::Create();
-    std::shared_ptr<ui::FireUISystem> uiSystem = std::make_shared<ui::FireUISystem>();
-    ui::UISystem* stack = nullptr;
-    std::shared_ptr<ui::FilteredInputModule> module;
+    std::shared_ptr<ui::FireUISystem> uiSystem;
+    gameuitest::RecordingFlow& uiFlow() { return face->flow; }
+    platform::ui::RectTransform* menusRect = nullptr;
+    platform::ui::RectTransform* backdrop = nullptr;
     kernel::RestartManager* restart = nullptr;
     kernel::TaskManager* restartTasks = nullptr;
 
@@ -122,10 +129,13 @@ protected:
     ui::ShopMenu* shop = nullptr;
     ui::FireStationMenu* station = nullptr;
     ui::MessagePopup* message = nullptr;
+    ui::DisasterCinematicMenu* disaster = nullptr;
+    ui::BinaryChoicePopup* choice = nullptr;
     std::shared_ptr<ui::SettingsMenuController> settingsController;
     std::shared_ptr<ui::ShopMenuController> shopController;
     std::shared_ptr<ui::FireStationMenuController> stationController;
     std::shared_ptr<ui::MessagePopupController> messageController;
+    std::shared_ptr<ui::DisasterCinematicMenuController> disasterController;
 };
 
 } // namespace flowtest

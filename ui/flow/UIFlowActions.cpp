@@ -1,5 +1,6 @@
 #include "ui/flow/UIFlowActions.h"
 
+#include "kernel/fsm/IFsm.h"
 #include "platform/di/Container.h"
 #include "ui/FireUISystem.h"
 #include "ui/WelcomeBackMenuController.h"
@@ -18,7 +19,7 @@ void Raise(platform::fsm::FsmAction& action, const platform::fsm::EventParam& ev
 void IsMenuOpen::OnEnter()
 {
     if (!uiSystem) LogMissing("no interface root; no menu counts as open");
-    const bool open = uiSystem && uiSystem->stack && uiSystem->stack->TopMostMenu() != nullptr;
+    const bool open = uiSystem && uiSystem->TopMostMenu() != nullptr;
     if (storeResult.IsSet()) storeResult.Set(open);
     Raise(*this, open ? yesEvent : noEvent);
     Finish();
@@ -26,8 +27,9 @@ void IsMenuOpen::OnEnter()
 
 void SendEventToUIFlow::OnEnter()
 {
-    if (uiSystem && uiSystem->uiFlow) uiSystem->uiFlow->SendEvent(eventName.Get());
-    else LogMissing(uiSystem ? "the interface has no flow; \"" + eventName.Get() + "\" is dropped" : "no interface root");
+    // Without a flow the interface root has already said so once; the event is dropped.
+    if (!uiSystem) LogMissing("no interface root");
+    else if (kernel::IFsm* flow = uiSystem->UiFlow()) flow->SendEvent(eventName.Get());
     Finish();
 }
 
