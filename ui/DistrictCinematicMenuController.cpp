@@ -4,20 +4,20 @@
 
 namespace ui {
 
-void DistrictCinematicMenuController::Show()
+platform::tween::Sequence DistrictCinematicMenuController::Show()
 {
-    if (_requested) return;
+    if (_requested) return {};
     _requested = true;
     ++shows;
     _untilFinished = kShowSeconds;
-    ShowMenu();
+    return ShowMenu();
 }
 
-void DistrictCinematicMenuController::Hide()
+platform::tween::Sequence DistrictCinematicMenuController::Hide()
 {
     _requested = false;
     _untilFinished = -1.0f;
-    HideMenu();
+    return HideMenu();
 }
 
 void DistrictCinematicMenuController::Tick(float deltaTime)

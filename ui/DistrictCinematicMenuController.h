@@ -23,9 +23,10 @@ public:
     void SetDistrict(game::districts::DistrictController* district) { _district = district; }
     game::districts::DistrictController* District() const { return _district; }
     // From hidden: shows the overlay, and "FINISHED" goes to the cinematic machine kShowSeconds later.
-    // While it is up (the second show of a district load): nothing.
-    void Show();
-    void Hide();
+    // While it is up (the second show of a district load): nothing. Each answers its sequence (an
+    // empty one for nothing), so the flow can wait for it.
+    platform::tween::Sequence Show();
+    platform::tween::Sequence Hide();
     // Advanced with the interface.
     void Tick(float deltaTime);
 

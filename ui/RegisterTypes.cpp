@@ -4,9 +4,8 @@
 #include "ui/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 #include "ui/SmallVipWidgetsController.h"
-#include "ui/UIFlowActions.h"
-#include "ui/UIBaseAction.h"
-#include "ui/ShowMessagePopup.h"
+#include "ui/flow/RegisterFlowActions.h"
+#include "ui/flow/ShowMessagePopup.h"
 #include "ui/FireStationMenu.h"
 #include "ui/WorkshopMenu.h"
 #include "ui/LaboratoryMenu.h"
@@ -145,14 +144,6 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<BackgroundParallax>("BackgroundParallax");
     platform::ui::RegisterUiTypes(registry);
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
-    if (!actions.Contains("TryShowWelcomeBackMenu")) {
-        actions.Register<TryShowWelcomeBackMenu>("TryShowWelcomeBackMenu");
-        actions.Register<ShowWelcomeBackMenu>("ShowWelcomeBackMenu");
-        actions.Register<ShowSquareMenu>("ShowSquareMenu");
-    }
-    if (!actions.Contains("ShowDistrictCinematicMenu")) {
-        actions.Register<ShowDistrictCinematicMenu>("ShowDistrictCinematicMenu");
-        actions.Register<HideDistrictCinematicMenu>("HideDistrictCinematicMenu");
-    }
+    RegisterFlowActions(actions);
 }
 }

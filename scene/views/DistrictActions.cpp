@@ -172,7 +172,7 @@ std::shared_ptr<game::districts::DistrictController> DistrictCinematicAction::Fi
 
 void DistrictCinematicAction::SendToInterfaceFlow(const char* eventName) const
 {
-    if (kernel::IFsm* flow = _uiSystem ? _uiSystem->UiFlow() : nullptr) flow->SendEvent(eventName);
+    if (kernel::IFsm* flow = uiSystem ? uiSystem->UiFlow() : nullptr) flow->SendEvent(eventName);
 }
 
 void StartDistrictCinematic::OnEnter()
@@ -183,7 +183,7 @@ void StartDistrictCinematic::OnEnter()
         Finish();
         return;
     }
-    if (_uiSystem) _uiSystem->districtCinematicMenuController->SetDistrict(district.get());
+    if (uiSystem) uiSystem->districtCinematicMenuController->SetDistrict(district.get());
     SendToInterfaceFlow("SHOW_DISTRICT_CINEMATIC_MENU");
 }
 
@@ -272,7 +272,7 @@ platform::engine::Task<void> LoadDistrict::Steps(std::shared_ptr<game::districts
 
 void FinishDistrictCinematic::OnEnter()
 {
-    if (kernel::IFsm* flow = _uiSystem ? _uiSystem->UiFlow() : nullptr) flow->SendEvent("CLOSE_BUTTON_CLICKED");
+    if (kernel::IFsm* flow = uiSystem ? uiSystem->UiFlow() : nullptr) flow->SendEvent("CLOSE_BUTTON_CLICKED");
     Finish();
 }
 

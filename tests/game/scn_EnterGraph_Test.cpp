@@ -65,7 +65,7 @@ TEST(EnterGraph, ItsTasksFinishInTheGraphsOrder)
         // welcome back, so the flow plays.
         auto* flow = game.GameContainer()->Resolve<ui::FireUISystem>()->uiFlow.get();
         ASSERT_TRUE(flow && flow->Machine());
-        EXPECT_EQ(flow->Machine()->ActiveStateName(), "Playing");
+        EXPECT_EQ(flow->Machine()->ActiveStateName(), "Main");
     }
     const std::vector<std::string> graph{"SetGameContext", "WaitForCity",       "LoadGame",
                                          "InitializeGame", "LoadPersistentData", "LoadDistricts",
