@@ -1,8 +1,11 @@
 #include "ui/RegisterTypes.h"
 #include "ui/FireUIInstaller.h"
-#include "ui/UIFlowActions.h"
-#include "ui/UIBaseAction.h"
-#include "ui/ShowMessagePopup.h"
+#include "ui/FireHeader.h"
+#include "ui/FireMainMenu.h"
+#include "ui/FireUISystem.h"
+#include "ui/SmallVipWidgetsController.h"
+#include "ui/flow/RegisterFlowActions.h"
+#include "ui/flow/ShowMessagePopup.h"
 #include "ui/FireStationMenu.h"
 #include "ui/WorkshopMenu.h"
 #include "ui/LaboratoryMenu.h"
@@ -24,6 +27,19 @@
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/MessagePopup.h"
+#include "ui/alerts/Alert.h"
+#include "ui/alerts/DistrictsAlertsCalculator.h"
+#include "ui/alerts/FireStationAlertsCalculator.h"
+#include "ui/alerts/LaboratoryAlertsCalculator.h"
+#include "ui/alerts/PrestigeAlertsCalculator.h"
+#include "ui/alerts/QuestsAlertsCalculator.h"
+#include "ui/alerts/WorkshopAlertsCalculator.h"
+#include "ui/buttons/BuyButton.h"
+#include "ui/buttons/FireTabButton.h"
+#include "ui/buttons/FireTabButtonsGroup.h"
+#include "ui/buttons/InfiniteScroll.h"
+#include "ui/buttons/ToggleButton.h"
+#include "ui/buttons/VideoButton.h"
 #include "ui/header/HeaderCurrencyWidget.h"
 #include "ui/header/HeaderGemsWidget.h"
 #include "platform/fsm/FsmRuntime.h"
@@ -60,6 +76,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     (void)registry;
     registry.RegisterComponent<FireUIInstaller>("FireUIInstaller");
+    registry.RegisterComponent<FireUISystem>("FireUISystem");
+    registry.RegisterComponent<FireHeader>("FireHeader");
+    registry.RegisterComponent<FireMainMenu>("FireMainMenu");
+    registry.RegisterComponent<SmallVipWidgetsController>("SmallVipWidgetsController");
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
     // The game's menus, in the interface installer's order.
     registry.RegisterComponent<FireStationMenu>("FireStationMenu");
@@ -85,6 +105,19 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<MessagePopup>("MessagePopup");
     registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
     registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
+    registry.RegisterComponent<Alert>("Alert");
+    registry.RegisterComponent<FireStationAlertsCalculator>("FireStationAlertsCalculator");
+    registry.RegisterComponent<DistrictsAlertsCalculator>("DistrictsAlertsCalculator");
+    registry.RegisterComponent<LaboratoryAlertsCalculator>("LaboratoryAlertsCalculator");
+    registry.RegisterComponent<WorkshopAlertsCalculator>("WorkshopAlertsCalculator");
+    registry.RegisterComponent<PrestigeAlertsCalculator>("PrestigeAlertsCalculator");
+    registry.RegisterComponent<QuestsAlertsCalculator>("QuestsAlertsCalculator");
+    registry.RegisterComponent<BuyButton>("BuyButton");
+    registry.RegisterComponent<FireTabButton>("FireTabButton");
+    registry.RegisterComponent<FireTabButtonsGroup>("FireTabButtonsGroup");
+    registry.RegisterComponent<ToggleButton>("ToggleButton");
+    registry.RegisterComponent<VideoButton>("VideoButton");
+    registry.RegisterComponent<InfiniteScroll>("InfiniteScroll");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");
@@ -111,14 +144,6 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<BackgroundParallax>("BackgroundParallax");
     platform::ui::RegisterUiTypes(registry);
     auto& actions = platform::fsm::FsmRuntime::Current().Actions();
-    if (!actions.Contains("TryShowWelcomeBackMenu")) {
-        actions.Register<TryShowWelcomeBackMenu>("TryShowWelcomeBackMenu");
-        actions.Register<ShowWelcomeBackMenu>("ShowWelcomeBackMenu");
-        actions.Register<ShowSquareMenu>("ShowSquareMenu");
-    }
-    if (!actions.Contains("ShowDistrictCinematicMenu")) {
-        actions.Register<ShowDistrictCinematicMenu>("ShowDistrictCinematicMenu");
-        actions.Register<HideDistrictCinematicMenu>("HideDistrictCinematicMenu");
-    }
+    RegisterFlowActions(actions);
 }
 }

@@ -4,11 +4,10 @@
 #include "platform/engine/Handle.h"
 #include "platform/json/FieldList.h"
 #include "ui/FireMenu.h"
+#include "ui/ShopMenu.h"
 #include "ui/framework/ButtonBase.h"
 
 namespace ui {
-
-class ShopMenu;
 
 // What the welcome-back screen reports to its controller.
 class IWelcomeBackMenuEventsListener {

@@ -45,10 +45,12 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/ui/UiDump.h"
 #include "server/calls/BuiltinServer.h"
 #include "server/calls/WebCallJsonEngine.h"
 #include "ui/WelcomeBackMenuController.h"
+#include "ui/popups/MessagePopupController.h"
 
 namespace {
 
@@ -239,6 +241,17 @@ std::shared_ptr<ui::WelcomeBackMenuController> WelcomeBack(platform::engine::App
     return container->TryResolve<ui::WelcomeBackMenuController>();
 }
 
+// The one-off note of the game scene (after an old save was converted), once its container is built.
+ui::MessagePopup* MessageNote(platform::engine::Application& app)
+{
+    platform::engine::Scene scene = app.Scenes().GetSceneByName("Ravi - Vezo");
+    if (!scene.IsValid()) return nullptr;
+    auto container = platform::di::Contexts::Current().SceneContainer(scene);
+    if (!container || !container->IsBuilt() || container->IsDisposed()) return nullptr;
+    auto controller = container->TryResolve<ui::MessagePopupController>();
+    return controller ? controller->GetMenu() : nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -320,6 +333,7 @@ int main(int argc, char** argv)
     };
     game::GameReport report;
     bool startPrinted = false;
+    bool noteTapped = false;
     auto print = [](const std::string& line) {
         std::fputs((line + "\n").c_str(), stdout);
         std::fflush(stdout);
@@ -341,6 +355,20 @@ int main(int argc, char** argv)
             welcome->Continue(1);
             print(fmt::format("welcome back | away {} s | counted {} s | limit {} s | money +{:.2f} | fires put out {}", away,
                               std::min(away, limit), limit, income, fires));
+        }
+        // Nor is there anyone to close the note after an old save was converted, which holds the start-up:
+        // its OK button is tapped through the hit test, as a finger would, on the frame after it took the focus.
+        if (ui::MessagePopup* note = MessageNote(app); note && note->HasFocus()) {
+            if (!noteTapped) {
+                noteTapped = true;
+                try {
+                    platform::ui::UiDriver(app, dt).Tap("MessageOkButton");
+                } catch (const platform::ui::UiDriverError& e) {
+                    Log::Error(fmt::format("#App# The note cannot be closed: {}", e.what()));
+                }
+            }
+        } else {
+            noteTapped = false;
         }
         if (line) {
             std::fputs((*line + "\n").c_str(), stdout);

@@ -23,6 +23,8 @@
 #include "scene/points/IPointView.h"
 #include "scene/points/PointView.h"
 #include "scene/points/PointsSubController.h"
+#include "ui/DisasterCinematicMenuController.h"
+#include "ui/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 #include <glm/geometric.hpp>

@@ -5,7 +5,7 @@
 #include "platform/engine/Task.h"
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmParam.h"
-#include "ui/UIBaseAction.h"
+#include "ui/flow/UIBaseAction.h"
 
 namespace game::districts {
 class DistrictController;

@@ -1,3 +1,4 @@
+#include "meta/formats/Formats.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -32,49 +33,48 @@ protected:
     void PostHide() override { ++postHides; }
 };
 
-// A menu stack with the game's interface root over it, and game menus on their own objects.
+// The game's interface root with its top bar, and game menus on their own objects.
 class FireMenuTest : public frameworktest::FrameworkFixture {
 protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
-        auto* root = platform::engine::GameObject::Create("UI");
-        stack = root->AddComponent<ui::UISystem>();
-        auto* moduleObject = platform::engine::GameObject::Create("EventSystem");
-        module = std::shared_ptr<ui::FilteredInputModule>(moduleObject->AddComponent<ui::FilteredInputModule>(),
-                                                          [](ui::FilteredInputModule*) {});
-        stack->InjectDependencies(module);
-        uiSystem->stack = stack;
-        uiSystem->uiFlow = &flow;
+        face = std::make_unique<gameuitest::MiniInterface>();
+        uiSystem = face->system;
+        auto* bar = platform::engine::GameObject::Create("Header", uiSystem->transform());
+        auto* canvas = bar->AddComponent<platform::ui::Canvas>();
+        canvas->sortingOrder = ui::FireHeader::DEFAULT_ORDER_IN_LAYER;
+        header = bar->AddComponent<ui::FireHeader>();
+        header->_canvas = canvas;
+        uiSystem->_header = header;
+    }
+    void TearDown() override
+    {
+        face.reset();
+        FrameworkFixture::TearDown();
     }
 
     template <class M>
     M* NewGameMenu(const std::string& name, bool showHeader)
     {
-        auto* object = platform::engine::GameObject::Create(name);
-        object->AddComponent<platform::ui::Canvas>();
-        object->AddComponent<platform::ui::CanvasGroup>();
-        auto* menu = object->AddComponent<M>();
+        M* menu = face->Menu<M>(name);
         menu->_showHeader = showHeader;
-        menu->InjectDependencies(uiSystem, nullptr);
-        object->SetActive(false);
         return menu;
     }
     template <class C, class M>
     std::shared_ptr<C> ControllerOf(M* menu)
     {
-        auto controller = std::make_shared<C>();
-        controller->menu = platform::engine::Handle<M>::From(menu);
-        controller->uiSystem = uiSystem;
-        controller->Initialize();
+        std::shared_ptr<C> controller;
+        face->Control(controller, menu);
         return controller;
     }
-    int HeaderOrder() const { return uiSystem->Header()->sortingOrder; }
+    int HeaderOrder() const { return header->SortingOrder(); }
 
-    RecordingFlow flow;
-    std::shared_ptr<ui::FireUISystem> uiSystem = std::make_shared<ui::FireUISystem>();
-    ui::UISystem* stack = nullptr;
-    std::shared_ptr<ui::FilteredInputModule> module;
+    std::unique_ptr<gameuitest::MiniInterface> face;
+    std::shared_ptr<ui::FireUISystem> uiSystem;
+    ui::FireHeader* header = nullptr;
+    RecordingFlow& flow() { return face->flow; }
+    ui::UISystem* stackOf() { return uiSystem.get(); }
 };
 
 TEST_F(FireMenuTest, APlainMenuFadesInFromNothingOverAFifthOfASecondAndBackOut)
@@ -160,10 +160,10 @@ TEST_F(FireMenuTest, TheCloseButtonOnlySendsItsEventToTheFlow)
     close->onClick.Invoke();
     Frames(6);
 
-    EXPECT_EQ(flow.events,
+    EXPECT_EQ(flow().events,
               (std::vector<std::string>{"CLOSE_BUTTON_CLICKED", "BACK_TO_WELCOME_MENU", "CLOSE_BUTTON_CLICKED"}));
     EXPECT_TRUE(controller->IsVisible()) << "the flow decides what closes";
-    EXPECT_EQ(stack->TopMostMenu(), menu);
+    EXPECT_EQ(stackOf()->TopMostMenu(), menu);
 }
 
 TEST_F(FireMenuTest, TheControllersHooksRunAfterTheStackAlsoWhenItRefused)
@@ -179,7 +179,7 @@ TEST_F(FireMenuTest, TheControllersHooksRunAfterTheStackAlsoWhenItRefused)
     controller->ShowMenu();
     Frames(2);
     EXPECT_EQ(controller->postShows, 2) << "a refused show still ends in PostShow";
-    EXPECT_EQ(stack->MenusStack().size(), 1u);
+    EXPECT_EQ(stackOf()->MenusStack().size(), 1u);
 
     controller->HideMenu();
     EXPECT_FALSE(controller->IsSubscribedToEvents());
@@ -187,6 +187,28 @@ TEST_F(FireMenuTest, TheControllersHooksRunAfterTheStackAlsoWhenItRefused)
     controller->HideMenu();
     Frames(2);
     EXPECT_EQ(controller->postHides, 2);
+}
+
+TEST_F(FireMenuTest, TheMoneyPerSecondCountRestartsFromTheValueItShows)
+{
+    auto* label = gameuitest::MiniInterface::Label("MoneyPerSecond", header->transform());
+    header->_moneyPerSecondLabel = label;
+    auto frame = [&] {
+        Frames(1, 0.1f);
+        header->Tick(0.1f);
+    };
+    header->ShowMoneyPerSecond(100.0);
+    EXPECT_EQ(label->text, meta::Formats::ToNumberDeltaFormat(100.0)) << "the final figure at once";
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_NEAR(header->CurrentMoneyPerSecond(), 50.0, 0.01);
+    EXPECT_EQ(label->text, meta::Formats::ToNumberDeltaFormat(header->CurrentMoneyPerSecond()));
+
+    header->ShowMoneyPerSecond(200.0);
+    frame();
+    EXPECT_NEAR(header->CurrentMoneyPerSecond(), 65.0, 0.01) << "from the 50 shown, over a new second";
+    for (int i = 0; i < 12; ++i) frame();
+    EXPECT_DOUBLE_EQ(header->CurrentMoneyPerSecond(), 200.0);
+    EXPECT_EQ(label->text, meta::Formats::ToNumberDeltaFormat(200.0));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/FireMenu.h"
 #include "ui/FireUISystem.h"
 #include "ui/ShopMenu.h"
+#include "ui/ShopMenuController.h"
 #include "ui/header/HeaderCurrencyWidget.h"
 #include "ui/header/HeaderGemsWidget.h"
 
@@ -198,7 +199,7 @@ TEST_F(HeaderWidgetTest, TheGemsButtonOpensTheShopOnlyWhileTheShopIsNotUp)
     gems->gems = 1234;
     headertest::RecordingFlow flow;
     auto system = std::make_shared<ui::FireUISystem>();
-    system->uiFlow = &flow;
+    system->SetFlow(&flow);
 
     GameObject* object = Box("GemsWidget", {0.0f, 600.0f}, {300.0f, 100.0f}, nullptr, false);
     auto* amount = GameObject::Create("Amount", object->transform())->AddComponent<platform::ui::Text>();
@@ -224,11 +225,12 @@ TEST_F(HeaderWidgetTest, TheGemsButtonOpensTheShopOnlyWhileTheShopIsNotUp)
     EXPECT_EQ(flow.events, std::vector<std::string>{"SHOP_BUTTON_CLICKED"});
 
     auto* shop = GameObject::Create("ShopMenu")->AddComponent<ui::ShopMenu>();
-    system->menusStack.push_back(std::shared_ptr<ui::FireMenu>(shop, [](ui::FireMenu*) {}));
+    system->shopMenuController->menu = shop;
+    shop->ShowInstantly();
     Tap("GemsShopButton");
     EXPECT_EQ(flow.events.size(), 1u) << "the shop is up: nothing";
 
-    system->menusStack.clear();
+    shop->HideInstantly();
     widget->UnSubscribeToEvents();
     Tap("GemsShopButton");
     EXPECT_EQ(flow.events.size(), 1u) << "unsubscribed";

@@ -1,21 +1,23 @@
-#include "ui/CinematicMenus.h"
+#include "ui/DistrictCinematicMenuController.h"
 
 #include "kernel/fsm/IFsm.h"
 
 namespace ui {
 
-void DistrictCinematicMenuController::Show()
+platform::tween::Sequence DistrictCinematicMenuController::Show()
 {
-    if (_visible) return;
-    _visible = true;
+    if (_requested) return {};
+    _requested = true;
     ++shows;
     _untilFinished = kShowSeconds;
+    return ShowMenu();
 }
 
-void DistrictCinematicMenuController::Hide()
+platform::tween::Sequence DistrictCinematicMenuController::Hide()
 {
-    _visible = false;
+    _requested = false;
     _untilFinished = -1.0f;
+    return HideMenu();
 }
 
 void DistrictCinematicMenuController::Tick(float deltaTime)

@@ -1,0 +1,161 @@
+#include "ui/flow/ShowMenuActions.h"
+
+#include "platform/di/Container.h"
+#include "platform/localization/Localization.h"
+#include "ui/CardsCollectionMenuController.h"
+#include "ui/DisasterCinematicMenuController.h"
+#include "ui/DistrictCinematicMenuController.h"
+#include "ui/DistrictsMenuController.h"
+#include "ui/FireStationMenuController.h"
+#include "ui/FireUISystem.h"
+#include "ui/GachaPrizesMenuController.h"
+#include "ui/LaboratoryMenuController.h"
+#include "ui/PrestigeMenuController.h"
+#include "ui/QuestsMenuController.h"
+#include "ui/SettingsMenuController.h"
+#include "ui/ShopMenuController.h"
+#include "ui/SquareMenuController.h"
+#include "ui/VideoProfitsMenuController.h"
+#include "ui/WelcomeBackMenuController.h"
+#include "ui/WorkshopMenuController.h"
+#include "ui/popups/BinaryChoicePopupController.h"
+
+#include <fmt/format.h>
+
+namespace ui {
+
+using platform::tween::Sequence;
+
+template <class Controller>
+void ShowControllerMenu<Controller>::Inject(platform::di::Container& container)
+{
+    ShowMenuBaseAction::Inject(container);
+    _controller = container.TryResolve<Controller>();
+}
+
+template <class Controller>
+Controller* ShowControllerMenu<Controller>::Ready() const
+{
+    if (!_controller) {
+        LogMissing(fmt::format("no {} is bound", _controllerName));
+        return nullptr;
+    }
+    if (!_controller->BaseMenu()) {
+        LogMissing(fmt::format("the {} has no menu", _controllerName));
+        return nullptr;
+    }
+    return _controller.get();
+}
+
+template <class Controller>
+Sequence ShowControllerMenu<Controller>::ShowMenu()
+{
+    Controller* controller = Ready();
+    return controller ? controller->MenuControllerBase::ShowMenu() : Sequence();
+}
+
+template <class Controller>
+Sequence ShowControllerMenu<Controller>::HideMenu()
+{
+    Controller* controller = Ready();
+    return controller ? controller->MenuControllerBase::HideMenu() : Sequence();
+}
+
+template class ShowControllerMenu<CardsCollectionMenuController>;
+template class ShowControllerMenu<DisasterCinematicMenuController>;
+template class ShowControllerMenu<DistrictCinematicMenuController>;
+template class ShowControllerMenu<BinaryChoicePopupController>;
+template class ShowControllerMenu<FireStationMenuController>;
+template class ShowControllerMenu<GachaPrizesMenuController>;
+template class ShowControllerMenu<LaboratoryMenuController>;
+template class ShowControllerMenu<DistrictsMenuController>;
+template class ShowControllerMenu<PrestigeMenuController>;
+template class ShowControllerMenu<QuestsMenuController>;
+template class ShowControllerMenu<SettingsMenuController>;
+template class ShowControllerMenu<ShopMenuController>;
+template class ShowControllerMenu<SquareMenuController>;
+template class ShowControllerMenu<VideoProfitsMenuController>;
+template class ShowControllerMenu<WelcomeBackMenuController>;
+template class ShowControllerMenu<WorkshopMenuController>;
+
+// ---- the disaster overlay ----
+
+Sequence ShowDisasterCinematicMenu::ShowMenu()
+{
+    DisasterCinematicMenuController* controller = Ready();
+    if (!controller) return Sequence();
+    if (uiSystem) uiSystem->HideMainMenu(nullptr);
+    return controller->ShowMenu();
+}
+
+Sequence ShowDisasterCinematicMenu::HideMenu()
+{
+    DisasterCinematicMenuController* controller = Ready();
+    if (!controller) return Sequence();
+    Sequence sequence = controller->HideMenu();
+    // The interface root, not the action: the main menu must come back even when the flow that hid
+    // the overlay has gone on (or is gone) by then.
+    std::weak_ptr<FireUISystem> root = uiSystem;
+    sequence.OnComplete([root] {
+        if (auto alive = root.lock()) alive->ShowMainMenu(nullptr);
+    });
+    return sequence;
+}
+
+// ---- the district overlay ----
+
+Sequence ShowDistrictCinematicMenu::ShowMenu()
+{
+    DistrictCinematicMenuController* controller = Ready();
+    return controller ? controller->Show() : Sequence();
+}
+
+Sequence ShowDistrictCinematicMenu::HideMenu()
+{
+    DistrictCinematicMenuController* controller = Ready();
+    return controller ? controller->Hide() : Sequence();
+}
+
+// ---- the quit confirmation ----
+
+Sequence ShowExitGamePopup::ShowMenu()
+{
+    BinaryChoicePopupController* popup = Ready();
+    if (!popup) return Sequence();
+    auto* texts = platform::localization::Localization::Shared();
+    const std::string message = texts ? texts->Get(MESSAGE_KEY, MESSAGE_SHEET) : std::string(MESSAGE_KEY);
+    return popup->ShowMenu(std::string(), message, ForThisEntry([](UIBaseAction& self) { self.SendEvent("YES"); }),
+                           ForThisEntry([](UIBaseAction& self) { self.SendEvent("NO"); }), true);
+}
+
+// ---- the fire station ----
+
+Sequence ShowFireStationMenu::ShowMenu()
+{
+    FireStationMenuController* controller = Ready();
+    if (!controller) return Sequence();
+    controller->Setup(tab.As<FireStationMenu::eTabGroup>());
+    return controller->ShowMenu();
+}
+
+// ---- the main menu ----
+
+Sequence ShowMainMenu::ShowMenu()
+{
+    if (!uiSystem) {
+        LogMissing("no interface root");
+        return Sequence();
+    }
+    return uiSystem->ShowMainMenu(nullptr);
+}
+
+Sequence ShowMainMenu::HideMenu()
+{
+    if (!uiSystem) {
+        LogMissing("no interface root");
+        return Sequence();
+    }
+    return uiSystem->HideMainMenu(nullptr);
+}
+
+} // namespace ui
