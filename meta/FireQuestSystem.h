@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meta/QuestGroupController.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ public:
         if (!groups.empty()) ActiveQuestGroup = groups.front();
     }
     virtual void RefreshAllGroups() {}
+    // The group of that id the player holds, or none.
+    virtual const QuestGroupController* GetQuestGroup(const std::string& id) const
+    {
+        (void)id;
+        return nullptr;
+    }
 
     std::optional<std::string> ActiveQuestGroup;
     std::vector<std::string> groups;

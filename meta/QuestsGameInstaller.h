@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/FireQuestSystem.h"
+#include "meta/IQuestDataService.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
@@ -12,6 +13,7 @@ public:
     void InstallBindings(platform::di::Container& container) override
     {
         container.Bind<FireQuestSystem>().AsSingle();
+        container.Bind<IQuestDataService>().To<QuestDataServiceCore>().AsSingle();
     }
 };
 

@@ -126,7 +126,9 @@ def menu(type_name, title, show_header, kind):
             children.append(button(path, "CloseButton", (-90, -90), (120, 120), "X", anchor=(1, 1)))
             component["closeButton"] = path + "/CloseButton"
         if type_name == "VideoProfitsMenu":
-            children.append(button(path, "VideoButton", (0, 300), (600, 160), "Watch a video", anchor=(0.5, 0)))
+            video = button(path, "VideoButton", (0, 300), (600, 160), "Watch a video", anchor=(0.5, 0))
+            video["components"][2] = {"type": "VideoButton", "_background": path + "/VideoButton", "_context": "X2"}
+            children.append(video)
     if kind == "popup":
         children.append(popup_content(type_name, path, component))
     component["_showHeader"] = show_header

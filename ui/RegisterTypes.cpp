@@ -27,6 +27,19 @@
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/MessagePopup.h"
+#include "ui/alerts/Alert.h"
+#include "ui/alerts/DistrictsAlertsCalculator.h"
+#include "ui/alerts/FireStationAlertsCalculator.h"
+#include "ui/alerts/LaboratoryAlertsCalculator.h"
+#include "ui/alerts/PrestigeAlertsCalculator.h"
+#include "ui/alerts/QuestsAlertsCalculator.h"
+#include "ui/alerts/WorkshopAlertsCalculator.h"
+#include "ui/buttons/BuyButton.h"
+#include "ui/buttons/FireTabButton.h"
+#include "ui/buttons/FireTabButtonsGroup.h"
+#include "ui/buttons/InfiniteScroll.h"
+#include "ui/buttons/ToggleButton.h"
+#include "ui/buttons/VideoButton.h"
 #include "ui/header/HeaderCurrencyWidget.h"
 #include "ui/header/HeaderGemsWidget.h"
 #include "platform/fsm/FsmRuntime.h"
@@ -92,6 +105,19 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<MessagePopup>("MessagePopup");
     registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
     registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
+    registry.RegisterComponent<Alert>("Alert");
+    registry.RegisterComponent<FireStationAlertsCalculator>("FireStationAlertsCalculator");
+    registry.RegisterComponent<DistrictsAlertsCalculator>("DistrictsAlertsCalculator");
+    registry.RegisterComponent<LaboratoryAlertsCalculator>("LaboratoryAlertsCalculator");
+    registry.RegisterComponent<WorkshopAlertsCalculator>("WorkshopAlertsCalculator");
+    registry.RegisterComponent<PrestigeAlertsCalculator>("PrestigeAlertsCalculator");
+    registry.RegisterComponent<QuestsAlertsCalculator>("QuestsAlertsCalculator");
+    registry.RegisterComponent<BuyButton>("BuyButton");
+    registry.RegisterComponent<FireTabButton>("FireTabButton");
+    registry.RegisterComponent<FireTabButtonsGroup>("FireTabButtonsGroup");
+    registry.RegisterComponent<ToggleButton>("ToggleButton");
+    registry.RegisterComponent<VideoButton>("VideoButton");
+    registry.RegisterComponent<InfiniteScroll>("InfiniteScroll");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");

@@ -59,10 +59,19 @@ std::string DistrictModel::Name() const { return Localized(Upper(id) + "_NAME");
 std::string DistrictModel::Description() const { return Localized(Upper(id) + "_DESC"); }
 std::string DistrictModel::IconName() const { return "icon_" + Lower(id); }
 
+namespace {
+// Past the short-string size: made once, so the badges and markers pricing districts every frame allocate nothing.
+const std::string& RealEstateContract()
+{
+    static const std::string id = "REAL_ESTATE_CONTRACT";
+    return id;
+}
+} // namespace
+
 double DistrictModel::GetUnlockCost() const
 {
     const double price = staticModel ? staticModel->price : 0.0;
-    const double bonus = meta::CardBonus(_cardsService.get(), "REAL_ESTATE_CONTRACT");
+    const double bonus = meta::CardBonus(_cardsService.get(), RealEstateContract());
     return price - price * bonus;
 }
 
@@ -79,7 +88,7 @@ double DistrictModel::GetUpgradeCost() const
     const auto& costs = staticModel->upgradeCost;
     const size_t index = static_cast<size_t>(std::clamp<int64_t>(level, 0, static_cast<int64_t>(costs.size()) - 1));
     const double cost = costs[index];
-    const double bonus = meta::CardBonus(_cardsService.get(), "REAL_ESTATE_CONTRACT");
+    const double bonus = meta::CardBonus(_cardsService.get(), RealEstateContract());
     return cost - cost * bonus;
 }
 

@@ -423,6 +423,16 @@ std::string DistrictProgressSubController::FireStatisticKey() const
     return StatisticConstants::DistrictFiresDown(district->Number());
 }
 
+const std::string& DistrictProgressSubController::CachedFireStatisticKey() const
+{
+    // The key is longer than a short string and the progress is read every frame the badges count.
+    if (_fireStatisticKeyNumber != district->Number()) {
+        _fireStatisticKey = FireStatisticKey();
+        _fireStatisticKeyNumber = district->Number();
+    }
+    return _fireStatisticKey;
+}
+
 bool DistrictProgressSubController::IsProgressStatistic(const std::string& id) const
 {
     return StatisticConstants::IsDistrictFiresDown(id, district->Number());
@@ -430,7 +440,7 @@ bool DistrictProgressSubController::IsProgressStatistic(const std::string& id) c
 
 double DistrictProgressSubController::FiresOut() const
 {
-    return _statistics ? _statistics->GetDouble(FireStatisticKey()) : 0.0;
+    return _statistics ? _statistics->GetDouble(CachedFireStatisticKey()) : 0.0;
 }
 
 int32_t DistrictProgressSubController::GetFiresRequiredForLevel(int32_t level) const
@@ -440,7 +450,8 @@ int32_t DistrictProgressSubController::GetFiresRequiredForLevel(int32_t level) c
     if (n <= 0) return 0;
     const auto& required = district->model->staticModel->firesRequiredByLevel;
     const int32_t value = required[static_cast<size_t>(std::clamp(level, 0, n - 1))];
-    const float bonus = meta::CardBonus(_cards.get(), "NEIGHBORHOOD_COLLAB");
+    static const std::string neighborhoodCollab = "NEIGHBORHOOD_COLLAB";
+    const float bonus = meta::CardBonus(_cards.get(), neighborhoodCollab);
     return value - static_cast<int32_t>(std::trunc(bonus * static_cast<float>(value)));
 }
 

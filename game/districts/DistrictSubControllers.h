@@ -240,7 +240,11 @@ public:
     DistrictController* district;
 
 private:
+    const std::string& CachedFireStatisticKey() const;
+
     std::map<int32_t, bool> _shown;
+    mutable std::string _fireStatisticKey;
+    mutable int32_t _fireStatisticKeyNumber = -1;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statistics;
     std::shared_ptr<meta::ICardsService> _cards;
     std::shared_ptr<IDistrictsEventsListener> _listener;

@@ -91,8 +91,14 @@ std::shared_ptr<IGeneratorController> GeneratorRequirementsSubController::GetReq
 
 bool GeneratorRequirementsSubController::IsRequirementMet(int32_t index) const
 {
-    std::shared_ptr<IGeneratorController> required = GetRequiredController(index);
-    return required && required->Level() >= GetRequiredLevel(index);
+    // Read in place: the badges ask this of every research and upgrade each time they count.
+    const GeneratorStaticModel* record = Record();
+    if (record == nullptr || index < 0) return false;
+    const auto i = static_cast<size_t>(index);
+    if (i >= record->requiredGeneratorsIds.size() || record->requiredGeneratorsIds[i].empty()) return false;
+    const int32_t level = i < record->requiredGeneratorsLevels.size() ? record->requiredGeneratorsLevels[i] : 0;
+    std::shared_ptr<IGeneratorController> required = FindGenerator(record->requiredGeneratorsIds[i]);
+    return required && required->Level() >= level;
 }
 
 bool GeneratorRequirementsSubController::AreAllRequirementsMet() const

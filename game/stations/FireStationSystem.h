@@ -27,6 +27,12 @@ public:
     void Remove(int32_t districtNumber) override;
     std::shared_ptr<FireStationController> FindByDistrict(int32_t districtNumber) const override;
     std::vector<std::shared_ptr<FireStationController>> FindAll(const Predicate& predicate) const override;
+    bool Any(const Predicate& test) const override
+    {
+        for (const auto& [number, station] : _fireStations)
+            if (station && test(*station)) return true;
+        return false;
+    }
     std::shared_ptr<FireStationController> FindById(const std::string& id) const override;
 
 private:

@@ -25,6 +25,13 @@ public:
     virtual std::shared_ptr<FireStationController> FindByDistrict(int32_t districtNumber) const = 0;
     virtual std::vector<std::shared_ptr<FireStationController>> FindAll(const Predicate& predicate) const = 0;
     virtual std::shared_ptr<FireStationController> FindById(const std::string& id) const = 0;
+    // Whether any station satisfies `test`, in order, stopping at the first; makes no list.
+    virtual bool Any(const Predicate& test) const
+    {
+        for (const auto& station : FireStations())
+            if (test(*station)) return true;
+        return false;
+    }
 };
 
 } // namespace game::stations

@@ -67,8 +67,12 @@ void ParticleSystem::Play(bool withChildren)
         PlaySelf();
         return;
     }
-    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(false))
-        p->PlaySelf();
+    // Walked in place rather than listed: a counter's effect plays on every rise, and listing would allocate.
+    gameObject()->VisitTree(false, [](const GameObject& g) {
+        for (const auto& c : g.Components())
+            if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) p->PlaySelf();
+        return true;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren)
@@ -77,8 +81,11 @@ void ParticleSystem::Stop(bool withChildren)
         StopSelf();
         return;
     }
-    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
-        p->StopSelf();
+    gameObject()->VisitTree(true, [](const GameObject& g) {
+        for (const auto& c : g.Components())
+            if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) p->StopSelf();
+        return true;
+    });
 }
 
 void ParticleSystem::Advance(float scaledDelta)

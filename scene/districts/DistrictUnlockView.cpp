@@ -26,7 +26,7 @@ void DistrictUnlockView::Inject(platform::di::Container& container)
 {
     _assetProvider = container.TryResolve<server::assets::IAssetProvider>();
     _gameSystem = container.TryResolve<game::GameSystem>();
-    _unlockButton.currencies = container.TryResolve<game::currencies::ICurrenciesService>();
+    _currencies = container.TryResolve<game::currencies::ICurrenciesService>();
 }
 
 glm::vec3 DistrictUnlockView::Position() const { return transform() ? transform()->position() : glm::vec3(0.0f); }
@@ -39,16 +39,31 @@ void DistrictUnlockView::SetPosition(const glm::vec3& position)
 void DistrictUnlockView::Initialize()
 {
     _animator = gameObject() ? gameObject()->GetComponent<platform::engine::Animator>() : nullptr;
-    _unlockButton.Initialize();
-    _unlockButton.SetCurrencyType(ui::BuyButton::eCurrency::MONEY);
-    if (_clickHandler == 0) _clickHandler = _unlockButton.onClick.Add([this] { OnUnlockButtonClicked(); });
+    if (!_unlockButton && gameObject()) _unlockButton = gameObject()->GetComponentInChildren<ui::BuyButton>(true);
+    ui::BuyButton* button = _unlockButton.get();
+    if (!button) {
+        kernel::Debug::LogError("#Districts# The unlock marker " + Path() + " has no unlock button");
+        return;
+    }
+    // A marker made outside the injected tree still prices against the player's money.
+    if (!button->_currenciesService) button->_currenciesService = _currencies;
+    button->Initialize();
+    button->SetCurrencyType(ui::BuyButton::eCurrencyType::MONEY);
+    if (_clickHandler == 0) {
+        const auto self = platform::engine::Handle<DistrictUnlockView>::From(this);
+        _clickHandler = button->onClick.Add([self] {
+            if (auto* marker = self.get()) marker->OnUnlockButtonClicked();
+        });
+        _clickSource = _unlockButton;
+    }
 }
 
 void DistrictUnlockView::Dispose()
 {
-    if (_clickHandler != 0) _unlockButton.onClick.Remove(_clickHandler);
+    if (auto* source = _clickSource.get(); source && _clickHandler != 0) source->onClick.Remove(_clickHandler);
     _clickHandler = 0;
-    _unlockButton.Dispose();
+    _clickSource = {};
+    if (auto* button = _unlockButton.get()) button->Dispose();
 }
 
 void DistrictUnlockView::Show(game::districts::DistrictController& district, const glm::vec3& point)
@@ -59,7 +74,7 @@ void DistrictUnlockView::Show(game::districts::DistrictController& district, con
     SetPosition(point);
     if (auto* icon = _icon.get()) icon->spriteName = IconSprite(district.model->IconName());
     if (auto* title = _titleLabel.get()) title->text = district.model->Name();
-    _unlockButton.SetPrice(district.model->GetUnlockCost());
+    if (auto* button = _unlockButton.get()) button->SetPrice(district.model->GetUnlockCost());
 }
 
 std::string DistrictUnlockView::IconSprite(const std::string& name) const

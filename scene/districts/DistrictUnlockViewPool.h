@@ -10,12 +10,15 @@
 #include "platform/json/FieldList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/BuyButton.h"
+#include "ui/buttons/BuyButton.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
 
+namespace game::currencies {
+class ICurrenciesService;
+}
 namespace server::assets {
 class IAssetProvider;
 }
@@ -25,7 +28,8 @@ class GameSystem;
 
 namespace scene {
 
-// The marker over the next district to buy; its button starts the district cinematic.
+// The marker over the next district to buy; its price button ("UnlockButton" beneath it) starts the
+// district cinematic.
 class DistrictUnlockView : public platform::engine::Component,
                            public game::districts::IDistrictUnlockView,
                            public platform::di::IInjectable {
@@ -35,6 +39,8 @@ public:
 
     platform::engine::Handle<platform::ui::Image> _icon;
     platform::engine::Handle<platform::ui::Text> _titleLabel;
+    // Found beneath the marker at initialisation when the template does not name it.
+    platform::engine::Handle<ui::BuyButton> _unlockButton;
 
     DistrictUnlockView() = default;
     // A copy (a pooled marker made from the template) starts with no district and no handler.
@@ -49,6 +55,7 @@ public:
     {
         f.Field("_icon", &DistrictUnlockView::_icon);
         f.Field("_titleLabel", &DistrictUnlockView::_titleLabel);
+        f.Field("_unlockButton", &DistrictUnlockView::_unlockButton);
     }
     static platform::di::NeedList Needs();
     platform::di::NeedList GetNeeds() const override { return Needs(); }
@@ -59,11 +66,14 @@ public:
     void SetPosition(const glm::vec3& position);
     void Initialize() override;
     void Dispose() override;
-    void Tick(float deltaTime) override { _unlockButton.Tick(deltaTime); }
+    void Tick(float deltaTime) override
+    {
+        if (auto* button = _unlockButton.get()) button->Tick(deltaTime);
+    }
     void Show(game::districts::DistrictController& district, const glm::vec3& point) override;
     void Hide() override;
     bool IsVisible() const { return _visible; }
-    ui::BuyButton& UnlockButton() { return _unlockButton; }
+    ui::BuyButton* UnlockButton() const { return _unlockButton.get(); }
     // The sprite for an icon name, or none (logged) for a name that is not a plain resource name.
     std::string IconSprite(const std::string& name) const;
 
@@ -72,11 +82,12 @@ private:
 
     std::shared_ptr<server::assets::IAssetProvider> _assetProvider;
     std::shared_ptr<game::GameSystem> _gameSystem;
-    ui::BuyButton _unlockButton;
+    std::shared_ptr<game::currencies::ICurrenciesService> _currencies;
     game::districts::DistrictController* _district = nullptr;
     platform::engine::Handle<platform::engine::Animator> _animator;
     // The marker service initialises a spawned marker a second time: the handler is attached once.
     platform::engine::Event<>::Id _clickHandler = 0;
+    platform::engine::Handle<ui::BuyButton> _clickSource;
     bool _visible = false;
 };
 

@@ -137,6 +137,43 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsNoBootScreen)
     EXPECT_EQ(reports(r.output), (std::vector<std::string>{"day 0 01:00", "day 0 02:00"}));
 }
 
+// The lines of one canvas's block: from its "canvas <name> " line to the next canvas.
+std::string CanvasBlock(const std::string& dump, const std::string& name)
+{
+    const size_t start = dump.find("canvas " + name + " ");
+    if (start == std::string::npos) return {};
+    const size_t end = dump.find("\ncanvas ", start);
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The text of the label under `widget` in a block ("" when there is none).
+std::string AmountOf(const std::string& block, const std::string& widget)
+{
+    const size_t at = block.find("  " + widget + " [");
+    if (at == std::string::npos) return {};
+    const size_t amount = block.find("Amount [", at);
+    const size_t quote = amount == std::string::npos ? amount : block.find("text=\"", amount);
+    if (quote == std::string::npos) return {};
+    return block.substr(quote + 6, block.find('"', quote + 6) - quote - 6);
+}
+
+TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarWithItsAmounts)
+{
+    const RunOutput r = Firecity("", "--hours 2 --dump-ui=hourly " + Data());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("[E]"), std::string::npos) << r.output;
+    const auto dumps = Dumps(r.output);
+    ASSERT_EQ(dumps.size(), 3u) << r.output;
+    for (const std::string& dump : dumps) {
+        const std::string header = CanvasBlock(dump, "Header");
+        ASSERT_FALSE(header.empty()) << dump;
+        EXPECT_EQ(header.rfind("canvas Header layer=UI order=99\n", 0), 0u) << header;
+        EXPECT_FALSE(AmountOf(header, "MoneyWidget").empty()) << header;
+        EXPECT_EQ(AmountOf(header, "GemsWidget"), "50") << header;
+        EXPECT_EQ(header.find("TechWidget"), std::string::npos) << "no tech earned yet\n" << header;
+    }
+}
+
 } // namespace
 
 namespace {

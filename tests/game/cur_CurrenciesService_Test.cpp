@@ -17,7 +17,7 @@
 #include "game/globals/IGlobalsService.h"
 #include "game/managers/IManagerService.h"
 #include "game/prestige/IPrestigeService.h"
-#include "meta/IVideoProfitsService.h"
+#include "meta/video/IVideoProfitsService.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/statistics/StatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -65,12 +65,16 @@ public:
     float multiplier = 1.0f;
 };
 
-class FakeVideoProfits final : public meta::IVideoProfitsService {
+class FakeVideoProfits final : public meta::video::Secondary::IVideoProfitsService {
 public:
     float GetProfitsRemainingTime() const override { return 0.0f; }
     float GetProfitsBonus() const override { return bonus; }
-    void Load(const meta::VideoProfitsSaveModel&) override {}
-    meta::VideoProfitsSaveModel Save() const override { return {}; }
+    void Load(const meta::video::Secondary::VideoProfitsSaveModel&) override {}
+    meta::video::Secondary::VideoProfitsSaveModel Save() const override { return {}; }
+    void Tick(float) override {}
+    float GetProfitsLimitTime() const override { return 21600.0f; }
+    void ClearTimeLeft() override {}
+    void OnProfitVideoWatched() override {}
     float bonus = 0.0f;
 };
 
@@ -158,7 +162,7 @@ struct Game {
         c.Bind<server::analytics::IAnalyticsProvider>().FromInstance(
             std::static_pointer_cast<server::analytics::IAnalyticsProvider>(analytics));
         c.Bind<game::IPrestigeService>().FromInstance(std::static_pointer_cast<game::IPrestigeService>(prestige));
-        c.Bind<meta::IVideoProfitsService>().FromInstance(std::static_pointer_cast<meta::IVideoProfitsService>(video));
+        c.Bind<meta::video::Secondary::IVideoProfitsService>().FromInstance(std::static_pointer_cast<meta::video::Secondary::IVideoProfitsService>(video));
         c.Bind<game::managers::IManagerService>().FromInstance(
             std::static_pointer_cast<game::managers::IManagerService>(managers));
         c.Bind<meta::ICardsService>().FromInstance(std::static_pointer_cast<meta::ICardsService>(cards));

@@ -302,17 +302,19 @@ TEST_F(DistrictCinematic, TheMarkersClickStartsTheCinematicOnceHoweverOftenItWas
     Build();
     RecordingFlow cinematic;
     auto* object = platform::engine::GameObject::Create("Marker");
+    auto* unlock = platform::engine::GameObject::Create("UnlockButton", object->transform())->AddComponent<ui::BuyButton>();
     auto* marker = object->AddComponent<scene::DistrictUnlockView>();
     marker->Initialize();
     marker->Initialize();
     auto district = districts->FindByNumber(2);
     marker->Show(*district, glm::vec3(5, 0, 7));
     EXPECT_EQ(object->transform()->position(), glm::vec3(5, 0, 7));
-    EXPECT_DOUBLE_EQ(marker->UnlockButton().Price(), district->model->GetUnlockCost());
+    ASSERT_EQ(marker->UnlockButton(), unlock) << "the price button beneath the marker";
+    EXPECT_DOUBLE_EQ(unlock->price, district->model->GetUnlockCost());
     EXPECT_TRUE(marker->IsVisible());
     // Without the game system there is no cinematic to start: logged, nothing else.
     log.Clear();
-    marker->UnlockButton().Click();
+    unlock->onClick.Invoke();
     size_t starts = 0;
     for (const std::string& line : log.Texts())
         if (line.find("No district cinematic to start for district 2") != std::string::npos) ++starts;
@@ -325,7 +327,7 @@ TEST_F(DistrictCinematic, TheMarkersClickStartsTheCinematicOnceHoweverOftenItWas
     EXPECT_TRUE(Logged("Refused icon name \"icon_../../secret\""));
     marker->Dispose();
     log.Clear();
-    marker->UnlockButton().Click();
+    unlock->onClick.Invoke();
     EXPECT_FALSE(Logged("No district cinematic")) << "a disposed marker's button does nothing";
 }
 

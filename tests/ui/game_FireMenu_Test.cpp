@@ -1,3 +1,4 @@
+#include "meta/formats/Formats.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -186,6 +187,28 @@ TEST_F(FireMenuTest, TheControllersHooksRunAfterTheStackAlsoWhenItRefused)
     controller->HideMenu();
     Frames(2);
     EXPECT_EQ(controller->postHides, 2);
+}
+
+TEST_F(FireMenuTest, TheMoneyPerSecondCountRestartsFromTheValueItShows)
+{
+    auto* label = gameuitest::MiniInterface::Label("MoneyPerSecond", header->transform());
+    header->_moneyPerSecondLabel = label;
+    auto frame = [&] {
+        Frames(1, 0.1f);
+        header->Tick(0.1f);
+    };
+    header->ShowMoneyPerSecond(100.0);
+    EXPECT_EQ(label->text, meta::Formats::ToNumberDeltaFormat(100.0)) << "the final figure at once";
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_NEAR(header->CurrentMoneyPerSecond(), 50.0, 0.01);
+    EXPECT_EQ(label->text, meta::Formats::ToNumberDeltaFormat(header->CurrentMoneyPerSecond()));
+
+    header->ShowMoneyPerSecond(200.0);
+    frame();
+    EXPECT_NEAR(header->CurrentMoneyPerSecond(), 65.0, 0.01) << "from the 50 shown, over a new second";
+    for (int i = 0; i < 12; ++i) frame();
+    EXPECT_DOUBLE_EQ(header->CurrentMoneyPerSecond(), 200.0);
+    EXPECT_EQ(label->text, meta::Formats::ToNumberDeltaFormat(200.0));
 }
 
 } // namespace

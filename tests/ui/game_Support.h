@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/FireMenu.h"
 #include "ui/FireUISystem.h"
 #include "ui/framework/ButtonBase.h"
 #include "ui/framework/FilteredInputModule.h"
@@ -14,13 +15,14 @@
 #include "ui/popups/LoadingPopupController.h"
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 namespace gameuitest {
 
 // A flow that only keeps the events it was sent.
-struct RecordingFlow final : kernel::IFsm {
+struct RecordingFlow : kernel::IFsm {
     std::vector<std::string> events;
     std::string Name() const override { return "RecordingFlow"; }
     std::string FsmEnabled() const override { return {}; }
@@ -72,7 +74,7 @@ struct MiniInterface {
         object->AddComponent<platform::ui::Canvas>();
         object->AddComponent<platform::ui::CanvasGroup>();
         M* menu = object->AddComponent<M>();
-        menu->InjectDependencies(system, nullptr);
+        if constexpr (std::is_base_of_v<ui::FireMenu, M>) menu->InjectDependencies(system, nullptr);
         object->SetActive(false);
         return menu;
     }

@@ -99,7 +99,12 @@ void HeaderCurrencyWidget::Update()
 {
     if (!_tween.IsRunning()) return;
     const platform::engine::Time& time = platform::engine::Time::Current();
-    if (_tween.Advance(time.deltaTime(), time.frameCount(), _currentAmount)) WriteLabel(_currentAmount);
+    AdvanceCount(time.deltaTime(), time.frameCount());
+}
+
+void HeaderCurrencyWidget::AdvanceCount(float deltaTime, int frame)
+{
+    if (_tween.Advance(deltaTime, frame, _currentAmount)) WriteLabel(_currentAmount);
 }
 
 void HeaderCurrencyWidget::WriteLabel(double amount)

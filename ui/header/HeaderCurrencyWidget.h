@@ -62,6 +62,8 @@ public:
     float RemainingCountTime() const { return _tween.IsRunning() ? _tween.Duration() - _tween.Elapsed() : 0.0f; }
 
     void Update() override;
+    // One step of the running count with the given frame's time: what each frame's update does.
+    void AdvanceCount(float deltaTime, int frame);
 
     static void JsonFields(platform::json::FieldList<HeaderCurrencyWidget>& f)
     {

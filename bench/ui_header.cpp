@@ -1,0 +1,188 @@
+// The top bar's counting: the money counter counting up each second with a collection folded into the
+// running count every 15th frame (a rise, so its effect and sound play), the tech counter counting each
+// second, and the money-per-second label's one-second count written with the delta format; beside a
+// plain loop computing the same linear values over flat arrays and formatting them into reused strings.
+// The counters' steady loop must not allocate: a run that does is reported as an error.
+
+#include "bench/support/CountingAllocator.h"
+#include "bench/support/SideBySide.h"
+#include "game/currencies/ICurrencyController.h"
+#include "meta/formats/Formats.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/ui/Text.h"
+#include "ui/header/AmountCount.h"
+#include "ui/header/HeaderCurrencyWidget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+using platform::engine::GameObject;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kSecond = 60;
+constexpr int kReaim = 15;
+
+// One counter on the bar: amount label, effect and sound, tied to a currency that is always earned.
+class Earned final : public game::currencies::ICurrencyController {
+public:
+    std::string CurrencyType() const override { return "Money"; }
+    void AddAmount(double, const std::string&, const std::string&, const std::string&) override {}
+    bool CanAffordCurrencyPrice(double) const override { return true; }
+    double GetAccumulatedAmount() const override { return 0; }
+    double GetLifeTimeAmount() const override { return 1e12; }
+    double GetAmount() const override { return 0; }
+    double GetAmountPending() const override { return 0; }
+    void Load() override {}
+    void ResetCurrency() override {}
+    void Save() override {}
+    void SetAmount(double, const std::string&) override {}
+    void SetAmountPending(double) override {}
+    bool SpendAmount(double, const std::string&, const std::string&, const std::string&) override { return true; }
+    void SetSendAnalytics(bool) override {}
+};
+
+ui::HeaderCurrencyWidget* Counter(const char* name, const std::shared_ptr<Earned>& currency)
+{
+    GameObject* object = GameObject::Create(name);
+    auto* label = GameObject::Create("Amount", object->transform())->AddComponent<platform::ui::Text>();
+    GameObject* fx = GameObject::Create("Fx", object->transform());
+    fx->SetActive(false);
+    auto* particles = fx->AddComponent<platform::engine::ParticleSystem>();
+    particles->SetPlayOnAwake(false);
+    particles->SetLoop(false);
+    auto* audio = object->AddComponent<platform::engine::AudioSource>();
+    audio->SetPlayOnAwake(false);
+    audio->SetClip(std::make_shared<platform::engine::AudioClip>("coins", 0.3f));
+    auto* widget = object->AddComponent<ui::HeaderCurrencyWidget>();
+    widget->_amountLabel = label;
+    widget->_fx = particles;
+    widget->_audioSource = audio;
+    widget->Initialize();
+    widget->AssociateCurrency(currency);
+    return widget;
+}
+
+// The plain form of one count: the same linear value, formatted into a string that keeps its buffer.
+struct PlainCount {
+    double from = 0, to = 0, value = 0;
+    float elapsed = 0, duration = 0;
+    bool running = false;
+    std::string text;
+
+    void Start(double a, double b, float seconds)
+    {
+        from = a;
+        to = b;
+        value = a;
+        elapsed = 0;
+        duration = seconds;
+        running = true;
+    }
+    void Step(float dt)
+    {
+        if (!running) return;
+        elapsed += dt;
+        if (elapsed >= duration) {
+            value = to;
+            running = false;
+        } else {
+            value = from + (to - from) * (static_cast<double>(elapsed) / static_cast<double>(duration));
+        }
+    }
+};
+
+void BM_HeaderCounts_BesidePlainLoop(benchmark::State& state)
+{
+    platform::engine::ApplicationOptions options;
+    options.consoleLog = false;
+    platform::engine::Application app(options);
+    auto currency = std::make_shared<Earned>();
+    ui::HeaderCurrencyWidget* money = Counter("MoneyWidget", currency);
+    ui::HeaderCurrencyWidget* tech = Counter("TechWidget", currency);
+    auto* perSecondLabel = GameObject::Create("MoneyPerSecond")->AddComponent<platform::ui::Text>();
+    ui::AmountCount perSecond;
+    double moneyTotal = 1.0e6, techTotal = 500.0, income = 1200.0;
+    money->ShowAmount(moneyTotal);
+    tech->ShowAmount(techTotal);
+
+    // Frames numbered past the application's own, so no count is taken as started in the frame it steps.
+    int frame = 1 << 20;
+    auto subject = [&] {
+        const int f = frame - (1 << 20);
+        if (f % kSecond == 0) {
+            moneyTotal += income;
+            techTotal += 3.0;
+            income += 1.0;
+            money->ShowAmountOvertime(moneyTotal);
+            tech->ShowAmountOvertime(techTotal);
+            perSecond.Start(perSecond.To(), income, 1.0f, frame);
+        } else if (f % kReaim == 0) {
+            moneyTotal += 250.0;
+            money->ShowAmount(moneyTotal);
+        }
+        money->AdvanceCount(kFrame, frame);
+        tech->AdvanceCount(kFrame, frame);
+        double shown = 0.0;
+        if (perSecond.Advance(kFrame, frame, shown)) perSecondLabel->text = meta::Formats::ToNumberDeltaFormat(shown);
+        ++frame;
+        benchmark::DoNotOptimize(perSecondLabel->text.data());
+    };
+
+    PlainCount plainMoney, plainTech, plainPerSecond;
+    double pMoney = 1.0e6, pTech = 500.0, pIncome = 1200.0;
+    std::string moneyText, techText;
+    int plainFrame = 0;
+    auto baseline = [&] {
+        const int f = plainFrame++;
+        if (f % kSecond == 0) {
+            pMoney += pIncome;
+            pTech += 3.0;
+            pIncome += 1.0;
+            plainMoney.Start(plainMoney.value, pMoney, 1.0f);
+            plainTech.Start(plainTech.value, pTech, 1.0f);
+            plainPerSecond.Start(plainPerSecond.to, pIncome, 1.0f);
+        } else if (f % kReaim == 0) {
+            const double shift = 250.0;
+            pMoney += shift;
+            plainMoney.Start(std::max(0.0, plainMoney.value + shift), pMoney, plainMoney.duration - plainMoney.elapsed);
+        }
+        for (PlainCount* c : {&plainMoney, &plainTech, &plainPerSecond}) c->Step(kFrame);
+        moneyText = meta::Formats::ToNumberFormat(plainMoney.value);
+        techText = meta::Formats::ToNumberFormat(plainTech.value);
+        plainPerSecond.text = meta::Formats::ToNumberDeltaFormat(plainPerSecond.value);
+        benchmark::DoNotOptimize(moneyText.data());
+        benchmark::DoNotOptimize(techText.data());
+        benchmark::DoNotOptimize(plainPerSecond.text.data());
+    };
+
+    // Warm-up: every label has held its longest text once.
+    for (int i = 0; i < 4 * kSecond; ++i) {
+        subject();
+        baseline();
+    }
+    long long allocations = 0;
+    auto counted = [&] {
+        const long long before = bench::Allocations();
+        subject();
+        allocations += bench::Allocations() - before;
+    };
+    bench::SideBySide(state, counted, baseline);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (allocations != 0) state.SkipWithError("a steady frame of the counters allocated on the heap");
+    app.Quit();
+}
+BENCHMARK(BM_HeaderCounts_BesidePlainLoop);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,394 @@
+#include "tests/game/eco_Fixture.h"
+
+#include "game/prestige/IPrestigeService.h"
+#include "game/researches/IResearchesSystem.h"
+#include "game/researches/ResearchesModuleInstaller.h"
+#include "game/upgrades/IUpgradesSystem.h"
+#include "game/upgrades/UpgradesModuleInstaller.h"
+#include "meta/IQuestDataService.h"
+#include "meta/QuestGroupController.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDump.h"
+#include "ui/alerts/Alert.h"
+#include "ui/alerts/DistrictsAlertsCalculator.h"
+#include "ui/alerts/FireStationAlertsCalculator.h"
+#include "ui/alerts/IAlertsCalculator.h"
+#include "ui/alerts/LaboratoryAlertsCalculator.h"
+#include "ui/alerts/PrestigeAlertsCalculator.h"
+#include "ui/alerts/QuestsAlertsCalculator.h"
+#include "ui/alerts/WorkshopAlertsCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::engine::GameObject;
+
+// A counting rule the test sets.
+class FixedCalculator : public platform::engine::Component, public ui::IAlertsCalculator {
+public:
+    int count = 0;
+    int asked = 0;
+    int CalculateNumberOfAlerts() override
+    {
+        ++asked;
+        return count;
+    }
+};
+
+class AlertBadge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::engine::ApplicationOptions options;
+        options.consoleLog = false;
+        app = std::make_unique<platform::engine::Application>(options);
+    }
+    void TearDown() override { app.reset(); }
+
+    // A badge with an animator holding "IsVisible", a label, and (when asked) a calculator beneath.
+    ui::Alert* Badge(const std::string& name, bool withCalculator)
+    {
+        auto* object = GameObject::Create(name);
+        auto controller = std::make_shared<platform::engine::AnimatorController>();
+        controller->AddParameter(ui::Alert::IS_VISIBLE, platform::engine::AnimatorParameterType::Bool);
+        controller->SetDefaultState(controller->AddState("Hidden", 1.0f));
+        controller->AddState("Shown", 1.0f);
+        object->AddComponent<platform::engine::Animator>()->SetController(controller);
+        label = GameObject::Create("Label", object->transform())->AddComponent<platform::ui::Text>();
+        calculator = withCalculator
+                         ? GameObject::Create("Calculator", object->transform())->AddComponent<FixedCalculator>()
+                         : nullptr;
+        auto* alert = object->AddComponent<ui::Alert>();
+        alert->Initialize();
+        return alert;
+    }
+    static std::string Tag(const ui::Alert& alert)
+    {
+        std::vector<std::string> tags;
+        alert.AppendDumpTags(tags);
+        return tags.empty() ? std::string() : tags.front();
+    }
+
+    platform::engine::LogCapture log;
+    std::unique_ptr<platform::engine::Application> app;
+    platform::ui::Text* label = nullptr;
+    FixedCalculator* calculator = nullptr;
+};
+
+TEST_F(AlertBadge, ShowsTheCountUpToNineThenPlusNineAndHidesAtZero)
+{
+    auto* alert = Badge("StationAlert", true);
+    ASSERT_NE(alert->Calculator(), nullptr) << "found beneath the badge";
+    struct Case {
+        int count;
+        bool visible;
+        const char* text;
+    };
+    const std::vector<Case> cases = {{1, true, "1"}, {9, true, "9"}, {10, true, "+9"}, {250, true, "+9"},
+                                     {0, false, ""},  {3, true, "3"}, {-2, false, ""}};
+    for (const Case& c : cases) {
+        calculator->count = c.count;
+        alert->Refresh();
+        EXPECT_EQ(alert->IsVisible(), c.visible) << c.count;
+        EXPECT_EQ(label->text, c.text) << c.count;
+        EXPECT_EQ(Tag(*alert), c.visible ? "alert(visible)" : "alert(hidden)") << c.count;
+        EXPECT_EQ(alert->GetComponent<platform::engine::Animator>()->GetBool("IsVisible"), c.visible);
+    }
+    EXPECT_EQ(calculator->asked, static_cast<int>(cases.size())) << "one count per refresh";
+}
+
+TEST_F(AlertBadge, WithoutACalculatorBeneathItNeverChanges)
+{
+    auto* alert = Badge("DistrictsAlert", false);
+    label->text = "7";
+    alert->Refresh();
+    EXPECT_EQ(label->text, "7");
+    EXPECT_FALSE(alert->IsVisible());
+    EXPECT_EQ(Tag(*alert), "alert(hidden)");
+
+    // A badge with neither label nor animator says so once and still counts into what it has.
+    auto* bare = GameObject::Create("BareAlert");
+    auto* rule = GameObject::Create("Calculator", bare->transform())->AddComponent<FixedCalculator>();
+    auto* badge = bare->AddComponent<ui::Alert>();
+    log.Clear();
+    badge->Initialize();
+    badge->Initialize();
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Warning), 1u);
+    rule->count = 4;
+    badge->Refresh();
+    EXPECT_TRUE(badge->IsVisible());
+    EXPECT_EQ(Tag(*badge), "alert(visible)");
+}
+
+// ---- the counting rules on the real economy ----
+
+// Currencies by id: only the money exists.
+class MoneyOnly final : public game::currencies::ICurrenciesService {
+public:
+    explicit MoneyOnly(std::shared_ptr<game::currencies::MoneyCurrencyController> m) : money(std::move(m)) {}
+    std::shared_ptr<game::currencies::MoneyCurrencyController> money;
+    std::shared_ptr<game::currencies::MoneyCurrencyController> Money() const override { return money; }
+    std::shared_ptr<game::currencies::PartsCurrencyController> Parts() const override { return nullptr; }
+    std::shared_ptr<game::currencies::TechCurrencyController> Tech() const override { return nullptr; }
+    std::shared_ptr<game::premium::GemsController> Gems() const override { return nullptr; }
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<game::currencies::ICurrencyController> GetCurrencyController(const std::string& id) const override
+    {
+        return id == "Money" ? money : nullptr;
+    }
+    game::currencies::CurrenciesPersistentModel GeneratePersistentData() override { return {}; }
+    void LoadPersistentData(const game::currencies::CurrenciesPersistentModel&) override {}
+    void ResetCurrencies() override {}
+};
+
+class AlertRules : public eco_test::Economy {
+protected:
+    void InstallMore(platform::di::Container& c) override
+    {
+        c.Install<game::ResearchesModuleInstaller>();
+        c.Install<game::UpgradesModuleInstaller>();
+    }
+    template <class T>
+    T* Calculator(const std::string& name)
+    {
+        auto* calculator = GameObject::Create(name)->AddComponent<T>();
+        calculator->Inject(*container);
+        return calculator;
+    }
+    game::generators::GeneratorStaticModel& Record(const std::string& id)
+    {
+        return *generatorRecords->records.find(id)->second;
+    }
+};
+
+TEST_F(AlertRules, TheStationNearestTheFocusCountsItsAffordableLevelsAndItsOpenVehicles)
+{
+    records->stations[0]->vehicles = {"D01_TRUCK_01", "D01_TRUCK_02", "D01_TRUCK_03", "D01_TRUCK_04"};
+    for (const char* id : {"D01_TRUCK_01", "D01_TRUCK_02", "D01_TRUCK_03", "D01_TRUCK_04"})
+        generatorRecords->Add(id, "Truck", 10).districtNumber = 1;
+    Record("D01_TRUCK_02").requiredGeneratorsIds = {"D01_TRUCK_01"};
+    Record("D01_TRUCK_02").requiredGeneratorsLevels = {5};
+    Record("D01_TRUCK_03").maxLevel = 0;
+    Record("D01_TRUCK_04").buildCost = 1e9;
+    // District 2's station can buy nothing.
+    for (const char* id : {"D02_STATION", "D02_STATION_CAPACITY", "D02_STATION_GENERATION"}) {
+        Record(id).baseCost = 1e9;
+        Record(id).buildCost = 1e9;
+    }
+    Build();
+    auto* calculator = Calculator<ui::FireStationAlertsCalculator>("StationCalculator");
+    EXPECT_EQ(calculator->CalculateNumberOfAlerts(), 0) << "no station has a view yet";
+
+    BindDistrict(1);
+    districts->FindByNumber(2)->UnlockFree();
+    auto second = BindDistrict(2);
+    ASSERT_EQ(stations->FireStations().size(), 2u);
+    EXPECT_EQ(calculator->CalculateNumberOfAlerts(), 4)
+        << "equal distances: the first station; its three generators and truck 1 (2 lacks truck 1 at level 5, "
+           "3 is at its cap, 4 is too dear)";
+
+    // District 2's station marker moves onto the focus.
+    const auto* marker = stations->FindByDistrict(2)->Points()->FindFirstOfType(scene::ePointType::WorldUI);
+    auto* markerView = marker ? dynamic_cast<platform::engine::Component*>(marker->View()) : nullptr;
+    ASSERT_NE(markerView, nullptr);
+    markerView->transform()->SetPosition(camera->FocusedPoint());
+    EXPECT_EQ(calculator->CalculateNumberOfAlerts(), 0) << "the nearer station can buy nothing";
+
+    calculator->_cameraService.reset();
+    log.Clear();
+    EXPECT_EQ(calculator->CalculateNumberOfAlerts(), 0);
+    EXPECT_EQ(calculator->CalculateNumberOfAlerts(), 0);
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 1u) << "a missing service is told once";
+}
+
+TEST_F(AlertRules, DistrictsCountLevelUpsAndLockedDistrictsBelowTheirLastLevelWhoseUnlockIsPaid)
+{
+    Build();
+    BindDistrict(1);
+    auto* calculator = Calculator<ui::DistrictsAlertsCalculator>("DistrictsCalculator");
+    auto second = districts->FindByNumber(2);
+    struct Case {
+        double fires;
+        double money;
+        int lockedLevel;
+        int expected;
+        const char* why;
+    };
+    const int last = second->MaxLevel();
+    const std::vector<Case> cases = {
+        {0, 999, 0, 0, "no fires put out, the unlock 1 short"},
+        {0, 1000, 0, 1, "the unlock paid exactly"},
+        {50, 1000, 0, 2, "district 1's bar full and its level paid"},
+        {50, 1000, last, 1, "a locked district at its last level is not counted"},
+        {50, 50, 0, 0, "neither price paid"},
+    };
+    for (const Case& c : cases) {
+        statistics->doubles["FIRES_EXTINGUISED_DISTRICT_01"] = c.fires;
+        wallet->wallets["Money"] = c.money;
+        second->model->level = c.lockedLevel;
+        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), c.expected) << c.why;
+    }
+}
+
+TEST_F(AlertRules, ResearchesAndUpgradesCountTheAllowedAffordableNextLevelsAndSkipWhatTheyCannotPrice)
+{
+    struct Row {
+        const char* suffix;
+        const char* currency;
+        double cost;
+        int maxLevel;
+        bool requiresFirst;
+    };
+    // Only _A counts: _B has no such currency, _C lacks _A at level 3, _D is at its cap, _E is too dear.
+    const std::vector<Row> rows = {{"_A", "Money", 10, 10, false},
+                                   {"_B", "Stars", 10, 10, false},
+                                   {"_C", "Money", 10, 10, true},
+                                   {"_D", "Money", 10, 0, false},
+                                   {"_E", "Money", 1e9, 10, false}};
+    for (const char* kind : {"Research", "Upgrade"}) {
+        for (const Row& row : rows) {
+            auto& r = generatorRecords->Add(std::string(kind) + row.suffix, kind, row.cost);
+            r.currencyId = row.currency;
+            r.maxLevel = row.maxLevel;
+            if (row.requiresFirst) {
+                r.requiredGeneratorsIds = {std::string(kind) + "_A"};
+                r.requiredGeneratorsLevels = {3};
+            }
+        }
+    }
+    Build();
+    container->Resolve<game::IResearchesSystem>()->Initialize();
+    container->Resolve<game::IUpgradesSystem>()->Initialize();
+    auto moneyOnly = std::make_shared<MoneyOnly>(currencies->money);
+    auto* laboratory = Calculator<ui::LaboratoryAlertsCalculator>("LabCalculator");
+    auto* workshop = Calculator<ui::WorkshopAlertsCalculator>("WorkshopCalculator");
+    laboratory->_currenciesService = moneyOnly;
+    workshop->_currenciesService = moneyOnly;
+
+    log.Clear();
+    EXPECT_EQ(laboratory->CalculateNumberOfAlerts(), 1);
+    EXPECT_EQ(workshop->CalculateNumberOfAlerts(), 1);
+    EXPECT_EQ(laboratory->CalculateNumberOfAlerts(), 1);
+    EXPECT_EQ(workshop->CalculateNumberOfAlerts(), 1);
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Warning), 2u) << "each unknown currency is told once";
+    EXPECT_TRUE(log.Contains("Research_B")) << "the line names the research";
+
+    // An upgrade whose generator is no longer initialised is passed over; a research is not asked that.
+    generators->Find("Upgrade_A")->Dispose();
+    EXPECT_EQ(workshop->CalculateNumberOfAlerts(), 0);
+    generators->Find("Research_A")->Dispose();
+    EXPECT_EQ(laboratory->CalculateNumberOfAlerts(), 0) << "nor has it requirements to meet any more";
+}
+
+// The prestige as the test sets it.
+class Prestige final : public game::IPrestigeService {
+public:
+    bool can = true;
+    double cost = 100;
+    std::int32_t level = 2;
+    std::int32_t askedLevel = 0;
+    std::int32_t Level() const override { return level; }
+    float CurrenciesMultiplier() const override { return 1.0f; }
+    bool CanPrestige() const override { return can; }
+    void Initialize() override {}
+    void Dispose() override {}
+    double GetLevelUpCost(std::int32_t l) const override
+    {
+        const_cast<Prestige*>(this)->askedLevel = l;
+        return cost;
+    }
+    double GetProgressMinimunValueRequired(std::int32_t) const override { return 0; }
+    double GetProgressValue() const override { return 0; }
+    double GetRewardAtMiniumValue(std::int32_t) const override { return 0; }
+    double GetRewardAtValue(double, std::int32_t) const override { return 0; }
+    float GetCurrenciesMultiplier(double) const override { return 1.0f; }
+    bool LevelUp() override { return false; }
+    game::PrestigePersistentModel GeneratePersistenData() const override { return {}; }
+    void LoadPersistentData(const game::PrestigePersistentModel&) override {}
+};
+
+TEST_F(AlertRules, APrestigeCountsOnceWhenPossibleAndPaidAndNeverAtANegativePrice)
+{
+    auto prestige = std::make_shared<Prestige>();
+    auto* calculator = GameObject::Create("PrestigeCalculator")->AddComponent<ui::PrestigeAlertsCalculator>();
+    calculator->_prestigeService = prestige;
+    calculator->_currenciesService = currencies;
+    struct Case {
+        bool can;
+        double cost;
+        double money;
+        int expected;
+    };
+    const std::vector<Case> cases = {{true, 100, 100, 1}, {true, 101, 100, 0}, {false, 10, 100, 0},
+                                     {true, -1, 100, 0},  {true, -0.5, 0, 0}};
+    for (const Case& c : cases) {
+        prestige->can = c.can;
+        prestige->cost = c.cost;
+        wallet->wallets["Money"] = c.money;
+        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), c.expected) << c.cost;
+    }
+    EXPECT_EQ(prestige->askedLevel, 3) << "the price of the next level";
+}
+
+class Quest final : public meta::QuestController {
+public:
+    explicit Quest(bool done) : completed(done) {}
+    bool completed;
+    bool IsCompleted() const override { return completed; }
+};
+
+class QuestData final : public meta::IQuestDataService {
+public:
+    std::vector<std::string> groups;
+    const std::vector<std::string>& GetQuestGroupList() const override { return groups; }
+};
+
+class QuestGroups final : public meta::FireQuestSystem {
+public:
+    std::map<std::string, meta::QuestGroupController> held;
+    const meta::QuestGroupController* GetQuestGroup(const std::string& id) const override
+    {
+        auto it = held.find(id);
+        return it == held.end() ? nullptr : &it->second;
+    }
+};
+
+TEST_F(AlertRules, QuestsCountTheCompletedQuestsOfTheFirstHeldGroupWithQuests)
+{
+    auto data = std::make_shared<QuestData>();
+    auto system = std::make_shared<QuestGroups>();
+    system->held["EMPTY"];
+    auto& week = system->held["WEEK"];
+    week.quests = {std::make_shared<Quest>(true), std::make_shared<Quest>(false), std::make_shared<Quest>(true)};
+    system->held["LATER"].quests = {std::make_shared<Quest>(true)};
+    auto* calculator = GameObject::Create("QuestsCalculator")->AddComponent<ui::QuestsAlertsCalculator>();
+    calculator->_questDataService = data;
+    calculator->_questsSystem = system;
+    struct Case {
+        std::vector<std::string> order;
+        int expected;
+    };
+    const std::vector<Case> cases = {{{}, 0},
+                                     {{"GONE", "EMPTY", "WEEK", "LATER"}, 2},
+                                     {{"LATER", "WEEK"}, 1},
+                                     {{"EMPTY"}, 0}};
+    for (const Case& c : cases) {
+        data->groups = c.order;
+        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), c.expected) << c.order.size();
+    }
+
+    // The game's own quest records hand out no groups yet: the badge stays at 0.
+    calculator->_questDataService = std::make_shared<meta::QuestDataServiceCore>();
+    EXPECT_EQ(calculator->CalculateNumberOfAlerts(), 0);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "game/GameSystem.h"
+#include "meta/IGameplayEventsListener.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "tests/ui/framework_Support.h"
+#include "tests/ui/game_Support.h"
+#include "ui/FireMainMenu.h"
+#include "ui/FireUISystem.h"
+#include "ui/SettingsMenu.h"
+#include "ui/SettingsMenuController.h"
+#include "ui/popups/MessagePopupController.h"
+#include "ui/popups/MessagePopup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// The gameplay relay's calls, in the trace the game flow writes too.
+class TracingRelay final : public meta::IGameplayEventsListener {
+public:
+    explicit TracingRelay(Trace& t) : trace(t) {}
+    void OnMoneyCollected() override {}
+    void OnFireStationTapped() override {}
+    void OnFireExtinguised(int) override {}
+    void OnSquareLevelUp(game::squares::SquareController*, int) override {}
+    void OnWaterTransferStarted(int, int) override {}
+    void OnWaterTransferFinished(int, int) override {}
+    void OnMenuOpen(ui::Menu& menu) override { trace.push_back("open " + menu.MenuName()); }
+    void OnMenuClosed(ui::Menu& menu) override { trace.push_back("closed " + menu.MenuName()); }
+    Trace& trace;
+};
+
+// A game flow that writes into the shared trace.
+class GameFlow final : public gameuitest::RecordingFlow {
+public:
+    explicit GameFlow(Trace& t) : trace(t) {}
+    void SendEvent(const std::string& eventName) override { trace.push_back(eventName); }
+    Trace& trace;
+};
+
+template <class Base>
+struct ClockScreen : Base {
+    Trace* trace = nullptr;
+    void OnGameDayElapsed(int) override { trace->push_back(this->MenuName() + " day"); }
+    void OnGameHourElapsed(int) override { trace->push_back(this->MenuName() + " hour"); }
+    void OnGameMinuteElapsed(int) override { trace->push_back(this->MenuName() + " minute"); }
+};
+
+class FireUISystemTest : public frameworktest::FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        face = std::make_unique<gameuitest::MiniInterface>();
+        system = face->system;
+        auto* gameObject = platform::engine::GameObject::Create("GameSystem");
+        gameSystem = gameObject->AddComponent<game::GameSystem>();
+        gameSystem->SetFlows(&gameFlow, nullptr);
+        system->_gameSystem = std::shared_ptr<game::GameSystem>(gameSystem, [](game::GameSystem*) {});
+        system->_gameplayEventsListener = relay;
+        source = system->gameObject()->AddComponent<platform::engine::AudioSource>();
+        system->_audioSource = source;
+        system->_menuOpenSound = "audio/clips/ui_menu_open";
+        system->_menuCloseSound = "audio/clips/ui_menu_close";
+        settings = face->Menu<ui::SettingsMenu>("SettingsMenu");
+        face->Control(system->settingsMenuControler, settings);
+        settingsController = system->settingsMenuControler;
+        message = face->Menu<ui::MessagePopup>("MessagePopup");
+        face->Control(system->messagePopupController, message);
+        messageController = system->messagePopupController;
+    }
+    void TearDown() override
+    {
+        face.reset();
+        FrameworkFixture::TearDown();
+    }
+
+    Trace trace;
+    GameFlow gameFlow{trace};
+    std::shared_ptr<TracingRelay> relay = std::make_shared<TracingRelay>(trace);
+    std::unique_ptr<gameuitest::MiniInterface> face;
+    std::shared_ptr<ui::FireUISystem> system;
+    game::GameSystem* gameSystem = nullptr;
+    platform::engine::AudioSource* source = nullptr;
+    ui::SettingsMenu* settings = nullptr;
+    std::shared_ptr<ui::SettingsMenuController> settingsController;
+    ui::MessagePopup* message = nullptr;
+    std::shared_ptr<ui::MessagePopupController> messageController;
+};
+
+TEST_F(FireUISystemTest, OpeningsAndClosingsReachTheGameFlowAndTheRelayInTheirOrder)
+{
+    settingsController->ShowMenu();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"MENU_OPEN"})) << "at the first frame of the show";
+    EXPECT_TRUE(settings->IsTransitioning());
+    Frames(6);
+    EXPECT_EQ(trace, (Trace{"MENU_OPEN", "open SettingsMenu"}));
+    EXPECT_EQ(source->playCount(), 1) << "the open clip";
+
+    trace.clear();
+    messageController->Show(nullptr);
+    Frames(7);
+    messageController->HideMenu();
+    Frames(7);
+    EXPECT_EQ(trace, (Trace{"MENU_OPEN", "open MessagePopup", "closed MessagePopup"}))
+        << "a popup closed over a menu leaves the game flow alone";
+    EXPECT_EQ(source->playCount(), 3) << "the clips play for popups too";
+
+    trace.clear();
+    settingsController->HideMenu();
+    Frames(7);
+    EXPECT_EQ(trace, (Trace{"closed SettingsMenu", "LAST_MENU_CLOSED"}));
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(source->clip()->name(), "ui_menu_close");
+}
+
+TEST_F(FireUISystemTest, TheClockReachesTheTopMenuAndTheMainMenuOnlyOnADay)
+{
+    auto* main = face->Menu<ClockScreen<ui::FireMainMenu>>("MainMenu");
+    main->trace = &trace;
+    system->_mainMenu = main;
+    auto* top = face->Menu<ClockScreen<ui::SettingsMenu>>("Top");
+    top->trace = &trace;
+    system->ShowMenu(top);
+    Frames(7);
+
+    system->OnGameMinuteElapsed(1);
+    system->OnGameHourElapsed(100);
+    system->OnGameDayElapsed(0);
+    EXPECT_EQ(trace, (Trace{"MENU_OPEN", "open Top", "Top minute", "Top hour", "MainMenu day", "Top day"}));
+
+    // A plain menu on top takes no clock events; the main menu still has its day.
+    auto* plain = face->Menu<frameworktest::RecordingMenu>("Plain");
+    plain->Initialize();
+    system->ShowMenu(plain);
+    Frames(7);
+    trace.clear();
+    system->OnGameHourElapsed(200);
+    system->OnGameDayElapsed(0);
+    EXPECT_EQ(trace, (Trace{"MainMenu day"}));
+}
+
+TEST_F(FireUISystemTest, TheBackKeyWithNothingStackedAsksTheFlow)
+{
+    auto back = [&] {
+        platform::engine::Input::Current().QueueKeyDown(platform::engine::KeyCode::Escape);
+        Frames(1, 0.01f);
+        system->Tick(0.01f);
+        platform::engine::Input::Current().QueueKeyUp(platform::engine::KeyCode::Escape);
+        Frames(1, 0.01f);
+    };
+    back();
+    EXPECT_EQ(face->flow.events, (std::vector<std::string>{"CLOSE_BUTTON_CLICKED"}));
+
+    // Over a popup the back key is the popup's own close event, which no flow state answers.
+    messageController->Show(nullptr);
+    Frames(7);
+    back();
+    EXPECT_EQ(face->flow.events, (std::vector<std::string>{"CLOSE_BUTTON_CLICKED", "POPUP_CLOSE_BUTTON_CLICKED"}));
+    EXPECT_TRUE(messageController->IsVisible());
+}
+
+TEST_F(FireUISystemTest, AControllerWithoutItsMenuIsLoggedOnceAndLeftOut)
+{
+    const auto before = system->Controllers().size();
+    system->Controllers();
+    int lines = 0;
+    for (const auto& line : log->Texts())
+        if (line == "#UI# WorkshopMenuController has no menu; FireUISystem leaves it out.") ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(before, 2u) << "only the two controllers with menus take part";
+}
+
+} // namespace

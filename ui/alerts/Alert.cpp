@@ -1,0 +1,71 @@
+#include "ui/alerts/Alert.h"
+
+#include "kernel/assertions/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "ui/alerts/IAlertsCalculator.h"
+
+#include <string>
+
+namespace ui {
+
+bool Alert::IsVisible() const
+{
+    if (const auto* animator = _animator.get()) return animator->GetBool(IS_VISIBLE);
+    return _visible;
+}
+
+void Alert::SetVisible(bool visible)
+{
+    _visible = visible;
+    if (auto* animator = _animator.get()) animator->SetBool(IS_VISIBLE, visible);
+}
+
+IAlertsCalculator* Alert::Calculator() const
+{
+    return dynamic_cast<IAlertsCalculator*>(_calculator.get());
+}
+
+void Alert::Initialize()
+{
+    platform::engine::GameObject* object = gameObject();
+    if (!object) return;
+    if (!_label) _label = object->GetComponentInChildren<platform::ui::Text>(true);
+    if (!_animator) _animator = object->GetComponentInChildren<platform::engine::Animator>(true);
+    _calculator = dynamic_cast<platform::engine::Component*>(object->GetComponentInChildren<IAlertsCalculator>(true));
+    if ((!_label || !_animator) && !_reportedMissing) {
+        _reportedMissing = true;
+        kernel::Debug::LogWarning("#UI# Alert " + Path() + " has no " + (!_label ? "label" : "animator") +
+                                  "; it shows what it has");
+    }
+}
+
+void Alert::Dispose()
+{
+    _label = {};
+    _animator = {};
+    _calculator = {};
+}
+
+void Alert::Refresh()
+{
+    IAlertsCalculator* calculator = Calculator();
+    if (!calculator) return;
+    const int count = calculator->CalculateNumberOfAlerts();
+    auto* label = _label.get();
+    if (count <= 0) {
+        SetVisible(false);
+        if (label) label->text.clear();
+        return;
+    }
+    SetVisible(true);
+    if (!label) return;
+    if (count > MAX_SHOWN) label->text = "+9";
+    else label->text.assign(1, static_cast<char>('0' + count));
+}
+
+void Alert::AppendDumpTags(std::vector<std::string>& tags) const
+{
+    tags.emplace_back(IsVisible() ? "alert(visible)" : "alert(hidden)");
+}
+
+} // namespace ui
