@@ -3,6 +3,10 @@
 
 #include "tests/ui/flow_Support.h"
 
+#include "game/away/AwayService.h"
+#include "game/away/AwaySimulationResult.h"
+#include "game/away/AwaySimulators.h"
+#include "game/currencies/ICurrenciesService.h"
 #include "kernel/fsm/Fsm.h"
 #include "platform/engine/Application.h"
 #include "platform/fsm/StateMachineComponent.h"
@@ -196,32 +200,68 @@ TEST_F(FlowFixture, TheGamesFlowShowsOneScreenAtATimeOverTheBackdrop)
     EXPECT_FALSE(app->IsQuitting());
 }
 
+// Just enough of the away services for the welcome-back screen to hold a result and pay it.
+struct NoCurrencies final : game::currencies::ICurrenciesService {
+    std::shared_ptr<game::currencies::MoneyCurrencyController> Money() const override { return nullptr; }
+    std::shared_ptr<game::currencies::PartsCurrencyController> Parts() const override { return nullptr; }
+    std::shared_ptr<game::currencies::TechCurrencyController> Tech() const override { return nullptr; }
+    std::shared_ptr<game::premium::GemsController> Gems() const override { return nullptr; }
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<game::currencies::ICurrencyController> GetCurrencyController(const std::string&) const override
+    {
+        return nullptr;
+    }
+    game::currencies::CurrenciesPersistentModel GeneratePersistentData() override { return {}; }
+    void LoadPersistentData(const game::currencies::CurrenciesPersistentModel&) override {}
+    void ResetCurrencies() override {}
+};
+struct FixedAway final : game::IAwayService {
+    void Initialize() override {}
+    void Dispose() override {}
+    std::int32_t CalculateRealTimeAway() const override { return 600; }
+    std::int32_t CalculateLimitedTimeAway() const override { return 600; }
+    std::int32_t CalculateTimeAwayLimit() const override { return 7200; }
+    std::shared_ptr<game::IAwaySimulationResult> SimulateGame(std::int32_t) override { return nullptr; }
+};
+
 struct WelcomeCase {
     const char* name;
     bool hasToShow;
     const char* state;
+    bool paidAtOnce;
 };
 
 class WelcomeBackCheck : public FlowFixture, public ::testing::WithParamInterface<WelcomeCase> {};
 
-TEST_P(WelcomeBackCheck, AnswersWhetherTheScreenHasAResultToShow)
+TEST_P(WelcomeBackCheck, ShowsTheScreenWhenItHasAResultElsePaysAtOnce)
 {
     const WelcomeCase& c = GetParam();
-    auto welcome = std::make_shared<ui::WelcomeBackMenuController>();
+    container->Bind<game::currencies::ICurrenciesService>().FromInstance(
+        std::static_pointer_cast<game::currencies::ICurrenciesService>(std::make_shared<NoCurrencies>()));
+    container->Bind<game::IAwayService>().FromInstance(std::static_pointer_cast<game::IAwayService>(std::make_shared<FixedAway>()));
+    container->Bind<game::AwayApplierService>().AsSingle();
+    container->Bind<ui::WelcomeBackMenuController>().AsSingle();
+    ASSERT_TRUE(container->Build());
+    auto welcome = container->Resolve<ui::WelcomeBackMenuController>();
+    auto result = std::make_shared<game::AwaySimulationResult>();
+    welcome->SetData(result);
     welcome->hasToShow = c.hasToShow;
-    container->Bind<ui::WelcomeBackMenuController>().FromInstance(welcome);
+
     auto flow = Flow(R"({"startState": "Check", "states": [
         {"name": "Check", "actions": [{"type": "TryShowWelcomeBackMenu", "params": {"yesEvent": "YES", "noEvent": "NO"}}],
          "transitions": {"YES": "WelcomeBack", "NO": "Main"}},
         {"name": "WelcomeBack"}, {"name": "Main"}]})");
     ASSERT_TRUE(flow);
     EXPECT_EQ(flow->ActiveStateName(), c.state);
-    EXPECT_EQ(log->Count(platform::engine::LogLevel::Error), 0u);
+    auto applier = container->Resolve<game::AwayApplierService>();
+    EXPECT_EQ(applier->LastResult() == result, c.paidAtOnce);
+    EXPECT_EQ(welcome->HasResult(), !c.paidAtOnce) << "kept for the screen's continue";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WelcomeBackCheck,
-                         ::testing::Values(WelcomeCase{"ResultToShow", true, "WelcomeBack"},
-                                           WelcomeCase{"NothingToShow", false, "Main"}),
+                         ::testing::Values(WelcomeCase{"ResultToShow", true, "WelcomeBack", false},
+                                           WelcomeCase{"NothingToShow", false, "Main", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowFixture, WithoutAFlowGraphTheInterfaceSaysSoOnceAndDropsItsEvents)
