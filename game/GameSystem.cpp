@@ -269,7 +269,7 @@ void GameSystem::Resume()
 {
     _isPlaying = true;
     // After the flag, so the bar shows the values play starts from.
-    _uISystem->Header().Refresh();
+    if (ui::FireHeader* header = _uISystem ? _uISystem->Header() : nullptr) header->Refresh();
 }
 
 void GameSystem::Dispose()

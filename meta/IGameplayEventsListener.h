@@ -3,6 +3,9 @@
 namespace game::squares {
 class SquareController;
 }
+namespace ui {
+class Menu;
+}
 
 namespace meta {
 
@@ -16,6 +19,9 @@ public:
     virtual void OnSquareLevelUp(game::squares::SquareController* square, int level) = 0;
     virtual void OnWaterTransferStarted(int vehicleId, int fireId) = 0;
     virtual void OnWaterTransferFinished(int vehicleId, int fireId) = 0;
+    // A stacked menu finished its show, or its hide.
+    virtual void OnMenuOpen(ui::Menu& menu) = 0;
+    virtual void OnMenuClosed(ui::Menu& menu) = 0;
 };
 
 // No tutorial runs, so nothing listens.
@@ -27,6 +33,8 @@ public:
     void OnSquareLevelUp(game::squares::SquareController*, int) override {}
     void OnWaterTransferStarted(int, int) override {}
     void OnWaterTransferFinished(int, int) override {}
+    void OnMenuOpen(ui::Menu&) override {}
+    void OnMenuClosed(ui::Menu&) override {}
 };
 
 } // namespace meta

@@ -4,9 +4,24 @@
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/districts/DistrictController.h"
 
+#include "platform/di/Container.h"
+
 #include <string>
 
 namespace ui {
+
+platform::di::NeedList DistrictsMenuController::Needs()
+{
+    platform::di::NeedList needs = MenuController<DistrictsMenu>::Needs();
+    needs.push_back(platform::di::Need::Optional<game::currencies::ICurrenciesService>());
+    return needs;
+}
+
+void DistrictsMenuController::Inject(platform::di::Container& container)
+{
+    MenuController<DistrictsMenu>::Inject(container);
+    currencies = container.TryResolve<game::currencies::ICurrenciesService>();
+}
 
 bool DistrictsMenuController::OnDistrictLevelUp(game::districts::DistrictController& district)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/DistrictsMenu.h"
+#include "ui/MenuController.h"
+
 #include <memory>
 
 namespace game::currencies {
@@ -11,11 +14,13 @@ class DistrictController;
 
 namespace ui {
 
-// The districts screen, never shown in this build; the statistics listener refreshes it when visible.
-class DistrictsMenuController {
+// The districts screen's controller; the statistics listener refreshes it while it is up.
+class DistrictsMenuController : public MenuController<DistrictsMenu> {
 public:
-    virtual ~DistrictsMenuController() = default;
-    virtual bool IsVisible() const { return visible; }
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+
     virtual void Refresh() { ++refreshes; }
     // The screen's level-up button: offered only while the district can level up, it pays the price
     // from money first. False when nothing happened.
@@ -23,7 +28,6 @@ public:
 
     // Weak: the interface root holding this screen must not keep the game's services alive.
     std::weak_ptr<game::currencies::ICurrenciesService> currencies;
-    bool visible = false;
     int refreshes = 0;
 };
 

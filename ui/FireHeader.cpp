@@ -1,67 +1,166 @@
 #include "ui/FireHeader.h"
 
-#include <fmt/format.h>
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/currencies/TechCurrencyController.h"
+#include "game/premium/GemsController.h"
+#include "meta/formats/Formats.h"
+#include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "ui/framework/UIAnimations.h"
 
 namespace ui {
 
-void FireHeader::Refresh() { Record("Refresh"); }
-void FireHeader::RefreshGems() { Record("RefreshGems"); }
+platform::di::NeedList FireHeader::Needs()
+{
+    return {platform::di::Need::Optional<game::currencies::ICurrenciesService>()};
+}
+
+void FireHeader::Inject(platform::di::Container& container)
+{
+    _currencies = container.TryResolve<game::currencies::ICurrenciesService>();
+}
+
+void FireHeader::InitializeInternal()
+{
+    HeaderCurrencyWidget* money = _moneyWidget.get();
+    HeaderCurrencyWidget* tech = _techWidget.get();
+    HeaderGemsWidget* gems = _gemsWidget.get();
+    if (money) money->Initialize();
+    if (tech) tech->Initialize();
+    if (gems) gems->Initialize();
+    if (_currencies) {
+        if (money) money->AssociateCurrency(_currencies->Money());
+        if (tech) tech->AssociateCurrency(_currencies->Tech());
+        if (gems) gems->AssociateCurrency(_currencies->Gems());
+    } else {
+        platform::engine::Log::Error("#UI# FireHeader has no currencies service; the top bar shows no amounts.");
+    }
+    Refresh();
+}
+
+void FireHeader::DisposeInternal()
+{
+    if (auto* money = _moneyWidget.get()) money->Dispose();
+    if (auto* tech = _techWidget.get()) tech->Dispose();
+    if (auto* gems = _gemsWidget.get()) gems->Dispose();
+    _moneyPerSecondTween.Kill();
+}
+
+void FireHeader::SubscribeToEventsInternal()
+{
+    if (auto* gems = _gemsWidget.get()) gems->SubscribeToEvents();
+}
+
+void FireHeader::UnSubscribeToEventsInternal()
+{
+    if (auto* gems = _gemsWidget.get()) gems->UnSubscribeToEvents();
+}
+
+void FireHeader::TickInternal(float deltaTime)
+{
+    if (!_moneyPerSecondTween.IsRunning()) return;
+    if (_moneyPerSecondTween.Advance(deltaTime, platform::engine::Time::Current().frameCount(), _currentMoneyPerSecond))
+        if (auto* label = _moneyPerSecondLabel.get()) label->text = meta::Formats::ToNumberDeltaFormat(_currentMoneyPerSecond);
+}
+
+void FireHeader::Refresh()
+{
+    if (auto* money = _moneyWidget.get()) money->Refresh();
+    if (auto* tech = _techWidget.get()) tech->Refresh();
+    if (auto* gems = _gemsWidget.get()) gems->Refresh();
+}
+
+void FireHeader::RefreshGems()
+{
+    if (auto* gems = _gemsWidget.get()) gems->Refresh();
+}
+
 void FireHeader::ShowMoney(double amount)
 {
-    shownMoney = amount;
-    Record("ShowMoney", amount);
+    if (auto* money = _moneyWidget.get()) money->ShowAmount(amount);
 }
+
 void FireHeader::ShowTech(double amount)
 {
-    shownTech = amount;
-    Record("ShowTech", amount);
+    if (auto* tech = _techWidget.get()) tech->ShowAmount(amount);
 }
+
 void FireHeader::ShowMoneyOvertime(double amount)
 {
-    shownMoney = amount;
-    Record("ShowMoneyOvertime", amount);
+    if (auto* money = _moneyWidget.get()) money->ShowAmountOvertime(amount);
 }
-void FireHeader::ShowParts(double amount) { Record("ShowParts", amount); }
+
+void FireHeader::ShowParts(double) {}
+
 void FireHeader::ShowMoneyPerSecond(double amount)
 {
-    shownMoneyPerSecond = amount;
-    Record("ShowMoneyPerSecond", amount);
+    // A count still running is dropped where it stands, so the new one starts from the value shown.
+    _moneyPerSecondTween.Kill();
+    _moneyPerSecondTween.Start(_currentMoneyPerSecond, amount, MONEY_PER_SECOND_SECONDS,
+                               platform::engine::Time::Current().frameCount());
+    if (auto* label = _moneyPerSecondLabel.get()) label->text = meta::Formats::ToNumberDeltaFormat(amount);
 }
+
 void FireHeader::ShowMoneyPerSecondConsumed(double amount)
 {
-    Record("ShowMoneyPerSecondConsumed", amount);
+    if (auto* label = _moneyPerSecondConsumedLabel.get()) label->text = meta::Formats::ToNumberDeltaFormat(amount);
 }
 
-FireHeaderCalls::FireHeaderCalls()
+void FireHeader::Show()
 {
-    // Room for the longest call with a long number, so a slot takes any call without growing.
-    for (std::string& slot : _slots) slot.reserve(64);
+    if (!gameObject()) return;
+    gameObject()->SetActive(true);
+    if (auto* group = _canvasGroup.get()) {
+        group->alpha = 0.0f;
+        UIAnimations::FadeIn(*group, FADE_ANIMATION_TIME);
+    }
 }
 
-std::string& FireHeaderCalls::Next()
+void FireHeader::Hide()
 {
-    if (_size < MAX_CALLS) return _slots[(_first + _size++) % MAX_CALLS];
-    std::string& slot = _slots[_first];
-    _first = (_first + 1) % MAX_CALLS;
-    return slot;
+    if (gameObject()) gameObject()->SetActive(false);
 }
 
-void FireHeader::Record(const char* call) { calls.Next().assign(call); }
+bool FireHeader::IsVisible() const { return gameObject() && gameObject()->activeInHierarchy(); }
 
-void FireHeader::Record(const char* name, double amount)
+void FireHeader::ChangeSortingOrder(int orderLayer)
 {
-    // Formatted on the stack and copied into the slot, which keeps its memory from earlier calls.
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "{} {}", name, amount);
-    calls.Next().assign(text.data(), text.size());
+    if (auto* canvas = _canvas.get()) canvas->sortingOrder = orderLayer;
+    _isOverMenu = true;
 }
 
-int FireHeader::Count(const std::string& callName) const
+void FireHeader::ResetSortingLayer()
 {
-    int n = 0;
-    for (const auto& c : calls)
-        if (c == callName || c.rfind(callName + " ", 0) == 0) ++n;
-    return n;
+    if (auto* canvas = _canvas.get()) canvas->sortingOrder = DEFAULT_ORDER_IN_LAYER;
+    _isOverMenu = false;
+}
+
+int FireHeader::SortingOrder() const
+{
+    const auto* canvas = _canvas.get();
+    return canvas ? canvas->sortingOrder : DEFAULT_ORDER_IN_LAYER;
+}
+
+platform::engine::Transform* FireHeader::MoneyIcon() const
+{
+    const auto* widget = _moneyWidget.get();
+    return widget ? widget->Icon() : nullptr;
+}
+
+platform::engine::Transform* FireHeader::PartsIcon() const
+{
+    const auto* widget = _partsWidget.get();
+    return widget ? widget->Icon() : nullptr;
+}
+
+platform::engine::Transform* FireHeader::TechIcon() const
+{
+    const auto* widget = _techWidget.get();
+    return widget ? widget->Icon() : nullptr;
 }
 
 } // namespace ui

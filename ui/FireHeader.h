@@ -1,119 +1,113 @@
 #pragma once
 
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
+#include "platform/json/FieldList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "ui/framework/BaseWidget.h"
+#include "ui/header/AmountCount.h"
+#include "ui/header/HeaderCurrencyWidget.h"
+#include "ui/header/HeaderGemsWidget.h"
 
-#include <cstddef>
-#include <array>
-#include <iterator>
-#include <string>
+#include <memory>
+
+namespace game::currencies {
+class ICurrenciesService;
+}
 
 namespace ui {
 
-// The top bar. Nothing is drawn headless; each call is kept in `calls` (e.g. "Refresh",
-// "ShowMoney 100") so the game's effects on the bar can be read back. Only the last MAX_CALLS are
-// kept, so a long run does not grow.
-// The last MAX_CALLS calls, oldest first. A ring of strings whose memory is kept: the bar is told the
-// money every second, and recording that must not allocate once each slot has held a call.
-class FireHeaderCalls {
+// The top bar: money, tech and gems, and the money per second earned and consumed. It sits at its own
+// order (99) except while a menu that wants it is showing, has focus or is hiding: then it is drawn
+// just above that menu.
+class FireHeader : public BaseWidget, public platform::di::IInjectable {
 public:
-    static constexpr std::size_t MAX_CALLS = 256;
+    static constexpr int DEFAULT_ORDER_IN_LAYER = 99;
+    static constexpr float FADE_ANIMATION_TIME = 0.2f;
+    static constexpr float MONEY_PER_SECOND_SECONDS = 1.0f;
 
-    FireHeaderCalls();
+    FireHeader() = default;
+    // A copy keeps the scene references; services and counts belong to the original.
+    FireHeader(const FireHeader& other)
+        : BaseWidget(other),
+          platform::di::IInjectable(),
+          _canvas(other._canvas),
+          _canvasGroup(other._canvasGroup),
+          _moneyWidget(other._moneyWidget),
+          _moneyPerSecondLabel(other._moneyPerSecondLabel),
+          _moneyPerSecondConsumedLabel(other._moneyPerSecondConsumedLabel),
+          _partsWidget(other._partsWidget),
+          _techWidget(other._techWidget),
+          _gemsWidget(other._gemsWidget)
+    {
+    }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::string;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const std::string*;
-        using reference = const std::string&;
-        const_iterator() = default;
-        const_iterator(const FireHeaderCalls* calls, std::size_t index) : _calls(calls), _index(index) {}
-        reference operator*() const { return (*_calls)[_index]; }
-        pointer operator->() const { return &(*_calls)[_index]; }
-        const_iterator& operator++()
-        {
-            ++_index;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator old = *this;
-            ++_index;
-            return old;
-        }
-        bool operator==(const const_iterator& o) const { return _index == o._index; }
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
 
-    private:
-        const FireHeaderCalls* _calls = nullptr;
-        std::size_t _index = 0;
-    };
-
-    std::size_t size() const { return _size; }
-    bool empty() const { return _size == 0; }
-    const std::string& operator[](std::size_t i) const { return _slots[(_first + i) % MAX_CALLS]; }
-    const std::string& front() const { return (*this)[0]; }
-    const std::string& back() const { return (*this)[_size - 1]; }
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, _size}; }
-    // The slot the next call is written into; the oldest call gives its slot once the ring is full.
-    std::string& Next();
-
-private:
-    std::array<std::string, MAX_CALLS> _slots;
-    std::size_t _first = 0;
-    std::size_t _size = 0;
-};
-
-class FireHeader {
-public:
-    virtual ~FireHeader() = default;
     virtual void Refresh();
     virtual void RefreshGems();
     virtual void ShowMoney(double amount);
     virtual void ShowTech(double amount);
     virtual void ShowMoneyOvertime(double amount);
-    // The bar has no parts counter.
+    // The parts counter shows no amount.
     virtual void ShowParts(double amount);
     virtual void ShowMoneyPerSecond(double amount);
     virtual void ShowMoneyPerSecondConsumed(double amount);
 
-    // The counters' icons, the targets of the collect effects; none until the interface root finds them.
-    platform::engine::Transform* MoneyIcon() const { return moneyIcon.get(); }
-    platform::engine::Transform* PartsIcon() const { return partsIcon.get(); }
-    platform::engine::Transform* TechIcon() const { return techIcon.get(); }
+    // Activates the bar and fades it in; Hide deactivates it at once.
+    void Show();
+    void Hide();
+    // The bar's scene object is active in the hierarchy.
+    bool IsVisible() const;
+    void ChangeSortingOrder(int orderLayer);
+    void ResetSortingLayer();
+    int SortingOrder() const;
+    bool IsOverMenu() const { return _isOverMenu; }
+    double CurrentMoneyPerSecond() const { return _currentMoneyPerSecond; }
 
-    // The bar's scene object is active.
-    bool IsVisible() const { return visible; }
-    // Activates it; its fade-in from 0 to 1 over 0.2 s is not drawn headless.
-    void Show()
+    // The counters' icons, the targets of the collect effects; none when a counter is missing.
+    platform::engine::Transform* MoneyIcon() const;
+    platform::engine::Transform* PartsIcon() const;
+    platform::engine::Transform* TechIcon() const;
+
+    static void JsonFields(platform::json::FieldList<FireHeader>& f)
     {
-        visible = true;
-        Record("Show");
+        f.Field("_canvas", &FireHeader::_canvas);
+        f.Field("_canvasGroup", &FireHeader::_canvasGroup);
+        f.Field("_moneyWidget", &FireHeader::_moneyWidget);
+        f.Field("_moneyPerSecondLabel", &FireHeader::_moneyPerSecondLabel);
+        f.Field("_moneyPerSecondConsumedLabel", &FireHeader::_moneyPerSecondConsumedLabel);
+        f.Field("_partsWidget", &FireHeader::_partsWidget);
+        f.Field("_techWidget", &FireHeader::_techWidget);
+        f.Field("_gemsWidget", &FireHeader::_gemsWidget);
     }
-    void Hide()
-    {
-        visible = false;
-        Record("Hide");
-    }
-    bool visible = true;
 
-    // Calls among the kept ones.
-    int Count(const std::string& callName) const;
+    std::shared_ptr<game::currencies::ICurrenciesService> _currencies;
+    platform::engine::Handle<platform::ui::Canvas> _canvas;
+    platform::engine::Handle<platform::ui::CanvasGroup> _canvasGroup;
+    platform::engine::Handle<HeaderCurrencyWidget> _moneyWidget;
+    platform::engine::Handle<platform::ui::Text> _moneyPerSecondLabel;
+    platform::engine::Handle<platform::ui::Text> _moneyPerSecondConsumedLabel;
+    platform::engine::Handle<HeaderCurrencyWidget> _partsWidget;
+    platform::engine::Handle<HeaderCurrencyWidget> _techWidget;
+    platform::engine::Handle<HeaderGemsWidget> _gemsWidget;
 
-    static constexpr std::size_t MAX_CALLS = FireHeaderCalls::MAX_CALLS;
-    FireHeaderCalls calls;
-    platform::engine::Handle<platform::engine::Transform> moneyIcon;
-    platform::engine::Handle<platform::engine::Transform> partsIcon;
-    platform::engine::Handle<platform::engine::Transform> techIcon;
-    double shownMoney = 0;
-    double shownTech = 0;
-    double shownMoneyPerSecond = 0;
+protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    void TickInternal(float deltaTime) override;
 
 private:
-    void Record(const char* call);
-    void Record(const char* name, double amount);
+    double _currentMoneyPerSecond = 0.0;
+    AmountCount _moneyPerSecondTween;
+    bool _isOverMenu = false;
 };
 
 } // namespace ui

@@ -1,26 +1,67 @@
 #pragma once
 
-#include "kernel/fsm/Fsm.h"
 #include "platform/di/MonoInstaller.h"
 #include "platform/engine/Handle.h"
 #include "platform/json/FieldList.h"
-#include "ui/framework/LoadingScreen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "ui/FireStationMenu.h"
+#include "ui/WorkshopMenu.h"
+#include "ui/LaboratoryMenu.h"
+#include "ui/PrestigeMenu.h"
+#include "ui/SettingsMenu.h"
+#include "ui/DistrictsMenu.h"
+#include "ui/QuestsMenu.h"
+#include "ui/VideoProfitsMenu.h"
+#include "ui/WelcomeBackMenu.h"
+#include "ui/GachaPrizesMenu.h"
+#include "ui/CardsCollectionMenu.h"
+#include "ui/ShopMenu.h"
+#include "ui/VipMenu.h"
+#include "ui/SquareMenu.h"
+#include "ui/DisasterCinematicMenu.h"
+#include "ui/DistrictCinematicMenu.h"
+#include "ui/SpinInfoPopup.h"
+#include "ui/popups/BinaryChoicePopup.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/FireUISystem.h"
+#include "ui/framework/Menu.h"
 
 namespace ui {
 
-// The game's interface root and what the game's modules reach of it.
+
+// Composes the game's interface root with its menus and their controllers.
 class FireUIInstaller : public platform::di::MonoInstaller {
 public:
-    // The menu flow's machine host and the journey's loading screen, children of the interface object.
-    platform::engine::Handle<kernel::Fsm> uiFlow;
-    platform::engine::Handle<LoadingScreen> prestigeLoadingScreen;
+    platform::engine::Handle<FireUISystem> _uiSystem;
+    platform::engine::Handle<platform::ui::CanvasScaler> _uiCanvaScaler;
+    platform::engine::Handle<FireStationMenu> _fireStationMenu;
+    platform::engine::Handle<WorkshopMenu> _workshopMenu;
+    platform::engine::Handle<LaboratoryMenu> _laboratoryMenu;
+    platform::engine::Handle<PrestigeMenu> _prestigeMenu;
+    platform::engine::Handle<SettingsMenu> _settingsMenu;
+    platform::engine::Handle<DistrictsMenu> _districtsMenu;
+    platform::engine::Handle<QuestsMenu> _questsMenu;
+    platform::engine::Handle<VideoProfitsMenu> _videoProfitsMenu;
+    platform::engine::Handle<WelcomeBackMenu> _welcomeBackMenu;
+    platform::engine::Handle<GachaPrizesMenu> _gachaPrizesMenu;
+    platform::engine::Handle<CardsCollectionMenu> _cardsCollectionMenu;
+    platform::engine::Handle<ShopMenu> _shopMenu;
+    platform::engine::Handle<VipMenu> _vipMenu;
+    platform::engine::Handle<SquareMenu> _squareMenu;
+    platform::engine::Handle<DisasterCinematicMenu> _disasterCinematicMenu;
+    platform::engine::Handle<DistrictCinematicMenu> _districtCinematicMenu;
+    platform::engine::Handle<BinaryChoicePopup> _binaryChoicePopup;
+    platform::engine::Handle<ErrorPopup> _errorPopup;
+    platform::engine::Handle<LoadingPopup> _loadingPopup;
+    platform::engine::Handle<SpinInfoPopup> _spinInfoPopup;
+    platform::engine::Handle<MessagePopup> _messagePopup;
+    // Handed to the dialogue installer once the dialogue comes.
+    platform::engine::Handle<Menu> _dialogPopup;
 
     void InstallBindings(platform::di::Container& container) override;
-    static void JsonFields(platform::json::FieldList<FireUIInstaller>& f)
-    {
-        f.Field("uiFlow", &FireUIInstaller::uiFlow);
-        f.Field("prestigeLoadingScreen", &FireUIInstaller::prestigeLoadingScreen);
-    }
+    static void JsonFields(platform::json::FieldList<FireUIInstaller>& f);
 };
 
 } // namespace ui

@@ -1,85 +1,178 @@
 #pragma once
 
-#include "ui/BinaryChoicePopupController.h"
-#include "ui/CinematicMenus.h"
-#include "ui/DistrictsMenuController.h"
-#include "ui/FireHeader.h"
-#include "ui/FireMainMenu.h"
-#include "ui/FireMenu.h"
-#include "ui/LoadingPopupController.h"
-#include "ui/PrestigeMenuController.h"
-#include "ui/framework/LoadingScreen.h"
 #include "kernel/fsm/Fsm.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
-#include "platform/di/IInjectable.h"
+#include "platform/json/FieldList.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/FireHeader.h"
+#include "ui/SmallVipWidgetsController.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/UISystem.h"
 
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace game {
+class GameSystem;
+}
 namespace kernel {
 class IFsm;
+}
+namespace meta {
+class IGameplayEventsListener;
+class FireVipController;
+} // namespace meta
+namespace platform::engine {
+class AudioClip;
 }
 
 namespace ui {
 
-// The game's interface root. Headless it holds the parts the game reaches; no menu is stacked
-// unless a caller pushes one.
-class FireUISystem : public platform::di::IInjectable {
+class FireMainMenu;
+class FireMenu;
+class MenuControllerBase;
+class FireStationMenuController;
+class WorkshopMenuController;
+class LaboratoryMenuController;
+class PrestigeMenuController;
+class SettingsMenuController;
+class DistrictsMenuController;
+class QuestsMenuController;
+class VideoProfitsMenuController;
+class WelcomeBackMenuController;
+class VipMenuController;
+class SquareMenuController;
+class GachaPrizesMenuController;
+class CardsCollectionMenuController;
+class ShopMenuController;
+class DisasterCinematicMenuController;
+class DistrictCinematicMenuController;
+class BinaryChoicePopupController;
+class ErrorPopupController;
+class LoadingPopupController;
+class SpinInfoPopupController;
+class MessagePopupController;
+
+// The game scene's interface root: the menu stack with what every game screen shares. It holds the
+// interface flow (whose graph opens and closes the screens from named events), the top bar, the VIP bar,
+// the prestige loading screen, the backdrop behind the menus, the menu sounds and one controller per
+// game menu and popup. It tells the game flow and the gameplay-event relay when menus open and close,
+// and passes the game clock on to the screens.
+class FireUISystem : public UISystem {
 public:
+    using Interfaces = platform::di::TypeList<>;
+
     FireUISystem();
-    FireUISystem(platform::engine::Handle<kernel::Fsm> flowHost, platform::engine::Handle<LoadingScreen> loadingScreen);
-    ~FireUISystem() override = default;
+    FireUISystem(const FireUISystem& other);
+    ~FireUISystem() override;
+
     static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;
 
-    // Finds the interface's scene object ("UI", a root of the game scene) and the top bar's icons under it.
-    virtual void Initialize();
-    virtual void Tick(float deltaTime);
-    virtual void Dispose();
+    // The main menu when it is a FireMainMenu.
+    FireMainMenu* MainMenu() const;
+    FireHeader* Header() const { return _header.get(); }
+    // Bottom first.
+    std::vector<Menu*> MenusStackList() const { return UISystem::MenusStack(); }
+    Menu* CurrentMenuInStack() const;
+    Menu* NextMenuInStack() const;
+    // The whole interface's object.
+    platform::engine::GameObject* Container() const { return gameObject(); }
+    // Where effects and pooled interface views are placed: this object, or the scene's "UI" root for the
+    // modules initialised before the interface is.
+    platform::engine::GameObject* UiContainer() const;
 
-    FireHeader& Header() { return *header; }
-    FireMainMenu& MainMenu() { return *mainMenu; }
-    // Shown menus, top first.
-    std::vector<std::shared_ptr<FireMenu>>& MenusStack() { return menusStack; }
+    // The interface flow: the scene's machine host, or a machine a caller set instead. None when the
+    // graph could not be loaded; events sent then are dropped.
+    kernel::IFsm* UiFlow() const;
+    void SetFlow(kernel::IFsm* flow) { _flowOverride = flow; }
 
-    // Passed to the game screen on top of the stack.
-    void OnGameMinuteElapsed(int unifiedTime);
-    void OnGameHourElapsed(int unifiedTime);
-    // Passed to the main screen and to the game screen on top of the stack.
     void OnGameDayElapsed(int unifiedTime);
+    void OnGameHourElapsed(int unifiedTime);
+    void OnGameMinuteElapsed(int unifiedTime);
+    void ShowVipWidget(meta::FireVipController* vip);
 
-    std::shared_ptr<FireHeader> header;
-    std::shared_ptr<FireMainMenu> mainMenu;
-    std::vector<std::shared_ptr<FireMenu>> menusStack;
-    std::shared_ptr<LoadingPopupController> loadingPopupController;
-    std::shared_ptr<BinaryChoicePopupController> binaryChoicePopupController;
-    std::shared_ptr<DistrictsMenuController> districtsMenuController;
+    // Each pass over the controllers, in the initialisation order; none is left out (a missing one is
+    // logged once and skipped).
+    std::vector<MenuControllerBase*> Controllers() const;
+
+    static void JsonFields(platform::json::FieldList<FireUISystem>& f)
+    {
+        f.Base<UISystem>();
+        f.Field("uiFlow", &FireUISystem::uiFlow);
+        f.Field("_header", &FireUISystem::_header);
+        f.Field("_vipBar", &FireUISystem::_vipBar);
+        f.Field("prestigeLoadingScreen", &FireUISystem::prestigeLoadingScreen);
+        f.Field("menusBackground", &FireUISystem::menusBackground);
+        f.Field("_audioSource", &FireUISystem::_audioSource);
+        f.Field("_menuOpenSound", &FireUISystem::_menuOpenSound);
+        f.Field("_menuCloseSound", &FireUISystem::_menuCloseSound);
+    }
+
+    platform::engine::Handle<kernel::Fsm> uiFlow;
+    std::shared_ptr<game::GameSystem> _gameSystem;
+    std::shared_ptr<FireStationMenuController> fireStationMenuController;
+    std::shared_ptr<WorkshopMenuController> workshopMenuController;
+    std::shared_ptr<LaboratoryMenuController> laboratoryMenuController;
     std::shared_ptr<PrestigeMenuController> prestigeMenuController;
-    std::shared_ptr<DistrictCinematicMenuController> districtCinematicMenuController;
+    std::shared_ptr<SettingsMenuController> settingsMenuControler;
+    std::shared_ptr<DistrictsMenuController> districtsMenuController;
+    std::shared_ptr<QuestsMenuController> questsMenuController;
+    std::shared_ptr<VideoProfitsMenuController> videoProfitsMenuController;
+    std::shared_ptr<WelcomeBackMenuController> welcomeBackMenuController;
+    std::shared_ptr<VipMenuController> vipMenuController;
+    std::shared_ptr<SquareMenuController> squareMenuController;
+    std::shared_ptr<GachaPrizesMenuController> gachaPrizesMenuController;
+    std::shared_ptr<CardsCollectionMenuController> cardsCollectionMenuController;
+    std::shared_ptr<ShopMenuController> shopMenuController;
     std::shared_ptr<DisasterCinematicMenuController> disasterCinematicMenuController;
-
-    // When the main menu is visible, calls back at once; else shows it, gives it the focus and calls back.
-    void ShowMainMenu(const std::function<void()>& onShown);
-    // Takes the focus from the main menu, hides it and calls back (when given) once hidden.
-    void HideMainMenu(const std::function<void()>& onHidden);
-    // The menu flow: the scene's machine host when the installer names one (initialised and enabled by
-    // Initialize, ticked by Tick), or a machine a caller set.
-    kernel::IFsm* uiFlow = nullptr;
-    platform::engine::Handle<kernel::Fsm> uiFlowHost;
-    // The loading screen of the journey to a new city.
+    std::shared_ptr<DistrictCinematicMenuController> districtCinematicMenuController;
+    std::shared_ptr<BinaryChoicePopupController> binaryChoicePopupController;
+    std::shared_ptr<ErrorPopupController> errorPopupController;
+    std::shared_ptr<LoadingPopupController> loadingPopupController;
+    std::shared_ptr<SpinInfoPopupController> spinInfoPopupController;
+    std::shared_ptr<MessagePopupController> messagePopupController;
+    std::shared_ptr<meta::IGameplayEventsListener> _gameplayEventsListener;
+    platform::engine::Handle<FireHeader> _header;
+    platform::engine::Handle<SmallVipWidgetsController> _vipBar;
     platform::engine::Handle<LoadingScreen> prestigeLoadingScreen;
-    // The interface's scene object: where effects and pooled interface views are placed.
-    platform::engine::Handle<platform::engine::GameObject> _uiContainer;
-    // Found on first use ("UI", a root of the loaded scenes), so modules initialised before the interface reach it.
-    platform::engine::GameObject* UiContainer();
+    platform::engine::Handle<platform::ui::RectTransform> menusBackground;
+    platform::engine::Handle<platform::engine::AudioSource> _audioSource;
+    std::string _menuOpenSound;
+    std::string _menuCloseSound;
 
-    bool initialized = false;
-    int ticks = 0;
+protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void TickInternal(float deltaTime) override;
+    void OnMenuShowStarted(Menu& menu) override;
+    void OnMenuShowFinished(Menu& menu) override;
+    void OnMenuHideStarted(Menu& menu) override;
+    void OnMenuHideFinished(Menu& menu) override;
+    void ShowCloseGamePopup() override;
+    void AdjustForNotch() override;
 
 private:
-    FireMenu* TopGameScreen() const;
+    void MakeOwnControllers();
+    void SendToGameFlow(const char* eventName) const;
+    void PlayClip(const std::string& path, std::shared_ptr<platform::engine::AudioClip>& cache);
+    FireMenu* TopFireMenu() const;
+    // The controllers of the screens (before the VIP bar), of the overlays, and of the popups.
+    std::vector<MenuControllerBase*> ScreenControllers() const;
+    std::vector<MenuControllerBase*> OverlayControllers() const;
+    std::vector<MenuControllerBase*> PopupControllers() const;
+    std::vector<MenuControllerBase*> Present(std::initializer_list<std::pair<const char*, MenuControllerBase*>> list) const;
+
+    kernel::IFsm* _flowOverride = nullptr;
+    bool _flowReady = false;
+    std::shared_ptr<platform::engine::AudioClip> _openClip;
+    std::shared_ptr<platform::engine::AudioClip> _closeClip;
+    // A missing controller is logged once, whatever the number of passes.
+    mutable std::vector<std::string> _missingLogged;
 };
 
 } // namespace ui

@@ -6,7 +6,11 @@
 
 namespace ui {
 
-void PrestigeMenuController::Inject(platform::di::Container& container) { _container = container.weak_from_this(); }
+void PrestigeMenuController::Inject(platform::di::Container& container)
+{
+    MenuController<PrestigeMenu>::Inject(container);
+    _container = container.weak_from_this();
+}
 
 void PrestigeMenuController::OnPrestigeButtonClick()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/prestige/PrestigeLevelUpData.h"
+#include "ui/MenuController.h"
+#include "ui/PrestigeMenu.h"
 
 #include <memory>
 
@@ -10,20 +12,17 @@ class Container;
 
 namespace ui {
 
-// The prestige screen, never shown in this build; the statistics listener refreshes it when visible.
-class PrestigeMenuController {
+// The prestige screen's controller; the statistics listener refreshes it while it is up.
+class PrestigeMenuController : public MenuController<PrestigeMenu> {
 public:
-    virtual ~PrestigeMenuController() = default;
-    virtual bool IsVisible() const { return visible; }
     virtual void Refresh() { ++refreshes; }
 
     // The services are looked up when the button is pressed: the prestige service itself reaches this
     // screen through the interface root.
-    void Inject(platform::di::Container& container);
+    void Inject(platform::di::Container& container) override;
     // Takes the figures the screen shows from before the level-up, then levels up and refreshes.
     void OnPrestigeButtonClick();
 
-    bool visible = false;
     int refreshes = 0;
     // The figures of the last press.
     game::PrestigeLevelUpData levelUpData;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/MenuController.h"
+#include "ui/SquareMenu.h"
+
 #include <memory>
 
 namespace game::squares {
@@ -8,16 +11,16 @@ class SquareController;
 
 namespace ui {
 
-// The square screen's controller: which square the screen is for. The screen is not built; the
-// controller keeps the square it was set up with and counts the showings.
-class SquareMenuController {
+// The square screen's controller: which square the screen is for.
+class SquareMenuController : public MenuController<SquareMenu> {
 public:
-    virtual ~SquareMenuController() = default;
     virtual void SetUp(std::shared_ptr<game::squares::SquareController> square) { _square = std::move(square); }
-    void Shown() { ++_shownCount; }
-
     const std::shared_ptr<game::squares::SquareController>& Square() const { return _square; }
+    // The times the screen was asked to show.
     int ShownCount() const { return _shownCount; }
+
+protected:
+    void PreShow() override { ++_shownCount; }
 
 private:
     std::shared_ptr<game::squares::SquareController> _square;

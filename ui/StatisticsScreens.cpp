@@ -4,6 +4,10 @@
 #include "game/districts/IDistrictsSystem.h"
 #include "game/models/StatisticConstants.h"
 #include "platform/di/Container.h"
+#include "ui/FireMainMenu.h"
+#include "ui/DistrictCinematicMenuController.h"
+#include "ui/DistrictsMenuController.h"
+#include "ui/PrestigeMenuController.h"
 #include "ui/FireUISystem.h"
 
 namespace ui {
@@ -32,7 +36,10 @@ bool StatisticsScreens::IsDistrictProgressStatistic(const std::string& id) const
     });
 }
 
-void StatisticsScreens::RefreshMainMenuAlerts() { _uiSystem->MainMenu().RefreshAlerts(); }
+void StatisticsScreens::RefreshMainMenuAlerts()
+{
+    if (FireMainMenu* main = _uiSystem ? _uiSystem->MainMenu() : nullptr) main->RefreshAlerts();
+}
 
 bool StatisticsScreens::IsDistrictsScreenVisible() const { return _uiSystem->districtsMenuController->IsVisible(); }
 

@@ -40,12 +40,15 @@ void ShowSquareMenu::Inject(platform::di::Container& container)
 
 void ShowSquareMenu::OnEnter()
 {
-    if (squareMenu) squareMenu->Shown();
+    if (squareMenu) squareMenu->ShowMenu();
     Finish();
 }
 
 } // namespace ui
 
+#include "ui/DistrictCinematicMenuController.h"
+#include "ui/DistrictsMenuController.h"
+#include "ui/PrestigeMenuController.h"
 #include "ui/FireUISystem.h"
 #include "ui/UIBaseAction.h"
 

@@ -7,6 +7,7 @@
 #include "meta/FireTutorialsHelper.h"
 #include "platform/di/Container.h"
 #include "ui/FireUISystem.h"
+#include "ui/ShopMenu.h"
 
 namespace ui {
 
@@ -14,17 +15,20 @@ using platform::di::Need;
 
 platform::di::NeedList WelcomeBackMenuController::Needs()
 {
-    return {Need::Of<game::AwayApplierService>(), Need::Of<game::IAwayService>(),
-            Need::Optional<game::currencies::IResourcesEffectsService>(), Need::Optional<FireUISystem>(),
-            Need::Optional<meta::FireTutorialsHelper>()};
+    platform::di::NeedList needs = MenuController<WelcomeBackMenu>::Needs();
+    for (Need need : {Need::Of<game::AwayApplierService>(), Need::Of<game::IAwayService>(),
+                      Need::Optional<game::currencies::IResourcesEffectsService>(),
+                      Need::Optional<meta::FireTutorialsHelper>()})
+        needs.push_back(std::move(need));
+    return needs;
 }
 
 void WelcomeBackMenuController::Inject(platform::di::Container& container)
 {
+    MenuController<WelcomeBackMenu>::Inject(container);
     _applier = container.Resolve<game::AwayApplierService>();
     _awayService = container.Resolve<game::IAwayService>();
     _effects = container.TryResolve<game::currencies::IResourcesEffectsService>();
-    _uiSystem = container.TryResolve<FireUISystem>();
     _tutorialsHelper = container.TryResolve<meta::FireTutorialsHelper>();
 }
 
@@ -47,7 +51,17 @@ void WelcomeBackMenuController::ApplyResult()
     _applier->Apply(_income, result);
 }
 
-void WelcomeBackMenuController::ShowMenu() { _shown = true; }
+void WelcomeBackMenuController::InitializeInternal()
+{
+    if (WelcomeBackMenu* screen = GetMenu()) screen->SetListener(this);
+}
+
+bool WelcomeBackMenuController::IsShown() const
+{
+    const WelcomeBackMenu* screen = GetMenu();
+    if (!screen) return _shown;
+    return _shown && screen->IsVisible();
+}
 
 void WelcomeBackMenuController::Continue(int multiplier)
 {
@@ -58,7 +72,10 @@ void WelcomeBackMenuController::Continue(int multiplier)
         if (amount > 0 && _effects)
             _effects->AddCurrencyAnimated(game::currencies::ResourceFx::eResourceType::MONEY, amount, {0.0f, 0.0f}, "");
     }
-    if (_uiSystem && _uiSystem->uiFlow) _uiSystem->uiFlow->SendEvent("CLOSE_BUTTON_CLICKED");
+    // The shop opened from this screen closes back to the main screen again.
+    if (WelcomeBackMenu* screen = GetMenu())
+        if (ShopMenu* shop = screen->Shop()) shop->ResetCloseFSMEvent();
+    if (kernel::IFsm* flow = uiSystem ? uiSystem->UiFlow() : nullptr) flow->SendEvent("CLOSE_BUTTON_CLICKED");
     if (_tutorialsHelper) _tutorialsHelper->TryStartTutorial(_tutorialsHelper->tutorialsToStartOnGameFlow);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/di/IInjectable.h"
+#include "ui/MenuController.h"
+#include "ui/WelcomeBackMenu.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@ class FireUISystem;
 
 // The welcome-back screen's controller: it holds the time-away result and pays its income once, either
 // when the player continues on the screen or, when the screen is not shown, through the applier.
-class WelcomeBackMenuController : public platform::di::IInjectable {
+class WelcomeBackMenuController : public MenuController<WelcomeBackMenu>, public IWelcomeBackMenuEventsListener {
 public:
     static platform::di::NeedList Needs();
     platform::di::NeedList GetNeeds() const override { return Needs(); }
@@ -35,7 +36,6 @@ public:
     void SetData(std::shared_ptr<game::IAwaySimulationResult> result);
     // Pays the stored income without the screen; nothing when no result is stored.
     void ApplyResult();
-    void ShowMenu();
     // The continue button: the income times the player's choice flies to the money, the screen closes
     // (the UI flow hears "CLOSE_BUTTON_CLICKED") and a due tutorial may start.
     void Continue(int multiplier = 1);
@@ -43,7 +43,9 @@ public:
     void ClearResult() { _result.reset(); }
 
     bool HasResult() const { return static_cast<bool>(_result); }
-    bool IsShown() const { return _shown; }
+    // Up and answering the player: shown and not yet continued.
+    bool IsShown() const;
+    void OnContinueButtonClicked() override { Continue(1); }
     double Income() const { return _income; }
     std::int32_t TimeAway() const { return _timeAway; }
     std::int32_t TimeAwayLimit() const { return _limit; }
@@ -53,7 +55,6 @@ private:
     std::shared_ptr<game::AwayApplierService> _applier;
     std::shared_ptr<game::IAwayService> _awayService;
     std::shared_ptr<game::currencies::IResourcesEffectsService> _effects;
-    std::shared_ptr<FireUISystem> _uiSystem;
     std::shared_ptr<meta::FireTutorialsHelper> _tutorialsHelper;
 
     std::shared_ptr<game::IAwaySimulationResult> _result;
@@ -62,6 +63,10 @@ private:
     std::int32_t _limit = 0;
     std::int32_t _fires = 0;
     bool _shown = false;
+
+protected:
+    void InitializeInternal() override;
+    void PreShow() override { _shown = true; }
 };
 
 } // namespace ui

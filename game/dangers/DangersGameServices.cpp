@@ -18,6 +18,7 @@
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Random.h"
+#include "ui/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 #include <algorithm>
@@ -280,7 +281,7 @@ void FireEventsGlobalListener::Inject(platform::di::Container& container)
 void FireEventsGlobalListener::OnFireStarted(resources::FireContainer&)
 {
     if (_moneyPerSecond) _moneyPerSecond->Refresh();
-    if (_uiSystem && _uiSystem->mainMenu) _uiSystem->MainMenu().ShowFireStartedFeedback();
+    if (ui::FireMainMenu* main = _uiSystem ? _uiSystem->MainMenu() : nullptr) main->ShowFireStartedFeedback();
 }
 
 void FireEventsGlobalListener::OnFireExtinguised(resources::FireContainer&)

@@ -5,7 +5,11 @@
 #include "platform/di/Container.h"
 #include "platform/localization/Localization.h"
 #include "server/calls/WebCallEngineEvents.h"
+#include "ui/FireHeader.h"
+#include "ui/FireMenu.h"
 #include "ui/FireUISystem.h"
+#include "ui/popups/BinaryChoicePopupController.h"
+#include "ui/popups/LoadingPopupController.h"
 
 namespace game::premium {
 
@@ -53,11 +57,8 @@ void PremiumCurrencyEventsListener::OnGemsSpent(std::int32_t, std::int32_t, cons
 {
     std::shared_ptr<ui::FireUISystem> uiSystem = _uiSystem;
     _uiSystem->loadingPopupController->HideMenu().AppendCallback([uiSystem] {
-        uiSystem->Header().RefreshGems();
-        auto& stack = uiSystem->MenusStack();
-        if (!stack.empty() && stack.front()) {
-            stack.front()->OnGemsSpendSuccess();
-        }
+        if (ui::FireHeader* header = uiSystem->Header()) header->RefreshGems();
+        if (auto* top = dynamic_cast<ui::FireMenu*>(uiSystem->CurrentMenuInStack())) top->OnGemsSpendSuccess();
     });
 }
 

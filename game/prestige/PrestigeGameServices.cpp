@@ -101,7 +101,7 @@ platform::engine::Routine PrestigeEventsListener::LevelUpSequence()
 {
     if (kernel::IFsm* flow = _gameSystem->GameFlow()) flow->SendEvent("PRESTIGE_LEVEL_UP");
     co_await platform::engine::WaitForSeconds(kCloseMenuDelaySeconds);
-    if (_fireUISystem && _fireUISystem->uiFlow) _fireUISystem->uiFlow->SendEvent("CLOSE_BUTTON_CLICKED");
+    if (kernel::IFsm* flow = _fireUISystem ? _fireUISystem->UiFlow() : nullptr) flow->SendEvent("CLOSE_BUTTON_CLICKED");
     auto prestige = _prestigeService.lock();
     if (_goals && prestige) _goals->Reach(fmt::format("Prestige/Level_{:02}", prestige->Level()));
 }

@@ -106,7 +106,7 @@ void SelectEventsListener::OnSelected(buildings::IBuildingController& building, 
     auto square = _squaresSystem->Find(building.DistrictNumber(), squareView->Number());
     if (!square || !square->Progress() || !square->Progress()->IsUnlocked()) return;
     if (_squareMenuController) _squareMenuController->SetUp(square);
-    if (_uiSystem && _uiSystem->uiFlow) _uiSystem->uiFlow->SendEvent("SHOW_SQUARE_MENU");
+    if (kernel::IFsm* flow = _uiSystem ? _uiSystem->UiFlow() : nullptr) flow->SendEvent("SHOW_SQUARE_MENU");
 }
 
 float SelectEventsListener::CalculateWaterFillPerTap() const

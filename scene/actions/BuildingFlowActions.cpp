@@ -23,6 +23,8 @@
 #include "scene/points/IPointView.h"
 #include "scene/points/PointView.h"
 #include "scene/points/PointsSubController.h"
+#include "ui/DisasterCinematicMenuController.h"
+#include "ui/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 #include <glm/geometric.hpp>
@@ -87,7 +89,7 @@ void HideDisasterCinematicMenu::OnEnter()
 
 void HideHeader::OnEnter()
 {
-    if (_uiSystem) _uiSystem->Header().Hide();
+    if (ui::FireHeader* header = _uiSystem ? _uiSystem->Header() : nullptr) header->Hide();
     Finish();
 }
 
@@ -99,13 +101,14 @@ void HideMainMenu::OnEnter()
 
 void RefreshMainMenu::OnEnter()
 {
-    if (_uiSystem) _uiSystem->MainMenu().Refresh();
+    if (ui::FireMainMenu* main = _uiSystem ? _uiSystem->MainMenu() : nullptr) main->Refresh();
     Finish();
 }
 
 void ShowHeader::OnEnter()
 {
-    if (_uiSystem && !_uiSystem->Header().IsVisible()) _uiSystem->Header().Show();
+    ui::FireHeader* header = _uiSystem ? _uiSystem->Header() : nullptr;
+    if (header && !header->IsVisible()) header->Show();
     Finish();
 }
 

@@ -112,6 +112,9 @@ void SelectPointFromBuilding::OnEnter()
 #include "scene/loading/DistrictSceneSubController.h"
 #include "scene/ICameraService.h"
 #include "scene/IFogOfWarService.h"
+#include "ui/DistrictCinematicMenuController.h"
+#include "ui/DistrictsMenuController.h"
+#include "ui/PrestigeMenuController.h"
 #include "ui/FireUISystem.h"
 
 namespace scene {
@@ -169,7 +172,7 @@ std::shared_ptr<game::districts::DistrictController> DistrictCinematicAction::Fi
 
 void DistrictCinematicAction::SendToInterfaceFlow(const char* eventName) const
 {
-    if (_uiSystem && _uiSystem->uiFlow) _uiSystem->uiFlow->SendEvent(eventName);
+    if (kernel::IFsm* flow = _uiSystem ? _uiSystem->UiFlow() : nullptr) flow->SendEvent(eventName);
 }
 
 void StartDistrictCinematic::OnEnter()
@@ -269,7 +272,7 @@ platform::engine::Task<void> LoadDistrict::Steps(std::shared_ptr<game::districts
 
 void FinishDistrictCinematic::OnEnter()
 {
-    if (_uiSystem && _uiSystem->uiFlow) _uiSystem->uiFlow->SendEvent("CLOSE_BUTTON_CLICKED");
+    if (kernel::IFsm* flow = _uiSystem ? _uiSystem->UiFlow() : nullptr) flow->SendEvent("CLOSE_BUTTON_CLICKED");
     Finish();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/json/JsonSerializer.h"
 #include "game/FireTypes.h"
 #include "platform/engine/Application.h"
+#include "tests/game/ui_Recorders.h"
 #include "ui/FireUISystem.h"
 #include "game/currencies/CurrencyCollectPool.h"
 #include "game/currencies/CurrencyCollectView.h"
@@ -436,8 +437,12 @@ TEST(CurCollectEffect, TheCoinsFlyToTheirCounterAndThePoolLivesUnderTheInterface
 {
     Game g;
     auto* ui = platform::engine::GameObject::Create("UI");
-    platform::engine::GameObject::Create("MoneyIcon", ui->transform())->transform()->SetPosition({500, 1800, 0});
-    g.uiSystem->Initialize();
+    auto* icon = platform::engine::GameObject::Create("MoneyIcon", ui->transform())->transform();
+    icon->SetPosition({500, 1800, 0});
+    auto* header = uirec::GiveHeader(*g.uiSystem);
+    auto* money = platform::engine::GameObject::Create("MoneyWidget", ui->transform())->AddComponent<ui::HeaderCurrencyWidget>();
+    money->_icon = icon;
+    header->_moneyWidget = money;
     g.service->Initialize();
     auto pool = std::dynamic_pointer_cast<CurrencyCollectPool>(g.container->Resolve<ICurrencyCollectPool>());
     ASSERT_NE(pool->Holder(), nullptr);
@@ -536,6 +541,7 @@ struct Effects {
 TEST(CurResourcesEffects, TheTrailCreditsOnArrivalAndASecondEffectCreditsTheFirstAtOnce)
 {
     Game g;
+    auto* header = uirec::GiveHeader(*g.uiSystem);
     g.service->Initialize();
     Effects fx(g);
     EXPECT_FALSE(fx.service->_moneyTrail->gameObject()->activeSelf());
@@ -552,7 +558,7 @@ TEST(CurResourcesEffects, TheTrailCreditsOnArrivalAndASecondEffectCreditsTheFirs
     EXPECT_FALSE(fx.service->_moneyTrail->gameObject()->activeSelf());
     EXPECT_EQ(fx.service->_moneyTarget->playCount(), targetPlays + 1);
     EXPECT_EQ(fx.sounds->played, std::vector<std::string>{"ui_count_resource"});
-    EXPECT_GE(g.uiSystem->Header().Count("Refresh"), 1);
+    EXPECT_GE(header->Count("Refresh"), 1);
     g.Run(2.0f);
     EXPECT_EQ(g.service->Money()->GetAmount(), 35.0);
     g.service->Dispose();
@@ -613,6 +619,8 @@ TEST(CurResourcesEffects, AnExplosionPlaysItsSoundFirst)
 TEST(CurCurrenciesEvents, TheTopBarFollowsEveryChange)
 {
     Game g;
+    auto* header = uirec::GiveHeader(*g.uiSystem);
+    auto* main = uirec::GiveMainMenu(*g.uiSystem);
     auto listener = g.container->Resolve<ICurrencyEventListener>();
     listener->OnAmountAdded(1, 51, "Money", "PER_SECOND");
     listener->OnAmountAdded(5, 56, "Money", "");
@@ -621,21 +629,10 @@ TEST(CurCurrenciesEvents, TheTopBarFollowsEveryChange)
     listener->OnAmountSpent(6, 50, "Money", "PER_SECOND");
     listener->OnAmountSpent(1, 2, "Tech", "");
     listener->OnAmountSpent(1, 1, "Parts", "");
-    const auto& calls = g.uiSystem->Header().calls;
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.end()),
+    EXPECT_EQ(header->calls,
               (std::vector<std::string>{"ShowMoneyOvertime 51", "ShowMoney 56", "ShowParts 2", "ShowTech 3",
                                         "ShowMoney 50", "ShowTech 2", "ShowParts 1"}));
-    EXPECT_EQ(g.uiSystem->MainMenu().alertRefreshes, 4);
-}
-
-TEST(FireHeaderCalls, OnlyTheLast256AreKept)
-{
-    ui::FireHeader header;
-    for (int i = 0; i < 1000; ++i) header.ShowMoney(i);
-    ASSERT_EQ(header.calls.size(), 256u);
-    EXPECT_EQ(header.calls.front(), "ShowMoney 744");
-    EXPECT_EQ(header.calls.back(), "ShowMoney 999");
-    EXPECT_EQ(header.Count("ShowMoney"), 256);
+    EXPECT_EQ(main->alertRefreshes, 4);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "scene/districts/DistrictUnlockViewPool.h"
 #include "scene/listeners/CityEventsListeners.h"
 #include "ui/FireUISystem.h"
+#include "ui/DistrictCinematicMenuController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,7 +116,7 @@ protected:
         contentRoot = folder.string();
         Economy::SetUp();
         scene::RegisterTypes(app->Types());
-        ui->uiFlow = &uiFlow;
+        ui->SetFlow(&uiFlow);
     }
     void InstallMore(platform::di::Container& c) override { c.Bind<ui::FireUISystem>().FromInstance(ui); }
     void TearDown() override

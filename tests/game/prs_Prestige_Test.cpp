@@ -318,7 +318,7 @@ protected:
         app = std::make_unique<platform::engine::Application>(options);
         gameSystem = platform::engine::GameObject::Create("GameSystem")->AddComponent<game::GameSystem>();
         gameSystem->SetFlows(&gameFlow, nullptr);
-        ui->uiFlow = &uiFlow;
+        ui->SetFlow(&uiFlow);
         Service();
         container->Bind<game::GameSystem>().FromInstance(gameSystem);
         container->Bind<ui::FireUISystem>().FromInstance(ui);

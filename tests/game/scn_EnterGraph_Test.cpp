@@ -63,7 +63,7 @@ TEST(EnterGraph, ItsTasksFinishInTheGraphsOrder)
         game.app->Step(1.0f / 60.0f);
         // The graph's last step but one told the menu flow the game started: a new game has no
         // welcome back, so the flow plays.
-        auto* flow = game.GameContainer()->Resolve<ui::FireUISystem>()->uiFlowHost.get();
+        auto* flow = game.GameContainer()->Resolve<ui::FireUISystem>()->uiFlow.get();
         ASSERT_TRUE(flow && flow->Machine());
         EXPECT_EQ(flow->Machine()->ActiveStateName(), "Playing");
     }

@@ -348,7 +348,6 @@ struct HeaderRecorder final : ui::FireHeader {
     void Refresh() override { Note(std::string("header.Refresh playing=") + (playing && playing() ? "1" : "0")); }
 };
 struct UI final : ui::FireUISystem {
-    UI() { header = std::make_shared<HeaderRecorder>(); }
     void Initialize() override { Note("ui.Initialize"); }
     void Tick(float) override { Note("ui.Tick"); }
     void Dispose() override { Note("ui.Dispose"); }

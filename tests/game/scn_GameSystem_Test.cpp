@@ -43,7 +43,8 @@ protected:
         system = go->AddComponent<game::GameSystem>();
         system->SetFlows(&gameFlow, &cinematicFlow);
         container->Inject(*system);
-        auto* header = static_cast<scntest::HeaderRecorder*>(services.ui->header.get());
+        auto* header = platform::engine::GameObject::Create("Header")->AddComponent<scntest::HeaderRecorder>();
+        services.ui->_header = header;
         header->playing = [this] { return system->IsPlaying(); };
         Journal().clear();
     }

@@ -7,6 +7,10 @@
 #include "game/time/TimeEventsListener.h"
 #include "kernel/time/TimeService.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/FireMenu.h"
 #include "ui/FireUISystem.h"
 
@@ -21,11 +25,10 @@ namespace {
 using Trace = std::vector<std::string>;
 
 struct TracingScreen final : ui::FireMenu {
-    explicit TracingScreen(Trace& t) : trace(t) {}
-    void OnGameMinuteElapsed(int) override { trace.push_back("ui minute"); }
-    void OnGameHourElapsed(int) override { trace.push_back("ui hour"); }
-    void OnGameDayElapsed(int) override { trace.push_back("ui day"); }
-    Trace& trace;
+    void OnGameMinuteElapsed(int) override { trace->push_back("ui minute"); }
+    void OnGameHourElapsed(int) override { trace->push_back("ui hour"); }
+    void OnGameDayElapsed(int) override { trace->push_back("ui day"); }
+    Trace* trace = nullptr;
 };
 
 struct TracingIncome final : game::currencies::IMoneyPerSecondService {
@@ -63,14 +66,27 @@ struct TracingSquares final : game::squares::ISquaresSystem {
 class GameClock : public ::testing::Test {
 protected:
     Trace trace;
+    std::unique_ptr<platform::engine::Application> app;
     std::shared_ptr<game::TimeEventsListener> listener = std::make_shared<game::TimeEventsListener>();
     kernel::TimeService clock;
 
     void SetUp() override
     {
+        platform::engine::ApplicationOptions options;
+        options.consoleLog = false;
+        app = std::make_unique<platform::engine::Application>(options);
         auto container = platform::di::Container::Create();
-        auto ui = std::make_shared<ui::FireUISystem>();
-        ui->menusStack.push_back(std::make_shared<TracingScreen>(trace));
+        auto* root = platform::engine::GameObject::Create("UI")->AddComponent<ui::FireUISystem>();
+        std::shared_ptr<ui::FireUISystem> ui(root, [](ui::FireUISystem*) {});
+        auto* screenObject = platform::engine::GameObject::Create("Screen");
+        screenObject->AddComponent<platform::ui::Canvas>();
+        screenObject->AddComponent<platform::ui::CanvasGroup>();
+        auto* screen = screenObject->AddComponent<TracingScreen>();
+        screen->trace = &trace;
+        screenObject->SetActive(false);
+        screen->Initialize();
+        ui->ShowMenu(screen);
+        app->RunFrames(10, 0.05f);
         container->Bind<ui::FireUISystem>().FromInstance(ui);
         container->Bind<game::currencies::IMoneyPerSecondService>().FromInstance(std::make_shared<TracingIncome>(trace));
         container->Bind<game::squares::ISquaresSystem>().FromInstance(std::make_shared<TracingSquares>(trace));

@@ -11,7 +11,11 @@
 #include "meta/statistics/StatisticsSystem.h"
 #include "platform/localization/Localization.h"
 #include "server/UserModel.h"
+#include "tests/game/ui_Recorders.h"
+#include "tests/ui/game_Support.h"
 #include "ui/FireUISystem.h"
+#include "ui/popups/BinaryChoicePopupController.h"
+#include "ui/popups/LoadingPopupController.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +46,23 @@ public:
     int successes = 0;
 };
 
+// The interface the spend reaches: a screen stacked under the two popups, and a top bar that counts.
+struct PremiumInterface {
+    PremiumInterface()
+    {
+        choice = face.WithChoicePopup();
+        face.WithLoadingPopup();
+        header = uirec::GiveHeader(*face.system);
+        screen = face.Menu<WelcomeBackScreen>("WelcomeBackMenu");
+        screen->Initialize();
+        face.system->ShowMenu(screen);
+    }
+    gameuitest::MiniInterface face;
+    ui::BinaryChoicePopup* choice = nullptr;
+    uirec::RecordingHeader* header = nullptr;
+    WelcomeBackScreen* screen = nullptr;
+};
+
 struct PremiumWorld {
     explicit PremiumWorld(bool withRecorder = true) : transport(std::make_shared<CountingClient>()), world(transport)
     {
@@ -54,7 +75,7 @@ struct PremiumWorld {
         user->SetResourceValues({{"gems", 50}});
         platform::localization::Localization::SetShared(&texts);
 
-        ui->menusStack.push_back(screen);
+        world.Frames(10);
         statistics->InjectDependencies(nullptr, nullptr);
         game = platform::di::Container::Create(world.container, "premium game");
         game->Bind<server::UserModel>().FromInstance(user);
@@ -87,6 +108,8 @@ struct PremiumWorld {
     void SpendAndSettle(std::int32_t amount)
     {
         ui->loadingPopupController->ShowMenu();
+        world.Frames(10);
+        EXPECT_TRUE(ui->loadingPopupController->IsVisible());
         gems->SpendPremiumCurrency(amount);
         EXPECT_TRUE(world.StepUntil([&] { return !ui->loadingPopupController->IsVisible(); }));
         world.Frames(3);
@@ -98,8 +121,9 @@ struct PremiumWorld {
     platform::localization::Localization texts{std::string(FIRE_CONTENT_DIR) + "/localization"};
     std::string userId;
     std::shared_ptr<server::UserModel> user = std::make_shared<server::UserModel>();
-    std::shared_ptr<ui::FireUISystem> ui = std::make_shared<ui::FireUISystem>();
-    std::shared_ptr<WelcomeBackScreen> screen = std::make_shared<WelcomeBackScreen>();
+    PremiumInterface face;
+    std::shared_ptr<ui::FireUISystem> ui = face.face.system;
+    WelcomeBackScreen* screen = face.screen;
     std::shared_ptr<meta::statistics::Primary::StatisticsSystem> statistics =
         std::make_shared<meta::statistics::Primary::StatisticsSystem>();
     std::shared_ptr<RecordingPremiumListener> recorder = std::make_shared<RecordingPremiumListener>();
@@ -143,9 +167,9 @@ TEST(CurPremium, ASpendTakesTheBalanceFromTheReplyAndTellsTheScreenOnceThePopupI
     EXPECT_EQ(w.recorder->heard, (std::vector<std::string>{"OnGemsSpent(25, 25, gems)"}));
     EXPECT_EQ(observed, (std::vector<std::int32_t>{50, 25}));
     EXPECT_EQ(w.gems->GetPremiumAmount(), 25);
-    EXPECT_EQ(w.ui->Header().Count("RefreshGems"), 1);
+    EXPECT_EQ(w.face.header->Count("RefreshGems"), 1);
     EXPECT_EQ(w.screen->successes, 1);
-    EXPECT_TRUE(w.ui->binaryChoicePopupController->shown.empty());
+    EXPECT_FALSE(w.ui->binaryChoicePopupController->IsVisible());
     EXPECT_EQ(localserver::UserStore::ResourceAmount(w.loop.server->Db(), w.userId, "gems"), 25);
     subscription.Dispose();
 }
@@ -158,18 +182,18 @@ TEST_P(CurPremiumRefused, ARefusedSpendShowsTheErrorAfterThePopupHidesAndChanges
     ASSERT_TRUE(w.built);
     w.SpendAndSettle(GetParam());
     EXPECT_EQ(w.recorder->heard, (std::vector<std::string>{"OnGemsSpentError(50, gems)"}));
-    ASSERT_EQ(w.ui->binaryChoicePopupController->shown.size(), 1u);
-    const auto& shown = w.ui->binaryChoicePopupController->shown[0];
+    w.world.Frames(10);
+    ASSERT_TRUE(w.ui->binaryChoicePopupController->IsVisible());
+    EXPECT_EQ(w.ui->CurrentMenuInStack(), w.face.choice) << "over the screen, the loading popup gone";
     EXPECT_TRUE(w.texts.Has("UI_CONNECTION_ERROR_TITLE", "UI"));
-    EXPECT_EQ(shown.title, w.texts.Get("UI_CONNECTION_ERROR_TITLE", "UI"));
-    EXPECT_EQ(shown.message, w.texts.Get("UI_PURCHASE_ERROR_DESCRIPTION", "UI"));
-    EXPECT_FALSE(shown.showCancelButton);
-    EXPECT_FALSE(shown.onConfirm);
-    EXPECT_FALSE(shown.onCancel);
+    EXPECT_EQ(w.face.choice->_titleLabel->text, w.texts.Get("UI_CONNECTION_ERROR_TITLE", "UI"));
+    EXPECT_EQ(w.face.choice->_messageLabel->text, w.texts.Get("UI_PURCHASE_ERROR_DESCRIPTION", "UI"));
+    EXPECT_EQ(w.face.choice->_confirmLabel->text, w.texts.Get("UI_ACCEPT", "UI"));
+    EXPECT_FALSE(w.face.choice->_cancelButton->gameObject()->activeSelf());
     EXPECT_TRUE(w.world.log.Contains("Currency premium resource provider response failed"));
     EXPECT_EQ(w.gems->GetPremiumAmount(), 50);
     EXPECT_EQ(w.screen->successes, 0);
-    EXPECT_EQ(w.ui->Header().Count("RefreshGems"), 0);
+    EXPECT_EQ(w.face.header->Count("RefreshGems"), 0);
     EXPECT_EQ(localserver::UserStore::ResourceAmount(w.loop.server->Db(), w.userId, "gems"), 50);
 }
 
@@ -188,7 +212,7 @@ TEST(CurPremium, ASpendAfterALoginElsewhereClosesThePopupAndChangesNothing)
     EXPECT_TRUE(w.world.Has("OnCallAnotherDeviceError"));
     EXPECT_TRUE(w.recorder->heard.empty());
     EXPECT_FALSE(w.ui->loadingPopupController->IsVisible());
-    EXPECT_TRUE(w.ui->binaryChoicePopupController->shown.empty());
+    EXPECT_FALSE(w.ui->binaryChoicePopupController->IsVisible());
     EXPECT_EQ(w.screen->successes, 0);
     EXPECT_EQ(w.gems->GetPremiumAmount(), 50);
     EXPECT_EQ(localserver::UserStore::ResourceAmount(w.loop.server->Db(), w.userId, "gems"), 50);

@@ -56,6 +56,8 @@ public:
     {
         heard.push_back(fmt::format("started {} {}", vehicleId, fireId));
     }
+    void OnMenuOpen(ui::Menu&) override {}
+    void OnMenuClosed(ui::Menu&) override {}
     void OnWaterTransferFinished(int vehicleId, int fireId) override
     {
         heard.push_back(fmt::format("finished {} {}", vehicleId, fireId));

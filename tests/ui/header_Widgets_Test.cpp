@@ -7,6 +7,8 @@
 #include "tests/ui/header_Support.h"
 #include "ui/FireMenu.h"
 #include "ui/FireUISystem.h"
+#include "ui/ShopMenu.h"
+#include "ui/ShopMenuController.h"
 #include "ui/header/HeaderCurrencyWidget.h"
 #include "ui/header/HeaderGemsWidget.h"
 
@@ -191,23 +193,13 @@ TEST_F(HeaderWidgetTest, ACurrencyNeverEarnedKeepsTheCounterHiddenAndForgetsWhat
     EXPECT_FALSE(widget->gameObject()->activeSelf());
 }
 
-// A game screen of the given name, as the stack holds it.
-class NamedMenu : public ui::FireMenu {
-public:
-    explicit NamedMenu(std::string name) : _name(std::move(name)) {}
-    std::string Name() const override { return _name; }
-
-private:
-    std::string _name;
-};
-
 TEST_F(HeaderWidgetTest, TheGemsButtonOpensTheShopOnlyWhileTheShopIsNotUp)
 {
     auto gems = std::make_shared<headertest::GemsWallet>();
     gems->gems = 1234;
     headertest::RecordingFlow flow;
     auto system = std::make_shared<ui::FireUISystem>();
-    system->uiFlow = &flow;
+    system->SetFlow(&flow);
 
     GameObject* object = Box("GemsWidget", {0.0f, 600.0f}, {300.0f, 100.0f}, nullptr, false);
     auto* amount = GameObject::Create("Amount", object->transform())->AddComponent<platform::ui::Text>();
@@ -232,11 +224,13 @@ TEST_F(HeaderWidgetTest, TheGemsButtonOpensTheShopOnlyWhileTheShopIsNotUp)
     Tap("GemsShopButton");
     EXPECT_EQ(flow.events, std::vector<std::string>{"SHOP_BUTTON_CLICKED"});
 
-    system->menusStack.push_back(std::make_shared<NamedMenu>("ShopMenu"));
+    auto* shop = GameObject::Create("ShopMenu")->AddComponent<ui::ShopMenu>();
+    system->shopMenuController->menu = shop;
+    shop->ShowInstantly();
     Tap("GemsShopButton");
     EXPECT_EQ(flow.events.size(), 1u) << "the shop is up: nothing";
 
-    system->menusStack.clear();
+    shop->HideInstantly();
     widget->UnSubscribeToEvents();
     Tap("GemsShopButton");
     EXPECT_EQ(flow.events.size(), 1u) << "unsubscribed";

@@ -44,9 +44,9 @@ public:
     platform::engine::Handle<platform::ui::RectTransform> _topBarRect;
     platform::engine::Handle<Menu> _mainMenu;
 
-    void Initialize();
-    void Dispose();
-    void Tick(float deltaTime);
+    virtual void Initialize();
+    virtual void Dispose();
+    virtual void Tick(float deltaTime);
 
     platform::tween::Sequence ShowMenu(Menu* menu);
     platform::tween::Sequence HideMenu(Menu* menu);

@@ -6,6 +6,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "ui/FireUISystem.h"
+#include "ui/ShopMenuController.h"
 
 namespace ui {
 
@@ -13,14 +14,12 @@ namespace {
 
 bool IsShopVisible(FireUISystem& system)
 {
-    for (const auto& menu : system.MenusStack())
-        if (menu && menu->Name() == "ShopMenu") return true;
-    return false;
+    return system.shopMenuController && system.shopMenuController->IsVisible();
 }
 
 void SendToFlow(FireUISystem& system, const char* event)
 {
-    if (system.uiFlow) system.uiFlow->SendEvent(event);
+    if (kernel::IFsm* flow = system.UiFlow()) flow->SendEvent(event);
 }
 
 } // namespace

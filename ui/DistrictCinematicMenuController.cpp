@@ -1,4 +1,4 @@
-#include "ui/CinematicMenus.h"
+#include "ui/DistrictCinematicMenuController.h"
 
 #include "kernel/fsm/IFsm.h"
 
@@ -6,16 +6,18 @@ namespace ui {
 
 void DistrictCinematicMenuController::Show()
 {
-    if (_visible) return;
-    _visible = true;
+    if (_requested) return;
+    _requested = true;
     ++shows;
     _untilFinished = kShowSeconds;
+    ShowMenu();
 }
 
 void DistrictCinematicMenuController::Hide()
 {
-    _visible = false;
+    _requested = false;
     _untilFinished = -1.0f;
+    HideMenu();
 }
 
 void DistrictCinematicMenuController::Tick(float deltaTime)

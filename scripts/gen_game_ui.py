@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Writes the game scene's interface: the "UI" object of content/scenes/Ravi - Vezo.json and the
+FireUIInstaller fields that name its menus. Only those two spans of the file are replaced, so the rest
+keeps its hand formatting. Run it again after changing the layout below.
+
+Layout numbers are on the 1080 x 1920 reference screen."""
+
+import json
+import os
+import sys
+
+SCENE = os.path.join(os.path.dirname(__file__), "..", "content", "scenes", "Ravi - Vezo.json")
+
+# The installer's order; (type, field, title, showHeader, kind). kind: "screen", "overlay", "popup".
+MENUS = [
+    ("FireStationMenu", "_fireStationMenu", "Fire station", True, "screen"),
+    ("WorkshopMenu", "_workshopMenu", "Workshop", True, "screen"),
+    ("LaboratoryMenu", "_laboratoryMenu", "Laboratory", True, "screen"),
+    ("PrestigeMenu", "_prestigeMenu", "Prestige", True, "screen"),
+    ("SettingsMenu", "_settingsMenu", "Settings", True, "screen"),
+    ("DistrictsMenu", "_districtsMenu", "Districts", True, "screen"),
+    ("QuestsMenu", "_questsMenu", "Quests", True, "screen"),
+    ("VideoProfitsMenu", "_videoProfitsMenu", "Double income", True, "screen"),
+    ("WelcomeBackMenu", "_welcomeBackMenu", "Welcome back", True, "screen"),
+    ("GachaPrizesMenu", "_gachaPrizesMenu", "Prizes", False, "screen"),
+    ("CardsCollectionMenu", "_cardsCollectionMenu", "Cards", True, "screen"),
+    ("ShopMenu", "_shopMenu", "Shop", True, "screen"),
+    ("VipMenu", "_vipMenu", "VIP visitor", False, "bare"),
+    ("SquareMenu", "_squareMenu", "Square", True, "screen"),
+    ("DisasterCinematicMenu", "_disasterCinematicMenu", "Disaster", False, "bare"),
+    ("DistrictCinematicMenu", "_districtCinematicMenu", "New district", False, "bare"),
+    ("BinaryChoicePopup", "_binaryChoicePopup", None, False, "popup"),
+    ("ErrorPopup", "_errorPopup", None, False, "popup"),
+    ("LoadingPopup", "_loadingPopup", None, False, "popup"),
+    ("SpinInfoPopup", "_spinInfoPopup", "Spin", False, "bare"),
+    ("MessagePopup", "_messagePopup", None, False, "popup"),
+]
+
+MAIN_BUTTONS = [
+    ("MainStationButton", "_mainStationButton", "StationAlert"),
+    ("ShopButton", "_shopButton", None),
+    ("LabButton", "_labButton", "LabAlert"),
+    ("WorkshopButton", "_workshopButton", "WorkshopAlert"),
+    ("CardsButton", "_cardsButton", None),
+    ("VideoProfitsButton", "_videoProfitsButton", None),
+    ("PrestigeButton", "_prestigeButton", "PrestigeAlert"),
+    ("QuestsButton", "_questsButton", "QuestsAlert"),
+    ("GameServiceButton", "_gameServiceButton", None),
+    ("SettingsButton", "_settingsButton", None),
+]
+
+ALERT_CALCULATORS = {
+    "StationAlert": "FireStationAlertsCalculator",
+    "LabAlert": "LaboratoryAlertsCalculator",
+    "WorkshopAlert": "WorkshopAlertsCalculator",
+    "PrestigeAlert": "PrestigeAlertsCalculator",
+    "QuestsAlert": "QuestsAlertsCalculator",
+    "DistrictsAlert": "DistrictsAlertsCalculator",
+}
+
+# The badges need the alert types; without them the main menu is written without badges.
+WITH_ALERTS = "--no-alerts" not in sys.argv
+
+
+def rect(anchor_min=(0, 0), anchor_max=(1, 1), pos=(0, 0), size=(0, 0), pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def full():
+    return rect()
+
+
+def node(name, components, children=None, active=True):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def text(name, value, pos, size, key=None, anchor=(0.5, 0.5)):
+    comps = [rect(anchor, anchor, pos, size), {"type": "Text", "text": value}]
+    if key:
+        comps.append({"type": "TextLocalize", "key": key, "sheet": "UI"})
+    return node(name, comps)
+
+
+def button(path, name, pos, size, label=None, key=None, anchor=(0.5, 0.5), extra=None):
+    children = []
+    if label is not None or key:
+        children.append(node("Label", [full(), {"type": "Text", "text": label or ""}] +
+                             ([{"type": "TextLocalize", "key": key, "sheet": "UI"}] if key else [])))
+    if extra:
+        children.extend(extra)
+    return node(name, [rect(anchor, anchor, pos, size), {"type": "Image", "color": [0.85, 0.2, 0.1, 1]},
+                       {"type": "ButtonBase", "_background": path + "/" + name}], children)
+
+
+def menu_canvas(order):
+    return [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": order},
+            {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}]
+
+
+def background():
+    return node("Background", [full(), {"type": "Image", "color": [0.05, 0.08, 0.15, 0.85]}])
+
+
+def menu(type_name, title, show_header, kind):
+    path = "UI/Menus/" + type_name
+    component = {"type": type_name}
+    children = [background()]
+    if kind == "screen" or kind == "bare":
+        children.append(text("Title", title, (0, -160), (900, 120), anchor=(0.5, 1)))
+    if kind == "screen":
+        if type_name == "WelcomeBackMenu":
+            children.append(button(path, "ContinueButton", (0, 240), (500, 150), "Continue", anchor=(0.5, 0)))
+            component["_continueButton"] = path + "/ContinueButton"
+            component["_shopMenu"] = "UI/Menus/ShopMenu"
+        else:
+            children.append(button(path, "CloseButton", (-90, -90), (120, 120), "X", anchor=(1, 1)))
+            component["closeButton"] = path + "/CloseButton"
+        if type_name == "VideoProfitsMenu":
+            children.append(button(path, "VideoButton", (0, 300), (600, 160), "Watch a video", anchor=(0.5, 0)))
+    if kind == "popup":
+        children.append(popup_content(type_name, path, component))
+    component["_showHeader"] = show_header
+    component["_hideCamera"] = False
+    return node(type_name, menu_canvas(100) + [component], children, active=False)
+
+
+def popup_content(type_name, path, component):
+    content = path + "/Content"
+    box = [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 600)), {"type": "CanvasGroup"},
+           {"type": "Image", "color": [0.95, 0.95, 0.9, 1]}]
+    if type_name == "BinaryChoicePopup":
+        kids = [text("Title", "", (0, -70), (800, 100), anchor=(0.5, 1)),
+                text("Message", "", (0, 20), (800, 260)),
+                button(content, "ConfirmButton", (180, 110), (320, 130), "", anchor=(0.5, 0)),
+                button(content, "CancelButton", (-180, 110), (320, 130), key="UI_NO", anchor=(0.5, 0))]
+        component.update({"_content": content, "_titleLabel": content + "/Title", "_messageLabel": content + "/Message",
+                          "_confirmLabel": content + "/ConfirmButton/Label", "_confirmButton": content + "/ConfirmButton",
+                          "_cancelButton": content + "/CancelButton"})
+    elif type_name == "LoadingPopup":
+        kids = [text("Title", "", (0, -70), (800, 100), anchor=(0.5, 1)),
+                text("Description", "", (0, 0), (800, 200)),
+                node("LoadingDot", [rect((0.5, 0), (0.5, 0), (0, 120), (80, 80))],
+                     [node("Dot", [rect((0.5, 1), (0.5, 1), (0, -10), (20, 20)), {"type": "Image"}])])]
+        component.update({"_title": content + "/Title", "_description": content + "/Description",
+                          "_loadingDot": content + "/LoadingDot"})
+    elif type_name == "ErrorPopup":
+        kids = [text("Title", "", (0, -70), (800, 100), "UI_ERROR_POPUP_TITLE", anchor=(0.5, 1)),
+                text("Message", "", (0, 20), (800, 260), "UI_ERROR_POPUP_MESSAGE"),
+                button(content, "ErrorOkButton", (180, 110), (320, 130), key="UI_ACCEPT", anchor=(0.5, 0)),
+                button(content, "ErrorHelpButton", (-180, 110), (320, 130), "Help", anchor=(0.5, 0))]
+        component.update({"_okButton": content + "/ErrorOkButton", "_helpButton": content + "/ErrorHelpButton"})
+    else:  # MessagePopup
+        kids = [text("Message", "", (0, 40), (800, 300), "UI_MESSAGE_POPUP_MESSAGE"),
+                button(content, "MessageOkButton", (0, 110), (320, 130), key="UI_ACCEPT", anchor=(0.5, 0))]
+        component.update({"_okButton": content + "/MessageOkButton", "_messageLabel": content + "/Message"})
+    return node("Content", box, kids)
+
+
+def alert(path, name, pos, anchor=(1, 1)):
+    here = path + "/" + name
+    return node(name, [rect(anchor, anchor, pos, (70, 70)), {"type": "Image", "color": [1, 0.1, 0.1, 1]},
+                       {"type": "Animator", "controller": "animators/Alert"},
+                       {"type": "Alert", "_label": here + "/Label", "_animator": here}],
+                [node("Label", [full(), {"type": "Text", "text": ""}]),
+                 node("Calculator", [{"type": ALERT_CALCULATORS[name]}])])
+
+
+def main_menu():
+    path = "UI/Menus/MainMenu"
+    component = {"type": "FireMainMenu", "_showHeader": False, "_hideCamera": False}
+    children = []
+    # Two rows of five along the bottom of the screen.
+    for i, (name, field, badge) in enumerate(MAIN_BUTTONS):
+        row, col = divmod(i, 5)
+        pos = (-400 + 200 * col, 120 + 190 * (1 - row))
+        extra = [alert(path + "/" + name, badge, (-10, -10))] if (badge and WITH_ALERTS) else None
+        children.append(button(path, name, pos, (180, 170), name.replace("Button", ""), anchor=(0.5, 0), extra=extra))
+        component[field] = path + "/" + name
+    if WITH_ALERTS:
+        children.append(alert(path, "DistrictsAlert", (80, -260), anchor=(0, 1)))
+    comps = [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 50},
+             {"type": "CanvasGroup"}, component]
+    return node("MainMenu", comps, children)
+
+
+def currency_widget(name, icon_pos, kind, active=True):
+    path = "UI/Header/" + name
+    children = [node("Icon", [rect((0, 0.5), (0, 0.5), (40, 0), (80, 80)), {"type": "Image"}]),
+                node("Amount", [rect((0, 0.5), (1, 0.5), (50, 0), (-100, 80)), {"type": "Text", "text": ""}]),
+                node("Fx", [rect(), {"type": "ParticleSystem", "duration": 0.6, "loop": False, "playOnAwake": False}],
+                     active=False)]
+    comps = [rect((0, 1), (0, 1), icon_pos, (300, 100))]
+    if kind == "currency":
+        comps += [{"type": "AudioSource", "clip": "audio/clips/ui_count_resource"},
+                  {"type": "HeaderCurrencyWidget", "_icon": path + "/Icon", "_amountLabel": path + "/Amount",
+                   "_fx": path + "/Fx", "_audioSource": path}]
+    elif kind == "gems":
+        children.append(button(path, "GemsShopButton", (130, 0), (80, 80), "+", anchor=(0, 0.5)))
+        comps += [{"type": "HeaderGemsWidget", "_icon": path + "/Icon", "_amountLabel": path + "/Amount",
+                   "_fx": path + "/Fx", "_shopButton": path + "/GemsShopButton"}]
+    else:  # parts: never initialised
+        comps += [{"type": "HeaderCurrencyWidget", "_icon": path + "/Icon", "_amountLabel": path + "/Amount",
+                   "_fx": path + "/Fx"}]
+    return node(name, comps, children, active=active)
+
+
+def header():
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 180), pivot=(0.5, 1)),
+             {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 99},
+             {"type": "CanvasGroup"},
+             {"type": "FireHeader", "_canvas": "UI/Header", "_canvasGroup": "UI/Header",
+              "_moneyWidget": "UI/Header/MoneyWidget", "_moneyPerSecondLabel": "UI/Header/MoneyPerSecond",
+              "_moneyPerSecondConsumedLabel": "UI/Header/MoneyPerSecondConsumed",
+              "_partsWidget": "UI/Header/PartsWidget", "_techWidget": "UI/Header/TechWidget",
+              "_gemsWidget": "UI/Header/GemsWidget"}]
+    children = [currency_widget("MoneyWidget", (170, -60), "currency"),
+                currency_widget("TechWidget", (490, -60), "currency"),
+                currency_widget("PartsWidget", (490, -60), "parts", active=False),
+                currency_widget("GemsWidget", (900, -60), "gems"),
+                text("MoneyPerSecond", "", (170, -140), (300, 50), anchor=(0, 1)),
+                text("MoneyPerSecondConsumed", "", (490, -140), (300, 50), anchor=(0, 1))]
+    return node("Header", comps, children)
+
+
+def ui_object(old):
+    keep = {c["name"]: c for c in old.get("children", [])}
+    effects_service = [c for c in old["components"] if c["type"] == "ResourcesEffectsService"]
+    comps = [{"type": "Canvas", "sortingLayerName": "UI", "sortingOrder": 0},
+             rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1080, 1920)),
+             {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0},
+             {"type": "iPadCanvasScaler", "canvasScaler": "UI"},
+             {"type": "AudioSource"}] + effects_service + [
+             {"type": "FireUISystem", "_menusInitialSortOrder": 100, "_uiContainer": "UI", "_menusContainer": "UI/Menus",
+              "_topBarRect": "UI/Header", "_mainMenu": "UI/Menus/MainMenu", "uiFlow": "UI/UIFlow",
+              "_header": "UI/Header", "_vipBar": "UI/VipBar", "prestigeLoadingScreen": "UI/PrestigeLoadingScreen",
+              "menusBackground": "UI/Menus/MenusBackground", "_audioSource": "UI",
+              "_menuOpenSound": "audio/clips/ui_menu_open", "_menuCloseSound": "audio/clips/ui_menu_close"}]
+    backdrop = node("MenusBackground",
+                    [rect((0, 0.5), (1, 0.5), (0, 0), (0, 0)),
+                     {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 98},
+                     {"type": "Image", "color": [0.05, 0.08, 0.15, 0.9]}], active=False)
+    menus = node("Menus", [full()], [main_menu(), backdrop] + [menu(t, title, h, k) for t, _, title, h, k in MENUS])
+    vip = node("VipBar", [rect((1, 1), (1, 1), (-120, -260), (200, 100)), {"type": "SmallVipWidgetsController"}])
+    children = [keep["UIFlow"], menus, header(), vip, keep["PrestigeLoadingScreen"]]
+    if "Effects" in keep:
+        children.append(keep["Effects"])
+    return node("UI", comps, children)
+
+
+def installer():
+    c = {"type": "FireUIInstaller", "_uiSystem": "UI", "_uiCanvaScaler": "UI"}
+    for t, field, _, _, _ in MENUS:
+        c[field] = "UI/Menus/" + t
+    return c
+
+
+def span_of(text, start):
+    """The [begin, end) of the JSON object whose opening brace is at or before `start`."""
+    depth = 0
+    i = start
+    while True:
+        if text[i] == "{":
+            if depth == 0:
+                break
+            depth -= 1
+        elif text[i] == "}":
+            depth += 1
+        i -= 1
+    begin = i
+    depth = 0
+    in_string = False
+    j = begin
+    while True:
+        ch = text[j]
+        if in_string:
+            if ch == "\\":
+                j += 1
+            elif ch == '"':
+                in_string = False
+        elif ch == '"':
+            in_string = True
+        elif ch == "{":
+            depth += 1
+        elif ch == "}":
+            depth -= 1
+            if depth == 0:
+                return begin, j + 1
+        j += 1
+
+
+def indented(value, indent):
+    lines = json.dumps(value, indent=2).split("\n")
+    return lines[0] + "".join("\n" + " " * indent + line for line in lines[1:])
+
+
+def main():
+    with open(SCENE, encoding="utf-8") as f:
+        text = f.read()
+    scene = json.loads(text)
+    old_ui = next(o for o in scene["objects"] if o["name"] == "UI")
+    at = text.index('"name": "UI"')
+    begin, end = span_of(text, at)
+    text = text[:begin] + indented(ui_object(old_ui), 4) + text[end:]
+    at = text.index('"type": "FireUIInstaller"')
+    begin, end = span_of(text, at)
+    line_start = text.rfind("\n", 0, begin) + 1
+    text = text[:begin] + indented(installer(), begin - line_start) + text[end:]
+    json.loads(text)
+    with open(SCENE, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
