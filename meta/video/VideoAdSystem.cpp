@@ -24,6 +24,8 @@ using Action = VideoAdEvent::VIDEO_AD_EVENT_ACTION;
 
 namespace {
 
+constexpr const char* kConfigId = "config";
+
 platform::engine::Preferences* Prefs()
 {
     auto* app = platform::engine::Application::TryCurrent();
@@ -62,21 +64,24 @@ std::int32_t VideoAdSystem::ServerNow() const
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
+std::shared_ptr<server::gamedata::ConfigurationStaticModel> VideoAdSystem::Config() const
+{
+    // Asked by id first: a missing record is reported once, at initialisation, not on every question.
+    if (!_gameStaticModel) return nullptr;
+    const auto ids = _gameStaticModel->Configurations();
+    if (std::find(ids.begin(), ids.end(), kConfigId) == ids.end()) return nullptr;
+    return _gameStaticModel->GetConfiguration();
+}
+
 bool VideoAdSystem::VideoAdsEnabled() const
 {
-    if (!_gameStaticModel) return false;
-    const auto ids = _gameStaticModel->Configurations();
-    if (std::find(ids.begin(), ids.end(), "config") == ids.end()) return false;
-    auto config = _gameStaticModel->GetConfiguration();
+    auto config = Config();
     return config && config->video_ads_enabled;
 }
 
 std::int32_t VideoAdSystem::MaxDailyVideoAds() const
 {
-    if (!_gameStaticModel) return 0;
-    const auto ids = _gameStaticModel->Configurations();
-    if (std::find(ids.begin(), ids.end(), "config") == ids.end()) return 0;
-    auto config = _gameStaticModel->GetConfiguration();
+    auto config = Config();
     return config ? config->max_daily_video_ads : 0;
 }
 
@@ -108,14 +113,12 @@ void VideoAdSystem::Initialize()
     ResetDailyCountIfNewDay();
 
     _adProvidersOrder.clear();
-    if (_gameStaticModel) {
-        const auto ids = _gameStaticModel->Configurations();
-        if (std::find(ids.begin(), ids.end(), "config") == ids.end()) {
-            Log::Error("#Video# The game data has no \"config\" record; video ads count as disabled.");
-        } else if (auto config = _gameStaticModel->GetConfiguration()) {
-            for (const auto& name : config->video_ad_providers_order)
-                if (auto provider = ParseEProvider(name)) _adProvidersOrder.push_back(*provider);
-        }
+    if (auto config = Config()) {
+        for (const auto& name : config->video_ad_providers_order)
+            if (auto provider = ParseEProvider(name)) _adProvidersOrder.push_back(*provider);
+    } else if (!_missingConfigLogged) {
+        Log::Error("#Video# The game data has no \"config\" record; video ads count as disabled.");
+        _missingConfigLogged = true;
     }
 
     for (VideoAdProvider* provider : PresentProviders()) {
@@ -140,15 +143,19 @@ std::vector<VideoAdProvider*> VideoAdSystem::PresentProviders() const
     return present;
 }
 
-std::vector<VideoAdProvider*> VideoAdSystem::OrderedProviders() const
+std::vector<VideoAdProvider*> VideoAdSystem::ConfiguredProviders() const
 {
     const std::vector<VideoAdProvider*> present = PresentProviders();
-    if (_adProvidersOrder.empty()) return present;
     std::vector<VideoAdProvider*> ordered;
     for (EProvider network : _adProvidersOrder)
         for (VideoAdProvider* provider : present)
             if (provider->AdProvider() == network) ordered.push_back(provider);
     return ordered;
+}
+
+std::vector<VideoAdProvider*> VideoAdSystem::OrderedProviders() const
+{
+    return _adProvidersOrder.empty() ? PresentProviders() : ConfiguredProviders();
 }
 
 void VideoAdSystem::SendVideoAdEvent(int action, const std::string& zone, const std::string& provider) const
@@ -222,14 +229,14 @@ bool VideoAdSystem::ShowOfferwall(std::function<void()> onOpened, std::function<
 {
     _onOferwallOpenedAction = std::move(onOpened);
     _onOferwallClosedAction = std::move(onClosed);
-    for (VideoAdProvider* provider : OrderedProviders())
+    for (VideoAdProvider* provider : ConfiguredProviders())
         if (provider->ShowOfferWall()) return true;
     return false;
 }
 
 bool VideoAdSystem::IsOfferwallAvailable()
 {
-    for (VideoAdProvider* provider : OrderedProviders())
+    for (VideoAdProvider* provider : ConfiguredProviders())
         if (provider->IsOfferwallAvailable()) return true;
     return false;
 }

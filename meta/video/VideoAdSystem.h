@@ -19,6 +19,7 @@ class ServerTimeController;
 } // namespace server
 namespace server::gamedata {
 class IGameStaticModel;
+struct ConfigurationStaticModel;
 }
 namespace server::analytics {
 class IAnalyticsProvider;
@@ -50,6 +51,7 @@ public:
     void ShowVideo(const std::string& context, BoolCallback onVideoShown = nullptr);
     // False once today's cap is reached; otherwise true when some adapter has a video ready.
     bool IsVideoAvailable();
+    // The offerwall of the first configured network that has one (an empty order has none).
     bool ShowOfferwall(std::function<void()> onOpened, std::function<void()> onClosed);
     bool IsOfferwallAvailable();
 
@@ -76,12 +78,15 @@ public:
     }
 
 private:
+    std::shared_ptr<server::gamedata::ConfigurationStaticModel> Config() const;
     bool VideoAdsEnabled() const;
     std::int32_t MaxDailyVideoAds() const;
     bool DailyCapReached() const;
     void ResetDailyCountIfNewDay();
     std::int32_t ServerNow() const;
-    // The adapters in the order a request walks them: the configured order, else array order.
+    // The adapters of the configured networks, network by network.
+    std::vector<VideoAdProvider*> ConfiguredProviders() const;
+    // The adapters in the order a video request walks them: the configured order, else array order.
     std::vector<VideoAdProvider*> OrderedProviders() const;
     std::vector<VideoAdProvider*> PresentProviders() const;
     void CallShown(bool shown);
@@ -101,6 +106,7 @@ private:
     std::string _context;
     bool _showingVideo = false;
     std::vector<EProvider> _adProvidersOrder;
+    bool _missingConfigLogged = false;
 };
 
 } // namespace meta::video
