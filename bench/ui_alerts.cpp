@@ -16,6 +16,13 @@
 #include "meta/IQuestDataService.h"
 #include "meta/QuestGroupController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "ui/FireMainMenu.h"
+#include "ui/alerts/Alert.h"
 #include "ui/alerts/DistrictsAlertsCalculator.h"
 #include "ui/alerts/FireStationAlertsCalculator.h"
 #include "ui/alerts/LaboratoryAlertsCalculator.h"
@@ -145,11 +152,21 @@ public:
         for (int q = 0; q < kQuests; ++q) quests->held["QG_WEEK"].quests.push_back(std::make_shared<Quest>(q % 3 == 0));
     }
     void Clear() { TearDown(); }
+    platform::engine::Application& App() { return *app; }
+    // A badge under `parent` with its label, its animator and the counting rule beneath it.
     template <class T>
-    T* Calculator(const char* name)
+    T* Calculator(const char* name, platform::engine::Transform* parent = nullptr)
     {
-        auto* calculator = platform::engine::GameObject::Create(name)->AddComponent<T>();
+        auto* badge = platform::engine::GameObject::Create(name, parent);
+        auto controller = std::make_shared<platform::engine::AnimatorController>();
+        controller->AddParameter(ui::Alert::IS_VISIBLE, platform::engine::AnimatorParameterType::Bool);
+        controller->SetDefaultState(controller->AddState("Hidden", 1.0f));
+        controller->AddState("Shown", 1.0f);
+        badge->AddComponent<platform::engine::Animator>()->SetController(controller);
+        platform::engine::GameObject::Create("Label", badge->transform())->AddComponent<platform::ui::Text>();
+        auto* calculator = platform::engine::GameObject::Create("Calculator", badge->transform())->AddComponent<T>();
         calculator->Inject(*container);
+        badge->AddComponent<ui::Alert>();
         return calculator;
     }
 
@@ -268,6 +285,53 @@ void BM_BadgesRecomputation_BesidePlainLoop(benchmark::State& state)
     city.Clear();
 }
 BENCHMARK(BM_BadgesRecomputation_BesidePlainLoop);
+
+// A frame in which income asks the main screen for its badges 100 times, beside a frame that asks once:
+// the badges are recomputed once at the end of the screen's tick either way.
+void BM_HundredRefreshesFrame_BesideOneRefreshFrame(benchmark::State& state)
+{
+    FullCity city;
+    city.Fill();
+    auto* object = platform::engine::GameObject::Create("MainMenu");
+    object->AddComponent<platform::ui::Canvas>();
+    object->AddComponent<platform::ui::CanvasGroup>();
+    platform::engine::Transform* under = object->transform();
+    city.Calculator<ui::FireStationAlertsCalculator>("StationAlert", under);
+    city.Calculator<ui::DistrictsAlertsCalculator>("DistrictsAlert", under);
+    city.Calculator<ui::LaboratoryAlertsCalculator>("LabAlert", under);
+    city.Calculator<ui::WorkshopAlertsCalculator>("WorkshopAlert", under);
+    city.Calculator<ui::PrestigeAlertsCalculator>("PrestigeAlert", under)->_prestigeService = std::make_shared<Prestige>();
+    auto* quests = city.Calculator<ui::QuestsAlertsCalculator>("QuestsAlert", under);
+    quests->_questDataService = std::make_shared<QuestData>();
+    quests->_questsSystem = city.quests;
+    auto* menu = object->AddComponent<ui::FireMainMenu>();
+    menu->Initialize();
+    menu->ShowInstantly();
+    constexpr float kFrame = 1.0f / 60.0f;
+    auto frame = [&](int refreshes) {
+        for (int i = 0; i < refreshes; ++i) menu->RefreshAlerts();
+        city.App().Step(kFrame);
+        menu->Tick(kFrame);
+    };
+    for (int i = 0; i < 120; ++i) frame(1);
+    const int before = menu->AlertRecomputations();
+    long long allocations = 0;
+    auto hundred = [&] {
+        const long long a = bench::Allocations();
+        frame(100);
+        allocations += bench::Allocations() - a;
+    };
+    bench::SideBySide(state, hundred, [&] { frame(1); });
+    state.counters["recomputations_per_frame"] =
+        static_cast<double>(menu->AlertRecomputations() - before) /
+        static_cast<double>(2 * std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (allocations != 0) state.SkipWithError("a frame of 100 refreshes allocated on the heap");
+    menu->Dispose();
+    city.Clear();
+}
+BENCHMARK(BM_HundredRefreshesFrame_BesideOneRefreshFrame);
 
 } // namespace
 

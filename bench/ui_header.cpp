@@ -3,6 +3,10 @@
 // second, and the money-per-second label's one-second count written with the delta format; beside a
 // plain loop computing the same linear values over flat arrays and formatting them into reused strings.
 // The counters' steady loop must not allocate: a run that does is reported as an error.
+//
+// Beside it, a steady frame of the whole interface root: the 21 game menus and popups with their
+// controllers, the main menu and the top bar, one placeholder open and nothing moving, beside the bare
+// engine-and-tween frame over the same objects (the root not ticked).
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/SideBySide.h"
@@ -16,6 +20,50 @@
 #include "platform/ui/Text.h"
 #include "ui/header/AmountCount.h"
 #include "ui/header/HeaderCurrencyWidget.h"
+#include "ui/header/HeaderGemsWidget.h"
+#include "tests/ui/game_Support.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "ui/CardsCollectionMenu.h"
+#include "ui/CardsCollectionMenuController.h"
+#include "ui/DisasterCinematicMenu.h"
+#include "ui/DisasterCinematicMenuController.h"
+#include "ui/DistrictCinematicMenu.h"
+#include "ui/DistrictCinematicMenuController.h"
+#include "ui/DistrictsMenu.h"
+#include "ui/DistrictsMenuController.h"
+#include "ui/FireHeader.h"
+#include "ui/FireMainMenu.h"
+#include "ui/FireStationMenu.h"
+#include "ui/FireStationMenuController.h"
+#include "ui/GachaPrizesMenu.h"
+#include "ui/GachaPrizesMenuController.h"
+#include "ui/LaboratoryMenu.h"
+#include "ui/LaboratoryMenuController.h"
+#include "ui/PrestigeMenu.h"
+#include "ui/PrestigeMenuController.h"
+#include "ui/QuestsMenu.h"
+#include "ui/QuestsMenuController.h"
+#include "ui/SettingsMenu.h"
+#include "ui/SettingsMenuController.h"
+#include "ui/ShopMenu.h"
+#include "ui/ShopMenuController.h"
+#include "ui/SpinInfoPopup.h"
+#include "ui/SpinInfoPopupController.h"
+#include "ui/SquareMenu.h"
+#include "ui/SquareMenuController.h"
+#include "ui/VideoProfitsMenu.h"
+#include "ui/VideoProfitsMenuController.h"
+#include "ui/VipMenu.h"
+#include "ui/VipMenuController.h"
+#include "ui/WelcomeBackMenu.h"
+#include "ui/WelcomeBackMenuController.h"
+#include "ui/WorkshopMenu.h"
+#include "ui/WorkshopMenuController.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/ErrorPopupController.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/popups/MessagePopupController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -182,6 +230,98 @@ void BM_HeaderCounts_BesidePlainLoop(benchmark::State& state)
     app.Quit();
 }
 BENCHMARK(BM_HeaderCounts_BesidePlainLoop);
+
+// A placeholder screen as the interface content makes it: full-screen background, title and close button.
+template <class M>
+M* Screen(gameuitest::MiniInterface& ui, const char* name)
+{
+    M* menu = ui.template Menu<M>(name);
+    platform::engine::Transform* parent = menu->transform();
+    GameObject::Create("Background", parent)->AddComponent<platform::ui::Image>();
+    gameuitest::MiniInterface::Label("Title", parent)->text = name;
+    gameuitest::MiniInterface::Button("CloseButton", parent);
+    return menu;
+}
+
+void BM_InterfaceSteadyFrame_BesideBareFrame(benchmark::State& state)
+{
+    platform::engine::ApplicationOptions options;
+    options.consoleLog = false;
+    platform::engine::Application app(options);
+    gameuitest::MiniInterface ui;
+    ui::FireUISystem& root = *ui.system;
+    root.gameObject()->AddComponent<platform::ui::Canvas>();
+    ui.Control(root.fireStationMenuController, Screen<ui::FireStationMenu>(ui, "FireStationMenu"));
+    ui.Control(root.workshopMenuController, Screen<ui::WorkshopMenu>(ui, "WorkshopMenu"));
+    ui.Control(root.laboratoryMenuController, Screen<ui::LaboratoryMenu>(ui, "LaboratoryMenu"));
+    ui.Control(root.prestigeMenuController, Screen<ui::PrestigeMenu>(ui, "PrestigeMenu"));
+    ui.Control(root.settingsMenuControler, Screen<ui::SettingsMenu>(ui, "SettingsMenu"));
+    ui.Control(root.districtsMenuController, Screen<ui::DistrictsMenu>(ui, "DistrictsMenu"));
+    ui.Control(root.questsMenuController, Screen<ui::QuestsMenu>(ui, "QuestsMenu"));
+    ui.Control(root.videoProfitsMenuController, Screen<ui::VideoProfitsMenu>(ui, "VideoProfitsMenu"));
+    ui.Control(root.welcomeBackMenuController, Screen<ui::WelcomeBackMenu>(ui, "WelcomeBackMenu"));
+    ui.Control(root.vipMenuController, Screen<ui::VipMenu>(ui, "VipMenu"));
+    ui.Control(root.squareMenuController, Screen<ui::SquareMenu>(ui, "SquareMenu"));
+    ui.Control(root.gachaPrizesMenuController, Screen<ui::GachaPrizesMenu>(ui, "GachaPrizesMenu"));
+    ui.Control(root.cardsCollectionMenuController, Screen<ui::CardsCollectionMenu>(ui, "CardsCollectionMenu"));
+    ui.Control(root.shopMenuController, Screen<ui::ShopMenu>(ui, "ShopMenu"));
+    ui.Control(root.disasterCinematicMenuController, Screen<ui::DisasterCinematicMenu>(ui, "DisasterCinematicMenu"));
+    ui.Control(root.districtCinematicMenuController, Screen<ui::DistrictCinematicMenu>(ui, "DistrictCinematicMenu"));
+    ui.Control(root.spinInfoPopupController, Screen<ui::SpinInfoPopup>(ui, "SpinInfoPopup"));
+    ui.Control(root.errorPopupController, Screen<ui::ErrorPopup>(ui, "ErrorPopup"));
+    ui.Control(root.messagePopupController, Screen<ui::MessagePopup>(ui, "MessagePopup"));
+    ui.WithChoicePopup();
+    ui.WithLoadingPopup();
+
+    // The top bar with its counters, and the main menu with its ten buttons.
+    auto currency = std::make_shared<Earned>();
+    GameObject* bar = GameObject::Create("Header", root.transform());
+    bar->AddComponent<platform::ui::Canvas>();
+    bar->AddComponent<platform::ui::CanvasGroup>();
+    auto* header = bar->AddComponent<ui::FireHeader>();
+    ui::HeaderCurrencyWidget* money = Counter("MoneyWidget", currency);
+    money->transform()->SetParent(bar->transform());
+    ui::HeaderCurrencyWidget* tech = Counter("TechWidget", currency);
+    tech->transform()->SetParent(bar->transform());
+    header->_moneyWidget = money;
+    header->_techWidget = tech;
+    header->_moneyPerSecondLabel = gameuitest::MiniInterface::Label("MoneyPerSecond", bar->transform());
+    root._header = header;
+    GameObject* mainObject = GameObject::Create("MainMenu", root.transform());
+    mainObject->AddComponent<platform::ui::Canvas>();
+    mainObject->AddComponent<platform::ui::CanvasGroup>();
+    auto* mainMenu = mainObject->AddComponent<ui::FireMainMenu>();
+    mainMenu->InjectDependencies(ui.system, nullptr);
+    for (const char* name : {"MainStationButton", "ShopButton", "LabButton", "WorkshopButton", "CardsButton",
+                             "VideoProfitsButton", "PrestigeButton", "QuestsButton", "GameServiceButton", "SettingsButton"})
+        gameuitest::MiniInterface::Button(name, mainObject->transform());
+    root._mainMenu = mainMenu;
+    root.Initialize();
+    root.ShowMainMenu(nullptr);
+    root.settingsMenuControler->ShowMenu();
+    constexpr float kStep = 1.0f / 60.0f;
+    for (int i = 0; i < 120; ++i) {
+        app.Step(kStep);
+        root.Tick(kStep);
+    }
+    if (root.MenusStackList().size() != 1) state.SkipWithError("the placeholder did not open");
+
+    long long allocations = 0;
+    auto subject = [&] {
+        const long long before = bench::Allocations();
+        app.Step(kStep);
+        root.Tick(kStep);
+        allocations += bench::Allocations() - before;
+    };
+    auto bare = [&] { app.Step(kStep); };
+    bench::SideBySide(state, subject, bare);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (allocations != 0) state.SkipWithError("a steady frame of the interface allocated on the heap");
+    root.Dispose();
+    app.Quit();
+}
+BENCHMARK(BM_InterfaceSteadyFrame_BesideBareFrame);
 
 } // namespace
 

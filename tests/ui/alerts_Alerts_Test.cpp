@@ -19,6 +19,9 @@
 #include "ui/alerts/PrestigeAlertsCalculator.h"
 #include "ui/alerts/QuestsAlertsCalculator.h"
 #include "ui/alerts/WorkshopAlertsCalculator.h"
+#include "ui/FireMainMenu.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,37 @@ TEST_F(AlertBadge, WithoutACalculatorBeneathItNeverChanges)
     badge->Refresh();
     EXPECT_TRUE(badge->IsVisible());
     EXPECT_EQ(Tag(*badge), "alert(visible)");
+}
+
+TEST_F(AlertBadge, AHundredRefreshesInAFrameCountEachRuleOnceAtTheMainScreensTick)
+{
+    auto* object = GameObject::Create("MainMenu");
+    object->AddComponent<platform::ui::Canvas>();
+    object->AddComponent<platform::ui::CanvasGroup>();
+    ui::Alert* station = Badge("StationAlert", true);
+    FixedCalculator* stationRule = calculator;
+    station->transform()->SetParent(object->transform());
+    ui::Alert* lab = Badge("LabAlert", true);
+    FixedCalculator* labRule = calculator;
+    lab->transform()->SetParent(object->transform());
+    auto* menu = object->AddComponent<ui::FireMainMenu>();
+    menu->Initialize();
+    menu->ShowInstantly();
+    ASSERT_EQ(menu->Alerts().size(), 2u) << "the badges beneath the main screen";
+    const int asked = stationRule->asked;
+    EXPECT_EQ(labRule->asked, asked) << "initialisation counts at once";
+
+    stationRule->count = 12;
+    for (int i = 0; i < 100; ++i) menu->RefreshAlerts();
+    EXPECT_EQ(stationRule->asked, asked) << "nothing is counted inside the calls";
+    menu->Tick(0.016f);
+    EXPECT_EQ(stationRule->asked, asked + 1);
+    EXPECT_EQ(labRule->asked, asked + 1);
+    EXPECT_EQ(station->IsVisible(), true);
+    menu->Tick(0.016f);
+    EXPECT_EQ(stationRule->asked, asked + 1) << "a tick with nothing asked counts nothing";
+    menu->Refresh();
+    EXPECT_EQ(stationRule->asked, asked + 2) << "a refresh counts at once";
 }
 
 // ---- the counting rules on the real economy ----
