@@ -11,6 +11,7 @@
 #include "devtools/samples/fsmdemo/FsmDemoActions.h"
 #include "devtools/samples/fsmdemo/Rotate.h"
 #include "devtools/samples/gacha/ExampleGachaMenu.h"
+#include "devtools/samples/inventory/InventoryMenu.h"
 #include "devtools/samples/template/TemplateGame.h"
 #include "devtools/samples/traffic/TrafficDemo.h"
 #include "devtools/samples/walk/WalkDemoController.h"
@@ -62,6 +63,12 @@ void RegisterSamples(platform::engine::TypeRegistry& registry)
         .Method<&CityBuildingMenu::OnCollectResourcesButtonClick>("OnCollectResourcesButtonClick")
         .Method<&CityBuildingMenu::OnBoostProductionButtonClick>("OnBoostProductionButtonClick");
     registry.RegisterComponent<BuildingCellView>("BuildingCellView").Method<&BuildingCellView::OnCellViewClick>("OnCellViewClick");
+    registry.RegisterComponent<InventoryMenu>("InventoryMenu").Method<&InventoryMenu::Initialize>("Initialize");
+    registry.RegisterComponent<InventoryWidget>("InventoryWidget");
+    registry.RegisterComponent<InventorySlotWidget>("InventorySlotWidget");
+    registry.RegisterComponent<InventoryItemWidget>("InventoryItemWidget");
+    registry.RegisterComponent<ItemInfoWidget>("ItemInfoWidget");
+    registry.RegisterComponent<RemoveItemSlotWidget>("RemoveItemSlotWidget");
     registry.RegisterComponent<ExampleGachaMenu>("ExampleGachaMenu");
     registry.RegisterComponent<IconGachaView>("IconGachaView");
     registry.RegisterComponent<CharacterGachaView>("CharacterGachaView");
