@@ -21,7 +21,7 @@
 #include "meta/FireTutorialsHelper.h"
 #include "meta/ITimedBonusService.h"
 #include "meta/ITutorialsService.h"
-#include "meta/IVideoService.h"
+#include "meta/video/IVideoService.h"
 #include "meta/IVipService.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/statistics/IStatisticsSystem.h"
@@ -90,7 +90,7 @@ platform::di::NeedList GameSystem::Needs()
         Need::Of<IBuildingsSystem>(),
         Need::Of<meta::FireQuestSystem>(),
         Need::Of<scene::ISelectService>(),
-        Need::Of<meta::IVideoService>(),
+        Need::Of<meta::video::Primary::IVideoService>(),
         Need::Of<meta::ICardsService>(),
         Need::Of<managers::ManagersService>(),
         Need::Of<meta::IVipService>(),
@@ -137,7 +137,7 @@ void GameSystem::Inject(platform::di::Container& c)
     _buildings = c.Resolve<IBuildingsSystem>();
     _fireQuestSystem = c.Resolve<meta::FireQuestSystem>();
     _selectService = c.Resolve<scene::ISelectService>();
-    _videoService = c.Resolve<meta::IVideoService>();
+    _videoService = c.Resolve<meta::video::Primary::IVideoService>();
     _cardsService = c.Resolve<meta::ICardsService>();
     _managerService = c.Resolve<managers::ManagersService>();
     _vipService = c.Resolve<meta::IVipService>();
@@ -269,7 +269,7 @@ void GameSystem::Resume()
 {
     _isPlaying = true;
     // After the flag, so the bar shows the values play starts from.
-    _uISystem->Header().Refresh();
+    if (ui::FireHeader* header = _uISystem ? _uISystem->Header() : nullptr) header->Refresh();
 }
 
 void GameSystem::Dispose()

@@ -16,7 +16,6 @@ class ISaveService;
 namespace meta {
 class DebugInput;
 class FireQuestSystem;
-class IVideoService;
 class IVipService;
 class ITimedBonusService;
 class ICardsService;
@@ -24,6 +23,9 @@ class ITutorialsService;
 class FireTutorialsHelper;
 class CommonGoals;
 } // namespace meta
+namespace meta::video::Primary {
+class IVideoService;
+}
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
 }
@@ -152,7 +154,7 @@ private:
     std::shared_ptr<IBuildingsSystem> _buildings;
     std::shared_ptr<meta::FireQuestSystem> _fireQuestSystem;
     std::shared_ptr<scene::ISelectService> _selectService;
-    std::shared_ptr<meta::IVideoService> _videoService;
+    std::shared_ptr<meta::video::Primary::IVideoService> _videoService;
     std::shared_ptr<meta::ICardsService> _cardsService;
     std::shared_ptr<managers::ManagersService> _managerService;
     std::shared_ptr<meta::IVipService> _vipService;

@@ -12,7 +12,7 @@
 #include "game/stations/FireStationSystem.h"
 #include "kernel/save/ISaveService.h"
 #include "meta/ITutorialProgressService.h"
-#include "meta/IVideoProfitsService.h"
+#include "meta/video/IVideoProfitsService.h"
 #include "platform/di/Container.h"
 
 namespace game {
@@ -27,7 +27,7 @@ platform::di::NeedList TaskLoadPersistentData::Needs()
                       Need::Of<districts::DistrictsPersistenceService>(),
                       Need::Of<stations::FireStationPersistenceService>(),
                       Need::Of<buildings::BuildingPersistenceService>(), Need::Of<IPrestigeService>(),
-                      Need::Of<meta::IVideoProfitsService>(), Need::Of<IDangersService>(),
+                      Need::Of<meta::video::Secondary::IVideoProfitsService>(), Need::Of<IDangersService>(),
                       Need::Of<meta::ITutorialProgressService>(), Need::Of<managers::ManagersService>()})
         needs.push_back(need);
     return needs;
@@ -43,7 +43,7 @@ void TaskLoadPersistentData::Inject(platform::di::Container& container)
     _fireStationPersistenceService = container.Resolve<stations::FireStationPersistenceService>();
     _buildingPersistenceService = container.Resolve<buildings::BuildingPersistenceService>();
     _prestigeService = container.Resolve<IPrestigeService>();
-    _videoProfitsService = container.Resolve<meta::IVideoProfitsService>();
+    _videoProfitsService = container.Resolve<meta::video::Secondary::IVideoProfitsService>();
     _dangersService = container.Resolve<IDangersService>();
     _tutorialProgressService = container.Resolve<meta::ITutorialProgressService>();
     _managerService = container.Resolve<managers::ManagersService>();

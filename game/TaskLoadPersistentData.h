@@ -8,9 +8,11 @@ namespace kernel {
 class ISaveService;
 }
 namespace meta {
-class IVideoProfitsService;
 class ITutorialProgressService;
 } // namespace meta
+namespace meta::video::Secondary {
+class IVideoProfitsService;
+}
 namespace game::currencies {
 class ICurrenciesService;
 }
@@ -55,7 +57,7 @@ private:
     std::shared_ptr<stations::FireStationPersistenceService> _fireStationPersistenceService;
     std::shared_ptr<buildings::BuildingPersistenceService> _buildingPersistenceService;
     std::shared_ptr<IPrestigeService> _prestigeService;
-    std::shared_ptr<meta::IVideoProfitsService> _videoProfitsService;
+    std::shared_ptr<meta::video::Secondary::IVideoProfitsService> _videoProfitsService;
     std::shared_ptr<IDangersService> _dangersService;
     std::shared_ptr<meta::ITutorialProgressService> _tutorialProgressService;
     std::shared_ptr<managers::ManagersService> _managerService;

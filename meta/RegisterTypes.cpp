@@ -6,6 +6,13 @@
 #include "meta/coretutorials/TutorialActions.h"
 #include "meta/coretutorials/TutorialController.h"
 #include "meta/coretutorials/TutorialTasks.h"
+#include "kernel/SettingsAsset.h"
+#include "meta/video/AdNetworkSettings.h"
+#include "meta/video/AdNetworkVideoProvider.h"
+#include "meta/video/DIVideoAdInstaller.h"
+#include "meta/video/TaskInitVideoAds.h"
+#include "meta/video/TaskPreloadVideoAd.h"
+#include "meta/video/VideoAdSystem.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace meta {
@@ -20,5 +27,11 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     coretutorials::RegisterTutorialActions();
     registry.RegisterComponent<ExplosionTrigger>("ExplosionTrigger");
     statistics::RegisterStatisticsJsonTypes();
+    registry.RegisterComponent<video::VideoAdSystem>("VideoAdSystem");
+    registry.RegisterComponent<video::AdNetworkVideoProvider>("AdNetworkVideoProvider");
+    registry.RegisterComponent<video::DIVideoAdInstaller>("DIVideoAdInstaller");
+    registry.RegisterComponent<video::TaskInitVideoAds>("TaskInitVideoAds");
+    registry.RegisterComponent<video::TaskPreloadVideoAd>("TaskPreloadVideoAd");
+    kernel::RegisterSettingsAsset<video::AdNetworkSettings>(registry, "AdNetworkSettings");
 }
 }

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "meta/IVideoProfitsService.h"
-#include "meta/IVideoService.h"
 #include "meta/VideoProfitsService.h"
+#include "meta/video/IVideoProfitsService.h"
+#include "meta/video/IVideoService.h"
+#include "meta/video/VideoService.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
 namespace meta {
 
-// Rewarded videos and the income-doubling timer (no ad network is reached here).
+// The video module over the run's video system, and the game's income-doubling timer it runs.
 class VideoGameInstaller final : public platform::di::IInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        container.Bind<IVideoService>().To<VideoService>().AsSingle();
-        container.Bind<IVideoProfitsService, VideoProfitsService>().To<VideoProfitsService>().AsSingle();
+        container.Bind<video::Primary::IVideoService>().To<video::Primary::VideoService>().AsSingle();
+        container.Bind<video::Secondary::IVideoProfitsService, VideoProfitsService>().To<VideoProfitsService>().AsSingle();
     }
 };
 

@@ -99,6 +99,21 @@ public:
     }
     bool visible = true;
 
+    static constexpr int DEFAULT_ORDER_IN_LAYER = 99;
+    // Draws the bar at `orderLayer`, above the menu that asked for it.
+    void ChangeSortingOrder(int orderLayer)
+    {
+        sortingOrder = orderLayer;
+        isOverMenu = true;
+    }
+    void ResetSortingLayer()
+    {
+        sortingOrder = DEFAULT_ORDER_IN_LAYER;
+        isOverMenu = false;
+    }
+    int sortingOrder = DEFAULT_ORDER_IN_LAYER;
+    bool isOverMenu = false;
+
     // Calls among the kept ones.
     int Count(const std::string& callName) const;
 

@@ -3,7 +3,9 @@
 #include "game/GameSystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/TweenManager.h"
 
 namespace ui {
 
@@ -43,6 +45,20 @@ void FireUISystem::Inject(platform::di::Container& container)
             auto system = alive ? alive->TryResolve<game::GameSystem>() : nullptr;
             return system ? system->DistrictCinematicFlow() : nullptr;
         };
+}
+
+platform::tween::Sequence FireUISystem::ShowMenu(Menu* menu)
+{
+    if (UISystem* s = stack.get()) return s->ShowMenu(menu);
+    platform::engine::Log::Error("#UI# The interface has no menu stack; the menu cannot be shown.");
+    return platform::tween::TweenManager::Current().NewSequence();
+}
+
+platform::tween::Sequence FireUISystem::HideMenu(Menu* menu)
+{
+    if (UISystem* s = stack.get()) return s->HideMenu(menu);
+    platform::engine::Log::Error("#UI# The interface has no menu stack; the menu cannot be hidden.");
+    return platform::tween::TweenManager::Current().NewSequence();
 }
 
 void FireUISystem::ShowMainMenu(const std::function<void()>& onShown)
@@ -101,8 +117,8 @@ platform::engine::GameObject* FireUISystem::UiContainer()
 
 FireMenu* FireUISystem::TopGameScreen() const
 {
-    if (menusStack.empty() || !menusStack.front() || !menusStack.front()->IsGameScreen()) return nullptr;
-    return menusStack.front().get();
+    if (UISystem* s = stack.get()) return dynamic_cast<FireMenu*>(s->TopMostMenu());
+    return menusStack.empty() ? nullptr : menusStack.front().get();
 }
 
 void FireUISystem::OnGameMinuteElapsed(int unifiedTime)

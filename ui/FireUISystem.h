@@ -9,6 +9,7 @@
 #include "ui/LoadingPopupController.h"
 #include "ui/PrestigeMenuController.h"
 #include "ui/framework/LoadingScreen.h"
+#include "ui/framework/UISystem.h"
 #include "kernel/fsm/Fsm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -39,8 +40,16 @@ public:
     virtual void Tick(float deltaTime);
     virtual void Dispose();
 
-    FireHeader& Header() { return *header; }
-    FireMainMenu& MainMenu() { return *mainMenu; }
+    // None when the interface has no top bar or main menu.
+    FireHeader* Header() const { return header.get(); }
+    FireMainMenu* MainMenu() const { return mainMenu.get(); }
+    // The interface flow, or none.
+    kernel::IFsm* UiFlow() const { return uiFlow; }
+
+    // The menu stack the game's menus are pushed on; until it is set the menus cannot be shown.
+    platform::engine::Handle<UISystem> stack;
+    platform::tween::Sequence ShowMenu(Menu* menu);
+    platform::tween::Sequence HideMenu(Menu* menu);
     // Shown menus, top first.
     std::vector<std::shared_ptr<FireMenu>>& MenusStack() { return menusStack; }
 

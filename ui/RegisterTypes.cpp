@@ -3,6 +3,29 @@
 #include "ui/UIFlowActions.h"
 #include "ui/UIBaseAction.h"
 #include "ui/ShowMessagePopup.h"
+#include "ui/FireStationMenu.h"
+#include "ui/WorkshopMenu.h"
+#include "ui/LaboratoryMenu.h"
+#include "ui/PrestigeMenu.h"
+#include "ui/SettingsMenu.h"
+#include "ui/DistrictsMenu.h"
+#include "ui/QuestsMenu.h"
+#include "ui/VideoProfitsMenu.h"
+#include "ui/WelcomeBackMenu.h"
+#include "ui/GachaPrizesMenu.h"
+#include "ui/CardsCollectionMenu.h"
+#include "ui/ShopMenu.h"
+#include "ui/VipMenu.h"
+#include "ui/SquareMenu.h"
+#include "ui/DisasterCinematicMenu.h"
+#include "ui/DistrictCinematicMenu.h"
+#include "ui/SpinInfoPopup.h"
+#include "ui/popups/BinaryChoicePopup.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/MessagePopup.h"
+#include "ui/header/HeaderCurrencyWidget.h"
+#include "ui/header/HeaderGemsWidget.h"
 #include "platform/fsm/FsmRuntime.h"
 
 #include "platform/engine/TypeRegistry.h"
@@ -38,6 +61,30 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     (void)registry;
     registry.RegisterComponent<FireUIInstaller>("FireUIInstaller");
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
+    // The game's menus, in the interface installer's order.
+    registry.RegisterComponent<FireStationMenu>("FireStationMenu");
+    registry.RegisterComponent<WorkshopMenu>("WorkshopMenu");
+    registry.RegisterComponent<LaboratoryMenu>("LaboratoryMenu");
+    registry.RegisterComponent<PrestigeMenu>("PrestigeMenu");
+    registry.RegisterComponent<SettingsMenu>("SettingsMenu");
+    registry.RegisterComponent<DistrictsMenu>("DistrictsMenu");
+    registry.RegisterComponent<QuestsMenu>("QuestsMenu");
+    registry.RegisterComponent<VideoProfitsMenu>("VideoProfitsMenu");
+    registry.RegisterComponent<WelcomeBackMenu>("WelcomeBackMenu");
+    registry.RegisterComponent<GachaPrizesMenu>("GachaPrizesMenu");
+    registry.RegisterComponent<CardsCollectionMenu>("CardsCollectionMenu");
+    registry.RegisterComponent<ShopMenu>("ShopMenu");
+    registry.RegisterComponent<VipMenu>("VipMenu");
+    registry.RegisterComponent<SquareMenu>("SquareMenu");
+    registry.RegisterComponent<DisasterCinematicMenu>("DisasterCinematicMenu");
+    registry.RegisterComponent<DistrictCinematicMenu>("DistrictCinematicMenu");
+    registry.RegisterComponent<BinaryChoicePopup>("BinaryChoicePopup");
+    registry.RegisterComponent<ErrorPopup>("ErrorPopup");
+    registry.RegisterComponent<LoadingPopup>("LoadingPopup");
+    registry.RegisterComponent<SpinInfoPopup>("SpinInfoPopup");
+    registry.RegisterComponent<MessagePopup>("MessagePopup");
+    registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
+    registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");

@@ -32,7 +32,10 @@ bool StatisticsScreens::IsDistrictProgressStatistic(const std::string& id) const
     });
 }
 
-void StatisticsScreens::RefreshMainMenuAlerts() { _uiSystem->MainMenu().RefreshAlerts(); }
+void StatisticsScreens::RefreshMainMenuAlerts()
+{
+    if (FireMainMenu* main = _uiSystem ? _uiSystem->MainMenu() : nullptr) main->RefreshAlerts();
+}
 
 bool StatisticsScreens::IsDistrictsScreenVisible() const { return _uiSystem->districtsMenuController->IsVisible(); }
 

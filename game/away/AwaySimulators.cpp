@@ -22,8 +22,8 @@
 #include "kernel/save/ISaveService.h"
 #include "kernel/time/ITimeService.h"
 #include "meta/ITutorialProgressService.h"
-#include "meta/IVideoProfitsService.h"
-#include "meta/IVideoService.h"
+#include "meta/video/IVideoProfitsService.h"
+#include "meta/video/IVideoService.h"
 #include "meta/eFireTutorial.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -112,16 +112,16 @@ float AwayVehicleTimes::TravelTime(float averageTravel, float baseBonus, float t
 
 platform::di::NeedList AwayAccountingSimulatorService::Needs()
 {
-    return {Need::Of<meta::IVideoProfitsService>(), Need::Of<kernel::ITimeService>(),
+    return {Need::Of<meta::video::Secondary::IVideoProfitsService>(), Need::Of<kernel::ITimeService>(),
             Need::Of<districts::IDistrictsSystem>(), Need::Of<IDangerDataProvider>(),
             Need::Of<IAvgVehicleTravelTimeProvider>(), Need::Of<resources::ResourceContainerTansferService>(),
-            Need::Of<scene::IUnitSystem>(), Need::Of<Statistics>(), Need::Of<meta::IVideoService>(),
+            Need::Of<scene::IUnitSystem>(), Need::Of<Statistics>(), Need::Of<meta::video::Primary::IVideoService>(),
             Need::Of<generators::IGeneratorsSystem>(), Need::Of<currencies::IMoneyPerSecondService>()};
 }
 
 void AwayAccountingSimulatorService::Inject(platform::di::Container& container)
 {
-    _profitsService = container.Resolve<meta::IVideoProfitsService>();
+    _profitsService = container.Resolve<meta::video::Secondary::IVideoProfitsService>();
     _timeService = container.Resolve<kernel::ITimeService>();
     _districtsSystem = container.Resolve<districts::IDistrictsSystem>();
     _dangerDataProvider = container.Resolve<IDangerDataProvider>();
@@ -129,7 +129,7 @@ void AwayAccountingSimulatorService::Inject(platform::di::Container& container)
     _resourceContainerTransferService = container.Resolve<resources::ResourceContainerTansferService>();
     _unitSystem = container.Resolve<scene::IUnitSystem>();
     _statisticsSystem = container.Resolve<Statistics>();
-    _videoService = container.Resolve<meta::IVideoService>();
+    _videoService = container.Resolve<meta::video::Primary::IVideoService>();
     _generatorsSystem = container.Resolve<generators::IGeneratorsSystem>();
     _moneyPerSecond = container.Resolve<currencies::IMoneyPerSecondService>();
 }
@@ -289,7 +289,7 @@ void AwayCitySimulatorService::SimulateFires()
 
 platform::di::NeedList AwaySimulatorService::Needs()
 {
-    return {Need::Of<meta::IVideoProfitsService>(),       Need::Of<meta::IVideoService>(),
+    return {Need::Of<meta::video::Secondary::IVideoProfitsService>(),       Need::Of<meta::video::Primary::IVideoService>(),
             Need::Of<kernel::ITimeService>(),             Need::Of<kernel::ISaveService>(),
             Need::Of<IAwayService>(),                     Need::Of<AwayAccountingSimulatorService>(),
             Need::Of<AwayDisastersSimulatorService>(),    Need::Of<AwayCitySimulatorService>()};
@@ -297,8 +297,8 @@ platform::di::NeedList AwaySimulatorService::Needs()
 
 void AwaySimulatorService::Inject(platform::di::Container& container)
 {
-    _profitsService = container.Resolve<meta::IVideoProfitsService>();
-    _videoService = container.Resolve<meta::IVideoService>();
+    _profitsService = container.Resolve<meta::video::Secondary::IVideoProfitsService>();
+    _videoService = container.Resolve<meta::video::Primary::IVideoService>();
     _timeService = container.Resolve<kernel::ITimeService>();
     _saveService = container.Resolve<kernel::ISaveService>();
     _awayService = container.Resolve<IAwayService>();

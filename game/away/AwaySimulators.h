@@ -12,10 +12,14 @@ class ITimeService;
 class ISaveService;
 } // namespace kernel
 namespace meta {
-class IVideoProfitsService;
-class IVideoService;
 class ITutorialProgressService;
 } // namespace meta
+namespace meta::video::Primary {
+class IVideoService;
+}
+namespace meta::video::Secondary {
+class IVideoProfitsService;
+}
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
 }
@@ -83,7 +87,7 @@ public:
     float VehicleTravelTime(const scene::UnitController& unit, const districts::DistrictController& district) const;
 
 private:
-    std::shared_ptr<meta::IVideoProfitsService> _profitsService;
+    std::shared_ptr<meta::video::Secondary::IVideoProfitsService> _profitsService;
     std::shared_ptr<kernel::ITimeService> _timeService;
     std::shared_ptr<districts::IDistrictsSystem> _districtsSystem;
     std::shared_ptr<IDangerDataProvider> _dangerDataProvider;
@@ -91,7 +95,7 @@ private:
     std::shared_ptr<resources::ResourceContainerTansferService> _resourceContainerTransferService;
     std::shared_ptr<scene::IUnitSystem> _unitSystem;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
-    std::shared_ptr<meta::IVideoService> _videoService;
+    std::shared_ptr<meta::video::Primary::IVideoService> _videoService;
     std::shared_ptr<generators::IGeneratorsSystem> _generatorsSystem;
     std::shared_ptr<currencies::IMoneyPerSecondService> _moneyPerSecond;
     bool _reportedBadFigure = false;
@@ -149,8 +153,8 @@ public:
     static std::pair<std::int32_t, std::int32_t> CalculateMultiplierSeconds(std::int32_t seconds, std::int32_t remaining);
 
 private:
-    std::shared_ptr<meta::IVideoProfitsService> _profitsService;
-    std::shared_ptr<meta::IVideoService> _videoService;
+    std::shared_ptr<meta::video::Secondary::IVideoProfitsService> _profitsService;
+    std::shared_ptr<meta::video::Primary::IVideoService> _videoService;
     std::shared_ptr<kernel::ITimeService> _timeService;
     std::shared_ptr<kernel::ISaveService> _saveService;
     // The away service holds this simulator; a weak reference keeps the pair from owning each other.

@@ -17,25 +17,27 @@ void CurrenciesEventsListener::OnAmountAdded(double, double total, const std::st
                                              const std::string& tag)
 {
     if (!_uiSystem) return;
-    ui::FireHeader& header = _uiSystem->Header();
-    if (currencyType == CurrencyType::MONEY_TYPE) {
-        if (tag == PER_SECOND_TAG) {
-            header.ShowMoneyOvertime(total);
-        } else {
-            header.ShowMoney(total);
+    if (ui::FireHeader* header = _uiSystem->Header()) {
+        if (currencyType == CurrencyType::MONEY_TYPE) {
+            if (tag == PER_SECOND_TAG) {
+                header->ShowMoneyOvertime(total);
+            } else {
+                header->ShowMoney(total);
+            }
+        } else if (currencyType == CurrencyType::PARTS_TYPE) {
+            header->ShowParts(total);
+        } else if (currencyType == CurrencyType::TECH_TYPE) {
+            header->ShowTech(total);
         }
-    } else if (currencyType == CurrencyType::PARTS_TYPE) {
-        header.ShowParts(total);
-    } else if (currencyType == CurrencyType::TECH_TYPE) {
-        header.ShowTech(total);
     }
-    _uiSystem->MainMenu().RefreshAlerts();
+    if (ui::FireMainMenu* main = _uiSystem->MainMenu()) main->RefreshAlerts();
 }
 
 void CurrenciesEventsListener::OnAmountSpent(double, double total, const std::string& currencyType, const std::string&)
 {
-    if (!_uiSystem) return;
-    ui::FireHeader& header = _uiSystem->Header();
+    ui::FireHeader* bar = _uiSystem ? _uiSystem->Header() : nullptr;
+    if (!bar) return;
+    ui::FireHeader& header = *bar;
     if (currencyType == CurrencyType::MONEY_TYPE) {
         header.ShowMoney(total);
     } else if (currencyType == CurrencyType::PARTS_TYPE) {

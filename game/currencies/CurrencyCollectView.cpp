@@ -91,7 +91,7 @@ platform::engine::Task<void> CurrencyCollectView::ShowCollect(glm::vec2 uiOrigin
     Transform* targetIcon = nullptr;
     std::string mesh;
     ParticleSystem* explosion = nullptr;
-    ui::FireHeader* header = _uiSystem ? &_uiSystem->Header() : nullptr;
+    ui::FireHeader* header = _uiSystem ? _uiSystem->Header() : nullptr;
     if (currencyType == CurrencyType::MONEY_TYPE) {
         targetIcon = header ? header->MoneyIcon() : nullptr;
         mesh = _moneyMesh;

@@ -4,7 +4,7 @@
 #include "game/managers/IManagerService.h"
 #include "game/managers/ManagersService.h"
 #include "game/prestige/IPrestigeService.h"
-#include "meta/IVideoProfitsService.h"
+#include "meta/video/IVideoProfitsService.h"
 #include "meta/cards/CardBonus.h"
 #include "meta/cards/CardIds.h"
 #include "meta/cards/ICardsService.h"
@@ -17,7 +17,7 @@ platform::di::NeedList MoneyCurrencyController::Needs()
 {
     platform::di::NeedList needs = GameCurrencyController::Needs();
     needs.push_back(platform::di::Need::Of<IPrestigeService>());
-    needs.push_back(platform::di::Need::Of<meta::IVideoProfitsService>());
+    needs.push_back(platform::di::Need::Of<meta::video::Secondary::IVideoProfitsService>());
     needs.push_back(platform::di::Need::Of<managers::IManagerService>());
     needs.push_back(platform::di::Need::Of<meta::ICardsService>());
     return needs;
@@ -27,7 +27,7 @@ void MoneyCurrencyController::Inject(platform::di::Container& container)
 {
     GameCurrencyController::Inject(container);
     _prestigeService = container.Resolve<IPrestigeService>();
-    _videoProfitsService = container.Resolve<meta::IVideoProfitsService>();
+    _videoProfitsService = container.Resolve<meta::video::Secondary::IVideoProfitsService>();
     _managersService = container.Resolve<managers::IManagerService>();
     _cardsService = container.Resolve<meta::ICardsService>();
 }

@@ -11,8 +11,10 @@ namespace game::managers {
 class IManagerService;
 }
 namespace meta {
-class IVideoProfitsService;
 class ICardsService;
+}
+namespace meta::video::Secondary {
+class IVideoProfitsService;
 }
 
 namespace game::currencies {
@@ -32,7 +34,7 @@ public:
 
 private:
     std::shared_ptr<IPrestigeService> _prestigeService;
-    std::shared_ptr<meta::IVideoProfitsService> _videoProfitsService;
+    std::shared_ptr<meta::video::Secondary::IVideoProfitsService> _videoProfitsService;
     std::shared_ptr<managers::IManagerService> _managersService;
     std::shared_ptr<meta::ICardsService> _cardsService;
 };

@@ -62,9 +62,9 @@ void MoneyPerSecondService::Refresh()
 
 void MoneyPerSecondService::Show()
 {
-    if (_uiSystem && _uiSystem->header) {
-        _uiSystem->Header().ShowMoneyPerSecond(_moneyPerSecond);
-        _uiSystem->Header().ShowMoneyPerSecondConsumed(_consumed);
+    if (ui::FireHeader* header = _uiSystem ? _uiSystem->Header() : nullptr) {
+        header->ShowMoneyPerSecond(_moneyPerSecond);
+        header->ShowMoneyPerSecondConsumed(_consumed);
     }
 }
 

@@ -148,7 +148,7 @@ void ResourcesEffectsService::AddCurrencyAnimated(ResourceFx::eResourceType curr
     _sequence.AppendCallback([this, trail, target] {
         if (ParticleSystem* system = target.get()) system->Play();
         SetActive(trail.get(), false);
-        if (_uiSystem) _uiSystem->Header().Refresh();
+        if (ui::FireHeader* header = _uiSystem ? _uiSystem->Header() : nullptr) header->Refresh();
     });
     _sequence.OnComplete([this] {
         if (_soundService) _soundService->PlaySound(COUNT_SOUND);

@@ -280,7 +280,7 @@ void FireEventsGlobalListener::Inject(platform::di::Container& container)
 void FireEventsGlobalListener::OnFireStarted(resources::FireContainer&)
 {
     if (_moneyPerSecond) _moneyPerSecond->Refresh();
-    if (_uiSystem && _uiSystem->mainMenu) _uiSystem->MainMenu().ShowFireStartedFeedback();
+    if (ui::FireMainMenu* main = _uiSystem ? _uiSystem->MainMenu() : nullptr) main->ShowFireStartedFeedback();
 }
 
 void FireEventsGlobalListener::OnFireExtinguised(resources::FireContainer&)

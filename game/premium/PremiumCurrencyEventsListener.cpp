@@ -53,7 +53,7 @@ void PremiumCurrencyEventsListener::OnGemsSpent(std::int32_t, std::int32_t, cons
 {
     std::shared_ptr<ui::FireUISystem> uiSystem = _uiSystem;
     _uiSystem->loadingPopupController->HideMenu().AppendCallback([uiSystem] {
-        uiSystem->Header().RefreshGems();
+        if (ui::FireHeader* header = uiSystem->Header()) header->RefreshGems();
         auto& stack = uiSystem->MenusStack();
         if (!stack.empty() && stack.front()) {
             stack.front()->OnGemsSpendSuccess();

@@ -10,7 +10,7 @@
 #include "game/stations/FireStationModel.h"
 #include "kernel/save/GamePersistentModelBase.h"
 #include "meta/TutorialsPersistentData.h"
-#include "meta/VideoProfitsSaveModel.h"
+#include "meta/video/VideoProfitsSaveModel.h"
 #include "meta/statistics/IStatisticsPersistentModelHolder.h"
 #include "meta/statistics/StatisticsSaveModel.h"
 #include "platform/json/FieldList.h"
@@ -35,7 +35,7 @@ public:
     platform::json::OrderedMap<std::string, buildings::BuildingPersistentModel> buildings;
     PrestigePersistentModel prestige;
     meta::statistics::Primary::StatisticsSaveModel statistics;
-    meta::VideoProfitsSaveModel videoProfits;
+    meta::video::Secondary::VideoProfitsSaveModel videoProfits;
     DangersPersistentData dangers;
     meta::TutorialsPersistentData tutorial;
     managers::ManagerServicePersistentModel managers;

@@ -11,7 +11,7 @@
 #include "kernel/save/ISaveService.h"
 #include "kernel/time/ITimeService.h"
 #include "meta/ITutorialProgressService.h"
-#include "meta/IVideoProfitsService.h"
+#include "meta/video/IVideoProfitsService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Version.h"
@@ -31,7 +31,7 @@ platform::di::NeedList PersistentModelGeneratorService::Needs()
             Need::Of<buildings::BuildingPersistenceService>(),
             Need::Of<IPrestigeService>(),
             Need::Of<meta::statistics::Primary::IStatisticsSystem>(),
-            Need::Of<meta::IVideoProfitsService>(),
+            Need::Of<meta::video::Secondary::IVideoProfitsService>(),
             Need::Of<IDangersService>(),
             Need::Of<meta::ITutorialProgressService>(),
             Need::Of<managers::ManagersService>()};
@@ -48,7 +48,7 @@ void PersistentModelGeneratorService::Inject(platform::di::Container& container)
     _buildingPersistenceService = container.Resolve<buildings::BuildingPersistenceService>();
     _prestigeService = container.Resolve<IPrestigeService>();
     _statisticsSystem = container.Resolve<meta::statistics::Primary::IStatisticsSystem>();
-    _videoProfitsService = container.Resolve<meta::IVideoProfitsService>();
+    _videoProfitsService = container.Resolve<meta::video::Secondary::IVideoProfitsService>();
     _dangersService = container.Resolve<IDangersService>();
     _tutorialProgressService = container.Resolve<meta::ITutorialProgressService>();
     _managerService = container.Resolve<managers::ManagersService>();

@@ -11,9 +11,11 @@ class ITimeService;
 class ISaveService;
 } // namespace kernel
 namespace meta {
-class IVideoProfitsService;
 class ITutorialProgressService;
 } // namespace meta
+namespace meta::video::Secondary {
+class IVideoProfitsService;
+}
 namespace meta::statistics::Primary {
 class IStatisticsSystem;
 }
@@ -66,7 +68,7 @@ private:
     std::weak_ptr<buildings::BuildingPersistenceService> _buildingPersistenceService;
     std::weak_ptr<IPrestigeService> _prestigeService;
     std::weak_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
-    std::weak_ptr<meta::IVideoProfitsService> _videoProfitsService;
+    std::weak_ptr<meta::video::Secondary::IVideoProfitsService> _videoProfitsService;
     std::weak_ptr<IDangersService> _dangersService;
     std::weak_ptr<meta::ITutorialProgressService> _tutorialProgressService;
     std::weak_ptr<managers::ManagersService> _managerService;

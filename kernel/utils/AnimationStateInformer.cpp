@@ -1,6 +1,9 @@
 #include "kernel/utils/AnimationStateInformer.h"
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "kernel/utils/IAnimationStateListener.h"
@@ -11,28 +14,70 @@
 namespace kernel {
 
 namespace {
-std::vector<IAnimationStateListener*> ListenersOf(platform::engine::Animator& animator)
+
+// Every building's animator cycles through its states all game long, so telling them must not touch
+// the heap: the listeners are gathered on the stack (an object and its parents rarely hold more than
+// a few), and only past that into a vector.
+class Listeners {
+public:
+    explicit Listeners(platform::engine::Animator& animator)
+    {
+        // Gathered before any is told: a listener may add components while it handles the state.
+        for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject())
+            for (const auto& c : g->Components())
+                if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) Add(listener);
+    }
+
+    template <class Fn>
+    void ForEach(Fn&& fn) const
+    {
+        for (size_t i = 0; i < count_ && i < near_.size(); ++i) fn(*near_[i]);
+        for (IAnimationStateListener* listener : far_) fn(*listener);
+    }
+
+private:
+    void Add(IAnimationStateListener* listener)
+    {
+        if (count_ < near_.size())
+            near_[count_] = listener;
+        else
+            far_.push_back(listener);
+        ++count_;
+    }
+
+    std::array<IAnimationStateListener*, 8> near_{};
+    size_t count_ = 0;
+    std::vector<IAnimationStateListener*> far_;
+};
+
+// "Node <hash> <what>", written into a stack buffer: the line is dropped unheard in play.
+void LogNode(int hash, std::string_view what)
 {
-    platform::engine::GameObject* go = animator.gameObject();
-    if (!go) return {};
-    return go->GetComponentsInParent<IAnimationStateListener>(true);
+    std::array<char, 64> line{};
+    constexpr std::string_view kNode = "Node ";
+    char* out = std::copy(kNode.begin(), kNode.end(), line.data());
+    out = std::to_chars(out, line.data() + 16, hash).ptr;
+    *out++ = ' ';
+    out = std::copy(what.begin(), what.end(), out);
+    platform::engine::Log::Info(std::string_view(line.data(), static_cast<size_t>(out - line.data())));
 }
+
 } // namespace
 
 void AnimationStateInformer::OnStateEnter(platform::engine::Animator& animator,
                                           const platform::engine::AnimatorStateInfo& state)
 {
     const int hash = state.shortNameHash;
-    platform::engine::Log::Info("Node " + std::to_string(hash) + " entered");
-    for (IAnimationStateListener* listener : ListenersOf(animator)) listener->OnAnimatorStateEntered(animator, hash);
+    LogNode(hash, "entered");
+    Listeners(animator).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateEntered(animator, hash); });
 }
 
 void AnimationStateInformer::OnStateExit(platform::engine::Animator& animator,
                                          const platform::engine::AnimatorStateInfo& state)
 {
     const int hash = state.shortNameHash;
-    platform::engine::Log::Info("Node " + std::to_string(hash) + " exited");
-    for (IAnimationStateListener* listener : ListenersOf(animator)) listener->OnAnimatorStateExited(animator, hash);
+    LogNode(hash, "exited");
+    Listeners(animator).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateExited(animator, hash); });
 }
 
 } // namespace kernel

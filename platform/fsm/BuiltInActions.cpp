@@ -1,8 +1,11 @@
 #include "platform/fsm/BuiltInActions.h"
 
 #include <cmath>
+#include <memory>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
 
@@ -75,11 +78,29 @@ void CompareAction::OnEnter() {
     Finish();
 }
 
+void ApplicationQuitAction::OnEnter() {
+    using platform::engine::Application;
+    Application* app = Application::TryCurrent();
+    if (!app) {
+        platform::engine::Log::Error("ApplicationQuit: no application is running; nothing quits.");
+    } else if (!app->IsQuitting()) {
+        // A hook added during the end-of-frame phase itself runs a frame later, which still quits.
+        auto id = std::make_shared<platform::engine::HookId>(0);
+        *id = app->AddHook(platform::engine::FramePhase::EndOfFrame, [id] {
+            Application& current = Application::Current();
+            current.RemoveHook(*id);
+            current.Quit();
+        });
+    }
+    Finish();
+}
+
 void RegisterBuiltInActions(ActionRegistry& registry) {
     registry.Register<WaitAction>("Wait");
     registry.Register<SendEventAction>("SendEvent");
     registry.Register<SetVariableAction>("SetVariable");
     registry.Register<CompareAction>("Compare");
+    registry.Register<ApplicationQuitAction>("ApplicationQuit");
 }
 
 } // namespace platform::fsm

@@ -95,7 +95,14 @@ public:
     void OnEnter() override;
 };
 
-// Registers "Wait", "SendEvent", "SetVariable" and "Compare".
+// "ApplicationQuit": asks the running application to quit once the current frame has ended, so the quit
+// callbacks (and whatever saves on them) run outside the machine's own update; then finishes.
+class ApplicationQuitAction : public FsmAction {
+public:
+    void OnEnter() override;
+};
+
+// Registers "Wait", "SendEvent", "SetVariable", "Compare" and "ApplicationQuit".
 void RegisterBuiltInActions(ActionRegistry& registry);
 
 } // namespace platform::fsm

@@ -87,7 +87,7 @@ void HideDisasterCinematicMenu::OnEnter()
 
 void HideHeader::OnEnter()
 {
-    if (_uiSystem) _uiSystem->Header().Hide();
+    if (ui::FireHeader* header = _uiSystem ? _uiSystem->Header() : nullptr) header->Hide();
     Finish();
 }
 
@@ -99,13 +99,14 @@ void HideMainMenu::OnEnter()
 
 void RefreshMainMenu::OnEnter()
 {
-    if (_uiSystem) _uiSystem->MainMenu().Refresh();
+    if (ui::FireMainMenu* main = _uiSystem ? _uiSystem->MainMenu() : nullptr) main->Refresh();
     Finish();
 }
 
 void ShowHeader::OnEnter()
 {
-    if (_uiSystem && !_uiSystem->Header().IsVisible()) _uiSystem->Header().Show();
+    ui::FireHeader* header = _uiSystem ? _uiSystem->Header() : nullptr;
+    if (header && !header->IsVisible()) header->Show();
     Finish();
 }
 

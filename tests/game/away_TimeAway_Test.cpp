@@ -57,14 +57,17 @@ struct Rate final : game::currencies::IMoneyPerSecondService {
     }
     void OnSecondElapsed() override {}
 };
-struct VideoTicks final : meta::IVideoService {
+struct VideoTicks final : meta::video::Primary::IVideoService {
     std::shared_ptr<meta::VideoProfitsService> video;
+    std::int32_t TotalVideosWatched() const override { return 0; }
+    bool HasVideo() override { return false; }
     void Initialize() override {}
     void Dispose() override {}
+    void WatchVideo(const std::string&, std::shared_ptr<meta::video::Primary::IVideoEventsListener>) override {}
     void Tick(float seconds) override
     {
         Note("video.Tick " + std::to_string(static_cast<int>(seconds)));
-        video->RunDown(seconds);
+        video->Tick(seconds);
     }
 };
 struct NoDangers final : game::IDangerDataProvider {
@@ -123,8 +126,8 @@ protected:
         c->Bind<game::AwaySettings>().FromInstance(settings);
         c->Bind<game::managers::ManagersService>().FromInstance(
             std::static_pointer_cast<game::managers::ManagersService>(managers));
-        c->Bind<meta::IVideoProfitsService>().FromInstance(std::static_pointer_cast<meta::IVideoProfitsService>(video));
-        c->Bind<meta::IVideoService>().FromInstance(std::static_pointer_cast<meta::IVideoService>(ticks));
+        c->Bind<meta::video::Secondary::IVideoProfitsService>().FromInstance(std::static_pointer_cast<meta::video::Secondary::IVideoProfitsService>(video));
+        c->Bind<meta::video::Primary::IVideoService>().FromInstance(std::static_pointer_cast<meta::video::Primary::IVideoService>(ticks));
         c->Bind<game::currencies::IMoneyPerSecondService>().FromInstance(
             std::static_pointer_cast<game::currencies::IMoneyPerSecondService>(rate));
         c->Bind<game::districts::IDistrictsSystem>().FromInstance(std::make_shared<scntest::DistrictsFake>());

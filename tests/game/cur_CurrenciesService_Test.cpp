@@ -17,7 +17,7 @@
 #include "game/globals/IGlobalsService.h"
 #include "game/managers/IManagerService.h"
 #include "game/prestige/IPrestigeService.h"
-#include "meta/IVideoProfitsService.h"
+#include "meta/video/IVideoProfitsService.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/statistics/StatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -64,12 +64,16 @@ public:
     float multiplier = 1.0f;
 };
 
-class FakeVideoProfits final : public meta::IVideoProfitsService {
+class FakeVideoProfits final : public meta::video::Secondary::IVideoProfitsService {
 public:
     float GetProfitsRemainingTime() const override { return 0.0f; }
     float GetProfitsBonus() const override { return bonus; }
-    void Load(const meta::VideoProfitsSaveModel&) override {}
-    meta::VideoProfitsSaveModel Save() const override { return {}; }
+    void Load(const meta::video::Secondary::VideoProfitsSaveModel&) override {}
+    meta::video::Secondary::VideoProfitsSaveModel Save() const override { return {}; }
+    void Tick(float) override {}
+    float GetProfitsLimitTime() const override { return 21600.0f; }
+    void ClearTimeLeft() override {}
+    void OnProfitVideoWatched() override {}
     float bonus = 0.0f;
 };
 
@@ -157,7 +161,7 @@ struct Game {
         c.Bind<server::analytics::IAnalyticsProvider>().FromInstance(
             std::static_pointer_cast<server::analytics::IAnalyticsProvider>(analytics));
         c.Bind<game::IPrestigeService>().FromInstance(std::static_pointer_cast<game::IPrestigeService>(prestige));
-        c.Bind<meta::IVideoProfitsService>().FromInstance(std::static_pointer_cast<meta::IVideoProfitsService>(video));
+        c.Bind<meta::video::Secondary::IVideoProfitsService>().FromInstance(std::static_pointer_cast<meta::video::Secondary::IVideoProfitsService>(video));
         c.Bind<game::managers::IManagerService>().FromInstance(
             std::static_pointer_cast<game::managers::IManagerService>(managers));
         c.Bind<meta::ICardsService>().FromInstance(std::static_pointer_cast<meta::ICardsService>(cards));
@@ -548,7 +552,7 @@ TEST(CurResourcesEffects, TheTrailCreditsOnArrivalAndASecondEffectCreditsTheFirs
     EXPECT_FALSE(fx.service->_moneyTrail->gameObject()->activeSelf());
     EXPECT_EQ(fx.service->_moneyTarget->playCount(), targetPlays + 1);
     EXPECT_EQ(fx.sounds->played, std::vector<std::string>{"ui_count_resource"});
-    EXPECT_GE(g.uiSystem->Header().Count("Refresh"), 1);
+    EXPECT_GE(g.uiSystem->Header()->Count("Refresh"), 1);
     g.Run(2.0f);
     EXPECT_EQ(g.service->Money()->GetAmount(), 35.0);
     g.service->Dispose();
@@ -617,11 +621,11 @@ TEST(CurCurrenciesEvents, TheTopBarFollowsEveryChange)
     listener->OnAmountSpent(6, 50, "Money", "PER_SECOND");
     listener->OnAmountSpent(1, 2, "Tech", "");
     listener->OnAmountSpent(1, 1, "Parts", "");
-    const auto& calls = g.uiSystem->Header().calls;
+    const auto& calls = g.uiSystem->Header()->calls;
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.end()),
               (std::vector<std::string>{"ShowMoneyOvertime 51", "ShowMoney 56", "ShowParts 2", "ShowTech 3",
                                         "ShowMoney 50", "ShowTech 2", "ShowParts 1"}));
-    EXPECT_EQ(g.uiSystem->MainMenu().alertRefreshes, 4);
+    EXPECT_EQ(g.uiSystem->MainMenu()->alertRefreshes, 4);
 }
 
 TEST(FireHeaderCalls, OnlyTheLast256AreKept)

@@ -17,7 +17,7 @@
 #include "game/districts/IDistrictsSystem.h"
 #include "game/managers/IManagerService.h"
 #include "game/prestige/IPrestigeService.h"
-#include "meta/IVideoProfitsService.h"
+#include "meta/video/IVideoProfitsService.h"
 #include "meta/ITutorialProgressService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "scene/loading/DistrictSceneSubController.h"
@@ -153,7 +153,7 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         water->Add(37.5f);
         station->Model().UnlockCaptain();
         c->Resolve<game::managers::IManagerService>()->HireManager("MANAGER_OFFLINE_01");
-        c->Resolve<meta::IVideoProfitsService>()->Load(meta::VideoProfitsSaveModel{100.0f});
+        c->Resolve<meta::video::Secondary::IVideoProfitsService>()->Load(meta::video::Secondary::VideoProfitsSaveModel{100.0f});
         for (const auto& b : c->Resolve<game::buildings::IBuildingsSystem>()->All())
             if (b->Id() != "D01_STATION" && b->Money() && b->Parts()) {
                 buildingId = b->Id();
@@ -191,7 +191,7 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         EXPECT_TRUE(station->Model().HasCaptain());
         EXPECT_TRUE(c->Resolve<game::managers::IManagerService>()->HasManager("MANAGER_OFFLINE_01"));
         EXPECT_FALSE(c->Resolve<game::managers::IManagerService>()->HasManager("MANAGER_OFFLINE_02"));
-        EXPECT_FLOAT_EQ(c->Resolve<meta::IVideoProfitsService>()->GetProfitsRemainingTime(), 100.0f)
+        EXPECT_FLOAT_EQ(c->Resolve<meta::video::Secondary::IVideoProfitsService>()->GetProfitsRemainingTime(), 100.0f)
             << "30 s away do not run the video timer down";
         auto building = c->Resolve<game::buildings::IBuildingsSystem>()->Find(buildingId);
         ASSERT_NE(building, nullptr);

@@ -274,7 +274,7 @@ TEST_F(Composition, TheVideoAwayAndTravelEntriesBindTheirServices)
     installer->gameSystem = platform::engine::Handle<game::GameSystem>(go->AddComponent<game::GameSystem>());
     container->Install(*installer);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected{
-        {"VideoGameInstaller", {"VideoService", "VideoProfitsService"}},
+        {"VideoGameInstaller", {"Primary::VideoService", "VideoProfitsService"}},
         {"AwayGameInstaller",
          {"AwayService", "AwayTimeService", "AwaySimulatorService", "AvgVehicleTravelTimeProvider", "AwayApplierService",
           "AwayAccountingSimulatorService", "AwayDisastersSimulatorService", "AwayCitySimulatorService"}},

@@ -26,7 +26,7 @@
 #include "meta/FireTutorialsHelper.h"
 #include "meta/ITimedBonusService.h"
 #include "meta/ITutorialsService.h"
-#include "meta/IVideoService.h"
+#include "meta/video/IVideoService.h"
 #include "meta/IVipService.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/statistics/IStatisticsSystem.h"
@@ -296,7 +296,12 @@ struct Prestige final : game::IPrestigeService {
     game::PrestigePersistentModel GeneratePersistenData() const override { return {}; }
     void LoadPersistentData(const game::PrestigePersistentModel&) override {}
 };
-struct Video final : meta::IVideoService { SCN_LIFE("video") SCN_TICK("video") };
+struct Video final : meta::video::Primary::IVideoService {
+    SCN_LIFE("video") SCN_TICK("video")
+    std::int32_t TotalVideosWatched() const override { return 0; }
+    bool HasVideo() override { return false; }
+    void WatchVideo(const std::string&, std::shared_ptr<meta::video::Primary::IVideoEventsListener>) override {}
+};
 struct Vip final : meta::IVipService { SCN_LIFE("vip") SCN_TICK("vip") };
 struct TimedBonus final : meta::ITimedBonusService {
     SCN_LIFE("timedBonus") SCN_TICK("timedBonus")
@@ -445,7 +450,7 @@ struct LoopServices {
         c.Bind<game::buildings::IBuildingsSystem>().FromInstance(std::make_shared<Buildings>());
         c.Bind<meta::FireQuestSystem>().FromInstance(std::make_shared<Quests>());
         c.Bind<scene::ISelectService>().FromInstance(std::make_shared<Select>());
-        c.Bind<meta::IVideoService>().FromInstance(std::make_shared<Video>());
+        c.Bind<meta::video::Primary::IVideoService>().FromInstance(std::make_shared<Video>());
         c.Bind<meta::ICardsService>().FromInstance(std::make_shared<Cards>());
         c.Bind<game::managers::ManagersService>().FromInstance(std::make_shared<Managers>());
         c.Bind<meta::IVipService>().FromInstance(std::make_shared<Vip>());

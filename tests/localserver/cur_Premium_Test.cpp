@@ -143,7 +143,7 @@ TEST(CurPremium, ASpendTakesTheBalanceFromTheReplyAndTellsTheScreenOnceThePopupI
     EXPECT_EQ(w.recorder->heard, (std::vector<std::string>{"OnGemsSpent(25, 25, gems)"}));
     EXPECT_EQ(observed, (std::vector<std::int32_t>{50, 25}));
     EXPECT_EQ(w.gems->GetPremiumAmount(), 25);
-    EXPECT_EQ(w.ui->Header().Count("RefreshGems"), 1);
+    EXPECT_EQ(w.ui->Header()->Count("RefreshGems"), 1);
     EXPECT_EQ(w.screen->successes, 1);
     EXPECT_TRUE(w.ui->binaryChoicePopupController->shown.empty());
     EXPECT_EQ(localserver::UserStore::ResourceAmount(w.loop.server->Db(), w.userId, "gems"), 25);
@@ -169,7 +169,7 @@ TEST_P(CurPremiumRefused, ARefusedSpendShowsTheErrorAfterThePopupHidesAndChanges
     EXPECT_TRUE(w.world.log.Contains("Currency premium resource provider response failed"));
     EXPECT_EQ(w.gems->GetPremiumAmount(), 50);
     EXPECT_EQ(w.screen->successes, 0);
-    EXPECT_EQ(w.ui->Header().Count("RefreshGems"), 0);
+    EXPECT_EQ(w.ui->Header()->Count("RefreshGems"), 0);
     EXPECT_EQ(localserver::UserStore::ResourceAmount(w.loop.server->Db(), w.userId, "gems"), 50);
 }
 

@@ -169,3 +169,34 @@ TEST_F(FsmComponent, DoorStandsAtTimeScaleZero) {
     for (int i = 0; i < 4; ++i) app->Step(0.25f);
     EXPECT_EQ(c->Machine()->ActiveStateName(), "Open");
 }
+
+namespace {
+
+// Notes the frame phase in which the application's quit callbacks reach it; kept outside the component,
+// which the quit destroys.
+std::vector<platform::engine::FramePhase> quitPhases;
+class QuitWitness : public platform::engine::Component {
+public:
+    void OnApplicationQuit() override { quitPhases.push_back(platform::engine::Application::Current().currentPhase()); }
+};
+
+} // namespace
+
+TEST_F(FsmComponent, ApplicationQuitQuitsOnceAtTheEndOfTheFrame) {
+    Write("quit", R"({"startState": "Idle", "states": [
+        {"name": "Idle", "transitions": {"YES": "Quit"}},
+        {"name": "Quit", "actions": [{"type": "ApplicationQuit"}], "transitions": {"FINISHED": "Done"}},
+        {"name": "Done", "transitions": {"YES": "Quit"}}]})");
+    quitPhases.clear();
+    GameObject::Create("Witness")->AddComponent<QuitWitness>();
+    auto* c = Carrier("Flow", "quit");
+    c->SendEvent("YES");
+    EXPECT_EQ(c->Machine()->ActiveStateName(), "Done") << "the action finishes at once";
+    EXPECT_FALSE(app->IsQuitting()) << "nothing quits inside the machine's step";
+    // Asked twice before the frame ends: still one quit.
+    c->SendEvent("YES");
+    app->Step(0.25f);
+    EXPECT_TRUE(app->HasQuit());
+    EXPECT_EQ(quitPhases, std::vector<platform::engine::FramePhase>{platform::engine::FramePhase::EndOfFrame});
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}

@@ -371,3 +371,13 @@ TEST_F(FsmMachine, GraphPathsStayInsideTheGraphFolder) {
     EXPECT_NE(runtime.LoadGraph("demo/door"), nullptr);
     EXPECT_EQ(runtime.LoadGraph("demo/door"), runtime.LoadGraph("demo/door")) << "parsed once per path";
 }
+
+TEST_F(FsmMachine, ApplicationQuitWithoutAnApplicationLogsAndFinishes) {
+    auto m = Make(R"({"startState": "Q", "states": [
+        {"name": "Q", "actions": [{"type": "ApplicationQuit"}], "transitions": {"FINISHED": "After"}},
+        {"name": "After"}]})");
+    ASSERT_TRUE(m);
+    m->Start();
+    EXPECT_EQ(m->ActiveStateName(), "After");
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "ApplicationQuit: no application is running"));
+}

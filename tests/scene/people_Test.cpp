@@ -17,12 +17,34 @@
 #include "scene/units/UnitGame.h"
 #include "scene/units/UnitView.h"
 #include "scene/units/WorkersGame.h"
+#include "scene/vehicles/IVehiclesSystem.h"
 #include "tests/scene/vehicles_Support.h"
 
 using platform::engine::GameObject;
 using scene::eVehicleType;
 
 namespace {
+
+// The fixture's units by id, so that their machines' unit actions find them.
+class UnitsById final : public scene::IVehiclesSystem {
+public:
+    std::vector<std::shared_ptr<scene::UnitController>> units;
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    bool Remove(int) override { return false; }
+    std::shared_ptr<scene::VehicleController> Find(int id) const override
+    {
+        for (const auto& unit : units)
+            if (unit->model().id() == id) return unit;
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<scene::VehicleController>> FindAll(const Filter&) const override { return {}; }
+    std::shared_ptr<scene::VehicleController> FindFirst(const Filter&) const override { return nullptr; }
+
+protected:
+    std::shared_ptr<scene::VehicleController> CreateVehicle(scene::eVehicleType, const Maker&) override { return nullptr; }
+};
 
 // Crew views from a template in code on the "Crew" probe graph, the real crew visuals, the people
 // and workers modules on the 3x3 grid (its people roads are district 0's), persons ticked each frame.
@@ -32,6 +54,7 @@ protected:
     std::shared_ptr<scene::IPeopleSystem> people;
     std::shared_ptr<scene::IWorkersSystem> workers;
     std::shared_ptr<scene::IPointsSystem> points;
+    std::shared_ptr<UnitsById> unitsById = std::make_shared<UnitsById>();
 
     void Install(platform::di::Container& c) override
     {
@@ -54,6 +77,7 @@ protected:
         c.Install<scene::WorkersModuleInstaller>();
         c.Bind<scene::IWorkersSettings>().FromInstance(std::static_pointer_cast<scene::IWorkersSettings>(settings));
         c.Bind<scene::IWorkersPool>().To<scene::WorkersPool>().AsSingle();
+        c.Bind<scene::IVehiclesSystem>().FromInstance(std::static_pointer_cast<scene::IVehiclesSystem>(unitsById));
     }
     void SetUp() override
     {
@@ -79,7 +103,11 @@ protected:
             {"name": "FailedThenError"}]})";
         std::ofstream(std::filesystem::path(graphs.path()) / "UnitProbe.json") << R"({"startState": "Idle",
           "variables": [{"name": "ID", "type": "int", "value": -1}, {"name": "DistrictIndex", "type": "int", "value": -1}],
-          "states": [{"name": "Idle", "transitions": {"FLAMEWARD_BACK": "Back"}}, {"name": "Back"}]})";
+          "states": [{"name": "Idle", "transitions": {"FLAMEWARD_BACK": "Back", "CALL": "Call"}}, {"name": "Back"},
+                     {"name": "Call", "actions": [{"type": "SendEventToFlamewards",
+                                                   "params": {"id": {"var": "ID"}, "eventName": "LEAVE"}}],
+                      "transitions": {"FINISHED": "Called"}},
+                     {"name": "Called"}]})";
         people = container->Resolve<scene::IPeopleSystem>();
         workers = container->Resolve<scene::IWorkersSystem>();
         points = container->Resolve<scene::IPointsSystem>();
@@ -97,6 +125,7 @@ protected:
         people.reset();
         for (auto& unit : units) unit->Dispose();
         units.clear();
+        unitsById->units.clear();
         VehicleGrid::TearDown();
     }
 
@@ -164,6 +193,7 @@ protected:
         view->SetVisualsFolder(folder);
         unit->RefreshVisual();
         units.push_back(unit);
+        unitsById->units.push_back(unit);
         ticked.emplace_back(unit->Fsm(), 1.0f / 60.0f);
         return unit.get();
     }
@@ -276,7 +306,27 @@ TEST_F(People, PointAnimationsSetTheirParameterOnEnterAndExit)
 
     log.Clear();
     member->Animation->EnterPointAnimation(nullptr);
-    EXPECT_TRUE(log.Contains("Invalid associated view."));
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "Invalid associated view."));
+}
+
+TEST_F(People, APointAnimationOfAMemberWithoutAnimatorLogsAndSetsNothing)
+{
+    // A folder listing no visuals leaves the member with a bare view: no visual, so no animator.
+    settings->prefabFolders.front().prefabNames.clear();
+    auto member = Member();
+    ASSERT_NE(member, nullptr);
+    ASSERT_EQ(member->View()->Animator(), nullptr);
+    scene::IPointController* working = MakePoint("Work_NoAnimator", scene::ePointType::Work, {0, 0, 0});
+    for (bool entering : {true, false}) {
+        SCOPED_TRACE(entering ? "enter" : "exit");
+        log.Clear();
+        if (entering) member->Animation->EnterPointAnimation(working);
+        else member->Animation->ExitPointAnimation(working);
+        EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "Animator not present in view."));
+        EXPECT_FALSE(log.Contains("Invalid associated view."));
+    }
+    // The point itself is untouched by the failed animation.
+    EXPECT_TRUE(working->IsAvailable());
 }
 
 TEST_F(People, NumberPointAnimationsReadOneOnEnterAndZeroOnExit)
@@ -388,6 +438,24 @@ TEST_F(People, CrewMembersLeavingInsideThePeopleTickLeaveTheOthersTicking)
     EXPECT_GT(crew[2]->View()->Position().z, before);
     // A member made after them gets the next id.
     EXPECT_EQ(unit->Workers->CreateFlameward()->model->id(), 3);
+}
+
+TEST_F(People, AnEventToTheCrewReachesEveryMemberThoughEachLeavesAsItHearsIt)
+{
+    scene::UnitController* unit = MakeUnit(8, 0, {2, 0, -1});
+    std::vector<std::shared_ptr<scene::WorkerController>> crew;
+    for (int i = 0; i < 3; ++i) crew.push_back(unit->Workers->CreateFlameward());
+    // "LEAVE" takes a member straight to its despawn, which takes it off the crew list while the
+    // unit's action is still walking that list.
+    unit->Fsm()->SendEvent("CALL");
+    for (const auto& member : crew) {
+        SCOPED_TRACE(member->model->id());
+        EXPECT_EQ(people->Find(member->model->id()), nullptr);
+    }
+    EXPECT_TRUE(unit->Workers->Flamewards.empty());
+    EXPECT_TRUE(workers->Workers().empty());
+    auto* host = dynamic_cast<kernel::Fsm*>(unit->Fsm());
+    EXPECT_EQ(host->Machine()->ActiveStateName(), "Called");
 }
 
 TEST_F(People, TheHoseIsTheFirstChildOfTheHeldPointsMarker)

@@ -21,6 +21,8 @@
 #include "kernel/fsm/Fsm.h"
 #include "meta/IGameplayEventsListener.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/fsm/FsmAction.h"
+#include "platform/fsm/FsmState.h"
 #include "platform/fsm/FsmRuntime.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
@@ -39,6 +41,9 @@
 #include "scene/walk/UnitWalkSystem.h"
 #include "tests/game/eco_Fixture.h"
 #include "tests/scene/walk_Support.h"
+
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -59,6 +64,19 @@ public:
     void OnWaterTransferFinished(int vehicleId, int fireId) override
     {
         heard.push_back(fmt::format("finished {} {}", vehicleId, fireId));
+    }
+};
+
+// Put first in every state of the test's copy of the truck graph: notes each state as it is entered,
+// states left within their own frame included, and finishes at once so that the state behaves as
+// authored.
+std::vector<std::pair<const platform::fsm::StateMachine*, std::string>>* g_entered = nullptr;
+class NoteState final : public platform::fsm::FsmAction {
+public:
+    void OnEnter() override
+    {
+        if (g_entered) g_entered->emplace_back(&Machine(), State().Name());
+        Finish();
     }
 };
 
@@ -88,6 +106,8 @@ protected:
     std::shared_ptr<scene::IWorkersSystem> workers;
     std::filesystem::path graphs;
     std::vector<std::string> trace;
+    // Every state a truck machine entered (the pooled views' machines too), in order.
+    std::vector<std::pair<const platform::fsm::StateMachine*, std::string>> entered;
 
     void SetUp() override
     {
@@ -95,11 +115,21 @@ protected:
         graphs = std::filesystem::temp_directory_path() / fmt::format("road_of_a_fire_{}", ::getpid());
         std::filesystem::create_directories(graphs / "units");
         std::filesystem::create_directories(graphs / "workers");
-        for (const char* graph : {"units/Truck.json", "workers/Flameward.json"})
-            std::filesystem::copy_file(std::filesystem::path(FIRE_CONTENT_DIR) / "fsm" / graph, graphs / graph,
-                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(FIRE_CONTENT_DIR) / "fsm" / "workers/Flameward.json",
+                                   graphs / "workers/Flameward.json", std::filesystem::copy_options::overwrite_existing);
+        nlohmann::json truckGraph =
+            nlohmann::json::parse(std::ifstream(std::filesystem::path(FIRE_CONTENT_DIR) / "fsm" / "units/Truck.json"));
+        for (auto& state : truckGraph["states"]) {
+            nlohmann::json& actions = state["actions"];
+            if (actions.is_null()) actions = nlohmann::json::array();
+            actions.insert(actions.begin(), nlohmann::json{{"type", "NoteState"}});
+        }
+        std::ofstream(graphs / "units/Truck.json") << truckGraph.dump(1);
+        g_entered = &entered;
         Economy::SetUp();
         fire::RegisterAllTypes(app->Types());
+        if (!platform::fsm::FsmRuntime::Current().Actions().Contains("NoteState"))
+            platform::fsm::FsmRuntime::Current().Actions().Register<NoteState>("NoteState");
         platform::fsm::FsmRuntime::Current().SetGraphFolder(graphs.string());
         GameObject::Create("Pathfinding")->AddComponent<platform::pathfinding::PathfindingSystem>();
         app->Step(1.0f / 60.0f);
@@ -133,9 +163,13 @@ protected:
         globals->values["WATER_TO_FIRE_RATIO"] = -1.0;
         globals->values["FIRE_EXTINGUISH_SPEED"] = 6.0;
         globals->values["WATER_TRANSFER_SPEED"] = 2.0;
+        // The station's deposit makes no water, so its fall is the trucks' refills alone.
+        generatorRecords->records.at("D01_STATION_GENERATION")->baseBonus = 0.0f;
+        generatorRecords->records.at("D01_STATION_GENERATION")->bonusPerLevel = 0.0f;
     }
     void TearDown() override
     {
+        g_entered = nullptr;
         if (units) units->Dispose();
         if (workers) workers->Dispose();
         if (people) people->Dispose();
@@ -290,6 +324,7 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     int frames = 0;
     double refilled = 0.0;
     float tankBefore = truck->Deposit->Amount();
+    const float depositBefore = deposit->Amount();
 
     for (; frames < 60 * 240 && (fire->Amount() > 0.0f || units->OnTheRoadCount() > 0 || !truck->Deposit->Water->IsFull());
          ++frames) {
@@ -312,9 +347,11 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     EXPECT_EQ(units->FiresPutOut(), 1);
     EXPECT_EQ(units->OnTheRoadCount(), 0);
     EXPECT_TRUE(truck->Deposit->Water->IsFull());
-    EXPECT_LT(deposit->Amount(), deposit->Capacity());
     // Both trips' refills together give back exactly the whole fire's water.
     EXPECT_NEAR(refilled, 15.0, 1e-3);
+    EXPECT_LT(deposit->Amount(), deposit->Capacity());
+    // The station makes no water of its own here: what it lost is what the truck took.
+    EXPECT_NEAR(depositBefore - deposit->Amount(), refilled, 1e-3);
     EXPECT_TRUE(workers->Workers().empty());
 
     // Only the truck's home point is held.
@@ -347,6 +384,44 @@ TEST_F(RoadOfAFire, TheTruckGoesTwiceAndPutsTheFireOut)
     using game::buildings::eBuildingState;
     for (int i = 0; i < 60 * 30 && burning->BaseModel().currentState != eBuildingState::UNLOCKED; ++i) Frame(*truck);
     EXPECT_EQ(burning->BaseModel().currentState, eBuildingState::UNLOCKED);
+    for (int i = 0; i < 600 && TruckState(*truck) != "Idle" && TruckState(*truck) != "IdleWait"; ++i) Frame(*truck);
+
+    // Every state change the machine made is one of the graph's transitions, and with the idle loop's
+    // waits and the crew's returns folded, the two trips are the graph's road of a fire, each with its
+    // crew of two coming back one by one.
+    auto* host = dynamic_cast<kernel::Fsm*>(truck->Fsm());
+    ASSERT_TRUE(host && host->Machine());
+    std::vector<std::string> states;
+    for (const auto& [machine, state] : entered)
+        if (machine == host->Machine()) states.push_back(state);
+    // The pool starts a view's machine and binding the view starts it again: one start counts.
+    while (states.size() > 1 && states[0] == "Start" && states[1] == "Start") states.erase(states.begin());
+    for (size_t i = 1; i < states.size(); ++i) {
+        const platform::fsm::FsmState* from = host->Machine()->FindState(states[i - 1]);
+        ASSERT_TRUE(from) << states[i - 1];
+        bool edge = false;
+        for (const auto& [event, target] : from->Transitions()) edge = edge || target->Name() == states[i];
+        EXPECT_TRUE(edge) << states[i - 1] << " -> " << states[i];
+    }
+    std::vector<std::string> road;
+    std::vector<int> crewReturns;
+    for (const std::string& state : states) {
+        if (state == "IdleWait") continue;
+        if (!road.empty() && road.back() == state) {
+            if (state == "WaitCrew") ++crewReturns.back();
+            continue;
+        }
+        if (state == "WaitCrew") crewReturns.push_back(0);
+        road.push_back(state);
+    }
+    const std::vector<std::string> oneTrip{"CheckTank",   "AssignFire", "LeaveHome", "TurnAtFire",  "CrewOut",
+                                           "Pour",        "CallCrew",   "WaitCrew",  "BackOut",     "LeaveFire",
+                                           "DriveHome",   "ReserveHome", "TurnAtHome", "Refill",    "Refilled",
+                                           "Idle"};
+    std::vector<std::string> expected{"Start", "GoHome", "AtHome", "Idle"};
+    for (int t = 0; t < 2; ++t) expected.insert(expected.end(), oneTrip.begin(), oneTrip.end());
+    EXPECT_EQ(road, expected) << fmt::format("{}", fmt::join(road, " "));
+    EXPECT_EQ(crewReturns, (std::vector<int>{2, 2}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/json/FieldList.h"
 
-namespace meta {
+namespace meta::video::Secondary {
 
 // The time left on the video income timer, as saved.
 struct VideoProfitsSaveModel {
@@ -13,4 +13,4 @@ struct VideoProfitsSaveModel {
     }
 };
 
-} // namespace meta
+} // namespace meta::video::Secondary
