@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 #include <typeindex>
 #include <typeinfo>
 
@@ -16,6 +18,22 @@ namespace platform::engine {
 // it overrides. One instance per C++ type for the whole process (`Of<T>()`); the type registry
 // gives it its name and field list.
 class ObjectRemap;
+
+// A no-argument method a component type offers by name (content buttons and script commands call
+// them; nothing else is reachable that way).
+struct ComponentMethod {
+    std::string name;
+    void (*call)(Component& component) = nullptr;
+};
+
+namespace detail {
+template <class M>
+struct MemberOf;
+template <class C, class R>
+struct MemberOf<R (C::*)()> {
+    using type = C;
+};
+} // namespace detail
 
 struct ComponentType {
     std::string name;  // simple class name unless registered otherwise
@@ -30,9 +48,40 @@ struct ComponentType {
     const platform::json::TypeInfo* jsonType = nullptr;
     // The component as the object its field list describes (adjusts for multiple bases).
     void* (*fieldOwner)(Component* c) = nullptr;
+    // Registered methods, in registration order.
+    std::vector<ComponentMethod> methods;
 
     template <class T>
     static ComponentType& Of();
+
+    // Registers `M`, a no-argument method of this type or of one of its bases, under `methodName`.
+    template <auto M>
+    ComponentType& Method(std::string methodName)
+    {
+        using C = typename detail::MemberOf<decltype(M)>::type;
+        for (ComponentMethod& m : methods)
+            if (m.name == methodName) {
+                m.call = &CallMember<C, M>;
+                return *this;
+            }
+        methods.push_back({std::move(methodName), &CallMember<C, M>});
+        return *this;
+    }
+    const ComponentMethod* FindMethod(std::string_view methodName) const
+    {
+        for (const ComponentMethod& m : methods)
+            if (m.name == methodName) return &m;
+        return nullptr;
+    }
+
+private:
+    template <class C, auto M>
+    static void CallMember(Component& component)
+    {
+        if constexpr (std::is_base_of_v<Component, C>) (static_cast<C&>(component).*M)();
+        else if (C* c = dynamic_cast<C*>(&component)) (c->*M)();
+    }
+public:
 };
 
 // The simple (unqualified) C++ name of a type: "platform::engine::Animator" -> "Animator".

@@ -5,6 +5,8 @@
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -103,6 +105,8 @@ void RegisterSimulationTypes(TypeRegistry& types)
     types.RegisterComponent<SphereCollider>();
     types.RegisterComponent<Rigidbody>();
     types.RegisterComponent<Camera>();
+    types.RegisterComponent<MeshRenderer>();
+    types.RegisterComponent<SpriteRenderer>();
 
     types.RegisterAsset<AnimatorController>(
         "AnimatorController", [](AnimatorController& c, const nlohmann::json& doc, const std::string& file) {

@@ -16,7 +16,7 @@ class Graphic;
 class CanvasGroup;
 class RectMask;
 class RectTransform;
-class HorizontalOrVerticalLayoutGroup;
+class LayoutGroup;
 class ContentSizeFitter;
 
 // The root of a widget tree, drawn on its sorting layer at its order (screen-space overlay).
@@ -93,7 +93,7 @@ public:
         // One past the last entry of its subtree (entries are in hierarchy order, parents first).
         int end = 0;
         // What lays out its children or sizes it (enabled when the entries were made).
-        HorizontalOrVerticalLayoutGroup* layoutGroup = nullptr;
+        LayoutGroup* layoutGroup = nullptr;
         ContentSizeFitter* fitter = nullptr;
 
         glm::vec2 ToLocal(glm::vec2 p) const { return {ia * p.x + ic * p.y + itx, ib * p.x + id * p.y + ity}; }

@@ -20,9 +20,9 @@ const LayoutElement* ElementOf(const Transform& t)
     return e && e->enabled() ? e : nullptr;
 }
 
-const HorizontalOrVerticalLayoutGroup* GroupOf(const Transform& t)
+const LayoutGroup* GroupOf(const Transform& t)
 {
-    auto* g = FindOn<HorizontalOrVerticalLayoutGroup>(*t.gameObject());
+    auto* g = FindOn<LayoutGroup>(*t.gameObject());
     return g && g->enabled() ? g : nullptr;
 }
 
@@ -168,6 +168,91 @@ void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool v)
 {
     childForceExpandHeight_ = v;
     Changed();
+}
+
+void GridLayoutGroup::SetDirty() { UiRuntime::MarkMovedAt(transform()); }
+void GridLayoutGroup::OnEnable() { UiRuntime::MarkDirtyAt(transform()); }
+void GridLayoutGroup::OnDisable() { UiRuntime::MarkDirtyAt(transform()); }
+
+int GridLayoutGroup::ActiveChildren() const
+{
+    int n = 0;
+    for (const Transform* child : transform()->children())
+        if (HorizontalOrVerticalLayoutGroup::TakesPart(*child)) ++n;
+    return n;
+}
+
+glm::ivec2 GridLayoutGroup::GridSize(int count, glm::vec2 inner) const
+{
+    if (count <= 0) return {0, 0};
+    auto fit = [&](int axis) {
+        const float step = cellSize[axis] + spacing[axis];
+        if (step <= 0.0f) return 1;
+        return std::max(1, static_cast<int>((inner[axis] + spacing[axis] + 0.001f) / step));
+    };
+    int columns = 1;
+    int rows = 1;
+    const int c = std::max(1, constraintCount);
+    if (constraint == Constraint::FixedColumnCount) {
+        columns = std::min(c, count);
+        rows = (count + c - 1) / c;
+    } else if (constraint == Constraint::FixedRowCount) {
+        rows = std::min(c, count);
+        columns = (count + c - 1) / c;
+    } else if (startAxis == Axis::Horizontal) {
+        columns = std::min(fit(0), count);
+        rows = (count + columns - 1) / columns;
+    } else {
+        rows = std::min(fit(1), count);
+        columns = (count + rows - 1) / rows;
+    }
+    return {columns, rows};
+}
+
+float GridLayoutGroup::PreferredSize(int axis) const
+{
+    const float pad = axis == 0 ? padding.horizontal() : padding.vertical();
+    const int n = ActiveChildren();
+    if (n == 0) return pad;
+    // The preferred size cannot depend on the rect it sizes, so a flexible grid asks for one line
+    // of cells along its start axis and one cell across.
+    glm::ivec2 grid;
+    if (constraint == Constraint::Flexible)
+        grid = startAxis == Axis::Horizontal ? glm::ivec2(n, 1) : glm::ivec2(1, n);
+    else
+        grid = GridSize(n, glm::vec2(0.0f));
+    const int cells = grid[axis];
+    return pad + cellSize[axis] * static_cast<float>(cells) + spacing[axis] * static_cast<float>(cells - 1);
+}
+
+void GridLayoutGroup::LayOutChildren(RectTransform&, const Rect& r) const
+{
+    const int n = ActiveChildren();
+    if (n == 0) return;
+    const glm::vec2 inner(r.width - padding.horizontal(), r.height - padding.vertical());
+    const glm::ivec2 grid = GridSize(n, inner);
+    const glm::vec2 block(cellSize.x * static_cast<float>(grid.x) + spacing.x * static_cast<float>(grid.x - 1),
+                          cellSize.y * static_cast<float>(grid.y) + spacing.y * static_cast<float>(grid.y - 1));
+    // Insets of the block from the rect's left and top edges.
+    const glm::vec2 start(padding.left + (inner.x - block.x) * AlignX(childAlignment),
+                          padding.top + (inner.y - block.y) * AlignYFromTop(childAlignment));
+    const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
+    const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
+    int i = 0;
+    for (Transform* child : transform()->children()) {
+        if (!HorizontalOrVerticalLayoutGroup::TakesPart(*child)) continue;
+        auto* cr = FindOn<RectTransform>(*child->gameObject());
+        int column = startAxis == Axis::Horizontal ? i % grid.x : i / grid.y;
+        int row = startAxis == Axis::Horizontal ? i / grid.x : i % grid.y;
+        if (fromRight) column = grid.x - 1 - column;
+        if (fromBottom) row = grid.y - 1 - row;
+        const glm::vec2 inset(start.x + static_cast<float>(column) * (cellSize.x + spacing.x),
+                              start.y + static_cast<float>(row) * (cellSize.y + spacing.y));
+        const glm::vec2 pivot = cr->pivot();
+        const glm::vec2 anchored(inset.x + cellSize.x * pivot.x, -(inset.y + cellSize.y * (1.0f - pivot.y)));
+        cr->SetFieldsFromLayout(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f), anchored, cellSize);
+        ++i;
+    }
 }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode)

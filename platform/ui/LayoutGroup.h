@@ -1,7 +1,10 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
+#include "platform/json/GlmFields.h"
 #include "platform/ui/Rect.h"
 
 namespace platform::engine {
@@ -42,6 +45,16 @@ struct RectOffset {
     }
 };
 
+// What the layout pass asks of any group: the size it wants and the placing of its children.
+class LayoutGroup : public platform::engine::Component {
+public:
+    // The size the group asks for along an axis (0 horizontal, 1 vertical).
+    virtual float PreferredSize(int axis) const = 0;
+    virtual float MinSize(int axis) const = 0;
+    // Places the children inside `self`, whose rect is `selfRect`; run by the layout pass.
+    virtual void LayOutChildren(RectTransform& self, const Rect& selfRect) const = 0;
+};
+
 // Lays out its active children in sibling order along one axis (skipping those with no rect or
 // with LayoutElement.ignoreLayout), and drives their anchors and positions:
 // - along the axis each child takes its preferred size (with control) or keeps its size (without),
@@ -50,7 +63,7 @@ struct RectOffset {
 //   force-expands or the child has a positive flexible size; otherwise it takes its preferred (with
 //   control) or own size, placed by the alignment.
 // Text is never measured.
-class HorizontalOrVerticalLayoutGroup : public platform::engine::Component {
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
@@ -70,12 +83,11 @@ public:
     void SetChildForceExpandWidth(bool v);
     void SetChildForceExpandHeight(bool v);
 
-    // The size the group asks for along an axis (0 horizontal, 1 vertical): the padding plus its
-    // children's sizes (summed along its own axis with the spacing between, the largest across).
-    float PreferredSize(int axis) const;
-    float MinSize(int axis) const;
-    // Places the children inside `self`, whose rect is `selfRect`; run by the layout pass.
-    void LayOutChildren(RectTransform& self, const Rect& selfRect) const;
+    // The padding plus the children's sizes (summed along its own axis with the spacing between, the
+    // largest across).
+    float PreferredSize(int axis) const override;
+    float MinSize(int axis) const override;
+    void LayOutChildren(RectTransform& self, const Rect& selfRect) const override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -125,6 +137,61 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
     static void JsonFields(platform::json::FieldList<HorizontalLayoutGroup>& f) { GroupFields(f); }
+};
+
+// Lays its active children out in a grid of equal cells, in sibling order (skipping those with
+// ignoreLayout): child i sits at column i mod c and row i div c along the start axis, where c is the
+// constraint count, or for Flexible as many cells as fit the inner extent (at least one). The block
+// of cells is aligned inside the padding by childAlignment.
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft = 0, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Constraint { Flexible = 0, FixedColumnCount, FixedRowCount };
+
+    GridLayoutGroup() = default;
+    GridLayoutGroup(const GridLayoutGroup& other)
+        : LayoutGroup(other), padding(other.padding), cellSize(other.cellSize), spacing(other.spacing),
+          startCorner(other.startCorner), startAxis(other.startAxis), childAlignment(other.childAlignment),
+          constraint(other.constraint), constraintCount(other.constraintCount)
+    {
+    }
+
+    RectOffset padding;
+    glm::vec2 cellSize{100.0f, 100.0f};
+    glm::vec2 spacing{0.0f, 0.0f};
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+
+    // Fields are public for content; a write in code tells the layout through this.
+    void SetDirty();
+
+    // Columns and rows for `count` children inside an inner width/height.
+    glm::ivec2 GridSize(int count, glm::vec2 inner) const;
+    float PreferredSize(int axis) const override;
+    float MinSize(int axis) const override { return PreferredSize(axis); }
+    void LayOutChildren(RectTransform& self, const Rect& selfRect) const override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void JsonFields(platform::json::FieldList<GridLayoutGroup>& f)
+    {
+        f.Field("padding", &GridLayoutGroup::padding);
+        f.Field("cellSize", &GridLayoutGroup::cellSize);
+        f.Field("spacing", &GridLayoutGroup::spacing);
+        f.Field("startCorner", &GridLayoutGroup::startCorner);
+        f.Field("startAxis", &GridLayoutGroup::startAxis);
+        f.Field("childAlignment", &GridLayoutGroup::childAlignment);
+        f.Field("constraint", &GridLayoutGroup::constraint);
+        f.Field("constraintCount", &GridLayoutGroup::constraintCount);
+    }
+
+private:
+    int ActiveChildren() const;
 };
 
 // Sets its rect's size, with the current anchors, to its preferred or minimum size along each axis

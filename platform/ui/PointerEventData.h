@@ -5,6 +5,7 @@
 #include "platform/engine/Handle.h"
 
 namespace platform::engine {
+class Camera;
 class GameObject;
 }
 
@@ -31,8 +32,13 @@ struct RaycastResult {
 // The state of one pointer (a finger, or the mouse with id -1) handed to every pointer handler.
 struct PointerEventData {
     using ObjectHandle = platform::engine::Handle<platform::engine::GameObject>;
+    enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
     int pointerId = -1;
+    // Touches count as Left.
+    InputButton button = InputButton::Left;
+    // The camera of the canvas pressed on; null on the overlay canvases, the only kind built.
+    platform::engine::Camera* pressEventCamera = nullptr;
     glm::vec2 position{0.0f};
     // Movement since the last frame, in screen pixels.
     glm::vec2 delta{0.0f};

@@ -121,18 +121,35 @@ void PointerInputModule::Process()
     const bool released = input.GetMouseButtonUp(0);
     lastMousePosition = mousePosition;
     mousePosition = position;
-    if (!mouseSeen_ && !pressed && !released && !input.GetMouseButton(0) && position == lastMousePosition) return;
-    mouseSeen_ = true;
-    Pointer& p = PointerFor(-1, position);
-    Fill(p, position, pressed);
-    ProcessPress(p, pressed, released, false);
-    if (Pointer* q = Find(-1)) {
-        ProcessMove(*q);
-        ProcessDrag(*q);
+    if (mouseSeen_ || pressed || released || input.GetMouseButton(0) || position != lastMousePosition) {
+        mouseSeen_ = true;
+        Pointer& p = PointerFor(-1, position);
+        Fill(p, position, pressed);
+        ProcessPress(p, pressed, released, false);
+        if (Pointer* q = Find(-1)) {
+            ProcessMove(*q);
+            ProcessDrag(*q);
+        }
+    }
+    // The right and middle buttons press, click and drag as pointers of their own (ids -2 and -3),
+    // without hover.
+    for (int button = 1; button <= 2; ++button) {
+        const int id = -1 - button;
+        const bool down = input.GetMouseButtonDown(button);
+        const bool up = input.GetMouseButtonUp(button);
+        if (!down && !up && !Find(id)) continue;
+        Pointer& p = PointerFor(id, position);
+        p.data.button = button == 1 ? PointerEventData::InputButton::Right : PointerEventData::InputButton::Middle;
+        Fill(p, position, down);
+        ProcessPress(p, down, up, false, false);
+        if (Pointer* q = Find(id)) {
+            if (!up) ProcessDrag(*q);
+            else q->released = true;
+        }
     }
 }
 
-void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, bool touch)
+void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, bool touch, bool hover)
 {
     PointerEventData& d = p.data;
     GameObject* over = d.pointerCurrentRaycast.gameObject;
@@ -143,7 +160,7 @@ void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, b
         d.useDragThreshold = true;
         d.pressPosition = d.position;
         d.pointerPressRaycast = d.pointerCurrentRaycast;
-        if (touch && d.pointerEnter.get() != over) ExitAndEnter(p, over);
+        if (hover && touch && d.pointerEnter.get() != over) ExitAndEnter(p, over);
 
         GameObject* target = ExecuteEvents::GetEventHandler<IPointerDownHandler>(over);
         if (!target) target = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
@@ -184,9 +201,9 @@ void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, b
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
         d.dragging = false;
         d.pointerDrag.Reset();
-        if (touch) {
+        if (hover && touch) {
             ExitAndEnter(p, nullptr);
-        } else if (over != d.pointerEnter.get()) {
+        } else if (hover && over != d.pointerEnter.get()) {
             ExitAndEnter(p, nullptr);
             ExitAndEnter(p, over);
         }

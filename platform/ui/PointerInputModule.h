@@ -108,7 +108,7 @@ private:
 
     Pointer& PointerFor(int id, glm::vec2 position);
     void Fill(Pointer& p, glm::vec2 position, bool pressed);
-    void ProcessPress(Pointer& p, bool pressed, bool released, bool touch);
+    void ProcessPress(Pointer& p, bool pressed, bool released, bool touch, bool hover = true);
     void ProcessMove(Pointer& p);
     void ProcessDrag(Pointer& p);
     void ExitAndEnter(Pointer& p, platform::engine::GameObject* newEnter);

@@ -5,10 +5,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
@@ -31,12 +33,15 @@ void RegisterUiTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<Image>("Image");
     registry.RegisterComponent<RawImage>("RawImage");
     registry.RegisterComponent<Toggle>("Toggle");
+    registry.RegisterComponent<Dropdown>("Dropdown");
     registry.RegisterComponent<RectMask>("RectMask");
     registry.RegisterComponent<LayoutElement>("LayoutElement");
     registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    registry.RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
     registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
     registry.RegisterComponent<ScrollRect>("ScrollRect");
+    registry.RegisterComponent<ListView>("ListView");
     registry.RegisterComponent<EventSystem>("EventSystem");
     registry.RegisterComponent<PointerInputModule>("PointerInputModule");
 }

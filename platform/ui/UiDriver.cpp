@@ -66,37 +66,54 @@ glm::vec2 UiDriver::CenterOf(std::string_view name) const
     return {p.x, p.y};
 }
 
-void UiDriver::Tap(std::string_view name)
+void UiDriver::Tap(std::string_view name, Button button)
 {
     position_ = CenterOf(name);
-    app_.GetInput().QueueTouchBegin(fingerId_, position_);
-    app_.GetInput().QueueTouchEnd(fingerId_, position_);
+    if (button == Button::Left) {
+        app_.GetInput().QueueTouchBegin(fingerId_, position_);
+        app_.GetInput().QueueTouchEnd(fingerId_, position_);
+    } else {
+        app_.GetInput().QueueMouseMove(position_);
+        app_.GetInput().QueueMouseButton(static_cast<int>(button), true);
+        app_.GetInput().QueueMouseButton(static_cast<int>(button), false);
+    }
     held_ = false;
 }
 
-void UiDriver::Press(std::string_view name)
+void UiDriver::Press(std::string_view name, Button button) { PressAt(CenterOf(name), button); }
+
+void UiDriver::PressAt(glm::vec2 point, Button button)
 {
-    position_ = CenterOf(name);
-    app_.GetInput().QueueTouchBegin(fingerId_, position_);
+    position_ = point;
+    button_ = button;
+    if (button == Button::Left) {
+        app_.GetInput().QueueTouchBegin(fingerId_, position_);
+    } else {
+        app_.GetInput().QueueMouseMove(position_);
+        app_.GetInput().QueueMouseButton(static_cast<int>(button), true);
+    }
     held_ = true;
 }
 
 void UiDriver::MoveBy(glm::vec2 delta)
 {
     position_ += delta;
-    if (held_) app_.GetInput().QueueTouchMove(fingerId_, position_);
+    if (!held_) return;
+    if (button_ == Button::Left) app_.GetInput().QueueTouchMove(fingerId_, position_);
+    else app_.GetInput().QueueMouseMove(position_);
 }
 
 void UiDriver::Release()
 {
     if (!held_) return;
-    app_.GetInput().QueueTouchEnd(fingerId_, position_);
+    if (button_ == Button::Left) app_.GetInput().QueueTouchEnd(fingerId_, position_);
+    else app_.GetInput().QueueMouseButton(static_cast<int>(button_), false);
     held_ = false;
 }
 
-void UiDriver::Drag(std::string_view name, glm::vec2 delta, int frames)
+void UiDriver::Drag(std::string_view name, glm::vec2 delta, int frames, Button button)
 {
-    Press(name);
+    Press(name, button);
     app_.Step(frameSeconds_);
     const int n = frames > 0 ? frames : 1;
     for (int i = 0; i < n; ++i) {

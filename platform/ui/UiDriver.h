@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/engine/Input.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace platform::engine {
 class Application;
@@ -30,15 +31,20 @@ class UiDriver {
 public:
     explicit UiDriver(platform::engine::Application& app, float frameSeconds = 1.0f / 60.0f, int fingerId = 0);
 
-    // Press and release at the object's centre, in one gap between frames.
-    void Tap(std::string_view name);
-    void Press(std::string_view name);
+    using Button = PointerEventData::InputButton;
+
+    // Press and release at the object's centre, in one gap between frames. Left goes as a touch;
+    // Right and Middle as that mouse button.
+    void Tap(std::string_view name, Button button = Button::Left);
+    void Press(std::string_view name, Button button = Button::Left);
+    // The same at a screen point.
+    void PressAt(glm::vec2 point, Button button = Button::Left);
     // Moves the held finger by `delta` screen pixels.
     void MoveBy(glm::vec2 delta);
     void Release();
     // Press on the object, then `frames` frames each moving by delta / frames, then release; it steps
     // the application after the press, after every move and after the release.
-    void Drag(std::string_view name, glm::vec2 delta, int frames);
+    void Drag(std::string_view name, glm::vec2 delta, int frames, Button button = Button::Left);
     // A key pressed and released in one gap.
     void KeyDown(platform::engine::KeyCode key);
 
@@ -53,6 +59,7 @@ private:
     int fingerId_;
     glm::vec2 position_{0.0f};
     bool held_ = false;
+    Button button_ = Button::Left;
 };
 
 } // namespace platform::ui

@@ -226,7 +226,11 @@ void UiRuntime::InputPhase()
         moduleKnown_ = true;
     }
     // Most frames nobody touches the screen: the module is not run for nothing.
-    if (!module_ || module_->SkipIdle(input_)) return;
+    // The right and middle buttons do not count against the pointer being idle.
+    bool otherButtons = false;
+    for (int b = 1; b <= 2 && !otherButtons; ++b)
+        otherButtons = input_.GetMouseButton(b) || input_.GetMouseButtonDown(b) || input_.GetMouseButtonUp(b);
+    if (!module_ || (!otherButtons && module_->SkipIdle(input_))) return;
     module_->Process();
 }
 
@@ -444,7 +448,7 @@ uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
     if (dynamic_cast<const CanvasGroup*>(&c)) kind |= kKindGroup;
     if (dynamic_cast<const RectMask*>(&c)) kind |= kKindMask;
     if (dynamic_cast<const Canvas*>(&c)) kind |= kKindCanvas;
-    if (dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&c)) kind |= kKindLayoutGroup;
+    if (dynamic_cast<const LayoutGroup*>(&c)) kind |= kKindLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(&c)) kind |= kKindFitter;
     if (dynamic_cast<const CanvasScaler*>(&c)) kind |= kKindScaler;
     kinds_.emplace(type, kind);
@@ -605,7 +609,7 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
         if ((kind & kKindMask) && !e.mask && c->enabled()) e.mask = static_cast<RectMask*>(c);
         if ((kind & kKindCanvas) && !nested && !isRoot && c->enabled()) nested = static_cast<Canvas*>(c);
         if ((kind & kKindLayoutGroup) && !e.layoutGroup && c->enabled())
-            e.layoutGroup = static_cast<HorizontalOrVerticalLayoutGroup*>(c);
+            e.layoutGroup = static_cast<LayoutGroup*>(c);
         if ((kind & kKindFitter) && !e.fitter) e.fitter = static_cast<ContentSizeFitter*>(c);
     }
 
@@ -628,7 +632,7 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
     e.depth = depth;
     const int index = static_cast<int>(laid.entries.size());
     const Rect selfRect = e.local;
-    HorizontalOrVerticalLayoutGroup* group = e.layoutGroup;
+    LayoutGroup* group = e.layoutGroup;
     RectTransform* rect = e.rect;
     const bool fitted = e.fitter && e.rect;
     if (e.layoutGroup || e.fitter) laid.arranged = true;

@@ -1,0 +1,123 @@
+#include "devtools/samples/template/TemplateGame.h"
+
+#include <fmt/format.h>
+
+#include "kernel/Kernel.h"
+#include "platform/di/Container.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/UIAnimations.h"
+
+namespace devtools::samples {
+
+void ExampleGameplaySystem::Initialize()
+{
+    if (auto* ui = _uiSystem.get()) ui->Initialize();
+    _isInitialized = true;
+}
+
+void ExampleGameplaySystem::Update() { Tick(platform::engine::Time::Current().deltaTime()); }
+
+void ExampleGameplaySystem::Tick(float deltaTime)
+{
+    if (!_isPlaying) return;
+    if (auto* ui = _uiSystem.get()) ui->Tick(deltaTime);
+}
+
+void TaskStartExmapleGameplay::DoStart()
+{
+    if (auto* gameplay = _gameplaySystem.get()) {
+        gameplay->Initialize();
+        gameplay->Resume();
+    }
+    Complete();
+}
+
+void ExampleUISystem::InitializeInternal() { ShowMainMenu(nullptr); }
+
+platform::ui::CanvasGroup* ExampleMainMenu::Group()
+{
+    if (platform::ui::CanvasGroup* group = canvasGroup()) return group;
+    if (!_canvasGroup.get())
+        _canvasGroup = platform::engine::Handle<platform::ui::CanvasGroup>::From(GetComponent<platform::ui::CanvasGroup>());
+    return _canvasGroup.get();
+}
+
+float ExampleMainMenu::RestingY()
+{
+    if (!_restingY) _restingY = platform::ui::RectTransform::Of(*gameObject()).anchoredPosition().y;
+    return *_restingY;
+}
+
+platform::tween::Sequence ExampleMainMenu::ShowInternal()
+{
+    platform::ui::CanvasGroup* group = Group();
+    if (!group) return NewSequence();
+    const float rest = RestingY();
+    return ui::UIAnimations::AppearVertical(*group, rest + 100.0f, rest, ANIMATIONS_DURATION);
+}
+
+platform::tween::Sequence ExampleMainMenu::HideInternal()
+{
+    platform::ui::CanvasGroup* group = Group();
+    if (!group) return NewSequence();
+    // The recipe adds its offsets to where the menu stands, so they are taken from there: the hide
+    // always runs rest -> rest + 100, however far an earlier cycle left it.
+    const float rest = RestingY();
+    const float now = platform::ui::RectTransform::Of(*gameObject()).anchoredPosition().y;
+    return ui::UIAnimations::DisappearVertical(*group, rest - now, rest + 100.0f - now, ANIMATIONS_DURATION);
+}
+
+void ExampleMainMenu::ShowInstantlyInternal()
+{
+    if (platform::ui::CanvasGroup* group = Group()) group->alpha = 1.0f;
+}
+
+void ExampleMainMenu::HideInstantlyInternal()
+{
+    if (platform::ui::CanvasGroup* group = Group()) group->alpha = 0.0f;
+}
+
+void LevelCellView::Inject(platform::di::Container& container) { _kernel = container.TryResolve<kernel::Kernel>(); }
+
+void LevelCellView::Show(const std::shared_ptr<LevelData>& model)
+{
+    if (auto* label = text.get()) label->text = model ? model->text : std::string();
+}
+
+void LevelCellView::OnCellViewClick()
+{
+    if (_kernel) _kernel->EnterScene(2, nullptr);
+}
+
+void LevelMenu::InitializeInternal()
+{
+    if (_dataList) return;
+    if (auto* list = scroller.get()) list->SetDataSource(this);
+    _dataList.emplace();
+    _dataList->reserve(1000);
+    for (int i = 0; i < 1000; ++i) {
+        auto row = std::make_shared<LevelData>();
+        row->text = fmt::format("Level {}", i);
+        _dataList->push_back(std::move(row));
+    }
+    if (auto* list = scroller.get()) list->ReloadData();
+}
+
+int LevelMenu::GetNumberOfCells(platform::ui::ListView&) { return _dataList ? static_cast<int>(_dataList->size()) : 0; }
+
+float LevelMenu::GetCellViewSize(platform::ui::ListView&, int) { return 100.0f; }
+
+platform::ui::ListCellView* LevelMenu::GetCellView(platform::ui::ListView& listView, int dataIndex, int)
+{
+    platform::ui::ListCellView* cell = listView.GetCellView(_cellViewPrefab);
+    auto* view = dynamic_cast<LevelCellView*>(cell);
+    if (!view) return cell;
+    view->gameObject()->SetName(fmt::format("LevelCell {}", dataIndex));
+    view->UpdateView((*_dataList)[static_cast<size_t>(dataIndex)]);
+    return cell;
+}
+
+} // namespace devtools::samples

@@ -1,0 +1,293 @@
+#include "platform/ui/ListView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/TypeTest.h"
+
+namespace platform::ui {
+
+using platform::engine::Component;
+using platform::engine::GameObject;
+
+ScrollRect* ListView::Scroll() const { return FindOn<ScrollRect>(*gameObject()); }
+
+int ListView::AxisOf(const ScrollRect& scroll) const { return !scroll.vertical && scroll.horizontal ? 0 : 1; }
+
+RectTransform* ListView::Content() const
+{
+    ScrollRect* scroll = Scroll();
+    return scroll ? scroll->content.get() : nullptr;
+}
+
+float ListView::ViewLength() const
+{
+    ScrollRect* scroll = Scroll();
+    RectTransform* view = scroll ? scroll->viewRect() : nullptr;
+    return view ? view->rect().size()[AxisOf(*scroll)] : 0.0f;
+}
+
+float ListView::ScrollOffset() const
+{
+    ScrollRect* scroll = Scroll();
+    if (!scroll || !scroll->content.get()) return 0.0f;
+    RectTransform* view = scroll->viewRect();
+    if (!view) return 0.0f;
+    const Rect bounds = scroll->ContentBoundsInView();
+    const Rect v = view->rect();
+    // Vertically the start is the top: how far the content's top rose above the view's.
+    if (AxisOf(*scroll) == 1) return bounds.max().y - v.max().y;
+    return v.min().x - bounds.min().x;
+}
+
+void ListView::SetScrollOffset(float offset)
+{
+    ScrollRect* scroll = Scroll();
+    RectTransform* content = Content();
+    if (!scroll || !content) return;
+    const int axis = AxisOf(*scroll);
+    const float total = content->rect().size()[axis];
+    const float range = std::max(0.0f, total - ViewLength());
+    const float delta = std::clamp(offset, 0.0f, range) - ScrollOffset();
+    glm::vec2 p = content->anchoredPosition();
+    if (axis == 1) p.y += delta;
+    else p.x -= delta;
+    content->SetAnchoredPosition(p);
+    RefreshVisible(false);
+}
+
+void ListView::ReloadData()
+{
+    ScrollRect* scroll = Scroll();
+    RectTransform* content = Content();
+    if (!dataSource_ || !scroll || !content) {
+        if (!reported_) {
+            platform::engine::Log::Error(fmt::format("ListView {}: {}", Path(),
+                                                     !dataSource_ ? "no data source is set, so it shows nothing"
+                                                                  : "no scroll rect with a content, so it shows nothing"));
+            reported_ = true;
+        }
+        return;
+    }
+    const int axis = AxisOf(*scroll);
+    const int n = std::max(0, dataSource_->GetNumberOfCells(*this));
+    sizes_.resize(static_cast<size_t>(n));
+    starts_.resize(static_cast<size_t>(n));
+    float cursor = paddingBefore;
+    for (int i = 0; i < n; ++i) {
+        sizes_[static_cast<size_t>(i)] = std::max(0.0f, dataSource_->GetCellViewSize(*this, i));
+        starts_[static_cast<size_t>(i)] = cursor;
+        cursor += sizes_[static_cast<size_t>(i)] + (i + 1 < n ? spacing : 0.0f);
+    }
+    const float total = cursor + paddingAfter;
+    // The content hangs from the start edge, so growing it does not move what is shown.
+    if (axis == 1) {
+        content->SetAnchorMin({content->anchorMin().x, 1.0f});
+        content->SetAnchorMax({content->anchorMax().x, 1.0f});
+        content->SetPivot({content->pivot().x, 1.0f});
+    } else {
+        content->SetAnchorMin({0.0f, content->anchorMin().y});
+        content->SetAnchorMax({0.0f, content->anchorMax().y});
+        content->SetPivot({0.0f, content->pivot().y});
+    }
+    content->SetSizeWithCurrentAnchors(axis == 1 ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, total);
+    glm::vec2 p = content->anchoredPosition();
+    p[axis] = 0.0f;
+    content->SetAnchoredPosition(p);
+    for (auto it = active_.rbegin(); it != active_.rend(); ++it) Recycle(*it);
+    active_.clear();
+    loaded_ = true;
+    RefreshVisible(true);
+}
+
+ListView::Cell ListView::CellOf(ListCellView* view)
+{
+    return {platform::engine::Handle<Component>::From(dynamic_cast<Component*>(view)), view};
+}
+
+void ListView::Recycle(const Cell& cell)
+{
+    if (!cell.alive()) return;
+    cell.view->active = false;
+    if (GameObject* go = cell.component.get()->gameObject()) go->SetActive(false);
+    const bool known = std::any_of(recycled_.begin(), recycled_.end(),
+                                   [&](const Cell& c) { return c.view == cell.view; });
+    if (!known) recycled_.push_back(cell);
+}
+
+ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTemplate)
+{
+    // Cells made from a template remember its path, which is how a recycled one is matched.
+    for (size_t i = 0; i < recycled_.size(); ++i) {
+        Cell& c = recycled_[i];
+        if (!c.alive()) continue;
+        if (!c.view->active && c.view->cellIdentifier == cellTemplate.path) {
+            ListCellView* view = c.view;
+            recycled_.erase(recycled_.begin() + static_cast<std::ptrdiff_t>(i));
+            return view;
+        }
+    }
+    GameObject* root = cellTemplate.root;
+    if (!root) {
+        platform::engine::TemplateRef copy = cellTemplate;
+        root = copy.Load();
+    }
+    RectTransform* content = Content();
+    if (!root || !content) {
+        platform::engine::Log::Error(fmt::format("ListView {}: no cell template \"{}\"", Path(), cellTemplate.path));
+        return nullptr;
+    }
+    GameObject* made = nullptr;
+    std::shared_ptr<platform::di::Container> container;
+    if (auto* contexts = platform::di::Contexts::TryCurrent()) {
+        container = contexts->SceneContainer(gameObject()->scene());
+        if (!container) container = contexts->FirstSceneContainer();
+        if (!container) container = contexts->ProjectContainer();
+    }
+    if (container) made = container->InstantiateTemplate(*root, content->transform());
+    else made = platform::engine::Instantiate(*root, content->transform());
+    if (!made) return nullptr;
+    ListCellView* view = nullptr;
+    for (const auto& c : made->Components())
+        if ((view = dynamic_cast<ListCellView*>(c.get()))) break;
+    if (!view) {
+        platform::engine::Log::Error(
+            fmt::format("ListView {}: the cell template \"{}\" has no list cell component", Path(), cellTemplate.path));
+        platform::engine::Destroy(made);
+        return nullptr;
+    }
+    if (view->cellIdentifier.empty()) view->cellIdentifier = cellTemplate.path;
+    view->active = false;
+    ++made_;
+    return view;
+}
+
+void ListView::Place(const Cell& cell, int dataIndex)
+{
+    ScrollRect* scroll = Scroll();
+    RectTransform* content = Content();
+    Component* component = cell.component.get();
+    if (!scroll || !content || !component) return;
+    GameObject* go = component->gameObject();
+    if (go->transform()->parent() != content->transform()) go->transform()->SetParent(content->transform(), false);
+    if (!go->activeSelf()) go->SetActive(true);
+    cell.view->cellIndex = dataIndex;
+    cell.view->dataIndex = dataIndex;
+    cell.view->active = true;
+    RectTransform& rect = RectTransform::Of(*go);
+    const float size = sizes_[static_cast<size_t>(dataIndex)];
+    const float start = starts_[static_cast<size_t>(dataIndex)];
+    const glm::vec2 pivot = rect.pivot();
+    if (AxisOf(*scroll) == 1) {
+        rect.SetFieldsFromLayout({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -start - size * (1.0f - pivot.y)}, {0.0f, size});
+    } else {
+        rect.SetFieldsFromLayout({0.0f, 0.0f}, {0.0f, 1.0f}, {start + size * pivot.x, 0.0f}, {size, 0.0f});
+    }
+    rect.MarkMoved();
+}
+
+void ListView::RefreshVisible(bool force)
+{
+    ScrollRect* scroll = Scroll();
+    if (!loaded_ || !dataSource_ || !scroll || !Content()) return;
+    const float offset = ScrollOffset();
+    const float view = ViewLength();
+    if (!force && offset == lastOffset_ && view == lastView_) return;
+    lastOffset_ = offset;
+    lastView_ = view;
+    // Overlap by more than 0: a cell ending exactly at the view's start is out.
+    const auto firstIt = std::upper_bound(starts_.begin(), starts_.end(), offset,
+                                          [&](float o, const float& s) {
+                                              const size_t i = static_cast<size_t>(&s - starts_.data());
+                                              return o < s + sizes_[i];
+                                          });
+    int first = static_cast<int>(firstIt - starts_.begin());
+    int last = static_cast<int>(std::lower_bound(starts_.begin(), starts_.end(), offset + view) - starts_.begin()) - 1;
+    // Zero-length cells never overlap anything.
+    while (first <= last && sizes_[static_cast<size_t>(first)] <= 0.0f) ++first;
+    if (first > last || view <= 0.0f) first = last = -1;
+
+    // Cells that left go back to the pool; the rest stay where they are.
+    incoming_.clear();
+    for (const Cell& c : active_) {
+        if (!c.alive()) continue;
+        const int d = c.view->dataIndex;
+        if (d < first || d > last) Recycle(c);
+        else incoming_.push_back(c);
+    }
+    active_.swap(incoming_);
+    incoming_.clear();
+    size_t k = 0;
+    if (first >= 0) {
+        for (int d = first; d <= last; ++d) {
+            while (k < active_.size() && active_[k].view->dataIndex < d) ++k;
+            if (k < active_.size() && active_[k].view->dataIndex == d) {
+                incoming_.push_back(active_[k]);
+                continue;
+            }
+            ListCellView* view = dataSource_->GetCellView(*this, d, d);
+            if (!view) continue;
+            Cell cell = CellOf(view);
+            if (!cell.alive()) continue;
+            recycled_.erase(std::remove_if(recycled_.begin(), recycled_.end(),
+                                           [&](const Cell& c) { return c.view == view; }),
+                            recycled_.end());
+            Place(cell, d);
+            incoming_.push_back(cell);
+        }
+    }
+    active_.swap(incoming_);
+    incoming_.clear();
+    // Data order among the siblings; most frames only add at the ends, so check before moving.
+    bool ordered = true;
+    int previous = -1;
+    for (const Cell& c : active_) {
+        const int index = c.component.get()->transform()->GetSiblingIndex();
+        if (index < previous) {
+            ordered = false;
+            break;
+        }
+        previous = index;
+    }
+    if (!ordered)
+        for (const Cell& c : active_) c.component.get()->transform()->SetAsLastSibling();
+    first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
+    last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
+}
+
+ListCellView* ListView::ActiveCell(int dataIndex) const
+{
+    for (const Cell& c : active_)
+        if (c.alive() && c.view->dataIndex == dataIndex) return c.view;
+    return nullptr;
+}
+
+void ListView::RefreshActiveCellViews()
+{
+    for (const Cell& c : active_)
+        if (c.alive()) c.view->RefreshCellView();
+}
+
+void ListView::Update() { RefreshVisible(false); }
+
+void ListView::OnDestroy()
+{
+    active_.clear();
+    recycled_.clear();
+    dataSource_ = nullptr;
+}
+
+void ListView::AppendDumpTags(std::vector<std::string>& tags) const
+{
+    if (first_ < 0) tags.push_back(fmt::format("list(cells={} visible=none)", sizes_.size()));
+    else tags.push_back(fmt::format("list(cells={} visible={}..{})", sizes_.size(), first_, last_));
+}
+
+} // namespace platform::ui

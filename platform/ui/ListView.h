@@ -1,0 +1,123 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/json/FieldList.h"
+#include "platform/ui/UiDump.h"
+
+namespace platform::ui {
+
+class ListView;
+class RectTransform;
+class ScrollRect;
+
+// The contract of a list cell: a mixin beside a component (a cell type derives from both), so a
+// cell can also be a view of its own model. The list writes the four fields.
+class ListCellView {
+public:
+    virtual ~ListCellView() = default;
+
+    std::string cellIdentifier;
+    int cellIndex = -1;
+    int dataIndex = -1;
+    bool active = false;
+
+    virtual void RefreshCellView() {}
+};
+
+class IListViewDataSource {
+public:
+    virtual ~IListViewDataSource() = default;
+    virtual int GetNumberOfCells(ListView& listView) = 0;
+    virtual float GetCellViewSize(ListView& listView, int dataIndex) = 0;
+    virtual ListCellView* GetCellView(ListView& listView, int dataIndex, int cellIndex) = 0;
+};
+
+// A recycling list beside a ScrollRect: it sizes the scroll content from the data source and keeps
+// only the cells whose span overlaps the viewport alive, along the scroll rect's enabled axis
+// (vertical unless only horizontal is on). Cells that scroll out are deactivated and kept for
+// GetCellView to hand out again, so a steady scroll makes nothing once every visible cell exists.
+class ListView : public platform::engine::Component, public IUiDumpTags {
+public:
+    ListView() = default;
+    ListView(const ListView& other)
+        : Component(other), spacing(other.spacing), paddingBefore(other.paddingBefore), paddingAfter(other.paddingAfter)
+    {
+    }
+
+    float spacing = 0.0f;
+    float paddingBefore = 0.0f;
+    float paddingAfter = 0.0f;
+
+    void SetDataSource(IListViewDataSource* dataSource) { dataSource_ = dataSource; }
+    IListViewDataSource* dataSource() const { return dataSource_; }
+
+    // Asks for the count and every size, sizes the content, goes back to the start, recycles every
+    // cell and asks for the visible ones.
+    void ReloadData();
+    // An inactive recycled cell of that template, else a new copy (injected from the list's scene
+    // container when it has one) under the content.
+    ListCellView* GetCellView(const platform::engine::TemplateRef& cellTemplate);
+    void RefreshActiveCellViews();
+
+    int NumberOfCells() const { return static_cast<int>(sizes_.size()); }
+    // The first and last visible data index (-1, -1 when none).
+    int FirstVisible() const { return first_; }
+    int LastVisible() const { return last_; }
+    // Every cell the list made, active or recycled.
+    int MadeCells() const { return made_; }
+    int ActiveCellCount() const { return static_cast<int>(active_.size()); }
+    // The active cell showing a data index, or null.
+    ListCellView* ActiveCell(int dataIndex) const;
+    // The scroll offset from the content's start, along the scroll axis.
+    float ScrollOffset() const;
+    // Scrolls so that the content's start lies `offset` before the view's (clamped), and lays the
+    // cells out for it.
+    void SetScrollOffset(float offset);
+
+    void Update() override;
+    void OnDestroy() override;
+    void AppendDumpTags(std::vector<std::string>& tags) const override;
+
+    static void JsonFields(platform::json::FieldList<ListView>& f)
+    {
+        f.Field("spacing", &ListView::spacing);
+        f.Field("paddingBefore", &ListView::paddingBefore);
+        f.Field("paddingAfter", &ListView::paddingAfter);
+    }
+
+private:
+    ScrollRect* Scroll() const;
+    int AxisOf(const ScrollRect& scroll) const;
+    float ViewLength() const;
+    void RefreshVisible(bool force);
+    struct Cell {
+        platform::engine::Handle<platform::engine::Component> component;
+        ListCellView* view = nullptr;
+        bool alive() const { return component.get() != nullptr; }
+    };
+    static Cell CellOf(ListCellView* view);
+    void Place(const Cell& cell, int dataIndex);
+    void Recycle(const Cell& cell);
+    RectTransform* Content() const;
+
+    IListViewDataSource* dataSource_ = nullptr;
+    std::vector<float> sizes_;
+    std::vector<float> starts_;
+    // Active cells in data order.
+    std::vector<Cell> active_;
+    std::vector<Cell> recycled_;
+    std::vector<Cell> incoming_;
+    int made_ = 0;
+    float lastOffset_ = -1.0f;
+    float lastView_ = -1.0f;
+    int first_ = -1;
+    int last_ = -1;
+    bool loaded_ = false;
+    bool reported_ = false;
+};
+
+} // namespace platform::ui

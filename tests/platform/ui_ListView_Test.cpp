@@ -1,0 +1,240 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/TemplateRef.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiDump.h"
+#include "tests/platform/ui_Support.h"
+
+namespace {
+
+using platform::engine::Component;
+using platform::engine::GameObject;
+using platform::ui::GridLayoutGroup;
+using platform::ui::ListCellView;
+using platform::ui::ListView;
+using platform::ui::RectTransform;
+using platform::ui::ScrollRect;
+
+class RowCell : public Component, public ListCellView {
+public:
+    int refreshed = 0;
+    void RefreshCellView() override { ++refreshed; }
+};
+
+// A data source of `sizes.size()` rows that hands out cells of one template through the list.
+class Rows : public platform::ui::IListViewDataSource {
+public:
+    std::vector<float> sizes;
+    platform::engine::TemplateRef cellTemplate;
+    std::vector<int> asked;
+
+    int GetNumberOfCells(ListView&) override { return static_cast<int>(sizes.size()); }
+    float GetCellViewSize(ListView&, int dataIndex) override { return sizes[static_cast<size_t>(dataIndex)]; }
+    ListCellView* GetCellView(ListView& list, int dataIndex, int) override
+    {
+        asked.push_back(dataIndex);
+        ListCellView* cell = list.GetCellView(cellTemplate);
+        if (auto* c = dynamic_cast<Component*>(cell)) c->gameObject()->SetName("Row " + std::to_string(dataIndex));
+        return cell;
+    }
+};
+
+// A vertical list whose viewport is 1080 x 1600.
+class ListViewTest : public uitest::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        uitest::MakeEventSystem();
+        auto* canvas = uitest::MakeCanvas("Canvas");
+        auto* object = uitest::MakeElement("List", canvas->transform(), {0, 0}, {1080, 1600});
+        scroll = object->AddComponent<ScrollRect>();
+        scroll->horizontal = false;
+        content = &RectTransform::Of(*GameObject::Create("Content", object->transform()));
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetSizeDelta({0, 0});
+        scroll->content = content;
+        list = object->AddComponent<ListView>();
+        auto* cell = GameObject::Create("RowTemplate");
+        uitest::Place(cell, {0, 0}, {1080, 100});
+        cell->AddComponent<RowCell>();
+        cell->SetActive(false);
+        rows.cellTemplate.path = "Tests/Row";
+        rows.cellTemplate.root = cell;
+    }
+    void Load(std::vector<float> sizes)
+    {
+        rows.sizes = std::move(sizes);
+        list->SetDataSource(&rows);
+        list->ReloadData();
+    }
+    std::string Visible() const { return std::to_string(list->FirstVisible()) + ".." + std::to_string(list->LastVisible()); }
+
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+    ListView* list = nullptr;
+    Rows rows;
+};
+
+TEST_F(ListViewTest, ShowsTheCellsOverlappingTheViewAndRecyclesThoseThatLeave)
+{
+    Load(std::vector<float>(1000, 100.0f));
+    EXPECT_EQ(Visible(), "0..15") << "16 cells of 100 fill 1600";
+    EXPECT_EQ(list->MadeCells(), 16);
+    EXPECT_FLOAT_EQ(content->rect().height, 100000.0f);
+
+    driver->Drag("List", {0, 250}, 5);
+    EXPECT_NEAR(list->ScrollOffset(), 250.0f, 1e-3f);
+    EXPECT_EQ(Visible(), "2..18");
+    EXPECT_EQ(list->MadeCells(), 17) << "0 and 1 went back to the pool, 16..18 took them and one new cell";
+    auto* cell0 = list->ActiveCell(2);
+    ASSERT_NE(cell0, nullptr);
+    EXPECT_TRUE(cell0->active);
+    EXPECT_EQ(cell0->cellIndex, 2);
+    EXPECT_EQ(cell0->cellIdentifier, "Tests/Row");
+
+    // Cells are stretched across the list, laid along it in data order.
+    auto& rect2 = RectTransform::Of(*dynamic_cast<Component*>(cell0)->gameObject());
+    EXPECT_FLOAT_EQ(rect2.rect().width, 1080.0f);
+    EXPECT_FLOAT_EQ(rect2.WorldBounds().height, 100.0f);
+    auto* cell3 = dynamic_cast<Component*>(list->ActiveCell(3));
+    EXPECT_LT(dynamic_cast<Component*>(cell0)->transform()->GetSiblingIndex(), cell3->transform()->GetSiblingIndex());
+    EXPECT_NEAR(rect2.WorldBounds().y - RectTransform::Of(*cell3->gameObject()).WorldBounds().y, 100.0f, 1e-3f);
+
+    // A steady scroll back and forth makes nothing new.
+    for (int i = 0; i < 20; ++i) list->SetScrollOffset(250.0f + static_cast<float>(i % 5) * 37.0f);
+    EXPECT_EQ(list->MadeCells(), 17);
+}
+
+TEST_F(ListViewTest, ALeavingCellIsDeactivatedAndReusedNotRemade)
+{
+    Load(std::vector<float>(40, 100.0f));
+    auto* first = dynamic_cast<RowCell*>(list->ActiveCell(0));
+    ASSERT_NE(first, nullptr);
+    list->SetScrollOffset(50.0f);
+    EXPECT_EQ(Visible(), "0..16");
+    list->SetScrollOffset(100.0f);
+    EXPECT_EQ(Visible(), "1..16");
+    EXPECT_FALSE(first->active) << "it left and nothing took its place";
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    list->SetScrollOffset(150.0f);
+    EXPECT_TRUE(first->active) << "the recycled cell came back for the row that entered";
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_EQ(first->dataIndex, 17);
+    EXPECT_EQ(list->MadeCells(), 17);
+}
+
+TEST_F(ListViewTest, ContentSizeAndPlacesFollowPaddingSpacingAndMixedSizes)
+{
+    struct Case {
+        std::vector<float> sizes;
+        float before, after, spacing;
+        float total;
+        float offset;
+        const char* visible;
+    };
+    const Case cases[] = {
+        {{100, 100, 100}, 0, 0, 0, 300, 0, "0..2"},
+        {{100, 100, 100}, 20, 30, 10, 370, 0, "0..2"},
+        {std::vector<float>(30, 100.0f), 50, 0, 10, 50 + 3000 + 290, 1650, "14..29"},
+        {{1000, 50, 50, 1000, 50, 1000}, 0, 0, 0, 3150, 999, "0..5"},
+        {{1000, 50, 50, 1000, 50, 1000}, 0, 0, 0, 3150, 1000, "1..5"},
+    };
+    for (const Case& c : cases) {
+        list->paddingBefore = c.before;
+        list->paddingAfter = c.after;
+        list->spacing = c.spacing;
+        Load(c.sizes);
+        EXPECT_FLOAT_EQ(content->rect().height, c.total);
+        list->SetScrollOffset(c.offset);
+        EXPECT_EQ(Visible(), c.visible) << "offset " << c.offset;
+    }
+}
+
+TEST_F(ListViewTest, ReloadReturnsToTheStartAndRefreshReachesActiveCells)
+{
+    Load(std::vector<float>(100, 100.0f));
+    list->SetScrollOffset(2000.0f);
+    EXPECT_EQ(Visible(), "20..35");
+    list->ReloadData();
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 0.0f);
+    EXPECT_EQ(Visible(), "0..15");
+    list->RefreshActiveCellViews();
+    int refreshed = 0;
+    for (int i = 0; i <= 15; ++i) refreshed += dynamic_cast<RowCell*>(list->ActiveCell(i))->refreshed;
+    EXPECT_EQ(refreshed, 16);
+    EXPECT_NE(platform::ui::DumpVisibleTree().find("list(cells=100 visible=0..15)"), std::string::npos);
+}
+
+TEST_F(ListViewTest, WithoutADataSourceItLogsOnceAndShowsNothing)
+{
+    list->ReloadData();
+    list->ReloadData();
+    const auto errors = log->Texts(platform::engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "ListView Canvas/List: no data source is set, so it shows nothing");
+    EXPECT_EQ(list->MadeCells(), 0);
+}
+
+class GridTest : public uitest::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        auto* canvas = uitest::MakeCanvas("Canvas");
+        auto* object = uitest::MakeElement("Grid", canvas->transform(), {0, 0}, {450, 400}, false);
+        grid = object->AddComponent<GridLayoutGroup>();
+        grid->cellSize = {100, 100};
+        grid->spacing = {10, 10};
+        for (int i = 0; i < 8; ++i)
+            children.push_back(uitest::MakeElement("Cell " + std::to_string(i), object->transform(), {0, 0}, {20, 20}));
+    }
+    // Column and row of a child from its place inside the grid's rect.
+    glm::ivec2 Cell(int i)
+    {
+        const auto g = RectTransform::Of(*grid->gameObject()).WorldBounds();
+        const auto b = RectTransform::Of(*children[static_cast<size_t>(i)]).WorldBounds();
+        EXPECT_FLOAT_EQ(b.width, 100.0f);
+        return {static_cast<int>(std::lround((b.x - g.x) / 110.0f)), static_cast<int>(std::lround((g.yMax() - b.yMax()) / 110.0f))};
+    }
+
+    GridLayoutGroup* grid = nullptr;
+    std::vector<GameObject*> children;
+};
+
+TEST_F(GridTest, ChildrenFillColumnsThenRowsAndSkipInactiveOnes)
+{
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->SetDirty();
+    EXPECT_EQ(Cell(5), glm::ivec2(1, 1));
+    EXPECT_EQ(Cell(3), glm::ivec2(3, 0));
+    children[1]->SetActive(false);
+    EXPECT_EQ(Cell(5), glm::ivec2(0, 1)) << "the inactive child takes no cell";
+
+    children[1]->SetActive(true);
+    grid->constraint = GridLayoutGroup::Constraint::Flexible;
+    grid->SetDirty();
+    EXPECT_EQ(Cell(4), glm::ivec2(0, 1)) << "450 wide holds 4 cells of 100 with spacing 10";
+    EXPECT_EQ(Cell(3), glm::ivec2(3, 0));
+}
+
+TEST_F(GridTest, PreferredSizeIsPaddingCellsAndSpacing)
+{
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->padding.left = 5;
+    grid->padding.right = 7;
+    grid->padding.top = 3;
+    EXPECT_FLOAT_EQ(grid->PreferredSize(0), 12 + 4 * 100 + 3 * 10);
+    EXPECT_FLOAT_EQ(grid->PreferredSize(1), 3 + 2 * 100 + 10);
+    auto* fitter = grid->gameObject()->AddComponent<platform::ui::ContentSizeFitter>();
+    fitter->SetVerticalFit(platform::ui::ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*grid->gameObject()).rect().height, 213.0f);
+}
+
+} // namespace
