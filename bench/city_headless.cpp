@@ -2,10 +2,13 @@
 // districts 1 and 2 bound, every square at level 10 or more, both stations' vehicles levelled, the
 // decoration at its table counts, fires and disasters arising as they come. It reports game seconds per
 // wall second (x_realtime) and heap allocations per frame, beside a new game of district 1 alone.
+// The allocations are counted over every frame and apart over the steady frames, those without an
+// event (see FrameEvents): fires arise as they come here, and their frames allocate by nature.
 // The real boot against the built-in server: a shared machine makes the figures noisy, so run it with
 // --benchmark_repetitions and read the medians.
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/FrameEvents.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
 #include "game/currencies/ICurrenciesService.h"
@@ -20,6 +23,8 @@
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
@@ -123,15 +128,37 @@ void PlayADay(benchmark::State& state, bool midGame)
             state.ResumeTiming();
             break;
         }
+        const std::shared_ptr<game::IDangersService> dangers = GameContainer(*app)->TryResolve<game::IDangersService>();
+        bench::FrameEvents events;
+        events.dangers = dangers.get();
+        events.world = &app->GetWorld();
+        if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
+            events.music = player->GetComponent<platform::engine::AudioSource>();
+        events.Take();
+        long long steady = 0, eventFrames = 0;
         const long long allocations = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
-        for (int i = 0; i < kDayFrames; ++i) app->Step(kFrame);
+        for (int i = 0; i < kDayFrames; ++i) {
+            const bench::FrameEvents before = events;
+            const long long frameStart = bench::Allocations();
+            app->Step(kFrame);
+            const long long made = bench::Allocations() - frameStart;
+            events.Take();
+            if (events != before)
+                ++eventFrames;
+            else
+                steady += made;
+        }
         state.PauseTiming();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["x_realtime"] = benchmark::Counter(kDayFrames * static_cast<double>(kFrame) / wall);
         state.counters["allocs/frame"] =
             benchmark::Counter(static_cast<double>(bench::Allocations() - allocations) / kDayFrames);
+        state.counters["event_frames"] = benchmark::Counter(static_cast<double>(eventFrames));
+        const double steadyFrames = static_cast<double>(kDayFrames - eventFrames);
+        state.counters["allocs/steady_frame"] =
+            benchmark::Counter(steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0);
         // What was played: the bound districts, their built buildings and decoration cars at the end.
         double bound = 0, built = 0, cars = 0;
         if (auto districts = GameContainer(*app) ? GameContainer(*app)->TryResolve<game::districts::IDistrictsSystem>() : nullptr) {

@@ -1,14 +1,13 @@
 // One frame of the playing game (the real boot against the built-in local server, the full balance
 // and every game system; district 1 bound, or all four) beside one empty headless frame. The difference is what the game adds per
 // frame. The heap allocations counter is the number of operator-new calls per frame after warm-up.
-// A frame in which something happens allocates by nature: a fire starting or going out makes or drops
-// its containers, views and sub-controllers through the containers, and the next song of the
-// playlist gets a new timing sequence. The playing frames count such event frames, and the
-// allocations of the steady ones (every other frame) apart. A frame on which the game clock passes a
-// minute pays the income and refreshes every square's views; it is a steady frame too (it allocates
-// nothing), and its median time is reported beside that of the frames without any event.
+// The playing frames count the event frames (see FrameEvents) and the allocations of the steady ones
+// (every other frame) apart. A frame on which the game clock passes a minute pays the income and
+// refreshes every square's views; it is a steady frame too (it allocates nothing), and its median
+// time is reported beside that of the frames without any event.
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/FrameEvents.h"
 #include "bench/support/SideBySide.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
@@ -78,30 +77,8 @@ bool BindEveryDistrict(platform::engine::Application& app, platform::di::Contain
     return true;
 }
 
-// What tells an event frame: the fires' counters and the song on the music player. The game clock
-// tells a minute frame.
-struct Events {
-    const game::IDangersService* dangers = nullptr;
-    const platform::engine::AudioSource* music = nullptr;
-    const kernel::ITimeService* time = nullptr;
-    int32_t lastFire = 0;
-    int32_t burning = 0;
-    const void* song = nullptr;
-    int gameTime = 0;
-
-    void Take()
-    {
-        lastFire = dangers ? dangers->LastFireId() : 0;
-        burning = dangers ? dangers->BurningFiresCount() : 0;
-        song = music ? music->clip().get() : nullptr;
-        gameTime = time ? time->GameTime() : 0;
-    }
-    bool operator!=(const Events& o) const { return lastFire != o.lastFire || burning != o.burning || song != o.song; }
-    bool MinutePassed(const Events& before) const { return gameTime != before.gameTime; }
-};
-
 // Counts per frame, apart for the event frames; times the minute frames beside the frames without any event.
-void CountGameAllocations(benchmark::State& state, platform::engine::Application& app, Events events)
+void CountGameAllocations(benchmark::State& state, platform::engine::Application& app, bench::FrameEvents events)
 {
     using Clock = std::chrono::steady_clock;
     long long all = 0, steady = 0, eventFrames = 0, minuteFrames = 0, minuteAllocations = 0;
@@ -111,7 +88,7 @@ void CountGameAllocations(benchmark::State& state, platform::engine::Application
     plainTimes.reserve(static_cast<size_t>(state.max_iterations));
     events.Take();
     for (auto _ : state) {
-        const Events before = events;
+        const bench::FrameEvents before = events;
         const long long allocations = bench::Allocations();
         const auto t0 = Clock::now();
         app.Step(kFrame);
@@ -194,7 +171,8 @@ void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
             app.RunFrames(60 * 20, kFrame);
             const std::shared_ptr<game::GameSystem> before = playingSystem();
             const std::shared_ptr<game::IDangersService> dangers = gameContainer()->TryResolve<game::IDangersService>();
-            Events events;
+            bench::FrameEvents events;
+            events.world = &app.GetWorld();
             events.dangers = dangers.get();
             const std::shared_ptr<kernel::ITimeService> time = gameContainer()->TryResolve<kernel::ITimeService>();
             events.time = time.get();

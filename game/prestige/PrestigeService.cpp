@@ -20,6 +20,8 @@ namespace game {
 
 namespace {
 constexpr const char* kItemType = "PRESTIGE";
+// Read on every income computation: the key is made once rather than on each call.
+const std::string kTechForMultiplier = "TECH_FOR_MULTIPLIER";
 
 float Bonus(const meta::ICardsService* cards, std::string_view cardId)
 {
@@ -108,7 +110,7 @@ double PrestigeService::GetRewardAtValue(double firesExtinguised, std::int32_t) 
 
 float PrestigeService::GetCurrenciesMultiplier(double prestigeAmount) const
 {
-    const double divisor = _globalsService->GetFloat("TECH_FOR_MULTIPLIER");
+    const double divisor = _globalsService->GetFloat(kTechForMultiplier);
     if (!(divisor > 0.0)) {
         if (!_reportedMultiplierDivisor)
             kernel::Debug::LogError(

@@ -10,6 +10,7 @@ void Debug::EnableLogs() { platform::engine::Log::SetEnabled(true); }
 
 void Debug::Feed(platform::engine::LogLevel level, std::string_view text)
 {
+    if (!IsHeard()) return;
     std::string line(kMark);
     line += text;
     platform::engine::Log::WriteCaptureOnly(level, line); // tests read it; no log ever shows it

@@ -27,6 +27,9 @@ public:
     static constexpr std::string_view kMark = "[Debug] ";
 
     static bool isDebugBuild();
+    // Whether anything reads the facade's lines (a test's capture sink); when nothing does, the
+    // formatting variants skip building their text.
+    static bool IsHeard() { return platform::engine::Log::IsCaptured(); }
     static void DisableLogs();
     static void EnableLogs();
 
@@ -38,31 +41,37 @@ public:
     template <class... A>
     static void LogFormat(fmt::format_string<A...> format, A&&... args)
     {
+        if (!IsHeard()) return;
         Feed(platform::engine::LogLevel::Info, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void LogFormat(Context, fmt::format_string<A...> format, A&&... args)
     {
+        if (!IsHeard()) return;
         Feed(platform::engine::LogLevel::Info, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void LogWarningFormat(fmt::format_string<A...> format, A&&... args)
     {
+        if (!IsHeard()) return;
         Feed(platform::engine::LogLevel::Warning, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void LogWarningFormat(Context, fmt::format_string<A...> format, A&&... args)
     {
+        if (!IsHeard()) return;
         Feed(platform::engine::LogLevel::Warning, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void LogErrorFormat(fmt::format_string<A...> format, A&&... args)
     {
+        if (!IsHeard()) return;
         Feed(platform::engine::LogLevel::Error, fmt::format(format, std::forward<A>(args)...));
     }
     template <class... A>
     static void LogErrorFormat(Context, fmt::format_string<A...> format, A&&... args)
     {
+        if (!IsHeard()) return;
         Feed(platform::engine::LogLevel::Error, fmt::format(format, std::forward<A>(args)...));
     }
 

@@ -21,6 +21,8 @@ std::string Label(int hash, std::string_view name)
     return name.empty() ? fmt::format("Hash {}", hash) : std::string(name);
 }
 
+bool LogHeard() { return Log::IsEnabled() || Log::IsCaptured(); }
+
 const char* TypeLabel(AnimatorParameterType t)
 {
     switch (t) {
@@ -99,14 +101,17 @@ int Animator::ParameterIndex(int hash, std::string_view name, AnimatorParameterT
 {
     const int index = _controller ? _controller->FindParameter(hash) : -1;
     if (index < 0) {
-        Log::Warning(fmt::format("Animator '{}': parameter '{}' does not exist", Path(), Label(hash, name)));
+        // Asked on every step of some crews' machines: the line is built only for someone to read it.
+        if (LogHeard())
+            Log::Warning(fmt::format("Animator '{}': parameter '{}' does not exist", Path(), Label(hash, name)));
         return -1;
     }
     const AnimatorParameterType actual = _controller->parameters()[static_cast<size_t>(index)].type;
     // A trigger is a bool that transitions reset, so it may be read and written as one.
     const bool boolOnTrigger = wanted == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger;
     if (actual != wanted && !boolOnTrigger) {
-        Log::Warning(fmt::format("Animator '{}': cannot {} parameter '{}' of type {} as {}", Path(), verb,
+        if (LogHeard())
+            Log::Warning(fmt::format("Animator '{}': cannot {} parameter '{}' of type {} as {}", Path(), verb,
                                  Label(hash, name), TypeLabel(actual), TypeLabel(wanted)));
         return -1;
     }

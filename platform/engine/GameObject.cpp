@@ -12,6 +12,7 @@ namespace platform::engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name))
 {
+    World::CountMade();
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;

@@ -162,6 +162,7 @@ void Log::WriteCaptureOnly(LogLevel level, std::string_view text)
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
+bool Log::IsCaptured() { return State().captureCount.load(std::memory_order_relaxed) > 0; }
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
 bool Log::IsConsoleEnabled() { return State().console; }
 

@@ -51,6 +51,9 @@ public:
     // is off; capture sinks still see every line, marked suppressed.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // Whether a capture sink listens, so that callers writing capture-only lines on hot paths can
+    // skip building them.
+    static bool IsCaptured();
 
     using SinkId = int;
     using Sink = std::function<void(const LogEntry&)>;

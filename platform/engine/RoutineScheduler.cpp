@@ -31,6 +31,9 @@ RoutineScheduler* g_current = nullptr;
 // a microsecond is far below any frame and far above the drift.
 constexpr double kDueTolerance = 1e-6;
 
+// How many spare routine records and host entries are kept; beyond it they are given back.
+constexpr std::size_t kSpareLimit = 256;
+
 std::string ErrorText(const std::exception_ptr& error)
 {
     try {
@@ -237,6 +240,11 @@ void RoutineScheduler::FreeChain(uint32_t index)
     c = Chain{};
     c.token = token;
     c.gen = gen;
+    if (std::shared_ptr<detail::RoutineRecord>& record = info_[index].record;
+        record && record.use_count() == 1 && spareRecords_.size() < kSpareLimit) {
+        *record = detail::RoutineRecord{};
+        spareRecords_.push_back(std::move(record));
+    }
     info_[index] = ChainInfo{};
     info_[index].nextFree = freeHead_;
     freeHead_ = index;
@@ -365,7 +373,13 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
     }
     Routine::Handle frame = routine.Release();
     const uint32_t index = AllocChain(ChainKind::Routine);
-    auto record = std::make_shared<detail::RoutineRecord>();
+    std::shared_ptr<detail::RoutineRecord> record;
+    if (spareRecords_.empty()) {
+        record = std::make_shared<detail::RoutineRecord>();
+    } else {
+        record = std::move(spareRecords_.back());
+        spareRecords_.pop_back();
+    }
     record->scheduler = this;
     record->chain = index;
     chains_[index].resume = frame;
@@ -374,7 +388,17 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
     info_[index].record = record;
     frame.promise().scheduler = this;
     frame.promise().chain = index;
-    hosts_[&host].push_back(index);
+    if (auto it = hosts_.find(&host); it != hosts_.end()) {
+        it->second.push_back(index);
+    } else if (!spareHosts_.empty()) {
+        auto node = std::move(spareHosts_.back());
+        spareHosts_.pop_back();
+        node.key() = &host;
+        node.mapped().push_back(index);
+        hosts_.insert(std::move(node));
+    } else {
+        hosts_[&host].push_back(index);
+    }
     ResumeChain(index);
     return RoutineHandle(std::move(record));
 }
@@ -457,7 +481,11 @@ void RoutineScheduler::RemoveFromHost(const Component* host, uint32_t index)
     auto& list = it->second;
     list.erase(std::remove(list.begin(), list.end(), index), list.end());
     if (list.empty()) {
-        hosts_.erase(it);
+        if (spareHosts_.size() < kSpareLimit) {
+            spareHosts_.push_back(hosts_.extract(it));
+        } else {
+            hosts_.erase(it);
+        }
     }
 }
 

@@ -330,6 +330,10 @@ private:
     std::vector<ConditionEntry> conditions_, conditionBatch_, conditionKept_;
     std::vector<Entry> endOfFrame_, endOfFrameBatch_;
     std::unordered_map<const Component*, std::vector<uint32_t>> hosts_;
+    // Walkers and cars start a routine on every leg of their trips, so the records nobody else holds
+    // and the host entries that emptied are kept for the next starts rather than given back.
+    std::vector<std::shared_ptr<detail::RoutineRecord>> spareRecords_;
+    std::vector<decltype(hosts_)::node_type> spareHosts_;
 };
 
 } // namespace platform::engine

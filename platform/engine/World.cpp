@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/format.h>
 
@@ -54,6 +55,12 @@ World& World::Current()
 }
 
 World* World::TryCurrent() { return g_world; }
+
+namespace {
+std::atomic<std::uint64_t> g_madeObjects{0};
+}
+std::uint64_t World::MadeCount() { return g_madeObjects.load(std::memory_order_relaxed); }
+void World::CountMade() { g_madeObjects.fetch_add(1, std::memory_order_relaxed); }
 
 // ---------------------------------------------------------------- scenes
 

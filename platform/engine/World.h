@@ -121,6 +121,10 @@ public:
     static void SetActiveInHierarchyFlag(GameObject* g, bool active);
 
     int destroyedCount() const { return destroyedCount_; }
+    // Objects made so far in this process, templates and copies included: a frame that makes objects
+    // allocates by nature, and benchmarks tell such frames by it.
+    static std::uint64_t MadeCount();
+    static void CountMade();
     // How often every object's order key was renumbered (a scene going live or reordered, or no room
     // left between two neighbours). The update lists themselves are never rebuilt.
     int listRebuilds() const { return relabels_; }

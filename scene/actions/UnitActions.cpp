@@ -47,12 +47,35 @@ auto RandomOf(const List& list) -> typename List::value_type
     return list[static_cast<size_t>(at)];
 }
 
-std::vector<IPointController*> AvailablePoints(const game::buildings::IBuildingController& building, ePointType type)
+// A random point of the building's available ones of the type (none when it has none). Asked on
+// every crew's trip, so the points are counted and the chosen one found again rather than listed.
+IPointController* RandomAvailablePoint(const game::buildings::IBuildingController& building, ePointType type)
 {
-    if (!building.Points()) return {};
-    return building.Points()->FindAll([type](IPointController* p) {
-        return p && p->PointType() == static_cast<int32_t>(type) && p->IsAvailable() && p->View();
+    const PointsSubController* points = building.Points();
+    if (!points) return nullptr;
+    struct Match {
+        int32_t type;
+        int count = 0;
+        int wanted = -1;
+        IPointController* found = nullptr;
+        bool Available(IPointController* p) const
+        {
+            return p && p->PointType() == type && p->IsAvailable() && p->View();
+        }
+    } match{static_cast<int32_t>(type)};
+    // One captured pointer: the filters stay inside their std::function.
+    points->FindFirst([&match](IPointController* p) {
+        if (match.Available(p)) ++match.count;
+        return false;
     });
+    if (match.count == 0) return nullptr;
+    match.wanted = platform::engine::Random::Shared().Range(0, match.count);
+    points->FindFirst([&match](IPointController* p) {
+        if (!match.Available(p)) return false;
+        if (match.wanted-- == 0) match.found = p;
+        return match.found != nullptr;
+    });
+    return match.found;
 }
 
 platform::fsm::EnumTable PointTypeTable()
@@ -163,7 +186,7 @@ void TryToAssignFire::OnEnterInternal()
     }
     auto pointAt = [](const std::shared_ptr<FireContainer>& fire) -> IPointController* {
         if (!fire || !fire->AssociatedBuilding()) return nullptr;
-        return RandomOf(AvailablePoints(*fire->AssociatedBuilding(), ePointType::Vehicle));
+        return RandomAvailablePoint(*fire->AssociatedBuilding(), ePointType::Vehicle);
     };
     std::shared_ptr<FireContainer> fire;
     IPointController* point = nullptr;
@@ -210,7 +233,7 @@ void SetDangerDataAerial::OnEnterInternal()
         return;
     }
     const auto& building = fire->AssociatedBuilding();
-    IPointController* point = building ? RandomOf(AvailablePoints(*building, pointToFind.As<ePointType>())) : nullptr;
+    IPointController* point = building ? RandomAvailablePoint(*building, pointToFind.As<ePointType>()) : nullptr;
     fireId.Set(fire->FireId());
     if (point) {
         targetPosition.Set(point->View()->Position());

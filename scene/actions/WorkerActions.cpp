@@ -137,7 +137,7 @@ void HoseEnabler::OnEnterInternal()
     platform::engine::Transform* transform = marker ? marker->transform() : nullptr;
     if (!transform || transform->childCount() == 0) {
         // A marker without a hose has nothing to switch.
-        Debug::LogWarning("Point " + point->Id() + " has no hose to switch.");
+        Debug::LogWarningFormat("Point {} has no hose to switch.", point->Id());
         Finish();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmParam.h"
@@ -8,6 +9,10 @@
 #include "scene/traffic/Lane.h"
 
 namespace scene {
+
+namespace traffic {
+class Crossroad;
+}
 
 // Picks a random place on a district's car or people roads: the centre line of a lane, facing the
 // way it runs.
@@ -29,6 +34,10 @@ public:
 
     void Inject(platform::di::Container& container) override;
     void OnEnter() override;
+
+private:
+    // Decoration walkers and cars ask for a new point all game long: the candidates' list is kept.
+    std::vector<const traffic::Crossroad*> usable_;
 };
 
 } // namespace scene

@@ -59,10 +59,10 @@ void GetRandomPointFromRoad::OnEnter()
     }
     const traffic::Crossroad* crossroad = nullptr;
     if (area) {
-        std::vector<const traffic::Crossroad*> usable;
+        usable_.clear();
         for (const traffic::Crossroad* c : area->crossroads)
-            if (!c->outConnections.empty()) usable.push_back(c);
-        if (auto pick = kernel::GetRandom(usable)) crossroad = *pick;
+            if (!c->outConnections.empty()) usable_.push_back(c);
+        if (auto pick = kernel::GetRandom(usable_)) crossroad = *pick;
     }
     const traffic::CrossroadsConnection* connection = nullptr;
     if (crossroad) {

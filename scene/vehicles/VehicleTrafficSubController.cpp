@@ -54,6 +54,92 @@ glm::vec3 CrossroadPosition(const Crossroad& crossroad) { return crossroad.trans
 
 } // namespace
 
+namespace {
+
+constexpr size_t kSparePathLimit = 64;
+// Room for the points the repair adds to a found path (its start, the lane point, the turns).
+constexpr size_t kRepairRoom = 16;
+
+// Never destroyed: searches held by static objects may still go at exit.
+std::vector<std::vector<glm::vec3>>& SparePaths()
+{
+    static auto* spare = new std::vector<std::vector<glm::vec3>>();
+    return *spare;
+}
+
+// What one running search records. Its callback can outlive the routine (a pooled view stops its
+// routines when it is put away), so the record stays in a table and the callback names it by index
+// and generation: a record freed and taken again ignores an old search's answer.
+struct SearchSlot {
+    uint32_t generation = 0;
+    bool completed = false;
+    int completedFrame = 0;
+    ePathSearchResult result = ePathSearchResult::NotFound;
+    std::vector<glm::vec3> points;
+};
+
+struct SearchSlots {
+    std::vector<SearchSlot> slots;
+    std::vector<uint32_t> free;
+};
+
+SearchSlots& Slots()
+{
+    static auto* slots = new SearchSlots();
+    return *slots;
+}
+
+// Holds a slot for the life of a search routine, however that ends.
+class SlotLease {
+public:
+    SlotLease()
+    {
+        SearchSlots& table = Slots();
+        if (table.free.empty()) {
+            index_ = static_cast<uint32_t>(table.slots.size());
+            table.slots.emplace_back();
+        } else {
+            index_ = table.free.back();
+            table.free.pop_back();
+        }
+        generation_ = table.slots[index_].generation;
+    }
+    ~SlotLease()
+    {
+        SearchSlots& table = Slots();
+        SearchSlot& slot = table.slots[index_];
+        ++slot.generation;
+        slot.completed = false;
+        slot.completedFrame = 0;
+        slot.result = ePathSearchResult::NotFound;
+        slot.points.clear();
+        table.free.push_back(index_);
+    }
+    SlotLease(const SlotLease&) = delete;
+    SlotLease& operator=(const SlotLease&) = delete;
+
+    uint32_t index() const { return index_; }
+    uint32_t generation() const { return generation_; }
+    // Looked up each time: the table may grow while the search waits.
+    SearchSlot& slot() const { return Slots().slots[index_]; }
+
+private:
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+};
+
+} // namespace
+
+PathSearch::~PathSearch()
+{
+    if (path.capacity() == 0) return;
+    auto& spare = SparePaths();
+    if (spare.size() < kSparePathLimit) {
+        path.clear();
+        spare.push_back(std::move(path));
+    }
+}
+
 std::string PointText(const glm::vec3& point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
 
 VehicleTrafficSubController::VehicleTrafficSubController(VehicleController* vehicle) : _vehicle(vehicle) {}
@@ -77,41 +163,44 @@ TrafficAreaController* VehicleTrafficSubController::CarArea() const
 platform::engine::Routine SearchRoad(platform::pathfinding::PathRequester& seeker, glm::vec3 start, glm::vec3 end,
                                      uint32_t mask, float pollSeconds, PathSearch& out)
 {
-    // The request's callback can outlive this routine (a pooled view stops its routines when it is
-    // put away), so what it records is shared rather than kept in the frame.
-    struct Outcome {
-        bool completed = false;
-        int completedFrame = 0;
-        ePathSearchResult result = ePathSearchResult::NotFound;
-        std::vector<glm::vec3> points;
-    };
-    auto outcome = std::make_shared<Outcome>();
+    const SlotLease lease;
     seeker.StartPath(
         start, end,
-        [outcome](platform::pathfinding::Path& path) {
+        [index = lease.index(), generation = lease.generation()](platform::pathfinding::Path& path) {
             using platform::pathfinding::PathState;
-            outcome->completed = true;
-            outcome->completedFrame = platform::engine::Time::Current().frameCount();
+            SearchSlot& slot = Slots().slots[index];
+            if (slot.generation != generation) return;
+            slot.completed = true;
+            slot.completedFrame = platform::engine::Time::Current().frameCount();
             if (path.State() == PathState::Superseded || path.State() == PathState::Cancelled) {
-                outcome->result = ePathSearchResult::Superseded;
+                slot.result = ePathSearchResult::Superseded;
             } else if (path.error || path.State() != PathState::Found) {
-                outcome->result = ePathSearchResult::NotFound;
+                slot.result = ePathSearchResult::NotFound;
             } else {
-                outcome->result = ePathSearchResult::Found;
+                slot.result = ePathSearchResult::Found;
                 // Delivered paths go back to their pool: the points are copied.
-                outcome->points = path.vectorPath;
+                slot.points.assign(path.vectorPath.begin(), path.vectorPath.end());
             }
         },
         mask);
 
-    while (!outcome->completed) co_await platform::engine::WaitForSeconds(pollSeconds);
+    while (!lease.slot().completed) co_await platform::engine::WaitForSeconds(pollSeconds);
     // The search completes in the frame's asynchronous phase, which may come before this frame's
     // check; the check that sees it is the next one, so the walker's own report of a failure
     // always reaches the machine a frame before this routine's answer.
-    if (outcome->completedFrame == platform::engine::Time::Current().frameCount())
+    if (lease.slot().completedFrame == platform::engine::Time::Current().frameCount())
         co_await platform::engine::WaitForSeconds(pollSeconds);
-    out.result = outcome->result;
-    out.path = std::move(outcome->points);
+    const SearchSlot& slot = lease.slot();
+    out.result = slot.result;
+    out.path.clear();
+    if (slot.points.empty()) co_return;
+    auto& spare = SparePaths();
+    if (out.path.capacity() == 0 && !spare.empty()) {
+        out.path.swap(spare.back());
+        spare.pop_back();
+    }
+    out.path.reserve(slot.points.size() + kRepairRoom);
+    out.path.assign(slot.points.begin(), slot.points.end());
 }
 
 platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startPoint, glm::vec3 endPoint,
@@ -120,7 +209,7 @@ platform::engine::Routine VehicleTrafficSubController::FindPath(glm::vec3 startP
     out = PathSearch{};
     const TrafficAreaController* area = CarArea();
     const uint32_t mask = area ? area->Mask() : 0u;
-    Debug::Log("Searching path using mask " + std::to_string(mask));
+    Debug::LogFormat("Searching path using mask {}", mask);
 
     IVehicleView* view = _vehicle ? _vehicle->view() : nullptr;
     platform::pathfinding::PathRequester* seeker = view ? view->PathfindingSeeker() : nullptr;
@@ -427,7 +516,9 @@ void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& ar
 bool VehicleTrafficSubController::FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
                                                           const Crossroad* crossroad, glm::vec3& roadPoint) const
 {
-    std::vector<const CrossroadsConnection*> connections;
+    // Kept between calls: every trip's repair asks it.
+    std::vector<const CrossroadsConnection*>& connections = _connectionsScratch;
+    connections.clear();
     if (crossroad) {
         connections.reserve(crossroad->inConnections.size() + crossroad->outConnections.size());
         for (const CrossroadsConnection& c : crossroad->inConnections) connections.push_back(&c);

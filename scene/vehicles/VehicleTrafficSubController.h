@@ -32,9 +32,25 @@ class VehicleController;
 // caller must not walk, stop or report anything.
 enum class ePathSearchResult { Found, NotFound, Superseded };
 
+// Cars and walkers search a road on every leg of their trips: a search's point buffer goes back to a
+// spare list when the search is dropped, and the next answer is written into one of those.
 struct PathSearch {
     ePathSearchResult result = ePathSearchResult::NotFound;
     std::vector<glm::vec3> path;
+
+    PathSearch() = default;
+    PathSearch(const PathSearch&) = default;
+    PathSearch(PathSearch&&) noexcept = default;
+    PathSearch& operator=(const PathSearch&) = default;
+    // The buffer given up goes with the moved-from search, which hands it back when it goes.
+    PathSearch& operator=(PathSearch&& other) noexcept
+    {
+        result = other.result;
+        path.swap(other.path);
+        other.path.clear();
+        return *this;
+    }
+    ~PathSearch();
 };
 
 // Runs one road search and waits for its answer: `out.path` holds the points found, copied, since a
@@ -102,6 +118,7 @@ public:
 private:
     VehicleController* const _vehicle;
     std::shared_ptr<ITrafficSettings> _trafficSettings;
+    mutable std::vector<const traffic::CrossroadsConnection*> _connectionsScratch;
     // The crossroads' positions filed in square-ish cells of the ground plane, so the closest
     // crossroad of a large district is found among its neighbours rather than by reading every
     // crossroad. An area's crossroads stay where its traffic graph was built from them, so the

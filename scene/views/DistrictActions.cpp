@@ -83,18 +83,31 @@ void SelectPointFromBuilding::OnEnter()
         NotFound();
         return;
     }
-    const int32_t type = pointType.Value();
-    std::vector<IPointController*> candidates =
-        points ? points->FindAll([type](IPointController* p) { return p && p->PointType() == type && p->IsAvailable(); })
-               : std::vector<IPointController*>{};
-    if (candidates.empty()) {
+    // Asked on every crew's trip: the candidates are counted and the chosen one found again rather
+    // than listed. The filters capture one pointer, so they stay inside their std::function.
+    struct Match {
+        int32_t type;
+        int count = 0;
+        int wanted = 0;
+        IPointController* found = nullptr;
+        bool Candidate(IPointController* p) const { return p && p->PointType() == type && p->IsAvailable(); }
+    } match{pointType.Value()};
+    if (points)
+        points->FindFirst([&match](IPointController* p) {
+            if (match.Candidate(p)) ++match.count;
+            return false;
+        });
+    if (match.count == 0) {
         NotFound();
         return;
     }
-    IPointController* chosen = candidates.front();
-    if (selectRandom.Get())
-        chosen = candidates[static_cast<size_t>(
-            platform::engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+    if (selectRandom.Get()) match.wanted = platform::engine::Random::Shared().Range(0, match.count);
+    points->FindFirst([&match](IPointController* p) {
+        if (!match.Candidate(p)) return false;
+        if (match.wanted-- == 0) match.found = p;
+        return match.found != nullptr;
+    });
+    IPointController* chosen = match.found;
     storePointId.Set(chosen->Id());
     if (!foundEvent.Get().empty()) SendEvent(foundEvent.Get());
     Finish();

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +156,26 @@ TEST_F(AnimationUtils, InformerReachesInactiveListenersToo)
     informer.OnStateEnter(*animator, info);
     EXPECT_EQ((std::vector<std::string>{"Parent enter 42", "Grand enter 42"}), lines);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No setup for node 42 found.")) << "an unknown hash reads as \"\"";
+}
+
+TEST_F(AnimationUtils, InformerTellsManyListenersNearestFirstAndLogsAnyHash)
+{
+    // More listeners than the informer gathers without the heap, on the building and above it.
+    GameObject* grand = building->GetTransform().parent()->parent()->gameObject();
+    for (int i = 0; i < 5; ++i) building->AddComponent<StateJournal>()->lines = &lines;
+    for (int i = 0; i < 6; ++i) grand->AddComponent<StateJournal>()->lines = &lines;
+    kernel::AnimationStateInformer informer;
+    platform::engine::AnimatorStateInfo info;
+    for (const int hash : {std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max()}) {
+        lines.clear();
+        info.shortNameHash = hash;
+        informer.OnStateExit(*animator, info);
+        std::vector<std::string> expected(5, fmt::format("Building exit {}", hash));
+        expected.push_back(fmt::format("Parent exit {}", hash));
+        expected.insert(expected.end(), 7, fmt::format("Grand exit {}", hash));
+        EXPECT_EQ(expected, lines) << hash;
+        EXPECT_TRUE(log.Contains(fmt::format("Node {} exited", hash))) << hash;
+    }
 }
 
 TEST(AnimationNodes, LookupsTakeTheFirstMatchAndHaveDefaults)

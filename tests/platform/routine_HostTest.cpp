@@ -318,6 +318,43 @@ TEST_F(RoutineHostTest, AwaitersOfAStoppedRoutineAreNeverResumed)
     EXPECT_EQ(Scheduler().RunningCount(other), 1u);
 }
 
+TEST_F(RoutineHostTest, AHeldHandleKeepsItsOutcomeWhileLaterRoutinesComeAndGo)
+{
+    // Outcomes nobody holds are reused for later starts; held ones must never be.
+    RoutineHandle done = StartRoutine(*host, []() -> Routine { co_await NextFrame{}; });
+    RoutineHandle stopped = StartRoutine(*host, []() -> Routine {
+        for (;;) co_await NextFrame{};
+    });
+    app->Step(0.1f);
+    stopped.Stop();
+    app->Step(0.1f);
+    ASSERT_TRUE(done.IsDone());
+    ASSERT_TRUE(stopped.IsStopped());
+    RoutineHandle running;
+    for (int i = 0; i < 20; ++i) {
+        StartRoutine(*host, []() -> Routine { co_await NextFrame{}; });
+        running = StartRoutine(*host, []() -> Routine {
+            for (;;) co_await NextFrame{};
+        });
+        app->Step(0.1f);
+        running.Stop();
+    }
+    app->Step(0.1f);
+    EXPECT_TRUE(done.IsDone());
+    EXPECT_FALSE(done.IsFaulted());
+    EXPECT_TRUE(stopped.IsStopped());
+    EXPECT_TRUE(running.IsStopped());
+    EXPECT_NE(done.record(), stopped.record());
+    EXPECT_NE(done.record(), running.record());
+    EXPECT_EQ(Scheduler().RunningCount(host), 0u);
+    // The host's entry, given up when its last routine ended, serves it again.
+    RoutineHandle again = StartRoutine(*host, []() -> Routine {
+        for (;;) co_await NextFrame{};
+    });
+    EXPECT_EQ(Scheduler().RunningCount(host), 1u);
+    again.Stop();
+}
+
 TEST_F(RoutineHostTest, AwaitingAStartedRoutineResumesWhereItEnds)
 {
     RoutineHandle worker = StartRoutine(*host, [this]() -> Routine {

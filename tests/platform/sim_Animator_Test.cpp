@@ -9,6 +9,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "sim_TestApp.h"
@@ -189,6 +190,23 @@ TEST_F(SimAnimator, UnknownParameterOrStateWarnsAndChangesNothing)
     app->Step(0.1f);
     EXPECT_EQ(Animator::NameToHash("Closed"), animator->currentStateHash());
     EXPECT_EQ(std::vector<std::string>{Enter("Closed")}, Journal());
+}
+
+TEST_F(SimAnimator, ParameterWarningsReachCaptureWhileTheLoggerIsOff)
+{
+    app->Step(0.1f);
+    Log::SetEnabled(false);
+    animator->SetBool("IsMissing", true);
+    animator->SetFloat("IsOpen", 1.0f); // wrong kind
+    Log::SetEnabled(true);
+    bool missing = false, wrongKind = false;
+    for (const LogEntry& e : app.log.Entries()) {
+        if (e.level != LogLevel::Warning || !e.suppressed) continue;
+        missing = missing || e.text.find("parameter 'IsMissing' does not exist") != std::string::npos;
+        wrongKind = wrongKind || e.text.find("cannot set parameter 'IsOpen'") != std::string::npos;
+    }
+    EXPECT_TRUE(missing);
+    EXPECT_TRUE(wrongKind);
 }
 
 TEST_F(SimAnimator, EventsCallTheirHandlerWithTheArgument)

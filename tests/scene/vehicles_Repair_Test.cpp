@@ -216,6 +216,30 @@ TEST_F(VehicleRepair, TheStartIsAddedOnlyWhenTheSearchBeginsElsewhere)
     EXPECT_TRUE(log.Contains("[Debug] Searching path using mask " + std::to_string(traffic->cars->Mask())));
 }
 
+TEST_F(VehicleRepair, RepeatedSearchesGiveTheSamePathWhateverBuffersTheyReuse)
+{
+    const glm::vec3 start = Crossroad("CROSS_001")->nodes->outRight->position + glm::vec3(0.02f, 0, 0);
+    const glm::vec3 building{12, 0, 20};
+    scene::PathSearch first = Search(*this, *traffic_, start, building, [this] { Step(); });
+    ASSERT_EQ(first.result, scene::ePathSearchResult::Found);
+    for (int i = 0; i < 3; ++i) {
+        {
+            // A dropped search gives its buffer back, longer or shorter than the next answer.
+            scene::PathSearch dropped;
+            dropped.path.assign(static_cast<size_t>(i * 20 + 1), glm::vec3(-7.0f));
+        }
+        scene::PathSearch again = Search(*this, *traffic_, start, building, [this] { Step(); });
+        EXPECT_EQ(again.result, scene::ePathSearchResult::Found) << i;
+        EXPECT_TRUE(again.path == first.path) << i;
+    }
+    scene::PathSearch moved;
+    moved.path.assign(4, glm::vec3(1.0f));
+    moved = std::move(first);
+    EXPECT_EQ(moved.result, scene::ePathSearchResult::Found);
+    EXPECT_EQ(moved.path.back(), building);
+    EXPECT_TRUE(first.path.empty()) << "a moved-from search holds no points";
+}
+
 TEST_F(VehicleRepair, NoCarAreaSearchesWithMaskZeroAndFindsNothing)
 {
     VehicleTrafficSubController* elsewhere = MakeVehicle(2, 3)->Traffic.get();
