@@ -8,6 +8,7 @@ public:
     virtual ~FireMainMenu() = default;
     virtual void RefreshAlerts() { ++alertRefreshes; }
     virtual void ShowFireStartedFeedback() { ++fireFeedbacks; }
+    virtual void CheckIfShowQuestNotification() { ++questNotificationChecks; }
     virtual void OnGameDayElapsed(int unifiedTime) { (void)unifiedTime; ++daysSeen; }
     // Refreshes the quest notification, the alerts and the recommended quest widget.
     virtual void Refresh()
@@ -25,6 +26,7 @@ public:
     int refreshes = 0;
     int alertRefreshes = 0;
     int fireFeedbacks = 0;
+    int questNotificationChecks = 0;
     int daysSeen = 0;
 };
 
