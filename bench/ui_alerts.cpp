@@ -13,8 +13,6 @@
 #include "game/researches/ResearchesModuleInstaller.h"
 #include "game/upgrades/IUpgradesSystem.h"
 #include "game/upgrades/UpgradesModuleInstaller.h"
-#include "meta/IQuestDataService.h"
-#include "meta/QuestGroupController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -28,6 +26,7 @@
 #include "ui/alerts/LaboratoryAlertsCalculator.h"
 #include "ui/alerts/PrestigeAlertsCalculator.h"
 #include "ui/alerts/QuestsAlertsCalculator.h"
+#include "tests/ui/alerts_QuestFakes.h"
 #include "ui/alerts/WorkshopAlertsCalculator.h"
 
 #include <benchmark/benchmark.h>
@@ -78,28 +77,18 @@ public:
     void LoadPersistentData(const game::PrestigePersistentModel&) override {}
 };
 
-class Quest final : public meta::QuestController {
-public:
-    explicit Quest(bool done) : completed(done) {}
-    bool completed;
-    bool IsCompleted() const override { return completed; }
-};
-
 class QuestData final : public meta::IQuestDataService {
 public:
     std::vector<std::string> groups{"QG_EMPTY", "QG_WEEK"};
-    const std::vector<std::string>& GetQuestGroupList() const override { return groups; }
-};
-
-class QuestGroups final : public meta::FireQuestSystem {
-public:
-    std::map<std::string, meta::QuestGroupController> held;
-    const meta::QuestGroupController* GetQuestGroup(const std::string& id) const override
+    std::shared_ptr<server::gamedata::QuestStaticModel> GetQuestDefinition(const std::string&) override { return nullptr; }
+    std::shared_ptr<server::gamedata::QuestDynamicModel> GetQuestServerModel(const std::string&) override { return nullptr; }
+    std::vector<std::string> GetQuestGroupList() override { return groups; }
+    std::shared_ptr<server::gamedata::QuestGroupDynamicModel> GetQuestGroupServerModel(const std::string&) override
     {
-        auto it = held.find(id);
-        return it == held.end() ? nullptr : &it->second;
+        return nullptr;
     }
 };
+using alerts_test::QuestGroups;
 
 // The tests' economy with the laboratory and the workshop, filled as a late game holds it.
 class FullCity final : public eco_test::Economy {
@@ -148,8 +137,8 @@ public:
             statistics->doubles[fmt::format("FIRES_EXTINGUISED_DISTRICT_{:02}", d)] = 20.0 * d;
         }
         wallet->wallets["Money"] = 5000.0;
-        quests->held["QG_EMPTY"];
-        for (int q = 0; q < kQuests; ++q) quests->held["QG_WEEK"].quests.push_back(std::make_shared<Quest>(q % 3 == 0));
+        quests->Group("QG_EMPTY");
+        for (int q = 0; q < kQuests; ++q) quests->AddQuest("QG_WEEK", q % 3 == 0);
     }
     void Clear() { TearDown(); }
     platform::engine::Application& App() { return *app; }

@@ -22,6 +22,7 @@
 #include "game/globals/IGlobalsService.h"
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/time/TimeService.h"
+#include "meta/quests/FireQuestSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
@@ -206,6 +207,16 @@ std::string GameReport::CityScenesSummary() const
     return fmt::format("city {}/{} scenes {} cars {} people", bound, districtCount, cars, people);
 }
 
+std::string GameReport::QuestSummary() const
+{
+    auto quests = _container ? _container->TryResolve<meta::FireQuestSystem>() : nullptr;
+    auto quest = quests ? quests->RecommendedQuest() : nullptr;
+    const auto& model = quest ? quest->GetDynamicModel() : nullptr;
+    if (!model) return "quest -";
+    const std::string progress = model->visual_progress.empty() ? std::string("-") : model->visual_progress.front();
+    return fmt::format("quest {} {}{}", model->id, progress, quest->IsCompleted() ? " done" : "");
+}
+
 std::string GameReport::Line() const
 {
     auto c = _container;
@@ -233,9 +244,9 @@ std::string GameReport::Line() const
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
     return fmt::format(
-        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} |{}",
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} |{}",
         clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
-        UnitsSummary(), CityScenesSummary(), levels);
+        UnitsSummary(), CityScenesSummary(), QuestSummary(), levels);
 }
 
 } // namespace game

@@ -38,6 +38,9 @@ public:
     std::string UnitsSummary() const;
     // "city L/N scenes C cars P people": district scenes bound of the districts, decoration cars and people.
     std::string CityScenesSummary() const;
+    // "quest Q P": the active group's recommended quest and its first goal's progress, " done" once
+    // completed; "quest -" without one.
+    std::string QuestSummary() const;
     // Per unlocked district: its number, level and fire progress towards the next level.
     std::string DistrictsProgressSummary() const;
     long HoursReported() const { return _reported; }

@@ -1,5 +1,6 @@
 #include "localserver/LocalServer.h"
 #include "localserver/LoginRoutes.h"
+#include "localserver/MetaRoutes.h"
 #include "localserver/BuildingRoutes.h"
 #include "localserver/ChestRoutes.h"
 #include "localserver/ClanRoutes.h"
@@ -670,6 +671,7 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterFriendRoutes(server, gameData);
     RegisterClanRoutes(server, gameData);
     RegisterQuestRoutes(server, gameData);
+    RegisterMetaRoutes(server);
 }
 
 } // namespace localserver

@@ -1,4 +1,6 @@
 #include "meta/ExplosionTrigger.h"
+#include "meta/debug/CheatsInstaller.h"
+#include "meta/notifications/FlameWardsNotificationGenerator.h"
 #include "meta/RegisterTypes.h"
 #include "meta/statistics/RegisterStatisticsJsonTypes.h"
 #include "meta/TutorialsSceneInstaller.h"
@@ -26,6 +28,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<coretutorials::TaskStopAllTutorials>("TaskStopAllTutorials");
     coretutorials::RegisterTutorialActions();
     registry.RegisterComponent<ExplosionTrigger>("ExplosionTrigger");
+    registry.RegisterComponent<FlameWardsNotificationGenerator>("FlameWardsNotificationGenerator");
+    registry.RegisterComponent<CheatsInstaller>("CheatsInstaller");
     statistics::RegisterStatisticsJsonTypes();
     registry.RegisterComponent<video::VideoAdSystem>("VideoAdSystem");
     registry.RegisterComponent<video::AdNetworkVideoProvider>("AdNetworkVideoProvider");

@@ -40,9 +40,12 @@ public:
     // Recomputes the badges now.
     virtual void Refresh();
     virtual void ShowFireStartedFeedback() { ++_fireFeedbacks; }
+    // The quest notification belongs to the main screen's own work; until then the call is only counted.
+    virtual void CheckIfShowQuestNotification() { ++_questNotificationChecks; }
     void OnGameDayElapsed(int unifiedTime) override;
 
     int FireFeedbacks() const { return _fireFeedbacks; }
+    int QuestNotificationChecks() const { return _questNotificationChecks; }
     int AlertRecomputations() const { return _alertRecomputations; }
     const std::vector<IAlert*>& Alerts() const { return _alerts; }
 
@@ -96,6 +99,7 @@ private:
     bool _alertsDirty = false;
     bool _isInitialized = false;
     int _fireFeedbacks = 0;
+    int _questNotificationChecks = 0;
     int _alertRecomputations = 0;
 };
 

@@ -14,7 +14,7 @@
 #include "game/squares/SquareController.h"
 #include "kernel/assertions/Debug.h"
 #include "meta/IGameplayEventsListener.h"
-#include "meta/FireQuestSystem.h"
+#include "meta/quests/FireQuestSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Random.h"

@@ -2,6 +2,9 @@
 #include "localserver/Database.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <netinet/in.h>
@@ -265,6 +268,14 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
     EXPECT_LE(water(report[0]), 81.0) << report[0];
     EXPECT_NE(report[0].find("/100.0 |"), std::string::npos) << report[0];
     EXPECT_NE(report[1].find("| water 100.0/100.0 |"), std::string::npos) << report[1];
+    // The first quest measures the fire put out in all, the line's "out (X)", up to its target of 20.
+    for (const std::string& line : report) {
+        const auto out = line.find(" out (");
+        ASSERT_NE(out, std::string::npos) << line;
+        const int a = std::min(static_cast<int>(std::floor(std::stod(line.substr(out + 6)))), 20);
+        const std::string quest = a == 20 ? "| quest QUEST_FIRES_01 20/20 done |" : "| quest QUEST_FIRES_01 " + std::to_string(a) + "/20 |";
+        EXPECT_NE(line.find(quest), std::string::npos) << quest << " in " << line;
+    }
 }
 
 } // namespace

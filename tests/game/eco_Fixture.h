@@ -35,7 +35,7 @@
 #include "game/bonus/BonusController.h"
 #include "game/bonus/BonusModel.h"
 #include "game/bonus/BonusStaticModel.h"
-#include "meta/FireQuestSystem.h"
+#include "meta/quests/FireQuestSystem.h"
 #include "meta/IGoalsSystem.h"
 #include "meta/cards/CardController.h"
 #include "meta/cards/CardModel.h"
@@ -243,6 +243,10 @@ public:
     {
         reached.push_back(goalId);
         return true;
+    }
+    bool HasReached(const std::string& goalId) override
+    {
+        return std::find(reached.begin(), reached.end(), goalId) != reached.end();
     }
 };
 

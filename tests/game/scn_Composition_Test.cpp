@@ -12,7 +12,7 @@
 #include "game/prestige/IPrestigeService.h"
 #include "game/prestige/PrestigePorts.h"
 #include "kernel/utils/PrefabCollectionLoader.h"
-#include "meta/DebugInput.h"
+#include "meta/debug/DebugInput.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"

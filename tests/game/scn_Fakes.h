@@ -20,9 +20,9 @@
 #include "kernel/fsm/IFsm.h"
 #include "kernel/save/ISaveService.h"
 #include "kernel/time/ITimeService.h"
-#include "meta/CommonGoals.h"
-#include "meta/DebugInput.h"
-#include "meta/FireQuestSystem.h"
+#include "meta/goals/CommonGoals.h"
+#include "meta/debug/DebugInput.h"
+#include "meta/quests/FireQuestSystem.h"
 #include "meta/FireTutorialsHelper.h"
 #include "meta/ITimedBonusService.h"
 #include "meta/ITutorialsService.h"
@@ -325,7 +325,7 @@ struct Quests final : meta::FireQuestSystem {
     void Dispose() override { Note("quests.Dispose"); }
     void RefreshActiveQuestGroup() override
     {
-        ActiveQuestGroup = "GROUP";
+        ActiveQuestGroup = std::make_shared<meta::QuestGroupController>();
         Note("quests.RefreshActiveQuestGroup");
     }
 };

@@ -31,7 +31,7 @@
 #include "kernel/SceneModel.h"
 #include "game/travel/TravelGlue.h"
 #include "kernel/fsm/IFsm.h"
-#include "meta/LocalGoalsSystem.h"
+#include "meta/IGoalsSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/engine/LogCapture.h"
 #include "scene/ICameraService.h"
@@ -212,10 +212,10 @@ TEST_F(GameDangers, AForcedFireIsPouredOutPaysItsBuildingAndTheFirstDisasterStri
     ASSERT_TRUE(Get<ui::FireUISystem>()->districtsMenuController->OnDistrictLevelUp(*district));
     EXPECT_EQ(district->Level(), level + 1);
     EXPECT_EQ(statistics->GetInt("DISTRICT_01"), level + 1);
-    auto goals = std::dynamic_pointer_cast<meta::LocalGoalsSystem>(Get<meta::IGoalsSystem>());
+    auto goals = Get<meta::IGoalsSystem>();
     ASSERT_TRUE(goals);
     const std::string goal = fmt::format("District_1/Level_{:02}", level + 1);
-    EXPECT_NE(std::find(goals->reached.begin(), goals->reached.end(), goal), goals->reached.end()) << goal;
+    EXPECT_TRUE(goals->HasReached(goal)) << goal;
 
     // The first disaster: "FIRST_DISASTER_DELAY" while the district has at most 4 unlocked buildings.
     const double delay = Get<game::IGlobalsService>()->GetFloat("FIRST_DISASTER_DELAY");

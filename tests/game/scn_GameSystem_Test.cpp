@@ -151,9 +151,9 @@ TEST_F(GameLoop, DisposeClearsTheActiveQuestGroup)
 {
     system->Initialize();
     auto quests = container->Resolve<meta::FireQuestSystem>();
-    ASSERT_TRUE(quests->ActiveQuestGroup.has_value());
+    ASSERT_NE(quests->ActiveQuestGroup, nullptr);
     system->Dispose();
-    EXPECT_FALSE(quests->ActiveQuestGroup.has_value());
+    EXPECT_EQ(quests->ActiveQuestGroup, nullptr);
 }
 
 TEST_F(GameLoop, InitializeLeavesPlayOffEvenAfterPlay)

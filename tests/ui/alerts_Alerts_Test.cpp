@@ -5,8 +5,6 @@
 #include "game/researches/ResearchesModuleInstaller.h"
 #include "game/upgrades/IUpgradesSystem.h"
 #include "game/upgrades/UpgradesModuleInstaller.h"
-#include "meta/IQuestDataService.h"
-#include "meta/QuestGroupController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/ui/Text.h"
@@ -18,6 +16,7 @@
 #include "ui/alerts/LaboratoryAlertsCalculator.h"
 #include "ui/alerts/PrestigeAlertsCalculator.h"
 #include "ui/alerts/QuestsAlertsCalculator.h"
+#include "tests/ui/alerts_QuestFakes.h"
 #include "ui/alerts/WorkshopAlertsCalculator.h"
 #include "ui/FireMainMenu.h"
 #include "platform/ui/Canvas.h"
@@ -373,37 +372,16 @@ TEST_F(AlertRules, APrestigeCountsOnceWhenPossibleAndPaidAndNeverAtANegativePric
     EXPECT_EQ(prestige->askedLevel, 3) << "the price of the next level";
 }
 
-class Quest final : public meta::QuestController {
-public:
-    explicit Quest(bool done) : completed(done) {}
-    bool completed;
-    bool IsCompleted() const override { return completed; }
-};
-
-class QuestData final : public meta::IQuestDataService {
-public:
-    std::vector<std::string> groups;
-    const std::vector<std::string>& GetQuestGroupList() const override { return groups; }
-};
-
-class QuestGroups final : public meta::FireQuestSystem {
-public:
-    std::map<std::string, meta::QuestGroupController> held;
-    const meta::QuestGroupController* GetQuestGroup(const std::string& id) const override
-    {
-        auto it = held.find(id);
-        return it == held.end() ? nullptr : &it->second;
-    }
-};
+using alerts_test::QuestData;
+using alerts_test::QuestGroups;
 
 TEST_F(AlertRules, QuestsCountTheCompletedQuestsOfTheFirstHeldGroupWithQuests)
 {
     auto data = std::make_shared<QuestData>();
     auto system = std::make_shared<QuestGroups>();
-    system->held["EMPTY"];
-    auto& week = system->held["WEEK"];
-    week.quests = {std::make_shared<Quest>(true), std::make_shared<Quest>(false), std::make_shared<Quest>(true)};
-    system->held["LATER"].quests = {std::make_shared<Quest>(true)};
+    system->Group("EMPTY");
+    for (bool done : {true, false, true}) system->AddQuest("WEEK", done);
+    system->AddQuest("LATER", true);
     auto* calculator = GameObject::Create("QuestsCalculator")->AddComponent<ui::QuestsAlertsCalculator>();
     calculator->_questDataService = data;
     calculator->_questsSystem = system;
@@ -419,10 +397,6 @@ TEST_F(AlertRules, QuestsCountTheCompletedQuestsOfTheFirstHeldGroupWithQuests)
         data->groups = c.order;
         EXPECT_EQ(calculator->CalculateNumberOfAlerts(), c.expected) << c.order.size();
     }
-
-    // The game's own quest records hand out no groups yet: the badge stays at 0.
-    calculator->_questDataService = std::make_shared<meta::QuestDataServiceCore>();
-    EXPECT_EQ(calculator->CalculateNumberOfAlerts(), 0);
 }
 
 } // namespace

@@ -23,9 +23,10 @@
 #include "game/upgrades/IUpgradesSystem.h"
 #include "game/upgrades/UpgradeController.h"
 #include "kernel/assertions/Debug.h"
-#include "meta/FireQuestSystem.h"
-#include "meta/IQuestDataService.h"
-#include "meta/QuestGroupController.h"
+#include "meta/quests/FireQuestSystem.h"
+#include "meta/quests/QuestController.h"
+#include "meta/quests/QuestGroupController.h"
+#include "meta/quests/QuestPorts.h"
 #include "platform/di/Container.h"
 #include "scene/ICameraService.h"
 #include "scene/points/IPointController.h"
@@ -327,10 +328,10 @@ int QuestsAlertsCalculator::CalculateNumberOfAlerts()
         return 0;
     }
     for (const std::string& id : _questDataService->GetQuestGroupList()) {
-        const meta::QuestGroupController* group = _questsSystem->GetQuestGroup(id);
+        const std::shared_ptr<meta::QuestGroupController> group = _questsSystem->GetQuestGroup(id);
         if (!group || group->TotalQuests() == 0) continue;
         int completed = 0;
-        for (const auto& quest : group->Quests())
+        for (const auto& [questId, quest] : group->GetQuests())
             if (quest && quest->IsCompleted()) ++completed;
         return completed;
     }
