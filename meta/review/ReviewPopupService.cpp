@@ -3,7 +3,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "platform/localization/Localization.h"
-#include "ui/BinaryChoicePopupController.h"
+#include "ui/popups/BinaryChoicePopupController.h"
 #include "ui/FireUISystem.h"
 
 namespace meta {

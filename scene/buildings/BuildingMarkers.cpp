@@ -242,21 +242,36 @@ platform::di::NeedList SquareBuildView::Needs()
 void SquareBuildView::Inject(platform::di::Container& container)
 {
     _assetProvider = container.TryResolve<server::assets::IAssetProvider>();
-    _buildButton.currencies = container.TryResolve<game::currencies::ICurrenciesService>();
+    _currencies = container.TryResolve<game::currencies::ICurrenciesService>();
 }
 
 void SquareBuildView::Initialize()
 {
-    _buildButton.Initialize();
-    _buildButton.SetCurrencyType(ui::BuyButton::eCurrency::MONEY);
-    if (_clickHandler == 0) _clickHandler = _buildButton.onClick.Add([this] { Build(); });
+    if (!_buildButton && gameObject()) _buildButton = gameObject()->GetComponentInChildren<ui::BuyButton>(true);
+    ui::BuyButton* button = _buildButton.get();
+    if (!button) {
+        kernel::Debug::LogError("#Squares# The build marker has no build button");
+        return;
+    }
+    // A marker made outside the injected tree still prices against the player's money.
+    if (!button->_currenciesService) button->_currenciesService = _currencies;
+    button->Initialize();
+    button->SetCurrencyType(ui::BuyButton::eCurrencyType::MONEY);
+    if (_clickHandler == 0) {
+        const auto self = platform::engine::Handle<SquareBuildView>::From(this);
+        _clickHandler = button->onClick.Add([self] {
+            if (auto* marker = self.get()) marker->Build();
+        });
+        _clickSource = _buildButton;
+    }
 }
 
 void SquareBuildView::Dispose()
 {
-    if (_clickHandler != 0) _buildButton.onClick.Remove(_clickHandler);
+    if (auto* source = _clickSource.get(); source && _clickHandler != 0) source->onClick.Remove(_clickHandler);
     _clickHandler = 0;
-    _buildButton.Dispose();
+    _clickSource = {};
+    if (auto* button = _buildButton.get()) button->Dispose();
     _square = nullptr;
 }
 
@@ -276,7 +291,8 @@ void SquareBuildView::Show(game::squares::SquareController& square)
     }
     if (auto* title = _titleLabel.get())
         title->text = ui::FormatOne(ui::LocalizedText("GE_SQUARE_NAME_FORMAT", "GENERATORS"), std::to_string(square.model ? square.model->squareNumber : 0));
-    _buildButton.SetPrice(progress ? progress->LevelUpCost() : 0.0);
+    _shownPrice = progress ? progress->LevelUpCost() : 0.0;
+    if (auto* button = _buildButton.get()) button->SetPrice(_shownPrice);
 }
 
 std::string SquareBuildView::IconSprite(const std::string& name) const

@@ -13,7 +13,7 @@
 #include "platform/json/FieldList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/BuyButton.h"
+#include "ui/buttons/BuyButton.h"
 
 #include <memory>
 #include <optional>
@@ -183,6 +183,8 @@ class SquareBuildView final : public platform::engine::Component,
 public:
     platform::engine::Handle<platform::ui::Image> _icon;
     platform::engine::Handle<platform::ui::Text> _titleLabel;
+    // Found beneath the marker at initialisation when the template does not name it.
+    platform::engine::Handle<ui::BuyButton> _buildButton;
 
     SquareBuildView() = default;
     // A copy (a pooled marker made from the template) starts with no square and no handler.
@@ -197,6 +199,7 @@ public:
     {
         f.Field("_icon", &SquareBuildView::_icon);
         f.Field("_titleLabel", &SquareBuildView::_titleLabel);
+        f.Field("_buildButton", &SquareBuildView::_buildButton);
     }
     static platform::di::NeedList Needs();
     platform::di::NeedList GetNeeds() const override { return Needs(); }
@@ -205,23 +208,28 @@ public:
     game::squares::SquareController* Square() const override { return _square; }
     void Initialize() override;
     void Dispose() override;
-    void Tick(float deltaTime) override { _buildButton.Tick(deltaTime); }
+    void Tick(float deltaTime) override
+    {
+        if (auto* button = _buildButton.get()) button->Tick(deltaTime);
+    }
     void Show(game::squares::SquareController& square) override;
     void Hide() override { _flag.Set(*this, false); }
     // What a click on the button does: builds the square shown.
     void Build();
-    double ShownPrice() const { return _buildButton.Price(); }
+    double ShownPrice() const { return _shownPrice; }
     bool IsVisible() const { return _flag.IsVisible(); }
-    ui::BuyButton& BuildButton() { return _buildButton; }
+    ui::BuyButton* BuildButton() const { return _buildButton.get(); }
     // The sprite for an icon name, or none (logged) for a name that is not a plain resource name.
     std::string IconSprite(const std::string& name) const;
 
 private:
     std::shared_ptr<server::assets::IAssetProvider> _assetProvider;
-    ui::BuyButton _buildButton;
+    std::shared_ptr<game::currencies::ICurrenciesService> _currencies;
     game::squares::SquareController* _square = nullptr;
+    double _shownPrice = 0.0;
     // The pool initialises a spawned marker: the handler is attached once however often that runs.
     platform::engine::Event<>::Id _clickHandler = 0;
+    platform::engine::Handle<ui::BuyButton> _clickSource;
     VisibilityFlag _flag;
 };
 

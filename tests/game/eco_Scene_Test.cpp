@@ -171,6 +171,7 @@ TEST_F(SceneViews, TheBuildMarkersButtonIsPricedForTheSquareAndBuildsItUntilTheM
     ASSERT_TRUE(square);
     auto* markerObject = platform::engine::GameObject::Create("Marker");
     auto* marker = markerObject->AddComponent<scene::SquareBuildView>();
+    auto* button = platform::engine::GameObject::Create("BuildButton", markerObject->transform())->AddComponent<ui::BuyButton>();
     container->InjectGameObject(*markerObject);
     marker->Initialize();
     marker->Initialize();
@@ -179,18 +180,19 @@ TEST_F(SceneViews, TheBuildMarkersButtonIsPricedForTheSquareAndBuildsItUntilTheM
     EXPECT_DOUBLE_EQ(marker->ShownPrice(), square->Progress()->LevelUpCost());
     wallet->wallets["Money"] = marker->ShownPrice() - 1;
     marker->Tick(0.1f);
-    EXPECT_FALSE(marker->BuildButton().IsInteractable()) << "the price is not affordable";
+    ASSERT_EQ(marker->BuildButton(), button) << "the price button beneath the marker";
+    EXPECT_FALSE(button->Interactable()) << "the price is not affordable";
     wallet->wallets["Money"] = marker->ShownPrice();
     marker->Tick(0.1f);
-    EXPECT_TRUE(marker->BuildButton().IsInteractable());
-    marker->BuildButton().Click();
+    EXPECT_TRUE(button->Interactable());
+    button->onClick.Invoke();
     EXPECT_EQ(square->Progress()->Level(), 1) << "the button builds the square shown";
 
     auto next = squares->Create(2, 1);
     ASSERT_TRUE(next);
     marker->Show(*next);
     marker->Dispose();
-    marker->BuildButton().Click();
+    button->onClick.Invoke();
     EXPECT_EQ(next->Progress()->Level(), 0) << "a disposed marker's button builds nothing";
     EXPECT_EQ(marker->Square(), nullptr);
 }

@@ -34,6 +34,7 @@
 #include "scene/units/UnitController.h"
 #include "scene/vehicles/IVehicleView.h"
 #include "ui/FireUISystem.h"
+#include "ui/PrestigeMenuController.h"
 
 #include <filesystem>
 #include <limits>
@@ -196,7 +197,8 @@ TEST(CityScenario, TheSecondDistrictIsBoughtThroughItsMarkerAndAPrestigeLeavesTh
         ASSERT_EQ(truckLevel->Level(), 1);
         ASSERT_FALSE(c->Resolve<scene::IUnitSystem>()->FindById("D02_TRUCK_01")) << "no unit before the district loads";
         double before = money->GetAmount();
-        marker->UnlockButton().Click();
+        ASSERT_NE(marker->UnlockButton(), nullptr);
+        marker->UnlockButton()->onClick.Invoke();
         bool heldOnStation = false;
         double paid = 0;
         for (int i = 0; i < 60 * 30; ++i) {

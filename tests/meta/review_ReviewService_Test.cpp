@@ -8,7 +8,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Preferences.h"
 #include "platform/sdk/StorePageOpener.h"
-#include "ui/BinaryChoicePopupController.h"
+#include "ui/popups/BinaryChoicePopupController.h"
 #include "ui/FireUISystem.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,40 @@ public:
     void Dispose() override {}
     bool IsAnyTutorialRunning() const override { return running; }
     bool running = false;
+};
+
+// The two-choice popup, answered by the test instead of by taps.
+class RecordingChoice final : public ui::BinaryChoicePopupController {
+public:
+    struct Shown {
+        std::string title;
+        std::string message;
+        bool showCancelButton = false;
+    };
+    platform::tween::Sequence ShowMenu(const std::string& titleText, const std::string& messageText,
+                                       std::function<void()> onConfirmCallback, std::function<void()> onCancelCallback,
+                                       bool showCancelButton) override
+    {
+        shown.push_back({titleText, messageText, showCancelButton});
+        _confirm = std::move(onConfirmCallback);
+        _cancel = std::move(onCancelCallback);
+        return {};
+    }
+    void Confirm() { Answer(_confirm); }
+    void Cancel() { Answer(_cancel); }
+
+    std::vector<Shown> shown;
+
+private:
+    void Answer(std::function<void()>& callback)
+    {
+        auto run = std::move(callback);
+        _confirm = nullptr;
+        _cancel = nullptr;
+        if (run) run();
+    }
+    std::function<void()> _confirm;
+    std::function<void()> _cancel;
 };
 
 class Review : public ::testing::Test {
@@ -48,6 +82,8 @@ protected:
         app = std::make_unique<platform::engine::Application>(options);
         container = platform::di::Container::Create(nullptr, "review");
         ui = std::make_shared<ui::FireUISystem>();
+        popup = std::make_shared<RecordingChoice>();
+        ui->binaryChoicePopupController = popup;
         container->Bind<ui::FireUISystem>().FromInstance(ui);
         container->Bind<meta::ITutorialsService>().FromInstance(std::static_pointer_cast<meta::ITutorialsService>(tutorials));
         auto settings = std::make_shared<kernel::GameSettings>();
@@ -64,15 +100,17 @@ protected:
         container.reset();
         review.reset();
         ui.reset();
+        popup.reset();
         app.reset();
     }
-    ui::BinaryChoicePopupController& Popup() { return *ui->binaryChoicePopupController; }
+    RecordingChoice& Popup() { return *popup; }
 
     platform::engine::LogCapture log;
     std::filesystem::path folder;
     std::unique_ptr<platform::engine::Application> app;
     std::shared_ptr<platform::di::Container> container;
     std::shared_ptr<ui::FireUISystem> ui;
+    std::shared_ptr<RecordingChoice> popup;
     std::shared_ptr<Tutorials> tutorials = std::make_shared<Tutorials>();
     std::shared_ptr<meta::IReviewService> review;
 };

@@ -12,9 +12,10 @@ class BinaryChoicePopupController : public MenuController<BinaryChoicePopup>, pu
 public:
     // An empty title reads "UI_WARNING_LIGHT"; the confirm button reads "UI_YES" beside a cancel button
     // and "UI_ACCEPT" alone. Only the last callbacks are kept; each runs once the popup has hidden.
-    platform::tween::Sequence ShowMenu(const std::string& titleText, const std::string& messageText,
-                                       std::function<void()> onConfirmCallback = nullptr,
-                                       std::function<void()> onCancelCallback = nullptr, bool showCancelButton = false);
+    virtual platform::tween::Sequence ShowMenu(const std::string& titleText, const std::string& messageText,
+                                               std::function<void()> onConfirmCallback = nullptr,
+                                               std::function<void()> onCancelCallback = nullptr,
+                                               bool showCancelButton = false);
 
     void OnConfirmButtonClicked() override;
     void OnCancelButtonClicked() override;
