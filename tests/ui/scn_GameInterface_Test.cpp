@@ -8,6 +8,7 @@
 #include "meta/formats/Formats.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiDump.h"
 #include "tests/game/scn_Boot.h"
@@ -176,6 +177,26 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     EXPECT_TRUE(Block(dump, "MessagePopup").empty()) << dump;
     EXPECT_NE(Block(dump, "ShopMenu").find("menu(visible focus sort=100)"), std::string::npos) << dump;
     EXPECT_EQ(Count(gameFlow.events, "LAST_MENU_CLOSED"), lastClosed);
+
+    // 7: the shop's close, then the back key over the bare city: the quit question.
+    driver->Tap("CloseButton");
+    DumpAfterAction();
+    driver->KeyDown(platform::engine::KeyCode::Escape);
+    dump = DumpAfterAction();
+    const std::string question = Block(dump, "BinaryChoicePopup");
+    EXPECT_NE(question.find("menu(visible focus sort=100)"), std::string::npos) << dump;
+    auto* texts = platform::localization::Localization::Shared();
+    ASSERT_NE(texts, nullptr);
+    for (const char* key : {"UI_WARNING_LIGHT", "UI_QUIT_DESC", "UI_YES"})
+        EXPECT_NE(question.find("text=\"" + texts->Get(key, "UI") + "\""), std::string::npos) << key << "\n" << question;
+    EXPECT_NE(question.find("  CancelButton ["), std::string::npos) << question;
+
+    // 8: no: back to the city, and the game goes on.
+    driver->Tap("CancelButton");
+    dump = DumpAfterAction();
+    EXPECT_TRUE(Block(dump, "BinaryChoicePopup").empty()) << dump;
+    EXPECT_EQ(FlowState(), "Main");
+    EXPECT_FALSE(game->app->HasQuit());
 }
 
 } // namespace
