@@ -129,6 +129,7 @@ def menu(type_name, title, show_header, kind):
             video = button(path, "VideoButton", (0, 300), (600, 160), "Watch a video", anchor=(0.5, 0))
             video["components"][2] = {"type": "VideoButton", "_background": path + "/VideoButton", "_context": "X2"}
             children.append(video)
+            component["_videoButton"] = path + "/VideoButton"
     if kind == "popup":
         children.append(popup_content(type_name, path, component))
     component["_showHeader"] = show_header

@@ -157,7 +157,7 @@ std::string AmountOf(const std::string& block, const std::string& widget)
     return block.substr(quote + 6, block.find('"', quote + 6) - quote - 6);
 }
 
-TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarWithItsAmounts)
+TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
 {
     const RunOutput r = Firecity("", "--hours 2 --dump-ui=hourly " + Data());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -171,6 +171,12 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarWithItsAmounts)
         EXPECT_FALSE(AmountOf(header, "MoneyWidget").empty()) << header;
         EXPECT_EQ(AmountOf(header, "GemsWidget"), "50") << header;
         EXPECT_EQ(header.find("TechWidget"), std::string::npos) << "no tech earned yet\n" << header;
+        const std::string main = CanvasBlock(dump, "MainMenu");
+        EXPECT_NE(main.find("menu(visible focus sort=50)"), std::string::npos) << dump;
+        for (const char* button : {"MainStationButton", "ShopButton", "LabButton", "WorkshopButton", "CardsButton",
+                                   "VideoProfitsButton", "PrestigeButton", "QuestsButton", "GameServiceButton",
+                                   "SettingsButton"})
+            EXPECT_NE(main.find(std::string("  ") + button + " ["), std::string::npos) << button << "\n" << main;
     }
 }
 

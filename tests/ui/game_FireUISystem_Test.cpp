@@ -3,6 +3,8 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/ui/framework_Support.h"
 #include "tests/ui/game_Support.h"
 #include "ui/FireMainMenu.h"
@@ -164,6 +166,46 @@ TEST_F(FireUISystemTest, TheBackKeyWithNothingStackedAsksTheFlow)
     back();
     EXPECT_EQ(face->flow.events, (std::vector<std::string>{"CLOSE_BUTTON_CLICKED", "POPUP_CLOSE_BUTTON_CLICKED"}));
     EXPECT_TRUE(messageController->IsVisible());
+}
+
+TEST_F(FireUISystemTest, TheMainMenuTakesTheTopBarsPlaceWithANotchAndWithout)
+{
+    struct Case {
+        bool notch;
+        float top;
+    };
+    for (const Case& c : {Case{true, 0.0f}, Case{false, 80.0f}}) {
+        SCOPED_TRACE(c.notch ? "notch" : "no notch");
+        platform::engine::Screen::SetIsEditor(c.notch);
+        platform::engine::Screen::SetResolution(1080, c.notch ? 2340 : 1920);
+        platform::engine::Screen::SetSafeArea({0.0f, 0.0f, 1080.0f, c.notch ? 2340.0f : 1920.0f});
+        auto& whole = platform::ui::RectTransform::Of(*system->gameObject());
+        whole.SetSizeDelta({1080.0f, 1920.0f});
+        auto* menus = platform::engine::GameObject::Create("Menus", system->transform());
+        auto* bar = platform::engine::GameObject::Create("Bar", system->transform());
+        system->_uiContainer = &whole;
+        system->_menusContainer = &platform::ui::RectTransform::Of(*menus);
+        system->_topBarRect = &platform::ui::RectTransform::Of(*bar);
+        auto* main = face->Menu<ui::FireMainMenu>("MainMenu");
+        auto& rect = platform::ui::RectTransform::Of(*main->gameObject());
+        rect.SetAnchorMin({0.0f, 0.0f});
+        rect.SetAnchorMax({1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        rect.SetAnchoredPosition({12.0f, 300.0f});
+        system->_mainMenu = main;
+
+        system->Initialize();
+        EXPECT_FLOAT_EQ(rect.offsetMin().x, 0.0f) << "the top bar's x";
+        EXPECT_FLOAT_EQ(rect.offsetMin().y, 0.0f) << "down to the bottom of the screen";
+        EXPECT_FLOAT_EQ(rect.offsetMax().y, c.top) << "up to where the top bar sits";
+        system->Dispose();
+        platform::engine::Destroy(main->gameObject());
+        platform::engine::Destroy(menus);
+        platform::engine::Destroy(bar);
+        Frames(1);
+    }
+    platform::engine::Screen::SetIsEditor(false);
+    platform::engine::Screen::SetResolution(1080, 1920);
 }
 
 TEST_F(FireUISystemTest, AControllerWithoutItsMenuIsLoggedOnceAndLeftOut)

@@ -1,0 +1,202 @@
+// The booted game's interface, tapped through as a player would: the dump after every step shows the top
+// bar, the main menu and the stacked menus where the flow put them.
+
+#include "game/GameSystem.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "kernel/fsm/Fsm.h"
+#include "meta/formats/Formats.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/localization/Localization.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiDump.h"
+#include "tests/game/scn_Boot.h"
+#include "tests/ui/game_Support.h"
+#include "ui/FireUISystem.h"
+#include "ui/popups/MessagePopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lines of one canvas's block: from its "canvas <name> " line to the next canvas.
+std::string Block(const std::string& dump, const std::string& name)
+{
+    const size_t start = dump.find("canvas " + name + " ");
+    if (start == std::string::npos) return {};
+    const size_t end = dump.find("\ncanvas ", start);
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The canvases of a dump, in the order drawn from the top.
+std::vector<std::string> Canvases(const std::string& dump)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("canvas ", 0) == 0) out.push_back(line.substr(7, line.find(' ', 7) - 7));
+    return out;
+}
+
+std::string LabelUnder(const std::string& block, const std::string& widget)
+{
+    const size_t at = block.find("  " + widget + " [");
+    if (at == std::string::npos) return {};
+    const size_t amount = block.find("Amount [", at);
+    const size_t quote = amount == std::string::npos ? amount : block.find("text=\"", amount);
+    if (quote == std::string::npos) return {};
+    return block.substr(quote + 6, block.find('"', quote + 6) - quote - 6);
+}
+
+int Count(const std::vector<std::string>& events, const std::string& name)
+{
+    return static_cast<int>(std::count(events.begin(), events.end(), name));
+}
+
+class GameInterface : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("scn_interface_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        game = std::make_unique<scntest::BootedGame>(folder);
+        ASSERT_TRUE(game->StepUntilPlaying());
+        c = game->GameContainer();
+        ui = c->Resolve<ui::FireUISystem>();
+        c->Resolve<game::GameSystem>()->SetFlows(&gameFlow, nullptr);
+        driver = std::make_unique<platform::ui::UiDriver>(*game->app);
+        for (int i = 0; i < 600 && FlowState() != "Main"; ++i) game->app->Step(1.0f / 60.0f);
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        ui.reset();
+        c.reset();
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::string FlowState() const
+    {
+        auto* host = ui ? ui->uiFlow.get() : nullptr;
+        return host && host->Machine() ? host->Machine()->ActiveStateName() : std::string();
+    }
+    // The dump a moment after the last action, when every 0.2 s show or hide is over.
+    std::string DumpAfterAction()
+    {
+        for (int i = 0; i < 18; ++i) game->app->Step(1.0f / 60.0f);
+        return platform::ui::DumpVisibleTree();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<scntest::BootedGame> game;
+    std::shared_ptr<platform::di::Container> c;
+    std::shared_ptr<ui::FireUISystem> ui;
+    gameuitest::RecordingFlow gameFlow;
+    std::unique_ptr<platform::ui::UiDriver> driver;
+};
+
+TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
+{
+    ASSERT_EQ(FlowState(), "Main");
+    c->Resolve<game::GameSystem>()->Pause();
+    game->app->RunFrames(70, 1.0f / 60.0f); // the money count ends within a second
+
+    // 1: the top bar and the main menu over the city, nothing stacked.
+    std::string dump = DumpAfterAction();
+    std::string header = Block(dump, "Header");
+    ASSERT_EQ(header.rfind("canvas Header layer=UI order=99\n", 0), 0u) << dump;
+    auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
+    EXPECT_EQ(LabelUnder(header, "MoneyWidget"), meta::Formats::ToNumberFormat(currencies->Money()->GetAmount()));
+    EXPECT_EQ(LabelUnder(header, "GemsWidget"), "50");
+    EXPECT_EQ(header.find("TechWidget"), std::string::npos);
+    const std::string main = Block(dump, "MainMenu");
+    EXPECT_NE(main.find("menu(visible focus sort=50)"), std::string::npos) << dump;
+    for (const char* button : {"MainStationButton", "ShopButton", "LabButton", "WorkshopButton", "CardsButton",
+                               "VideoProfitsButton", "PrestigeButton", "QuestsButton", "GameServiceButton",
+                               "SettingsButton"})
+        EXPECT_NE(main.find(std::string("  ") + button + " ["), std::string::npos) << button << "\n" << main;
+    size_t alerts = 0;
+    for (size_t at = main.find("alert("); at != std::string::npos; at = main.find("alert(", at + 1)) ++alerts;
+    EXPECT_EQ(alerts, 6u) << main;
+    EXPECT_TRUE(Block(dump, "MenusBackground").empty());
+    EXPECT_EQ(ui->CurrentMenuInStack(), nullptr);
+
+    // 2: the settings open over the main menu, the bar above them.
+    auto* clip = ui->_audioSource.get();
+    const int plays = clip ? clip->playCount() : 0;
+    driver->Tap("SettingsButton");
+    dump = DumpAfterAction();
+    const auto order = Canvases(dump);
+    const std::vector<std::string> top(order.begin(), order.begin() + std::min<size_t>(order.size(), 4));
+    EXPECT_EQ(top, (std::vector<std::string>{"Header", "SettingsMenu", "MenusBackground", "MainMenu"})) << dump;
+    EXPECT_EQ(Block(dump, "Header").rfind("canvas Header layer=UI order=101\n", 0), 0u) << dump;
+    EXPECT_NE(Block(dump, "SettingsMenu").find("menu(visible focus sort=100)"), std::string::npos) << dump;
+    EXPECT_EQ(Count(gameFlow.events, "MENU_OPEN"), 1);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->playCount(), plays + 1);
+
+    // 3: the back key closes them.
+    driver->KeyDown(platform::engine::KeyCode::Escape);
+    dump = DumpAfterAction();
+    EXPECT_TRUE(Block(dump, "SettingsMenu").empty()) << dump;
+    EXPECT_EQ(Block(dump, "Header").rfind("canvas Header layer=UI order=99\n", 0), 0u) << dump;
+    EXPECT_EQ(Count(gameFlow.events, "LAST_MENU_CLOSED"), 1);
+
+    // 4: the gems button opens the shop once.
+    driver->Tap("GemsShopButton");
+    dump = DumpAfterAction();
+    driver->Tap("GemsShopButton");
+    const std::string twice = DumpAfterAction();
+    EXPECT_NE(Block(dump, "ShopMenu").find("menu(visible focus sort=100)"), std::string::npos) << dump;
+    EXPECT_EQ(Block(twice, "ShopMenu"), Block(dump, "ShopMenu"));
+
+    // 5: a message over the shop; the back key leaves it up.
+    int answered = 0;
+    ui->messagePopupController->Show([&] { ++answered; });
+    dump = DumpAfterAction();
+    EXPECT_NE(Block(dump, "MessagePopup").find("menu(visible focus sort=101)"), std::string::npos) << dump;
+    EXPECT_NE(Block(dump, "ShopMenu").find("menu(visible sort=100)"), std::string::npos) << dump;
+    driver->KeyDown(platform::engine::KeyCode::Escape);
+    EXPECT_EQ(Block(DumpAfterAction(), "MessagePopup"), Block(dump, "MessagePopup"));
+
+    // 6: its OK closes it and answers once, after the hide; the shop has the focus again.
+    const int lastClosed = Count(gameFlow.events, "LAST_MENU_CLOSED");
+    driver->Tap("MessageOkButton");
+    EXPECT_EQ(answered, 0);
+    dump = DumpAfterAction();
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(Block(dump, "MessagePopup").empty()) << dump;
+    EXPECT_NE(Block(dump, "ShopMenu").find("menu(visible focus sort=100)"), std::string::npos) << dump;
+    EXPECT_EQ(Count(gameFlow.events, "LAST_MENU_CLOSED"), lastClosed);
+
+    // 7: the shop's close, then the back key over the bare city: the quit question.
+    driver->Tap("CloseButton");
+    DumpAfterAction();
+    driver->KeyDown(platform::engine::KeyCode::Escape);
+    dump = DumpAfterAction();
+    const std::string question = Block(dump, "BinaryChoicePopup");
+    EXPECT_NE(question.find("menu(visible focus sort=100)"), std::string::npos) << dump;
+    auto* texts = platform::localization::Localization::Shared();
+    ASSERT_NE(texts, nullptr);
+    for (const char* key : {"UI_WARNING_LIGHT", "UI_QUIT_DESC", "UI_YES"})
+        EXPECT_NE(question.find("text=\"" + texts->Get(key, "UI") + "\""), std::string::npos) << key << "\n" << question;
+    EXPECT_NE(question.find("  CancelButton ["), std::string::npos) << question;
+
+    // 8: no: back to the city, and the game goes on.
+    driver->Tap("CancelButton");
+    dump = DumpAfterAction();
+    EXPECT_TRUE(Block(dump, "BinaryChoicePopup").empty()) << dump;
+    EXPECT_EQ(FlowState(), "Main");
+    EXPECT_FALSE(game->app->HasQuit());
+}
+
+} // namespace
