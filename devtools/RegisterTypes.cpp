@@ -12,6 +12,7 @@
 #include "devtools/samples/fsmdemo/Rotate.h"
 #include "devtools/samples/gacha/ExampleGachaMenu.h"
 #include "devtools/samples/inventory/InventoryMenu.h"
+#include "devtools/samples/template/MainMenu.h"
 #include "devtools/samples/template/TemplateGame.h"
 #include "devtools/samples/traffic/TrafficDemo.h"
 #include "devtools/samples/walk/WalkDemoController.h"
@@ -48,6 +49,7 @@ void RegisterSamples(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<TaskStartExmapleGameplay>("TaskStartExmapleGameplay");
     registry.RegisterComponent<ExampleUISystem>("ExampleUISystem");
     registry.RegisterComponent<ExampleMainMenu>("ExampleMainMenu");
+    registry.RegisterComponent<MainMenu>("MainMenu").Method<&MainMenu::OnVideoAdsButtonClick>("OnVideoAdsButtonClick");
     registry.RegisterComponent<LevelMenu>("LevelMenu");
     registry.RegisterComponent<LevelCellView>("LevelCellView").Method<&LevelCellView::OnCellViewClick>("OnCellViewClick");
     // The game's settings screen holds the plain name.

@@ -16,6 +16,7 @@
 #include "devtools/samples/fsmdemo/Rotate.h"
 #include "devtools/samples/gacha/ExampleGachaMenu.h"
 #include "devtools/samples/template/TemplateGame.h"
+#include "devtools/samples/traffic/TrafficDemo.h"
 #include "devtools/samples/walk/WalkDemoController.h"
 #include "devtools/samples/walk/WalkTestUnit.h"
 #include "devtools/samples/walk/WalkTestUnitController.h"
@@ -577,6 +578,55 @@ TEST_F(SamplesTest, CityBuildingButtonsWithoutASelectionOrTemplateSayWhatIsMissi
     EXPECT_EQ(result->text, "ERROR: NO TEMPLATE SELECTED") << "an empty dropdown calls nothing";
     Frame();
     EXPECT_EQ(time->text, "NO BUILDING SELECTED");
+}
+
+} // namespace
+
+namespace {
+
+using devtools::samples::ExampleTrafficUnit;
+
+TEST_F(SamplesTest, ATrafficUnitFollowsItsPathFromWhereItStandsOrLogsAnEmptyOne)
+{
+    auto* target = GameObject::Create("Target");
+    target->transform()->SetPosition({66, 0, 0});
+    auto* object = GameObject::Create("Car");
+    object->transform()->SetPosition({-3, 0, -4});
+    auto* unit = object->AddComponent<ExampleTrafficUnit>();
+    unit->speed = 4.0f;
+    unit->targetPoint = target->transform();
+    Frame();
+
+    struct Case {
+        std::vector<glm::vec3> path;
+        std::vector<glm::vec3> followed;
+        float duration;
+    };
+    const Case cases[] = {
+        // The start is put before a path that does not begin where the unit stands: 5 + 12 units.
+        {{{0, 0, 0}, {12, 0, 0}}, {{-3, 0, -4}, {0, 0, 0}, {12, 0, 0}}, 17.0f / 4.0f},
+    };
+    for (const Case& c : cases) {
+        unit->OnPathFound(c.path);
+        EXPECT_EQ(unit->lastPoints(), c.followed);
+        EXPECT_FLOAT_EQ(unit->lastDuration(), c.duration);
+        EXPECT_TRUE(unit->moving());
+    }
+    Frame(0.0f);
+    for (int i = 0; i < 20; ++i) Frame(0.25f);
+    EXPECT_FALSE(unit->moving());
+    EXPECT_NEAR(glm::distance(object->transform()->position(), glm::vec3(12, 0, 0)), 0.0f, 1e-3f);
+
+    // A path that begins where it stands is followed through its own points only.
+    object->transform()->SetPosition({12, 0, 0});
+    unit->OnPathFound({{12, 0, 0}, {12, 0, 6}});
+    EXPECT_EQ(unit->lastPoints(), (std::vector<glm::vec3>{{12, 0, 0}, {12, 0, 6}}));
+    EXPECT_FLOAT_EQ(unit->lastDuration(), 1.5f);
+
+    unit->OnPathFound({});
+    const auto errors = log->Texts(LogLevel::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Failed to calculate path to (66.00, 0.00, 0.00)"), 1)
+        << "a found path with no point is not followed";
 }
 
 } // namespace
