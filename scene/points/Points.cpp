@@ -262,7 +262,8 @@ std::string PointView::SceneName() const { return gameObject() ? gameObject()->n
 
 void PointView::SetSceneName(const std::string& n)
 {
-    if (gameObject()) gameObject()->SetName(n);
+    // A building's points are bound again at each of its visual changes, mostly under the same names.
+    if (gameObject() && gameObject()->name() != n) gameObject()->SetName(n);
 }
 
 glm::vec3 PointView::Position() const { return transform()->position(); }
@@ -282,7 +283,8 @@ void BasePointAction::Inject(platform::di::Container& container) { pointsSystem 
 
 void BasePointAction::OnEnter()
 {
-    const std::string id = pointId.Get();
+    // Read in place: the id is not used once the point has been handled.
+    const std::string& id = pointId.Get();
     std::shared_ptr<IPointController> point = pointsSystem ? pointsSystem->Find(id) : nullptr;
     Point = point.get();
     if (Point && Point->View()) OnPoint(*Point);
