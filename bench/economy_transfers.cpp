@@ -143,10 +143,18 @@ struct Game {
     }
 };
 
+// Made by the first benchmark that needs it and ended by main before the program's static objects
+// go: ended at exit instead, the game's application would outlive services it still reaches.
+std::unique_ptr<Game>& GameSlot()
+{
+    static std::unique_ptr<Game> game;
+    return game;
+}
+
 Game& TheGame()
 {
-    static Game game;
-    return game;
+    if (!GameSlot()) GameSlot() = std::make_unique<Game>();
+    return *GameSlot();
 }
 
 void BM_Transfers_100ThroughContainers(benchmark::State& state)
@@ -331,4 +339,12 @@ BENCHMARK(BM_Baseline_PlainLoop_100Transfers);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    GameSlot().reset();
+    return 0;
+}

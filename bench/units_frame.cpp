@@ -1,12 +1,22 @@
-// A playing step of the city's agents: 50 trucks driving (their machines in a drive state, ticked by
-// their controllers) and 200 crew-like persons walking long loops through the people system, beside the
-// same 250 walkers on the same loops stepped by a walk system alone, with a listener that only turns the
-// transform. Both run in each iteration (`ratio` = agents / bare walkers). `allocs/frame` counts the heap
-// allocations of the agents' steady frames, segment and path completions included.
+// A playing step of the city's agents: 50 truck units driving (their machines in a drive state, ticked
+// by their controllers, and their tanks ticking: a condenser refills each one on the road) and 200
+// crew-like persons walking long loops through the people system, beside the same 250 walkers on the
+// same loops stepped by a walk system alone, with a listener that only turns the transform. Both run in
+// each iteration (`ratio` = agents / bare walkers). `allocs/frame` counts the heap allocations of the
+// agents' steady frames, segment and path completions included.
+//
+// The drive state is shaped like the game's: its actions (free the point, read the target, start the
+// drive) all finish on entry and the machine waits for "NAVIGATION_COMPLETED", which here enters the
+// same state again at the end of each lap, whose last action drives the lap again as the game's
+// drive action starts its walk. A walking crew member's state is the same with one action.
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/SideBySide.h"
 #include "game/FireTypes.h"
+#include "game/globals/IGlobalsService.h"
+#include "game/resources/ResourceContainerTansferService.h"
+#include "game/resources/ResourcesModuleInstaller.h"
+#include "game/resources/WaterContainer.h"
 #include "kernel/fsm/Fsm.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -15,13 +25,15 @@
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/fsm/FsmAction.h"
+#include "platform/fsm/FsmParam.h"
 #include "platform/fsm/FsmRuntime.h"
 #include "platform/fsm/StateMachineComponent.h"
 #include "scene/people/PeopleModuleInstaller.h"
 #include "scene/people/PersonView.h"
-#include "scene/vehicles/VehicleController.h"
+#include "scene/units/UnitController.h"
+#include "scene/units/UnitView.h"
 #include "scene/vehicles/VehicleNavigationSubController.h"
-#include "scene/vehicles/VehicleView.h"
 #include "scene/walk/UnitWalkController.h"
 #include "scene/walk/UnitWalkSystem.h"
 
@@ -30,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +53,24 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTrucks = 50;
 constexpr int kPersons = 200;
+
+struct City;
+City* g_city = nullptr;
+
+// The drive state's last action: the agent of the machine's "ID" drives (or walks) its lap again.
+class DriveLap final : public platform::fsm::FsmAction {
+public:
+    platform::fsm::IntParam id{this, "id"};
+    platform::fsm::BoolParam truck{this, "truck"};
+    void OnEnter() override;
+};
+
+// The tanks' transfer rule reads its balance here; none of it is used by a tank that only refills.
+class NoBalance final : public game::IGlobalsService {
+public:
+    double GetFloat(const std::string&) const override { return 0.0; }
+    std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
+};
 
 // The bare side: a walker whose listener turns the transform and walks its loop again at the end.
 class BareWalker : public platform::engine::Component,
@@ -77,7 +108,7 @@ struct City {
     std::shared_ptr<platform::di::Container> container;
     std::shared_ptr<scene::IPeopleSystem> people;
     std::vector<std::vector<glm::vec3>> loops;
-    std::vector<std::shared_ptr<scene::VehicleController>> trucks;
+    std::vector<std::shared_ptr<scene::UnitController>> trucks;
     std::vector<std::shared_ptr<scene::IPersonController>> persons;
     std::vector<BareWalker*> bare;
 
@@ -93,16 +124,35 @@ struct City {
         graphs = app->Facts().persistentDataPath + "/graphs";
         std::filesystem::create_directories(graphs);
         std::ofstream(graphs + "/Drive.json") << R"({"startState": "Drive",
-          "variables": [{"name": "ID", "type": "int"}, {"name": "DistrictIndex", "type": "int"}],
-          "states": [{"name": "Drive", "actions": [{"type": "Wait", "params": {"time": 1000000.0}}],
+          "variables": [{"name": "ID", "type": "int"}, {"name": "DistrictIndex", "type": "int"},
+                        {"name": "PointId", "type": "string"}, {"name": "Laps", "type": "int"},
+                        {"name": "Target", "type": "vector3"}],
+          "states": [{"name": "Drive",
+                      "actions": [{"type": "SetVariable", "params": {"variable": {"var": "PointId"}, "value": ""}},
+                                  {"type": "SetVariable", "params": {"variable": {"var": "Target"}, "value": [1, 0, 1]}},
+                                  {"type": "DriveLap", "params": {"id": {"var": "ID"}, "truck": true}}],
                       "transitions": {"NAVIGATION_COMPLETED": "Drive"}}]})";
+        std::ofstream(graphs + "/Walk.json") << R"({"startState": "Walk",
+          "variables": [{"name": "ID", "type": "int"}, {"name": "DistrictIndex", "type": "int"},
+                        {"name": "Laps", "type": "int"}],
+          "states": [{"name": "Walk",
+                      "actions": [{"type": "DriveLap", "params": {"id": {"var": "ID"}, "truck": false}}],
+                      "transitions": {"NAVIGATION_COMPLETED": "Walk"}}]})";
         platform::fsm::FsmRuntime::Current().SetGraphFolder(graphs);
+        platform::fsm::FsmRuntime::Current().Actions().Register<DriveLap>("DriveLap");
+        g_city = this;
 
         walk->Initialize(0.0);
         bareWalk.Initialize(0.0);
         container = platform::di::Container::Create();
         container->Bind<scene::UnitWalkSystem>().FromInstance(walk);
         container->Install<scene::PeopleModuleInstaller>();
+        container->Install<game::resources::ResourcesModuleInstaller>();
+        container->Bind<game::resources::IResourceContainerTransferService>()
+            .To<game::resources::ResourceContainerTansferService>()
+            .AsSingle();
+        container->Bind<game::IGlobalsService>().FromInstance(
+            std::static_pointer_cast<game::IGlobalsService>(std::make_shared<NoBalance>()));
         container->Build();
         people = container->Resolve<scene::IPeopleSystem>();
 
@@ -116,19 +166,26 @@ struct City {
             loops.push_back(std::move(loop));
         }
         for (int i = 0; i < kTrucks; ++i) {
-            auto* object = Agent("Truck_" + std::to_string(i + 1));
-            auto* view = object->AddComponent<scene::VehicleView>();
+            auto* object = Agent("Truck_" + std::to_string(i + 1), "Drive");
+            auto* view = object->AddComponent<scene::UnitView>();
             view->_movementSpeed = 6.0f;
+            view->workersPerTierLevel = {2};
             container->InjectGameObject(*object);
-            auto model = std::make_shared<scene::VehicleModel>(i + 1, scene::eVehicleType::Truck);
-            auto truck = container->Instantiate<scene::VehicleController>(model);
+            auto model = container->Instantiate<scene::UnitModel>(i + 1, scene::eVehicleType::Truck);
+            auto truck = container->Instantiate<scene::TruckUnitController>(model);
             truck->Initialize();
             truck->BindView(view);
+            truck->InitializeUnit(0, "BENCH_TRUCK");
+            // A tank far from full, so its condenser keeps adding through every measured frame.
+            game::resources::WaterContainer& tank = *truck->Deposit->Water;
+            tank.SetCapacity(1.0e4f);
+            tank.Add(100.0f);
+            tank.SetDeltaPerSecond(0.1f);
             truck->Navigation->Teleport(loops[static_cast<size_t>(i)].front(), glm::quat(1, 0, 0, 0));
             trucks.push_back(truck);
         }
         for (int i = 0; i < kPersons; ++i) {
-            auto* object = Agent("Worker_" + std::to_string(i));
+            auto* object = Agent("Worker_" + std::to_string(i), "Walk");
             auto* view = object->AddComponent<scene::PersonView>();
             view->_movementSpeed = 2.0f;
             container->InjectGameObject(*object);
@@ -137,6 +194,9 @@ struct City {
             person->Navigation()->Teleport(loops[static_cast<size_t>(kTrucks + i)].front(), glm::quat(1, 0, 0, 0));
             persons.push_back(person);
         }
+        // Their machines entered the drive state before they stood at their loops' starts.
+        for (int i = 0; i < kTrucks; ++i) Relap(i + 1, true);
+        for (int i = 0; i < kPersons; ++i) Relap(i, false);
         for (int i = 0; i < kTrucks + kPersons; ++i) {
             auto* w = platform::engine::GameObject::Create("Bare_" + std::to_string(i))->AddComponent<BareWalker>();
             w->speed = i < kTrucks ? 6.0f : 2.0f;
@@ -157,38 +217,43 @@ struct City {
     {
         walk->EndJob();
         bareWalk.EndJob();
-        for (auto& truck : trucks) truck->Dispose();
+        for (auto& truck : trucks) {
+            truck->DisposeUnit();
+            truck->Dispose();
+        }
         people->Dispose();
         for (BareWalker* w : bare) w->walk.reset();
         container->Dispose();
         std::filesystem::remove_all(app->Facts().persistentDataPath);
     }
-    platform::engine::GameObject* Agent(const std::string& name)
+    platform::engine::GameObject* Agent(const std::string& name, const char* graph)
     {
         auto* object = platform::engine::GameObject::Create(name);
         auto* machine = object->AddComponent<platform::fsm::StateMachineComponent>();
         machine->manualUpdate = true;
-        machine->SetGraph("Drive");
+        machine->SetGraph(graph);
         object->AddComponent<kernel::Fsm>();
         return object;
     }
 
-    // The game's order: the walk job's results, then vehicles, then people; an agent at the end of
-    // its loop drives it again, as its graph would send it on.
+    // Truck ids count from 1, person ids from 0; each has its own loop.
+    void Relap(int id, bool truck)
+    {
+        if (truck) {
+            if (id >= 1 && id <= static_cast<int>(trucks.size()) && trucks[static_cast<size_t>(id - 1)]->Navigation)
+                trucks[static_cast<size_t>(id - 1)]->Navigation->MoveThrough(loops[static_cast<size_t>(id - 1)]);
+        } else if (id >= 0 && id < static_cast<int>(persons.size())) {
+            persons[static_cast<size_t>(id)]->Navigation()->MoveThrough(loops[trucks.size() + static_cast<size_t>(id)]);
+        }
+    }
+
+    // The game's order: the walk job's results, then vehicles, then people.
     void AgentsFrame()
     {
         walk->EndJob();
         walk->ProcessEvents();
-        for (size_t i = 0; i < trucks.size(); ++i) {
-            scene::VehicleController& truck = *trucks[i];
-            truck.Tick(kFrame);
-            if (!truck.view()->IsMoving()) truck.Navigation->MoveThrough(loops[i]);
-        }
+        for (const auto& truck : trucks) truck->Tick(kFrame);
         people->Tick(kFrame);
-        for (size_t i = 0; i < persons.size(); ++i) {
-            scene::IPersonController& person = *persons[i];
-            if (!person.View()->IsMoving()) person.Navigation()->MoveThrough(loops[trucks.size() + i]);
-        }
         walk->StartJob(kFrame);
     }
     void BareFrame()
@@ -199,9 +264,16 @@ struct City {
     }
 };
 
+void DriveLap::OnEnter()
+{
+    if (g_city) g_city->Relap(id.Get(), truck.Get());
+    Finish();
+}
+
 void BM_UnitsFrame(benchmark::State& state)
 {
     City city;
+    const float tankBefore = city.trucks.front()->Deposit->Amount();
     long long agentAllocations = 0;
     long long frames = 0;
     bench::SideBySide(
@@ -215,6 +287,9 @@ void BM_UnitsFrame(benchmark::State& state)
         [&] { city.BareFrame(); });
     state.counters["allocs/frame"] = frames ? static_cast<double>(agentAllocations) / static_cast<double>(frames) : 0.0;
     state.counters["walking"] = city.walk->ActiveUnitCount();
+    // What one tank's condenser added over the measured frames.
+    state.counters["tank_gain"] = city.trucks.front()->Deposit->Amount() - tankBefore;
+    if (!(city.trucks.front()->Deposit->Amount() > tankBefore)) state.SkipWithError("the trucks' tanks did not tick");
 }
 BENCHMARK(BM_UnitsFrame)->Unit(benchmark::kMicrosecond);
 

@@ -136,6 +136,8 @@ inline void Fsm::Tick(float /*deltaTime*/) {
     platform::fsm::StateMachine* machine = tickPath_.direct;
     if (machine && machine->TryStepLive<platform::fsm::WaitAction>(*tickPath_.clock)) [[likely]]
         return;
+    // Or it waits for an event with every action done: nothing to step.
+    if (machine && machine->NothingToUpdate()) return;
     TickFullPass();
 }
 

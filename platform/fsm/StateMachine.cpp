@@ -113,6 +113,7 @@ void StateMachine::SendEvent(std::string_view eventName) {
 void StateMachine::ActionFinished(FsmAction& action) {
     if (!running_ || !action.entered_ || action.entry_ != entry_ || action.finished_) return;
     action.finished_ = true;
+    if (unfinished_ > 0) --unfinished_;
     live_ = &NoLiveAction();
     Enqueue(OpKind::FinishedCheck, {}, entry_);
 }
@@ -155,6 +156,7 @@ void StateMachine::SetActive(FsmState* state) {
     live_ = &NoLiveAction();
     activeBegin_ = state ? state->actions_.data() : nullptr;
     activeEnd_ = state ? state->actions_.data() + state->actions_.size() : nullptr;
+    unfinished_ = state ? static_cast<std::uint32_t>(state->actions_.size()) : 0;
     soleAction_ = state && state->actions_.size() == 1 ? state->actions_.front().get() : nullptr;
 }
 

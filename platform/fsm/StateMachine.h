@@ -66,7 +66,7 @@ public:
     // that Step, it runs in line rather than through a call.
     template <class Likely>
     void UpdateExpecting() {
-        if (!running_ || !active_ || inStep_) return;
+        if (!running_ || !active_ || inStep_ || unfinished_ == 0) return;
         if (clock_->Direct()) UpdatePass<Likely>(clock_->time->deltaTime(), clock_->time->unscaledDeltaTime());
         else UpdateFromRuntime();
     }
@@ -84,10 +84,13 @@ public:
         unscaledDelta_ = unscaled;
         return Likely::StepUnlessDone(*live_, scaled, unscaled);
     }
+    // Every action of the active state's entry has finished (or it has none): an update would do
+    // nothing, which is what a machine waiting for an event (a drive's end) spends its frames on.
+    bool NothingToUpdate() const { return unfinished_ == 0; }
     // The clock this machine reads straight from, or null when its runtime has a source of its own.
     const platform::engine::Time* DirectClock() const { return clock_->Direct() ? clock_->time : nullptr; }
     void Update(float deltaTime, float unscaledDeltaTime) {
-        if (!running_ || !active_ || inStep_) return;
+        if (!running_ || !active_ || inStep_ || unfinished_ == 0) return;
         UpdatePass(deltaTime, unscaledDeltaTime);
     }
     // The delta of the update running now (scaled, or unscaled for `realTime`).
@@ -171,6 +174,9 @@ private:
     float unscaledDelta_ = 0.0f;
     // queue_.size(), kept here so an update that raised nothing does not read the queue.
     std::uint32_t queued_ = 0;
+    // The active state's actions not finished in this entry, so that an update of a machine waiting
+    // for an event reads nothing past this line.
+    std::uint32_t unfinished_ = 0;
     const FsmClock* clock_;
     FsmState* active_ = nullptr;
     // The active state's only action while it is entered and unfinished, else NoLiveAction():

@@ -8,6 +8,7 @@
 #include "scene/walk/INavigationUnit.h"
 
 namespace kernel {
+class Fsm;
 class IFsm;
 }
 namespace platform::engine {
@@ -33,6 +34,9 @@ public:
     virtual void Initialize(int personId) = 0;
     virtual void Dispose() = 0;
     virtual void Tick(float deltaTime) = 0;
+    // The machine host whose step is all that Tick does, once initialised; its controller steps it
+    // itself, sparing every frame a read of the view. Null when Tick does more (or nothing).
+    virtual kernel::Fsm* TickHost() const { return nullptr; }
     virtual void SetVisualsFolder(const PrefabFolderData& prefasFolder) = 0;
     virtual void RandomizeVisual() = 0;
 };

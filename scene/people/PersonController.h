@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kernel/fsm/Fsm.h"
 #include "kernel/fsm/IFsm.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInjectable.h"
@@ -56,14 +57,17 @@ public:
     }
     void Tick(float deltaTime) override
     {
-        if (_view) _view->Tick(deltaTime);
+        if (_viewHost) _viewHost->Tick(deltaTime);
+        else if (_view) _view->Tick(deltaTime);
         TickInternal(deltaTime);
     }
     void BindView(IPersonView* view) override
     {
         _view = view;
+        _viewHost = nullptr;
         if (!_view) return;
         _view->Initialize(model->id());
+        _viewHost = _view->TickHost();
         if (kernel::IFsm* fsm = _view->Fsm()) fsm->SetInt("DistrictIndex", model->districtIndex);
         BindViewInternal(view);
     }
@@ -73,6 +77,7 @@ public:
         UnbindViewInternal();
         _view->Dispose();
         _view = nullptr;
+        _viewHost = nullptr;
     }
 
 protected:
@@ -83,6 +88,8 @@ protected:
     virtual void UnbindViewInternal() {}
 
     IPersonView* _view = nullptr;
+    // The view's TickHost(), read when it was bound.
+    kernel::Fsm* _viewHost = nullptr;
 
 private:
     // The bound factory when there is one, else a plain injected instance.

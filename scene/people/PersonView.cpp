@@ -67,6 +67,8 @@ void PersonView::Dispose()
     }
 }
 
+kernel::IFsm* PersonView::Fsm() const { return _fsm; }
+
 void PersonView::Tick(float deltaTime)
 {
     if (_fsm) _fsm->Tick(deltaTime);

@@ -11,6 +11,10 @@
 #include "scene/people/IPeopleSystem.h"
 #include "scene/walk/UnitWalkController.h"
 
+namespace kernel {
+class Fsm;
+}
+
 namespace scene {
 
 class UnitWalkSystem;
@@ -40,10 +44,12 @@ public:
     platform::engine::Animator* Animator() const override { return _animator; }
     UnitWalkController* UnitWalk() const override { return _unitWalk.get(); }
     platform::engine::GameObject* SceneObject() const override { return gameObject(); }
-    kernel::IFsm* Fsm() const override { return _fsm; }
+    kernel::IFsm* Fsm() const override;
     void Initialize(int personId) override;
     void Dispose() override;
-    void Tick(float deltaTime) override;
+    // Final: its controller steps TickHost() in its place.
+    void Tick(float deltaTime) final;
+    kernel::Fsm* TickHost() const final { return _fsm; }
     void SetVisualsFolder(const PrefabFolderData& prefasFolder) override;
     void RandomizeVisual() override;
 
@@ -70,7 +76,8 @@ private:
     std::weak_ptr<platform::di::Container> _container;
     std::shared_ptr<UnitWalkSystem> _walkSystem;
     platform::pathfinding::PathRequester* _seeker = nullptr;
-    kernel::IFsm* _fsm = nullptr;
+    // The concrete host, so that the frame's tick is its inline step rather than a virtual call.
+    kernel::Fsm* _fsm = nullptr;
     PrefabFolderData _prefabsFolder;
     std::unique_ptr<kernel::PrefabCollectionLoader> _loader;
     std::unique_ptr<UnitWalkController> _unitWalk;

@@ -7,6 +7,7 @@
 #include "scene/walk/INavigationUnit.h"
 
 namespace kernel {
+class Fsm;
 class IFsm;
 }
 namespace platform::engine {
@@ -29,6 +30,9 @@ public:
     virtual void Initialize(int vehicleId) = 0;
     virtual void Dispose() = 0;
     virtual void Tick(float deltaTime) = 0;
+    // The machine host whose step is all that Tick does, once initialised; its controller steps it
+    // itself, sparing every frame a read of the view. Null when Tick does more (or nothing).
+    virtual kernel::Fsm* TickHost() const { return nullptr; }
     virtual void SetVisualsFolder(const PrefabFolderData& prefasFolder) = 0;
     virtual void LoadRandomVisual() = 0;
     virtual void LoadVisual(int index) = 0;

@@ -1,5 +1,6 @@
 #include "scene/vehicles/VehicleController.h"
 
+#include "kernel/fsm/Fsm.h"
 #include "kernel/fsm/IFsm.h"
 #include "platform/di/Container.h"
 #include "scene/vehicles/IVehiclesPool.h"
@@ -75,15 +76,18 @@ void VehicleController::Dispose()
 
 void VehicleController::Tick(float deltaTime)
 {
-    if (_view) _view->Tick(deltaTime);
+    if (_viewHost) _viewHost->Tick(deltaTime);
+    else if (_view) _view->Tick(deltaTime);
     TickInternal(deltaTime);
 }
 
 void VehicleController::BindView(IVehicleView* view)
 {
     _view = view;
+    _viewHost = nullptr;
     if (!_view) return;
     _view->Initialize(_model->id());
+    _viewHost = _view->TickHost();
     if (kernel::IFsm* fsm = _view->Fsm()) fsm->SetInt("DistrictIndex", _model->districtIndex);
     if (Points) Points->RefreshPoints(_view);
 }
@@ -94,6 +98,7 @@ void VehicleController::UnbindView()
     if (Points) Points->RemoveAllPoints(_view);
     _view->Dispose();
     _view = nullptr;
+    _viewHost = nullptr;
 }
 
 } // namespace scene

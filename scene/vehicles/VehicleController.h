@@ -9,6 +9,7 @@
 #include "scene/vehicles/VehicleModel.h"
 
 namespace kernel {
+class Fsm;
 class IFsm;
 }
 
@@ -51,6 +52,8 @@ protected:
 
     std::shared_ptr<VehicleModel> _model;
     IVehicleView* _view = nullptr;
+    // The view's TickHost(), read when it was bound.
+    kernel::Fsm* _viewHost = nullptr;
     std::weak_ptr<platform::di::Container> _container;
     std::shared_ptr<IVehiclesPool> _pool;
 };

@@ -16,6 +16,10 @@ namespace platform::engine {
 class Animator;
 }
 
+namespace kernel {
+class Fsm;
+}
+
 namespace scene {
 
 class UnitWalkSystem;
@@ -54,7 +58,9 @@ public:
     platform::engine::GameObject* SceneObject() const override { return gameObject(); }
     void Initialize(int vehicleId) override;
     void Dispose() override;
-    void Tick(float deltaTime) override;
+    // Final: its controller steps TickHost() in its place.
+    void Tick(float deltaTime) final;
+    kernel::Fsm* TickHost() const final { return _fsm; }
     void SetVisualsFolder(const PrefabFolderData& prefasFolder) override;
     void LoadRandomVisual() override;
     void LoadVisual(int index) override;
@@ -89,7 +95,8 @@ private:
     std::weak_ptr<platform::di::Container> _container;
     std::shared_ptr<UnitWalkSystem> _walkSystem;
     platform::pathfinding::PathRequester* _seeker = nullptr;
-    kernel::IFsm* _fsm = nullptr;
+    // The concrete host, so that the frame's tick is its inline step rather than a virtual call.
+    kernel::Fsm* _fsm = nullptr;
     PrefabFolderData _prefabsFolder;
     std::unique_ptr<kernel::PrefabCollectionLoader> _loader;
     std::unique_ptr<UnitWalkController> _unitWalk;

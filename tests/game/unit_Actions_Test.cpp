@@ -16,6 +16,7 @@
 #include "game/resources/WaterContainer.h"
 #include "kernel/fsm/Fsm.h"
 #include "meta/IGameplayEventsListener.h"
+#include "platform/engine/MathUtil.h"
 #include "platform/fsm/FsmRuntime.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
@@ -69,7 +70,12 @@ protected:
                         {"name": "FirePointId", "type": "string", "value": "untouched"},
                         {"name": "FireId", "type": "int", "value": -7}],
           "states": [
-            {"name": "Wait", "transitions": {"GO_TRY": "Try", "GO_EMPTY": "CheckEmpty", "GO_POUR": "Pour"}},
+            {"name": "Wait", "transitions": {"GO_TRY": "Try", "GO_EMPTY": "CheckEmpty", "GO_POUR": "Pour",
+                                             "GO_FLY": "Fly"}},
+            {"name": "Fly", "actions": [{"type": "HelicopterMove", "params": {"id": {"var": "ID"},
+               "destinationPoint": [6, 5, 8]}}],
+             "transitions": {"FINISHED": "Flown"}},
+            {"name": "Flown", "transitions": {"RESET": "Wait"}},
             {"name": "Try", "actions": [{"type": "TryToAssignFire", "params": {"id": {"var": "ID"},
                "storeTargetPointId": {"var": "FirePointId"}, "storeFireId": {"var": "FireId"},
                "assignedEvent": "ASSIGNED", "notAssignedEvent": "NOT_ASSIGNED"}}],
@@ -201,6 +207,35 @@ TEST_F(UnitActions, AFireWithAFreeVehiclePointIsReservedForTheVehicle)
     EXPECT_EQ(parking->Id(), truck->Fsm()->GetString("FirePointId"));
     EXPECT_EQ(parking->AssignedId(), std::to_string(truck->model().id()));
     EXPECT_EQ(parking, fire->AssociatedBuilding()->Points()->Find(parking->Id()));
+}
+
+TEST_F(UnitActions, AFlightKeepsToTheGroundTakesDistanceOverSpeedAndFacesItsTargetWithinAThird)
+{
+    // The workshop's truck speed 6: ten units from (0, 0, 0) to (6, 0, 8) take 100 frames.
+    auto& speed = generatorRecords->Add("UPGRADE_TRUCK_SPEED", "Upgrade", 1);
+    speed.districtNumber = -1;
+    speed.baseBonus = 6.0f;
+    speed.bonusPerLevel = 0.0f;
+    Start();
+    generators->Find("UPGRADE_TRUCK_SPEED")->LevelUpFree();
+    ASSERT_NEAR(truck->Speed->CalculateMovementSpeed(), 6.0f, 1e-4f);
+    truck->Navigation->Teleport(glm::vec3(0.0f), platform::engine::MathUtil::LookRotation({-1, 0, 0}));
+    const glm::quat facing = platform::engine::MathUtil::LookRotation({6, 0, 8});
+    Go("GO_FLY");
+    int frames = 1;
+    for (; frames < 40; ++frames) {
+        app->Step(1.0f / 60.0f);
+        Frame();
+    }
+    EXPECT_EQ(State(), "Fly");
+    EXPECT_LT(platform::engine::MathUtil::Angle(truck->view()->Rotation(), facing), 0.5f);
+    for (; frames < 200 && State() == "Fly"; ++frames) {
+        app->Step(1.0f / 60.0f);
+        Frame();
+    }
+    EXPECT_EQ(State(), "Flown");
+    EXPECT_NEAR(frames, 100, 3);
+    EXPECT_LT(glm::distance(truck->view()->Position(), glm::vec3(6, 0, 8)), 1e-3f);
 }
 
 TEST_F(UnitActions, ATankBelowTheMinimumIsEmpty)

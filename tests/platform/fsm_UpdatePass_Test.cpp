@@ -105,3 +105,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LiveWaitCase{"RealTimeSwitchedOn", 0.5f, false, 0.0f, 0.5f, true, 4},
                       LiveWaitCase{"RealTimeSwitchedOff", 0.75f, true, 0.0f, 0.75f, false, -1}),
     [](const ::testing::TestParamInfo<LiveWaitCase>& info) { return std::string(info.param.name); });
+
+namespace {
+class FsmIdleState : public ::testing::Test, public fsmtest::FsmFixture {};
+} // namespace
+
+// A machine whose state's actions have all finished is skipped by its updates, but only while it
+// sits there: an action still running beside a finished one is updated, and each new entry of a
+// state updates its actions again.
+TEST_F(FsmIdleState, UpdatesSkipOnlyAStateWhoseActionsAllFinished) {
+    auto m = Make(R"({"startState": "S", "states": [
+        {"name": "S", "actions": [{"type": "Probe", "params": {"tag": "done", "finishOnEnter": true}},
+                                  {"type": "Probe", "params": {"tag": "runs", "finishOnUpdate": true}}],
+         "transitions": {"FINISHED": "T"}},
+        {"name": "T", "actions": [{"type": "Probe", "params": {"tag": "waits", "finishOnEnter": true}}],
+         "transitions": {"BACK": "S"}}]})");
+    ASSERT_TRUE(m);
+    m->Start();
+    EXPECT_FALSE(m->NothingToUpdate());
+    for (int lap = 0; lap < 2; ++lap) {
+        SCOPED_TRACE(lap);
+        Journal().clear();
+        m->Update(0.1f, 0.1f);
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"runs.update", "done.exit", "runs.exit", "waits.enter"}));
+        EXPECT_EQ(m->ActiveStateName(), "T");
+        EXPECT_TRUE(m->NothingToUpdate());
+        Journal().clear();
+        m->Update(0.1f, 0.1f);
+        EXPECT_TRUE(Journal().empty());
+        m->SendEvent("BACK");
+        EXPECT_EQ(m->ActiveStateName(), "S");
+        EXPECT_FALSE(m->NothingToUpdate());
+    }
+}

@@ -103,7 +103,10 @@ protected:
             {"name": "FailedThenError"}]})";
         std::ofstream(std::filesystem::path(graphs.path()) / "UnitProbe.json") << R"({"startState": "Idle",
           "variables": [{"name": "ID", "type": "int", "value": -1}, {"name": "DistrictIndex", "type": "int", "value": -1}],
-          "states": [{"name": "Idle", "transitions": {"FLAMEWARD_BACK": "Back", "CALL": "Call"}}, {"name": "Back"},
+          "states": [{"name": "Idle", "transitions": {"FLAMEWARD_BACK": "Back", "CALL": "Call", "SPAWN": "Spawn"}},
+                     {"name": "Back"},
+                     {"name": "Spawn", "actions": [{"type": "SpawnFlamewards", "params": {"id": {"var": "ID"}}}],
+                      "transitions": {"FINISHED": "Idle"}},
                      {"name": "Call", "actions": [{"type": "SendEventToFlamewards",
                                                    "params": {"id": {"var": "ID"}, "eventName": "LEAVE"}}],
                       "transitions": {"FINISHED": "Called"}},
@@ -456,6 +459,31 @@ TEST_F(People, AnEventToTheCrewReachesEveryMemberThoughEachLeavesAsItHearsIt)
     EXPECT_TRUE(workers->Workers().empty());
     auto* host = dynamic_cast<kernel::Fsm*>(unit->Fsm());
     EXPECT_EQ(host->Machine()->ActiveStateName(), "Called");
+}
+
+TEST_F(People, ACrewIsAsLargeAsItsUnitsTierAsksAndPastTheLastTierAsTheLast)
+{
+    const struct {
+        int tier;
+        size_t crew;
+    } cases[] = {{0, 1}, {2, 3}, {7, 3}};
+    int id = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tier);
+        scene::UnitController* unit = MakeUnit(id++, 0, {2, 0, -1});
+        dynamic_cast<scene::UnitView*>(unit->view())->workersPerTierLevel = {1, 2, 3};
+        unit->unitModel().TierLevel = c.tier;
+        unit->view()->SetRotation(platform::engine::MathUtil::LookRotation({1, 0, 0}));
+        unit->Fsm()->SendEvent("SPAWN");
+        ASSERT_EQ(unit->Workers->Flamewards.size(), c.crew);
+        // Every member starts where its unit stands, facing its way.
+        for (const auto& member : unit->Workers->Flamewards) {
+            EXPECT_LT(glm::distance(member->View()->Position(), unit->view()->Position()), 1e-4f);
+            EXPECT_LT(platform::engine::MathUtil::Angle(member->View()->Rotation(), unit->view()->Rotation()), 0.01f);
+        }
+        auto* host = dynamic_cast<kernel::Fsm*>(unit->Fsm());
+        EXPECT_EQ(host->Machine()->ActiveStateName(), "Idle");
+    }
 }
 
 TEST_F(People, TheHoseIsTheFirstChildOfTheHeldPointsMarker)
