@@ -1,0 +1,116 @@
+// The quests of the real game against the built-in server: the first quest of the first group measures the
+// fire put out, completes on the refresh that reaches its target and tells the main screen once, is claimed
+// through the server and leaves its group; a gems quest's reward reaches the player; a repeat claim fails
+// without a request; emptying the first group makes the second active.
+#include "scn_Boot.h"
+
+#include "game/GameReport.h"
+#include "kernel/KernelSettings.h"
+#include "meta/quests/FireQuestSystem.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/LogCapture.h"
+#include "server/UserModel.h"
+#include "ui/FireMainMenu.h"
+#include "ui/FireUISystem.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+class MetaQuests : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("scn_metaquests_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        game = std::make_unique<scntest::BootedGame>(folder);
+        platform::engine::Scene boot = game->app->Scenes().GetSceneByName("Boot");
+        auto bootContainer = boot.IsValid() ? platform::di::Contexts::Current().SceneContainer(boot) : nullptr;
+        ASSERT_TRUE(bootContainer);
+        bootContainer->Resolve<kernel::KernelSettings>()->maxInactivityDuration = std::numeric_limits<float>::infinity();
+        ASSERT_TRUE(game->StepUntilPlaying()) << "the game scene never started playing";
+        c = game->GameContainer();
+        ASSERT_TRUE(c);
+        quests = c->Resolve<meta::FireQuestSystem>();
+    }
+    void TearDown() override
+    {
+        quests.reset();
+        c.reset();
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // The claim's reply comes over loopback HTTP: frames until `done`, with a little real time for the server.
+    bool StepUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            game->app->Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    int Gems() const
+    {
+        auto user = c->Resolve<server::UserModel>();
+        auto gems = user ? user->Resource("gems") : nullptr;
+        return gems ? gems->Value() : -1;
+    }
+
+    platform::engine::LogCapture log;
+    std::filesystem::path folder;
+    std::unique_ptr<scntest::BootedGame> game;
+    std::shared_ptr<platform::di::Container> c;
+    std::shared_ptr<meta::FireQuestSystem> quests;
+};
+
+TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
+{
+    game::GameReport report(c);
+    EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_01 0/20");
+    ASSERT_TRUE(quests->ActiveQuestGroup);
+    EXPECT_EQ(quests->ActiveQuestGroup->Id(), "QG_01");
+
+    auto* main = c->Resolve<ui::FireUISystem>()->MainMenu();
+    ASSERT_TRUE(main);
+    const int checks = main->questNotificationChecks;
+    auto statistics = c->Resolve<meta::statistics::Primary::IStatisticsSystem>();
+    statistics->AddDouble("FIRES_EXTINGUISED", 19.5);
+    quests->RefreshAllGroups();
+    EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_01 19/20");
+    statistics->AddDouble("FIRES_EXTINGUISED", 0.5);
+    quests->RefreshAllGroups();
+    EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_01 20/20 done");
+    EXPECT_EQ(main->questNotificationChecks, checks + 1);
+    quests->RefreshAllGroups();
+    EXPECT_EQ(main->questNotificationChecks, checks + 1) << "told once";
+
+    auto first = quests->GetQuestGroup("QG_01");
+    quests->ClaimQuest("QUEST_FIRES_01");
+    ASSERT_TRUE(StepUntil([&] { return !first->Holds("QUEST_FIRES_01"); })) << "the claim's reply";
+    EXPECT_TRUE(first->Holds("QUEST_SQUARES_01"));
+    EXPECT_EQ(report.QuestSummary().rfind("quest QUEST_SQUARES_01 ", 0), 0u) << report.QuestSummary();
+
+    const int gems = Gems();
+    quests->ClaimQuest("QUEST_SQUARES_01");
+    ASSERT_TRUE(StepUntil([&] { return !first->Holds("QUEST_SQUARES_01"); }));
+    EXPECT_TRUE(StepUntil([&] { return Gems() == gems + 10; })) << Gems();
+
+    const auto errors = log.Count(platform::engine::LogLevel::Error);
+    quests->ClaimQuest("QUEST_SQUARES_01");
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), errors) << "a repeat claim fails quietly, with no request";
+
+    quests->ClaimQuest("QUEST_TRUCKS_01");
+    ASSERT_TRUE(StepUntil([&] { return quests->ActiveQuestGroup && quests->ActiveQuestGroup->Id() == "QG_02"; }));
+    EXPECT_EQ(first->TotalQuests(), 0);
+    EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_02 20/60");
+}
+
+} // namespace
