@@ -6,6 +6,9 @@
 
 #include "game/GameReport.h"
 #include "kernel/KernelSettings.h"
+#include "localserver/FrameworkStore.h"
+#include "localserver/LocalServer.h"
+#include "meta/IGoalsSystem.h"
 #include "meta/quests/FireQuestSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Contexts.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +115,23 @@ TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
     ASSERT_TRUE(StepUntil([&] { return quests->ActiveQuestGroup && quests->ActiveQuestGroup->Id() == "QG_02"; }));
     EXPECT_EQ(first->TotalQuests(), 0);
     EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_02 20/60");
+}
+
+// A goal of the running game is marked once on the device and stored once for the player at the server.
+TEST_F(MetaQuests, AGoalReachedInTheGameIsStoredOnceAtTheServer)
+{
+    auto goals = c->Resolve<meta::IGoalsSystem>();
+    const std::string user = c->Resolve<server::UserModel>()->id_user;
+    ASSERT_FALSE(user.empty());
+    ASSERT_TRUE(game->server && game->server->server);
+    auto stored = [&] { return localserver::FrameworkStore::Get(game->server->server->Db(), user, "goals", "District_2/Unlocked"); };
+    EXPECT_TRUE(goals->Reach("District_2/Unlocked"));
+    EXPECT_FALSE(goals->Reach("District_2/Unlocked"));
+    ASSERT_TRUE(StepUntil([&] { return stored().has_value(); })) << "the reach call";
+    std::vector<std::string> keys;
+    for (const auto& [key, record] : localserver::FrameworkStore::List(game->server->server->Db(), user, "goals")) keys.push_back(key);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "District_2/Unlocked"), 1) << ::testing::PrintToString(keys);
+    EXPECT_TRUE(goals->HasReached("District_2/Unlocked"));
 }
 
 } // namespace
