@@ -2,6 +2,10 @@
 // duration, and a particle player without particles does nothing.
 #include "meta/effects/AnimationEffects.h"
 
+#include "meta/ExplosionTrigger.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioSource.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -57,6 +61,39 @@ TEST(Effects, AParticlePlayerWithoutParticlesDoesNothing)
     player->_particles = particles;
     player->PlayParticles();
     EXPECT_TRUE(particles->isPlaying());
+}
+
+class Worker final : public platform::engine::Component, public meta::IExplosionListener {
+public:
+    void OnExplosionNearby() override { ++frightened; }
+    int frightened = 0;
+};
+
+TEST(Effects, AnExplosionWaitsHiddenThenReachesTheWorkersInsideItsRadiusOnly)
+{
+    platform::engine::Application app;
+    auto* blast = platform::engine::GameObject::Create("Explosion");
+    auto* trigger = blast->AddComponent<meta::ExplosionTrigger>();
+    trigger->radius = 5.0f;
+    auto* particles = platform::engine::GameObject::Create("Sparks", blast->transform())->AddComponent<platform::engine::ParticleSystem>();
+    trigger->particles = particles;
+    auto* audio = blast->AddComponent<platform::engine::AudioSource>();
+    audio->SetClip(std::make_shared<platform::engine::AudioClip>("boom", 1.0f));
+    auto worker = [](const char* name, float x) {
+        auto* object = platform::engine::GameObject::Create(name);
+        object->transform()->SetPosition(glm::vec3(x, 0.0f, 0.0f));
+        return object->AddComponent<Worker>();
+    };
+    auto* inside = worker("Inside", 4.9f);
+    auto* outside = worker("Outside", 5.1f);
+    app.Step(1.0f / 60.0f);
+    EXPECT_FALSE(blast->activeSelf()) << "hidden from the scene's start";
+    trigger->Explode();
+    EXPECT_TRUE(blast->activeSelf());
+    EXPECT_EQ(inside->frightened, 1);
+    EXPECT_EQ(outside->frightened, 0);
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_TRUE(audio->isPlaying());
 }
 
 } // namespace
