@@ -9,6 +9,10 @@
 #include "localserver/FrameworkStore.h"
 #include "localserver/LocalServer.h"
 #include "meta/IGoalsSystem.h"
+#include "meta/IReviewService.h"
+#include "platform/engine/Preferences.h"
+#include "platform/sdk/StorePageOpener.h"
+#include "ui/BinaryChoicePopupController.h"
 #include "meta/quests/FireQuestSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Contexts.h"
@@ -132,6 +136,24 @@ TEST_F(MetaQuests, AGoalReachedInTheGameIsStoredOnceAtTheServer)
     for (const auto& [key, record] : localserver::FrameworkStore::List(game->server->server->Db(), user, "goals")) keys.push_back(key);
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "District_2/Unlocked"), 1) << ::testing::PrintToString(keys);
     EXPECT_TRUE(goals->HasReached("District_2/Unlocked"));
+}
+
+// The review prompt of the running game asks through the interface's two-choice popup; confirming it is kept
+// in the preferences and opens the store page.
+TEST_F(MetaQuests, TheReviewPromptAsksOnceAndAConfirmationIsKept)
+{
+    auto popup = c->Resolve<ui::FireUISystem>()->binaryChoicePopupController;
+    ASSERT_TRUE(popup);
+    platform::sdk::StorePageOpener::Shared()->Clear();
+    auto review = c->Resolve<meta::IReviewService>();
+    review->AskForReview();
+    ASSERT_EQ(popup->shown.size(), 1u);
+    EXPECT_TRUE(popup->shown.back().showCancelButton);
+    popup->Confirm();
+    EXPECT_EQ(game->app->Prefs().GetString("HasReviewedTheGame"), "True");
+    EXPECT_EQ(platform::sdk::StorePageOpener::Shared()->Opened().size(), 1u);
+    review->AskForReview();
+    EXPECT_EQ(popup->shown.size(), 1u);
 }
 
 } // namespace
