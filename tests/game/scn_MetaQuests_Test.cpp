@@ -10,6 +10,9 @@
 #include "localserver/LocalServer.h"
 #include "meta/IGoalsSystem.h"
 #include "meta/IReviewService.h"
+#include "meta/notifications/FlameWardsNotificationGenerator.h"
+#include "platform/engine/GameObject.h"
+#include "server/notifications/LocalPushNotificationApi.h"
 #include "platform/engine/Preferences.h"
 #include "platform/sdk/StorePageOpener.h"
 #include "ui/BinaryChoicePopupController.h"
@@ -154,6 +157,20 @@ TEST_F(MetaQuests, TheReviewPromptAsksOnceAndAConfirmationIsKept)
     EXPECT_EQ(platform::sdk::StorePageOpener::Shared()->Opened().size(), 1u);
     review->AskForReview();
     EXPECT_EQ(popup->shown.size(), 1u);
+}
+
+// The game scene's notification generator finds its services in the scene's container and is registered
+// with the local-notification component.
+TEST_F(MetaQuests, TheCityNotificationGeneratorWorksInTheGameScene)
+{
+    auto* generator = platform::engine::FindObjectOfType<meta::FlameWardsNotificationGenerator>();
+    ASSERT_TRUE(generator);
+    EXPECT_TRUE(generator->LocalPushSystem());
+    const auto errors = log.Count(platform::engine::LogLevel::Error);
+    const auto made = generator->GenerateNotifications();
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made.front().trackingType, "NOTI_CITY_CLOSED");
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), errors);
 }
 
 } // namespace
