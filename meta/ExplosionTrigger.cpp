@@ -8,6 +8,11 @@
 
 namespace meta {
 
+void ExplosionTrigger::Start()
+{
+    if (gameObject() && explosions == 0) gameObject()->SetActive(false);
+}
+
 void ExplosionTrigger::Explode()
 {
     if (!gameObject()) return;

@@ -27,6 +27,8 @@ public:
         f.Field("particles", &ExplosionTrigger::particles);
     }
 
+    // Waits hidden until it goes off.
+    void Start() override;
     // Activates the trigger's object, tells every listener within the radius, plays the particles
     // and the audio source beside it.
     void Explode();

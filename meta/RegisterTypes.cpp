@@ -1,5 +1,6 @@
 #include "meta/ExplosionTrigger.h"
 #include "meta/debug/CheatsInstaller.h"
+#include "meta/effects/AnimationEffects.h"
 #include "meta/notifications/FlameWardsNotificationGenerator.h"
 #include "meta/RegisterTypes.h"
 #include "meta/statistics/RegisterStatisticsJsonTypes.h"
@@ -30,6 +31,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<ExplosionTrigger>("ExplosionTrigger");
     registry.RegisterComponent<FlameWardsNotificationGenerator>("FlameWardsNotificationGenerator");
     registry.RegisterComponent<CheatsInstaller>("CheatsInstaller");
+    registry.RegisterComponent<AnimationEffects>("AnimationEffects");
+    registry.RegisterComponent<ParticlePlayer>("ParticlePlayer");
     statistics::RegisterStatisticsJsonTypes();
     registry.RegisterComponent<video::VideoAdSystem>("VideoAdSystem");
     registry.RegisterComponent<video::AdNetworkVideoProvider>("AdNetworkVideoProvider");

@@ -175,6 +175,26 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
                                       district->number));
     }
 
+    // A quest is measured goal by goal from parallel arrays, by a checker the game binds, and claimed
+    // with the rewards the claim knows.
+    for (const auto& [id, quest] : model.quests) {
+        if (!quest) continue;
+        const std::size_t goals = quest->goal_check.size();
+        if (quest->goal_context.size() != goals || quest->goal_parameter.size() != goals || quest->goal_value.size() != goals)
+            out.push_back(fmt::format("The quest {} has goal arrays of different lengths ({} checks, {} contexts, {} parameters, {} values).",
+                                      id, goals, quest->goal_context.size(), quest->goal_parameter.size(), quest->goal_value.size()));
+        for (const auto& check : quest->goal_check)
+            if (check != "CHECK_STATISTIC") out.push_back(fmt::format("The quest {} uses the unbound goal checker {}.", id, check));
+        for (const auto& reward : quest->reward_resource)
+            if (reward != "money" && reward != "gems" && reward != "parts" && reward != "tech")
+                out.push_back(fmt::format("The quest {} rewards the unknown resource {}.", id, reward));
+    }
+    for (const auto& [id, group] : model.questGroups) {
+        if (!group) continue;
+        for (const auto& quest : group->quests)
+            if (!model.quests.Contains(quest)) out.push_back(fmt::format("The quest group {} lists the missing quest {}.", id, quest));
+    }
+
     CheckPrestiges(model, out);
     return out;
 }

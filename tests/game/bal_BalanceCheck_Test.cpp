@@ -43,6 +43,10 @@ ordered_json SoundBundle()
     for (std::string_view key : game::GlobalKeys::All) gd["globals"][std::string(key)] = {{"floatValue", 1}};
     gd["globals"]["WATER_TO_FIRE_RATIO"]["floatValue"] = -1;
     gd["prestiges"]["P01"] = {{"id", "P01"}, {"moneyCost", 1000}};
+    gd["quests"]["Q1"] = {{"id", "Q1"}, {"goal_check", {"CHECK_STATISTIC"}}, {"goal_context", {"GLOBAL"}},
+                          {"goal_parameter", {"FIRES_EXTINGUISED"}}, {"goal_value", {20}}, {"reward_resource", {"money"}},
+                          {"reward_amount", {500}}};
+    gd["questGroups"]["QG"] = {{"id", "QG"}, {"quests", {"Q1"}}};
     return ordered_json{{"gameData", gd}};
 }
 
@@ -91,6 +95,18 @@ TEST(BalanceCheckPass, EachFaultIsLoggedOnceAfterTheBundleIsAppliedAndNothingCha
         {"fire thresholds not ascending", [](ordered_json& gd) { gd["districts"]["DISTRICT_01"]["firesRequiredByLevel"] = {0, 20, 20}; },
          "#Balance# The district DISTRICT_01 has firesRequiredByLevel not ascending.",
          [](const game::FireStaticModel& m) { return m.FindDistrictStaticModel("DISTRICT_01")->firesRequiredByLevel.size() == 3; }},
+        {"quest goal arrays out of step", [](ordered_json& gd) { gd["quests"]["Q1"]["goal_value"] = {20, 30}; },
+         "#Balance# The quest Q1 has goal arrays of different lengths (1 checks, 1 contexts, 1 parameters, 2 values).",
+         [](const game::FireStaticModel& m) { return m.quests.Get("Q1")->goal_value.size() == 2; }},
+        {"quest checker unbound", [](ordered_json& gd) { gd["quests"]["Q1"]["goal_check"] = {"CHECK_ELO"}; },
+         "#Balance# The quest Q1 uses the unbound goal checker CHECK_ELO.",
+         [](const game::FireStaticModel& m) { return m.quests.Get("Q1")->goal_check[0] == "CHECK_ELO"; }},
+        {"quest reward unknown", [](ordered_json& gd) { gd["quests"]["Q1"]["reward_resource"] = {"gold"}; },
+         "#Balance# The quest Q1 rewards the unknown resource gold.",
+         [](const game::FireStaticModel& m) { return m.quests.Get("Q1")->reward_resource[0] == "gold"; }},
+        {"quest group lists a missing quest", [](ordered_json& gd) { gd["questGroups"]["QG"]["quests"] = {"Q1", "GHOST"}; },
+         "#Balance# The quest group QG lists the missing quest GHOST.",
+         [](const game::FireStaticModel& m) { return m.questGroups.Get("QG")->quests.size() == 2; }},
         {"water ratio not negative", [](ordered_json& gd) { gd["globals"]["WATER_TO_FIRE_RATIO"]["floatValue"] = 0; },
          "#Balance# The balance value WATER_TO_FIRE_RATIO must be negative, it is 0.",
          [](const game::FireStaticModel& m) { return m.FindGlobalBalanceEntry("WATER_TO_FIRE_RATIO")->floatValue == 0; }},
