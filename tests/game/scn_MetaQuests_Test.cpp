@@ -15,7 +15,7 @@
 #include "server/notifications/LocalPushNotificationApi.h"
 #include "platform/engine/Preferences.h"
 #include "platform/sdk/StorePageOpener.h"
-#include "ui/BinaryChoicePopupController.h"
+#include "ui/popups/BinaryChoicePopupController.h"
 #include "meta/quests/FireQuestSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Contexts.h"
@@ -91,7 +91,7 @@ TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
 
     auto* main = c->Resolve<ui::FireUISystem>()->MainMenu();
     ASSERT_TRUE(main);
-    const int checks = main->questNotificationChecks;
+    const int checks = main->QuestNotificationChecks();
     auto statistics = c->Resolve<meta::statistics::Primary::IStatisticsSystem>();
     statistics->AddDouble("FIRES_EXTINGUISED", 19.5);
     quests->RefreshAllGroups();
@@ -99,9 +99,9 @@ TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
     statistics->AddDouble("FIRES_EXTINGUISED", 0.5);
     quests->RefreshAllGroups();
     EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_01 20/20 done");
-    EXPECT_EQ(main->questNotificationChecks, checks + 1);
+    EXPECT_EQ(main->QuestNotificationChecks(), checks + 1);
     quests->RefreshAllGroups();
-    EXPECT_EQ(main->questNotificationChecks, checks + 1) << "told once";
+    EXPECT_EQ(main->QuestNotificationChecks(), checks + 1) << "told once";
 
     auto first = quests->GetQuestGroup("QG_01");
     quests->ClaimQuest("QUEST_FIRES_01");
@@ -150,13 +150,14 @@ TEST_F(MetaQuests, TheReviewPromptAsksOnceAndAConfirmationIsKept)
     platform::sdk::StorePageOpener::Shared()->Clear();
     auto review = c->Resolve<meta::IReviewService>();
     review->AskForReview();
-    ASSERT_EQ(popup->shown.size(), 1u);
-    EXPECT_TRUE(popup->shown.back().showCancelButton);
-    popup->Confirm();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsVisible(); })) << "the prompt is shown";
+    popup->OnConfirmButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsVisible(); }));
     EXPECT_EQ(game->app->Prefs().GetString("HasReviewedTheGame"), "True");
     EXPECT_EQ(platform::sdk::StorePageOpener::Shared()->Opened().size(), 1u);
     review->AskForReview();
-    EXPECT_EQ(popup->shown.size(), 1u);
+    for (int i = 0; i < 30; ++i) game->app->Step(1.0f / 60.0f);
+    EXPECT_FALSE(popup->IsVisible()) << "an accepted prompt is not asked again";
 }
 
 // The game scene's notification generator finds its services in the scene's container and is registered
