@@ -3,6 +3,7 @@
 #include "game/currencies/ICurrencyController.h"
 #include "game/premium/IPremiumCurrencyController.h"
 #include "kernel/fsm/IFsm.h"
+#include "tests/ui/ui_RecordingFlow.h"
 
 #include <cstdint>
 #include <string>
@@ -64,37 +65,6 @@ public:
     void SpendPremiumCurrency(std::int32_t price) override { gems -= price; }
 };
 
-// A flow that keeps the events it was sent.
-class RecordingFlow final : public kernel::IFsm {
-public:
-    std::vector<std::string> events;
-
-    std::string Name() const override { return "UIFlow"; }
-    std::string FsmEnabled() const override { return {}; }
-    kernel::IFsm* Parent() const override { return nullptr; }
-    bool IsEnabled() const override { return true; }
-    void Initialize() override {}
-    void Dispose() override {}
-    void Tick(float) override {}
-    void Enable() override {}
-    void Disable() override {}
-    void SetReferences(void*) override {}
-    void SendEvent(const std::string& eventName) override { events.push_back(eventName); }
-    void SetGlobalFloat(const std::string&, float) override {}
-    void SetGlobalInt(const std::string&, int) override {}
-    void SetGlobalString(const std::string&, const std::string&) override {}
-    void SetGlobalBool(const std::string&, bool) override {}
-    void SetFloat(const std::string&, float) override {}
-    void SetInt(const std::string&, int) override {}
-    void SetString(const std::string&, const std::string&) override {}
-    void SetBool(const std::string&, bool) override {}
-    void SetVector3(const std::string&, const glm::vec3&) override {}
-    void SetQuaternion(const std::string&, const glm::quat&) override {}
-    void SetGameObject(const std::string&, platform::engine::GameObject*) override {}
-    float GetFloat(const std::string&) override { return 0; }
-    int GetInt(const std::string&) override { return 0; }
-    std::string GetString(const std::string&) override { return {}; }
-    bool GetBool(const std::string&) override { return false; }
-};
+using RecordingFlow = gameuitest::RecordingFlow;
 
 } // namespace headertest
