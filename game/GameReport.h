@@ -38,6 +38,8 @@ public:
     std::string UnitsSummary() const;
     // "city L/N scenes C cars P people": district scenes bound of the districts, decoration cars and people.
     std::string CityScenesSummary() const;
+    // "bonus" and the running timed bonuses in creation order with their whole seconds left, or "-".
+    std::string TimedBonusSummary() const;
     // Per unlocked district: its number, level and fire progress towards the next level.
     std::string DistrictsProgressSummary() const;
     long HoursReported() const { return _reported; }

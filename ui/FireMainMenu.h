@@ -1,6 +1,17 @@
 #pragma once
 
+namespace meta {
+class TimedBonusController;
+}
+
 namespace ui {
+
+// The main screen's running-bonus widgets: headless they count what they were asked to show.
+class TimedBonusWidgetsPanel {
+public:
+    void Show(meta::TimedBonusController&) { ++shows; }
+    int shows = 0;
+};
 
 // The main screen: only its alert refresh and fire feedback are reached from the game.
 class FireMainMenu {
@@ -15,6 +26,7 @@ public:
         ++refreshes;
         RefreshAlerts();
     }
+    TimedBonusWidgetsPanel& TimedBonusWidgets() { return timedBonusWidgets; }
     bool IsVisible() const { return visible; }
     void Show() { visible = true; }
     void Hide() { visible = false; }
@@ -26,6 +38,7 @@ public:
     int alertRefreshes = 0;
     int fireFeedbacks = 0;
     int daysSeen = 0;
+    TimedBonusWidgetsPanel timedBonusWidgets;
 };
 
 } // namespace ui

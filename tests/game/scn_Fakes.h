@@ -300,6 +300,8 @@ struct Video final : meta::IVideoService { SCN_LIFE("video") SCN_TICK("video") }
 struct Vip final : meta::IVipService { SCN_LIFE("vip") SCN_TICK("vip") };
 struct TimedBonus final : meta::ITimedBonusService {
     SCN_LIFE("timedBonus") SCN_TICK("timedBonus")
+    void CreateTimedBonus(meta::eTimedBonus, float, const std::map<std::string, std::string>*) override {}
+    void CancelTimedBonus(meta::eTimedBonus) override {}
     bool IsTimedBonusActive(meta::eTimedBonus) const override { return false; }
     meta::TimedBonusController* GetTimedBonus(meta::eTimedBonus) override { return nullptr; }
 };
