@@ -1,6 +1,9 @@
 // VIP visitors: the one-second clock, the delays drawn, the gift's value and the shown visitor's still time.
 #include "game/currencies/IMoneyPerSecondService.h"
+#include "game/currencies/IResourcesEffectsService.h"
+#include "meta/TimedBonusGameInstaller.h"
 #include "meta/vip/FireVip.h"
+#include "meta/vip/VipEventsListener.h"
 #include "meta/vip/VipService.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Random.h"
@@ -187,6 +190,63 @@ TEST(VipDelays, EmptyTablesFallBackWithOneErrorInsteadOfReadingOutOfRange)
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 2u);
     vip.Dispose();
     EXPECT_FALSE(delays->HasRequested(vip));
+}
+
+} // namespace
+
+namespace {
+
+struct Effects final : game::currencies::IResourcesEffectsService {
+    std::vector<std::pair<double, std::string>> added;
+    void Initialize() override {}
+    void Dispose() override {}
+    void AddCurrencyAnimated(game::currencies::ResourceFx::eResourceType, double amount, glm::vec2,
+                             const std::string& itemType) override
+    {
+        added.emplace_back(amount, itemType);
+    }
+    void ShowCurrencyExplosion(game::currencies::ResourceFx::eResourceType) override {}
+    void CompleteRunning() override {}
+};
+
+TEST(VipEventsListener, EachKindOfClaimGivesItsGiftAndAForeignControllerIsRejected)
+{
+    platform::engine::LogCapture log;
+    auto container = platform::di::Container::Create();
+    meta::TimedBonusModuleInstaller bonuses;
+    container->Install(bonuses);
+    auto effects = std::make_shared<Effects>();
+    container->Bind<game::currencies::IResourcesEffectsService>().FromInstance(
+        std::static_pointer_cast<game::currencies::IResourcesEffectsService>(effects));
+    container->Bind<meta::VipEventsListener>().AsSingle();
+    ASSERT_TRUE(container->Build());
+    auto listener = container->Resolve<meta::VipEventsListener>();
+    auto timed = container->Resolve<meta::ITimedBonusService>();
+    const auto claim = [&](const char* id, double value) {
+        meta::FireVipController vip(std::make_shared<meta::FireVipModel>(Record(id, 1, {1}, {1})), nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr);
+        vip.Value = value;
+        listener->OnVipClaimed(vip);
+    };
+    claim("MONEY_VIP", 600);
+    claim("WATER_VIP", 30);
+    claim("X2_VIP", 45);
+    EXPECT_EQ(effects->added, (std::vector<std::pair<double, std::string>>{{600.0, "VIP"}}));
+    ASSERT_NE(timed->GetTimedBonus(meta::eTimedBonus::InfiniteDeposit), nullptr);
+    EXPECT_FLOAT_EQ(timed->GetTimedBonus(meta::eTimedBonus::InfiniteDeposit)->RemainingSeconds, 30.0f);
+    ASSERT_NE(timed->GetTimedBonus(meta::eTimedBonus::SpeedX2), nullptr);
+    EXPECT_FLOAT_EQ(timed->GetTimedBonus(meta::eTimedBonus::SpeedX2)->RemainingSeconds, 45.0f);
+    EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
+
+    meta::VipController plain(std::make_shared<meta::VipModel>("MONEY_VIP"), nullptr, nullptr, nullptr, nullptr);
+    listener->OnVipClaimed(plain);
+    listener->OnVipAvailable(plain);
+    EXPECT_EQ(log.Texts(platform::engine::LogLevel::Error),
+              (std::vector<std::string>{"Invalid vip controller", "Invalid vip controller"}));
+    EXPECT_EQ(effects->added.size(), 1u);
+    EXPECT_EQ(listener->AvailableCount(), 0);
+    timed->Dispose();
+    container->Dispose();
 }
 
 } // namespace
