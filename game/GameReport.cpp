@@ -19,6 +19,7 @@
 #include "game/generators/GeneratorModel.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "meta/timedbonus/TimedBonusService.h"
 #include "game/globals/IGlobalsService.h"
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/time/TimeService.h"
@@ -217,6 +218,22 @@ std::string GameReport::QuestSummary() const
     return fmt::format("quest {} {}{}", model->id, progress, quest->IsCompleted() ? " done" : "");
 }
 
+std::string GameReport::TimedBonusSummary() const
+{
+    auto c = _container;
+    auto service = std::dynamic_pointer_cast<meta::TimedBonusService>(c ? c->TryResolve<meta::ITimedBonusService>() : nullptr);
+    std::string out;
+    if (service) {
+        for (const auto& bonus : service->Controllers()) {
+            const char* name = bonus->Type == meta::eTimedBonus::SpeedX2 ? "SpeedX2" : "InfiniteDeposit";
+            // Rounded up, so a bonus with time left never reads 0s.
+            const int seconds = bonus->RemainingSeconds > 0.0f ? static_cast<int>(std::ceil(bonus->RemainingSeconds)) : 0;
+            out += fmt::format("{}{} {}s", out.empty() ? "" : ",", name, seconds);
+        }
+    }
+    return "bonus " + (out.empty() ? std::string("-") : out);
+}
+
 std::string GameReport::Line() const
 {
     auto c = _container;
@@ -244,9 +261,9 @@ std::string GameReport::Line() const
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
     return fmt::format(
-        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} |{}",
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} |{}",
         clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
-        UnitsSummary(), CityScenesSummary(), QuestSummary(), levels);
+        UnitsSummary(), CityScenesSummary(), QuestSummary(), TimedBonusSummary(), levels);
 }
 
 } // namespace game

@@ -8,9 +8,21 @@
 
 #include <vector>
 
+namespace meta {
+class TimedBonusController;
+}
+
 namespace ui {
 
 class IAlert;
+
+// The main screen's running-bonus widgets; the main screen's own work draws them, until then they count
+// what they were asked to show.
+class TimedBonusWidgetsPanel {
+public:
+    void Show(meta::TimedBonusController&) { ++shows; }
+    int shows = 0;
+};
 
 // The screen over the city while the player plays: the feature buttons, each sending its event to the
 // interface flow (whose graph opens the screen), and the badges counting what can be bought now. It is
@@ -45,6 +57,7 @@ public:
     void OnGameDayElapsed(int unifiedTime) override;
 
     int FireFeedbacks() const { return _fireFeedbacks; }
+    TimedBonusWidgetsPanel& TimedBonusWidgets() { return _timedBonusWidgets; }
     int QuestNotificationChecks() const { return _questNotificationChecks; }
     int AlertRecomputations() const { return _alertRecomputations; }
     const std::vector<IAlert*>& Alerts() const { return _alerts; }
@@ -101,6 +114,7 @@ private:
     int _fireFeedbacks = 0;
     int _questNotificationChecks = 0;
     int _alertRecomputations = 0;
+    TimedBonusWidgetsPanel _timedBonusWidgets;
 };
 
 } // namespace ui

@@ -110,6 +110,14 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
         if (bonus && bonus->bonus.empty())
             out.push_back(fmt::format("The bonus {} has no values; it reads -1 at every level.", id));
 
+    // A visitor draws from these tables at every appearance and valuation.
+    for (const auto& [id, vip] : model.vips) {
+        if (!vip) continue;
+        if (vip->delay.empty()) out.push_back(fmt::format("The VIP {} has no delay values; it comes every initialDelay.", id));
+        if (vip->rewardDuration.empty())
+            out.push_back(fmt::format("The VIP {} has no rewardDuration values; its gift is worth 0.", id));
+    }
+
     for (const auto& [id, generator] : model.generators) {
         if (!generator) continue;
         for (const auto& required : generator->requiredGeneratorsIds)

@@ -39,7 +39,7 @@ ordered_json SoundBundle()
     gd["cards"]["MONEY_PRINTER"] = {{"id", "MONEY_PRINTER"}, {"bonusId", "B1"}};
     gd["bonuses"]["B1"] = {{"id", "B1"}, {"maxLevel", 2}, {"bonus", {0, 0.1}}};
     gd["managers"]["M1"] = {{"id", "M1"}, {"type", "Profits"}, {"value", 0.1}};
-    gd["vips"]["MONEY_VIP"] = {{"id", "MONEY_VIP"}};
+    gd["vips"]["MONEY_VIP"] = {{"id", "MONEY_VIP"}, {"initialDelay", 90}, {"delay", {240}}, {"rewardDuration", {60}}};
     for (std::string_view key : game::GlobalKeys::All) gd["globals"][std::string(key)] = {{"floatValue", 1}};
     gd["globals"]["WATER_TO_FIRE_RATIO"]["floatValue"] = -1;
     gd["prestiges"]["P01"] = {{"id", "P01"}, {"moneyCost", 1000}};
@@ -71,6 +71,9 @@ TEST(BalanceCheckPass, EachFaultIsLoggedOnceAfterTheBundleIsAppliedAndNothingCha
         {"missing global", [](ordered_json& gd) { gd["globals"].erase("TAP_BASE_FILL"); },
          "#Balance# The balance value TAP_BASE_FILL is missing.",
          [](const game::FireStaticModel& m) { return !m.globals.Contains("TAP_BASE_FILL"); }},
+        {"empty VIP delays", [](ordered_json& gd) { gd["vips"]["MONEY_VIP"]["delay"] = ordered_json::array(); },
+         "#Balance# The VIP MONEY_VIP has no delay values; it comes every initialDelay.",
+         [](const game::FireStaticModel& m) { return m.Find("MONEY_VIP")->delay.empty(); }},
         {"empty bonus list", [](ordered_json& gd) { gd["bonuses"]["B1"]["bonus"] = ordered_json::array(); },
          "#Balance# The bonus B1 has no values; it reads -1 at every level.",
          [](const game::FireStaticModel& m) { return m.FindBonusStaticModel("B1")->bonus.empty(); }},

@@ -31,7 +31,7 @@ const std::string kBundle = R"({"gameData":{
   "bonuses":{"BONUS_MONEY_PRINTER":{"id":"BONUS_MONEY_PRINTER","maxLevel":2,"bonus":[0,0.05],"type":"Percent",
              "icon":"printer","isNegative":true}},
   "managers":{"M2":{"id":"M2","type":"Profits","value":0.25},"M1":{"id":"M1","type":"Offline","value":1.5}},
-  "vips":{"X2_VIP":{"id":"X2_VIP","type":"Speed","value":2},"MONEY_VIP":{"id":"MONEY_VIP","type":"Money"}},
+  "vips":{"X2_VIP":{"id":"X2_VIP","initialDelay":150,"delay":[300,600],"rewardDuration":[45,90]},"MONEY_VIP":{"id":"MONEY_VIP","initialDelay":90}},
   "globals":{"BASE_INCOME":{"floatValue":1.5},"NAMED":{"floatValue":2,"stringValue":"text"}},
   "prestiges":{"P02":{"id":"P02","moneyCost":4000},"P01":{"id":"P01","moneyCost":1000}}
 }})";
@@ -86,7 +86,8 @@ TEST_F(BalanceModelTest, RecordsCarryTheirFieldsIncludingBaseFields)
     ASSERT_TRUE(Model().FindManagerStaticModel("M1"));
     EXPECT_FLOAT_EQ(Model().FindManagerStaticModel("M1")->value, 1.5f);
     ASSERT_TRUE(Model().Find("X2_VIP"));
-    EXPECT_EQ(Model().Find("X2_VIP")->type, "Speed");
+    EXPECT_EQ(Model().Find("X2_VIP")->delay, (std::vector<float>{300, 600}));
+    EXPECT_FLOAT_EQ(Model().Find("X2_VIP")->initialDelay, 150.0f);
     ASSERT_TRUE(Model().GetPrestigeStaticModel("P02"));
     EXPECT_DOUBLE_EQ(Model().GetPrestigeStaticModel("P02")->moneyCost, 4000);
 }

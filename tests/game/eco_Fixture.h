@@ -51,6 +51,7 @@
 #include "scene/IFogOfWarService.h"
 #include "scene/ICameraService.h"
 #include "scene/units/UnitGame.h"
+#include "meta/TimedBonusGameInstaller.h"
 #include "scene/buildings/BuildingView.h"
 #include "game/districts/DistrictsUnlockViewService.h"
 #include "tests/game/eco_RecordingUnlockPool.h"
@@ -303,6 +304,8 @@ public:
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
+    void CreateTimedBonus(meta::eTimedBonus, float, const std::map<std::string, std::string>*) override {}
+    void CancelTimedBonus(meta::eTimedBonus) override {}
     bool IsTimedBonusActive(meta::eTimedBonus type) const override
     {
         return (active && type == meta::eTimedBonus::InfiniteDeposit) || (speedX2 && type == meta::eTimedBonus::SpeedX2);
@@ -417,6 +420,8 @@ protected:
     std::shared_ptr<Quests> quests = std::make_shared<Quests>();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<TimedBonus> timedBonus = std::make_shared<TimedBonus>();
+    // The game's own timed bonuses and listener in place of the scripted one.
+    bool realTimedBonuses = false;
     std::shared_ptr<Review> review = std::make_shared<Review>();
     std::shared_ptr<Cards> cards = std::make_shared<Cards>();
     std::shared_ptr<MoneyPool> moneyPool = std::make_shared<MoneyPool>();
@@ -569,7 +574,8 @@ protected:
         c.Bind<meta::IGoalsSystem>().FromInstance(goals);
         c.Bind<meta::FireQuestSystem>().FromInstance(quests);
         c.Bind<kernel::ISoundService>().FromInstance(sounds);
-        c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
+        if (realTimedBonuses) c.Install<meta::TimedBonusGameInstaller>();
+        else c.Bind<meta::ITimedBonusService>().FromInstance(timedBonus);
         c.Bind<meta::IReviewService>().FromInstance(review);
         c.Bind<meta::ICardsService>().FromInstance(cards);
         c.Install<game::DangersGameInstaller>();

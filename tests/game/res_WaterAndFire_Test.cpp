@@ -52,6 +52,8 @@ struct FakeTimedBonus final : meta::ITimedBonusService {
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
+    void CreateTimedBonus(meta::eTimedBonus, float, const std::map<std::string, std::string>*) override {}
+    void CancelTimedBonus(meta::eTimedBonus) override {}
     bool IsTimedBonusActive(meta::eTimedBonus type) const override { return type == meta::eTimedBonus::SpeedX2 && speed; }
     meta::TimedBonusController* GetTimedBonus(meta::eTimedBonus) override { return nullptr; }
 };

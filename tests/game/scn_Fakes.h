@@ -305,6 +305,8 @@ struct Video final : meta::video::Primary::IVideoService {
 struct Vip final : meta::IVipService { SCN_LIFE("vip") SCN_TICK("vip") };
 struct TimedBonus final : meta::ITimedBonusService {
     SCN_LIFE("timedBonus") SCN_TICK("timedBonus")
+    void CreateTimedBonus(meta::eTimedBonus, float, const std::map<std::string, std::string>*) override {}
+    void CancelTimedBonus(meta::eTimedBonus) override {}
     bool IsTimedBonusActive(meta::eTimedBonus) const override { return false; }
     meta::TimedBonusController* GetTimedBonus(meta::eTimedBonus) override { return nullptr; }
 };

@@ -189,6 +189,37 @@ TEST_F(Units, ARemovedUnitLeavesAtTheNextTickFreeingItsPointAndTheStationsPour)
     EXPECT_GE(deposit->Amount(), kept);
 }
 
+// The speed bonus of the game's own timed bonuses: a unit's speed is only taken when it refreshes, so
+// the bonus's end must bring every unit back, also one made while it ran.
+class UnitsWithTimedBonuses : public Units {
+protected:
+    void SetUp() override
+    {
+        realTimedBonuses = true;
+        Units::SetUp();
+    }
+};
+
+TEST_F(UnitsWithTimedBonuses, TheSpeedBonusEndsOnItsRemovingTickForEveryUnit)
+{
+    auto before = units->Create("D01_TRUCK_01", 0);
+    auto service = container->Resolve<meta::ITimedBonusService>();
+    service->CreateTimedBonus(meta::eTimedBonus::SpeedX2, 1.0f, nullptr);
+    before->Speed->Refresh();
+    EXPECT_FLOAT_EQ(before->view()->Speed(), 12.0f);
+    units->Remove("D01_TRUCK_01");
+    units->Tick(0.0f);
+    auto during = units->Create("D01_TRUCK_01", 0);
+    ASSERT_NE(during, nullptr);
+    EXPECT_FLOAT_EQ(during->view()->Speed(), 12.0f);
+    service->Tick(0.5f);
+    EXPECT_FLOAT_EQ(during->view()->Speed(), 12.0f);
+    service->Tick(0.5f);
+    EXPECT_FALSE(service->IsTimedBonusActive(meta::eTimedBonus::SpeedX2));
+    EXPECT_FLOAT_EQ(during->view()->Speed(), 6.0f);
+    service->Dispose();
+}
+
 TEST(UnitSettingsTable, AFolderFallsBackToTheNearestLowerDistrict)
 {
     scene::UnitSettings settings;

@@ -1,0 +1,86 @@
+#include "meta/timedbonus/TimedBonusService.h"
+
+#include "meta/timedbonus/ITimedBonusEventListener.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace meta {
+
+platform::di::NeedList TimedBonusService::Needs()
+{
+    return {platform::di::Need::Optional<ITimedBonusEventListener>()};
+}
+
+void TimedBonusService::Inject(platform::di::Container& container)
+{
+    _listener = container.TryResolve<ITimedBonusEventListener>();
+    // Both kinds may end on one tick; the list never grows on the playing frame.
+    _typesToRemove.reserve(2);
+}
+
+void TimedBonusService::Tick(float deltaTime)
+{
+    if (_controllers.empty()) return;
+    for (auto& controller : _controllers) {
+        controller->Tick(deltaTime);
+        if (controller->RemainingSeconds <= 0.0f) {
+            _typesToRemove.push_back(controller->Type);
+            if (_listener) _listener->OnTimedBonusFinished(*controller);
+        } else if (_listener) {
+            _listener->OnTimedBonusTick(*controller);
+        }
+    }
+    for (eTimedBonus type : _typesToRemove) {
+        std::erase_if(_controllers, [type](const auto& controller) { return controller->Type == type; });
+    }
+    _typesToRemove.clear();
+}
+
+void TimedBonusService::Dispose()
+{
+    _controllers.clear();
+    _typesToRemove.clear();
+}
+
+void TimedBonusService::CreateTimedBonus(eTimedBonus type, float duration, const std::map<std::string, std::string>* data)
+{
+    if (IsTimedBonusActive(type)) {
+        platform::engine::Log::Error("The timed bonus you are trying to put exists in the service.");
+        return;
+    }
+    // A NaN never counts down to 0, so it would hold its kind for good.
+    if (!std::isfinite(duration)) {
+        platform::engine::Log::Error(
+            fmt::format("The timed bonus {} was given a duration of {} s; it is not started.", static_cast<int>(type), duration));
+        return;
+    }
+    _controllers.push_back(std::make_unique<TimedBonusController>(
+        type, data ? *data : std::map<std::string, std::string>{}, duration));
+    if (_listener) _listener->OnTimedBonusCreated(*_controllers.back());
+}
+
+void TimedBonusService::CancelTimedBonus(eTimedBonus type)
+{
+    if (TimedBonusController* controller = GetTimedBonus(type)) controller->Cancel();
+}
+
+bool TimedBonusService::IsTimedBonusActive(eTimedBonus type) const
+{
+    // A kind noted for removal reads ended to the listeners of its finish, so what they recompute goes back to base.
+    if (std::find(_typesToRemove.begin(), _typesToRemove.end(), type) != _typesToRemove.end()) return false;
+    return std::any_of(_controllers.begin(), _controllers.end(),
+                       [type](const auto& controller) { return controller->Type == type; });
+}
+
+TimedBonusController* TimedBonusService::GetTimedBonus(eTimedBonus type)
+{
+    for (auto& controller : _controllers)
+        if (controller->Type == type) return controller.get();
+    return nullptr;
+}
+
+} // namespace meta
