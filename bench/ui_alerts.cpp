@@ -82,7 +82,7 @@ public:
     std::vector<std::string> groups{"QG_EMPTY", "QG_WEEK"};
     std::shared_ptr<server::gamedata::QuestStaticModel> GetQuestDefinition(const std::string&) override { return nullptr; }
     std::shared_ptr<server::gamedata::QuestDynamicModel> GetQuestServerModel(const std::string&) override { return nullptr; }
-    std::vector<std::string> GetQuestGroupList() override { return groups; }
+    const std::vector<std::string>& GetQuestGroupList() override { return groups; }
     std::shared_ptr<server::gamedata::QuestGroupDynamicModel> GetQuestGroupServerModel(const std::string&) override
     {
         return nullptr;

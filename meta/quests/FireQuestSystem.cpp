@@ -50,7 +50,7 @@ void FireQuestSystem::RefreshActiveQuestGroup()
     RefreshAllGroups();
     ActiveQuestGroup.reset();
     if (_questDataService)
-        for (const auto& id : _questDataService->GetQuestGroupList()) {
+        for (const std::string& id : std::vector<std::string>(_questDataService->GetQuestGroupList())) {
             auto group = GetQuestGroup(id);
             if (group && group->TotalQuests() > 0) {
                 ActiveQuestGroup = group;
@@ -106,7 +106,7 @@ void FireQuestSystem::ClaimQuest(const std::string& questId)
 {
     std::shared_ptr<QuestGroupController> holder;
     if (_questDataService)
-        for (const auto& id : _questDataService->GetQuestGroupList()) {
+        for (const std::string& id : std::vector<std::string>(_questDataService->GetQuestGroupList())) {
             auto group = GetQuestGroup(id);
             if (group && group->Holds(questId)) {
                 holder = group;

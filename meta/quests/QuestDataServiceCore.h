@@ -3,6 +3,7 @@
 #include "meta/quests/QuestPorts.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInjectable.h"
+#include "server/gamedata/GameDynamicModel.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
 
@@ -25,12 +26,14 @@ public:
     {
         _gameStatic = container.Resolve<server::gamedata::IGameStaticModel>();
         _gameDynamic = container.Resolve<server::gamedata::IGameDynamicModel>();
+        _records = std::dynamic_pointer_cast<server::gamedata::GameDynamicModel>(_gameDynamic);
     }
     void SetModels(std::shared_ptr<server::gamedata::IGameStaticModel> gameStatic,
                    std::shared_ptr<server::gamedata::IGameDynamicModel> gameDynamic)
     {
         _gameStatic = std::move(gameStatic);
         _gameDynamic = std::move(gameDynamic);
+        _records = std::dynamic_pointer_cast<server::gamedata::GameDynamicModel>(_gameDynamic);
     }
 
     std::shared_ptr<server::gamedata::QuestStaticModel> GetQuestDefinition(const std::string& staticId) override
@@ -41,9 +44,24 @@ public:
     {
         return _gameDynamic ? _gameDynamic->GetQuest(questId) : nullptr;
     }
-    std::vector<std::string> GetQuestGroupList() override
+    const std::vector<std::string>& GetQuestGroupList() override
     {
-        return _gameDynamic ? _gameDynamic->QuestsGroups() : std::vector<std::string>{};
+        // The badges read this whenever an amount changes: the kept strings are overwritten in place, so a
+        // read of an unchanged list does not touch the heap.
+        if (_records) {
+            std::size_t n = 0;
+            for (const auto& entry : _records->questGroupsMap()) {
+                if (n < _groupIds.size()) _groupIds[n] = entry.first;
+                else _groupIds.push_back(entry.first);
+                ++n;
+            }
+            _groupIds.resize(n);
+        } else if (_gameDynamic) {
+            _groupIds = _gameDynamic->QuestsGroups();
+        } else {
+            _groupIds.clear();
+        }
+        return _groupIds;
     }
     std::shared_ptr<server::gamedata::QuestGroupDynamicModel> GetQuestGroupServerModel(const std::string& questGroupId) override
     {
@@ -53,6 +71,8 @@ public:
 private:
     std::shared_ptr<server::gamedata::IGameStaticModel> _gameStatic;
     std::shared_ptr<server::gamedata::IGameDynamicModel> _gameDynamic;
+    std::shared_ptr<server::gamedata::GameDynamicModel> _records;
+    std::vector<std::string> _groupIds;
 };
 
 } // namespace meta

@@ -18,7 +18,8 @@ public:
     virtual ~IQuestDataService() = default;
     virtual std::shared_ptr<server::gamedata::QuestStaticModel> GetQuestDefinition(const std::string& staticId) = 0;
     virtual std::shared_ptr<server::gamedata::QuestDynamicModel> GetQuestServerModel(const std::string& questId) = 0;
-    virtual std::vector<std::string> GetQuestGroupList() = 0;
+    // The service keeps the list; it stays valid until the next call.
+    virtual const std::vector<std::string>& GetQuestGroupList() = 0;
     virtual std::shared_ptr<server::gamedata::QuestGroupDynamicModel> GetQuestGroupServerModel(const std::string& questGroupId) = 0;
 };
 

@@ -45,7 +45,7 @@ void QuestOperator::Synchronize()
 {
     if (!_dataService) return;
     auto container = _container.lock();
-    for (const auto& id : _dataService->GetQuestGroupList()) {
+    for (const std::string& id : std::vector<std::string>(_dataService->GetQuestGroupList())) {
         if (_filtered && std::find(_useQuestGroups.begin(), _useQuestGroups.end(), id) == _useQuestGroups.end()) continue;
         if (auto held = _questGroups.find(id); held != _questGroups.end()) {
             held->second->SyncWithServer();
