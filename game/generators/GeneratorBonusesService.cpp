@@ -34,26 +34,37 @@ void GeneratorBonusesService::Inject(platform::di::Container& container)
     _cardsService = container.TryResolve<meta::ICardsService>();
 }
 
-std::string GeneratorBonusesService::CostReductionCard(const GeneratorModel& model)
+// Prices are examined many times a frame while the badges count: the card ids are made once.
+const std::string& GeneratorBonusesService::CostReductionCard(const GeneratorModel& model)
 {
+    static const std::string none;
+    static const std::string truck = "MECHANIC_HANDYMAN_TRUCK";
+    static const std::string helicopter = "MECHANIC_HANDYMAN_HELICOPTER";
+    static const std::string plane = "MECHANIC_HANDYMAN_PLANE";
+    static const std::string station = "CONSTRUCTION_OFFICER";
+    static const std::string stationParts = "MECHANIC_HANDYMAN_STATION";
+    static const std::string toolsSystems = "IMPROVED_TOOLS_SYSTEMS";
+    static const std::string toolsPlane = "IMPROVED_TOOLS_PLANE";
+    static const std::string toolsHelicopter = "IMPROVED_TOOLS_HELICOPTER";
+    static const std::string toolsTruck = "IMPROVED_TOOLS_TRUCK";
     switch (model.type) {
-    case eGeneratorType::Truck: return "MECHANIC_HANDYMAN_TRUCK";
-    case eGeneratorType::Helicopter: return "MECHANIC_HANDYMAN_HELICOPTER";
-    case eGeneratorType::Seaplane: return "MECHANIC_HANDYMAN_PLANE";
-    case eGeneratorType::Station: return "CONSTRUCTION_OFFICER";
+    case eGeneratorType::Truck: return truck;
+    case eGeneratorType::Helicopter: return helicopter;
+    case eGeneratorType::Seaplane: return plane;
+    case eGeneratorType::Station: return station;
     case eGeneratorType::StationCapacity:
-    case eGeneratorType::StationGeneration: return "MECHANIC_HANDYMAN_STATION";
+    case eGeneratorType::StationGeneration: return stationParts;
     case eGeneratorType::Upgrade: {
         // The words of the id decide; the systems card wins over any vehicle word.
         const std::string& id = model.id;
         const auto has = [&id](const char* word) { return id.find(word) != std::string::npos; };
-        if (has("SPRINKLERS") || has("CONDENSER")) return "IMPROVED_TOOLS_SYSTEMS";
-        if (has("PLANE")) return "IMPROVED_TOOLS_PLANE";
-        if (has("HELICOPTER")) return "IMPROVED_TOOLS_HELICOPTER";
-        if (has("TRUCK")) return "IMPROVED_TOOLS_TRUCK";
-        return {};
+        if (has("SPRINKLERS") || has("CONDENSER")) return toolsSystems;
+        if (has("PLANE")) return toolsPlane;
+        if (has("HELICOPTER")) return toolsHelicopter;
+        if (has("TRUCK")) return toolsTruck;
+        return none;
     }
-    default: return {};
+    default: return none;
     }
 }
 
@@ -63,7 +74,7 @@ float GeneratorBonusesService::GetCostReduction(const std::string& id)
     auto generator = generators ? generators->Find(id) : nullptr;
     auto model = generator ? generator->GeneratorBaseModel() : nullptr;
     if (!model) return 0.0f;
-    const std::string card = CostReductionCard(*model);
+    const std::string& card = CostReductionCard(*model);
     return card.empty() ? 0.0f : meta::CardBonus(_cardsService.lock().get(), card);
 }
 

@@ -45,7 +45,7 @@ public:
     float GetProductionBonus(const std::string& id) override;
 
     // The card that lowers the price of a generator of that type and id; empty when none does.
-    static std::string CostReductionCard(const GeneratorModel& model);
+    static const std::string& CostReductionCard(const GeneratorModel& model);
 
 private:
     float StationBonus(const GeneratorModel& model) const;

@@ -23,10 +23,11 @@ constexpr const char* kItemType = "PRESTIGE";
 // Read on every income computation: the key is made once rather than on each call.
 const std::string kTechForMultiplier = "TECH_FOR_MULTIPLIER";
 
-float Bonus(const meta::ICardsService* cards, std::string_view cardId)
-{
-    return meta::CardBonus(cards, std::string(cardId));
-}
+// The prestige price is read whenever the badges count: the two card ids are made once.
+const std::string kExemplaryNeighborhood(meta::CardIds::ExemplaryNeighborhood);
+const std::string kTechnologyContract(meta::CardIds::TechnologyContract);
+
+float Bonus(const meta::ICardsService* cards, const std::string& cardId) { return meta::CardBonus(cards, cardId); }
 } // namespace
 
 using platform::di::Need;
@@ -67,7 +68,7 @@ double PrestigeService::GetLevelUpCost(std::int32_t level) const
     auto record = _staticModels ? _staticModels->GetPrestigeStaticModel(fmt::format("P{:02}", level)) : nullptr;
     if (!record) return -1.0;
     const double cost = record->moneyCost;
-    const double reduction = Bonus(_cardsService.get(), meta::CardIds::ExemplaryNeighborhood);
+    const double reduction = Bonus(_cardsService.get(), kExemplaryNeighborhood);
     return reduction != 0.0 ? cost - cost * reduction : cost;
 }
 
@@ -97,7 +98,7 @@ double PrestigeService::GetRewardAtValue(double firesExtinguised, std::int32_t) 
     const double multi = _globalsService->GetFloat("PRESTIGE_MULTI");
     const double expo = _globalsService->GetFloat("PRESTIGE_EXPO");
     const double r = std::floor(multi * std::pow(firesExtinguised / base, expo));
-    const double reward = r + r * static_cast<double>(Bonus(_cardsService.get(), meta::CardIds::TechnologyContract));
+    const double reward = r + r * static_cast<double>(Bonus(_cardsService.get(), kTechnologyContract));
     if (!std::isfinite(reward)) {
         if (!_reportedRewardValue)
             kernel::Debug::LogError(fmt::format(
