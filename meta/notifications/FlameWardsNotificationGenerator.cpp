@@ -19,12 +19,14 @@ using platform::engine::Log;
 
 void FlameWardsNotificationGenerator::Inject(platform::di::Container&)
 {
-    InjectDependencies(platform::engine::FindObjectOfType<server::notifications::LocalPushNotificationApi>(true));
+    auto* api = platform::engine::FindObjectOfType<server::notifications::LocalPushNotificationApi>(true);
+    _api = platform::engine::Handle<server::notifications::LocalPushNotificationApi>::From(api);
+    InjectDependencies(api);
 }
 
 void FlameWardsNotificationGenerator::OnDestroy()
 {
-    if (auto* api = LocalPushSystem()) api->UnsubscribeNotificationGenerator(this);
+    if (auto* api = _api.get()) api->UnsubscribeNotificationGenerator(this);
 }
 
 std::vector<server::notifications::PendingNotification> FlameWardsNotificationGenerator::GenerateNotifications()

@@ -3,6 +3,8 @@
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/json/FieldList.h"
+#include "platform/engine/Handle.h"
+#include "server/notifications/LocalPushNotificationApi.h"
 #include "server/notifications/LocalPushNotificationGenerator.h"
 
 #include <memory>
@@ -41,6 +43,8 @@ private:
     void Add(const std::string& title, const std::string& key, double seconds);
 
     std::vector<server::notifications::PendingNotification> _pendingNotifications;
+    // At quit the notification component may be destroyed first: only a live one is told to forget us.
+    platform::engine::Handle<server::notifications::LocalPushNotificationApi> _api;
 };
 
 } // namespace meta
