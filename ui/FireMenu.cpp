@@ -24,9 +24,11 @@ void FireMenu::Inject(platform::di::Container& container)
     InjectDependencies(container.TryResolve<FireUISystem>(), container.TryResolve<kernel::ISoundService>());
 }
 
+FireUISystem* FireMenu::UISystemRef() const { return _uISystem.get(); }
+
 void FireMenu::InjectDependencies(std::shared_ptr<FireUISystem> uiSystem, std::shared_ptr<kernel::ISoundService> soundService)
 {
-    _uISystem = std::move(uiSystem);
+    _uISystem = uiSystem.get();
     _soundService = std::move(soundService);
 }
 

@@ -81,9 +81,9 @@ protected:
     void PostHide() override;
     void GainFocusInternal() override;
 
-    FireUISystem* UISystemRef() const { return _uISystem.get(); }
+    FireUISystem* UISystemRef() const;
 
-    std::shared_ptr<FireUISystem> _uISystem;
+    platform::engine::Handle<FireUISystem> _uISystem;
     std::shared_ptr<kernel::ISoundService> _soundService;
 
 private:

@@ -10,7 +10,7 @@ using platform::tween::Sequence;
 
 platform::di::NeedList MenuControllerBase::Needs() { return {platform::di::Need::Optional<FireUISystem>()}; }
 
-void MenuControllerBase::Inject(platform::di::Container& container) { uiSystem = container.TryResolve<FireUISystem>(); }
+void MenuControllerBase::Inject(platform::di::Container& container) { uiSystem = container.TryResolve<FireUISystem>().get(); }
 
 void MenuControllerBase::Initialize()
 {

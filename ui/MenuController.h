@@ -37,7 +37,7 @@ public:
     bool IsSubscribedToEvents() const { return isSubscribedToEvents; }
     virtual Menu* BaseMenu() const = 0;
 
-    std::shared_ptr<FireUISystem> uiSystem;
+    platform::engine::Handle<FireUISystem> uiSystem; // a scene component: goes with its scene
 
 protected:
     virtual void InitializeInternal() {}

@@ -19,7 +19,7 @@ platform::di::NeedList StatisticsScreens::Needs()
 
 void StatisticsScreens::Inject(platform::di::Container& container)
 {
-    _uiSystem = container.Resolve<FireUISystem>();
+    _uiSystem = container.Resolve<FireUISystem>().get();
     _districts = container.TryResolve<game::districts::IDistrictsSystem>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "meta/statistics/IStatisticsScreens.h"
 #include "platform/di/IInjectable.h"
+#include "platform/engine/Handle.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
     void RefreshPrestigeScreen() override;
 
 private:
-    std::shared_ptr<FireUISystem> _uiSystem;
+    platform::engine::Handle<FireUISystem> _uiSystem; // a scene component: goes with its scene
     // Weak: the districts reach the statistics, whose listener holds these screens.
     std::weak_ptr<game::districts::IDistrictsSystem> _districts;
 };

@@ -114,9 +114,11 @@ TEST_P(QuitConfirmation, AsksInTheGamesWordsAndAnswersOnceThePopupHasHidden)
     else uiSystem->binaryChoicePopupController->OnCancelButtonClicked();
     EXPECT_EQ(flow->ActiveStateName(), "Exit") << "nothing before the hide";
     Frames(6, 0.05f);
+    EXPECT_EQ(app->HasQuit(), c.confirm);
+    // Quitting takes the scene, the popup and the flow with it.
+    if (app->HasQuit()) return;
     EXPECT_FALSE(choice->IsVisible());
     EXPECT_EQ(flow->ActiveStateName(), c.after);
-    EXPECT_EQ(app->HasQuit(), c.confirm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitConfirmation,

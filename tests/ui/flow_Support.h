@@ -74,7 +74,8 @@ protected:
         face->Control(messageController, message);
         face->Control(disasterController, disaster);
 
-        container->Bind<ui::FireUISystem>().FromInstance(uiSystem);
+        // As the game binds it: the scene owns the root, the container only points at it.
+        container->Bind<ui::FireUISystem>().FromInstance(uiSystem.get());
         container->Bind<kernel::RestartManager>().FromInstance(restart);
         container->Bind<ui::SettingsMenuController>().FromInstance(settingsController);
         container->Bind<ui::ShopMenuController>().FromInstance(shopController);

@@ -180,7 +180,7 @@ TEST_F(ButtonTest, SlidingOffDisablingAndANonInteractableButtonNeverClick)
 TEST_F(ButtonTest, ARepeatableButtonSpeedsUpWhileHeldAndStopsWhenTheFilterNamesAnother)
 {
     auto* button = NewButton<ui::ButtonRepeatable>("Upgrade", {0, 0}, {300, 150});
-    button->_inputModule = module;
+    button->_inputModule = module.get();
     std::vector<float> times;
     button->onClick.Add([&] { times.push_back(platform::engine::Time::Current().time()); });
     Wait(1.0f);  // no click in the last 0.2 s

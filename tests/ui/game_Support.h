@@ -53,7 +53,7 @@ struct MiniInterface {
     {
         controller = std::make_shared<C>();
         controller->menu = platform::engine::Handle<M>::From(menu);
-        controller->uiSystem = system;
+        controller->uiSystem = system.get();
         controller->Initialize();
     }
     static platform::ui::Text* Label(const std::string& name, platform::engine::Transform* parent)

@@ -209,7 +209,7 @@ TEST_F(HeaderWidgetTest, TheGemsButtonOpensTheShopOnlyWhileTheShopIsNotUp)
     auto* button = Box("GemsShopButton", {100.0f, 0.0f}, {100.0f, 100.0f}, object->transform())
                        ->AddComponent<ui::ButtonBase>();
     auto* widget = object->AddComponent<ui::HeaderGemsWidget>();
-    widget->_uiSystem = system;
+    widget->_uiSystem = system.get();
     widget->_amountLabel = amount;
     widget->_fx = fxObject->GetComponent<platform::engine::ParticleSystem>();
     widget->_shopButton = button;

@@ -95,9 +95,8 @@ Sequence ShowDisasterCinematicMenu::HideMenu()
     Sequence sequence = controller->HideMenu();
     // The interface root, not the action: the main menu must come back even when the flow that hid
     // the overlay has gone on (or is gone) by then.
-    std::weak_ptr<FireUISystem> root = uiSystem;
-    sequence.OnComplete([root] {
-        if (auto alive = root.lock()) alive->ShowMainMenu(nullptr);
+    sequence.OnComplete([root = uiSystem] {
+        if (FireUISystem* alive = root.get()) alive->ShowMainMenu(nullptr);
     });
     return sequence;
 }

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-void UIBaseAction::Inject(platform::di::Container& container) { uiSystem = container.TryResolve<FireUISystem>(); }
+void UIBaseAction::Inject(platform::di::Container& container) { uiSystem = container.TryResolve<FireUISystem>().get(); }
 
 void UIBaseAction::LogMissing(std::string_view what) const
 {

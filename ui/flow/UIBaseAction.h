@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Handle.h"
 #include "platform/fsm/FsmAction.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ protected:
     // for is over by the time it is called: tweens and popups outlive both.
     std::function<void()> ForThisEntry(std::function<void(UIBaseAction&)> step);
 
-    std::shared_ptr<FireUISystem> uiSystem;
+    platform::engine::Handle<FireUISystem> uiSystem; // a scene component: goes with its scene
 
 private:
     std::shared_ptr<bool> _entry;

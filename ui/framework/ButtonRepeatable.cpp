@@ -27,7 +27,7 @@ platform::di::NeedList ButtonRepeatable::Needs()
 void ButtonRepeatable::Inject(platform::di::Container& container)
 {
     ButtonBase::Inject(container);
-    _inputModule = container.TryResolve<FilteredInputModule>();
+    _inputModule = container.TryResolve<FilteredInputModule>().get();
 }
 
 bool ButtonRepeatable::IsClickable() const

@@ -18,7 +18,7 @@ public:
     platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;
 
-    std::shared_ptr<FilteredInputModule> _inputModule;
+    platform::engine::Handle<FilteredInputModule> _inputModule;
     float _secondClickDelay = 0.5f;
     float _startClicksDelay = 0.2f;
     float _finalClicksDelay = 0.05f;

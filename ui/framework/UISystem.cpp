@@ -56,7 +56,9 @@ void UISystem::Inject(platform::di::Container& container)
     InjectDependencies(container.TryResolve<FilteredInputModule>());
 }
 
-void UISystem::InjectDependencies(std::shared_ptr<FilteredInputModule> inputModule) { _inputModule = std::move(inputModule); }
+FilteredInputModule* UISystem::InputModule() const { return _inputModule.get(); }
+
+void UISystem::InjectDependencies(std::shared_ptr<FilteredInputModule> inputModule) { _inputModule = inputModule.get(); }
 
 std::vector<Menu*> UISystem::MenusStack() const
 {

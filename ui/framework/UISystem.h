@@ -84,7 +84,7 @@ protected:
     virtual void OnMenuHideFinished(Menu& /*menu*/) {}
     virtual void ShowCloseGamePopup() {}
 
-    FilteredInputModule* InputModule() const { return _inputModule.get(); }
+    FilteredInputModule* InputModule() const;
 
 private:
     struct Entry {
@@ -104,7 +104,7 @@ private:
 
     std::vector<Entry> _menusStack;
     platform::engine::Handle<Menu> _topMostMenu;
-    std::shared_ptr<FilteredInputModule> _inputModule;
+    platform::engine::Handle<FilteredInputModule> _inputModule;
 };
 
 } // namespace ui

@@ -26,7 +26,7 @@ void SendToFlow(FireUISystem& system, const char* event)
 
 platform::di::NeedList HeaderGemsWidget::Needs() { return {platform::di::Need::Optional<FireUISystem>()}; }
 
-void HeaderGemsWidget::Inject(platform::di::Container& container) { _uiSystem = container.TryResolve<FireUISystem>(); }
+void HeaderGemsWidget::Inject(platform::di::Container& container) { _uiSystem = container.TryResolve<FireUISystem>().get(); }
 
 void HeaderGemsWidget::InitializeInternal()
 {

@@ -37,7 +37,7 @@ public:
     platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;
 
-    std::shared_ptr<FireUISystem> _uiSystem;
+    platform::engine::Handle<FireUISystem> _uiSystem; // a scene component: goes with its scene
     platform::engine::Handle<platform::engine::Transform> _icon;
     platform::engine::Handle<platform::ui::Text> _amountLabel;
     platform::engine::Handle<platform::engine::ParticleSystem> _fx;
