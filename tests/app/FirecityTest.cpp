@@ -188,7 +188,11 @@ TEST_F(FirecityTest, TheQuitSavesUploadReachesTheBuiltInServer)
     ASSERT_TRUE(copies.Step()) << "no copy on the server\n" << r.output;
     const auto model = nlohmann::json::parse(kernel::ZipWrapper::DecompressToString(copies.Text(0)), nullptr, false);
     ASSERT_TRUE(model.is_object()) << copies.Text(0);
-    EXPECT_EQ(model.value("timestamp", std::int64_t{0}), copies.Int(1));
+    // The copy's time is the server's clock at the upload and the model's stamp is the game's clock just
+    // before it: whole seconds both, so on a busy machine they can fall either side of a boundary.
+    const std::int64_t stamped = model.value("timestamp", std::int64_t{0});
+    EXPECT_GT(stamped, 0);
+    EXPECT_LE(std::abs(copies.Int(1) - stamped), 2) << "stamped " << stamped << ", copy " << copies.Int(1);
     EXPECT_TRUE(model.contains("statistics"));
     EXPECT_FALSE(copies.Step()) << "one copy";
 }
