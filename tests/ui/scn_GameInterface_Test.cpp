@@ -12,6 +12,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Preferences.h"
 #include "platform/sdk/GameAnalyticsClient.h"
+#include "server/login/ServerTimeController.h"
 #include "ui/FireHeader.h"
 #include "ui/alerts/FireStationAlertsCalculator.h"
 #include "ui/header/HeaderCurrencyWidget.h"
@@ -81,13 +82,26 @@ protected:
         folder = std::filesystem::temp_directory_path() / ("scn_interface_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        Boot("Main");
+    }
+    // Boots the game on the test's data folder and steps until the interface flow is in `state`.
+    void Boot(const std::string& state)
+    {
         game = std::make_unique<scntest::BootedGame>(folder);
         ASSERT_TRUE(game->StepUntilPlaying());
         c = game->GameContainer();
         ui = c->Resolve<ui::FireUISystem>();
         c->Resolve<game::GameSystem>()->SetFlows(&gameFlow, nullptr);
         driver = std::make_unique<platform::ui::UiDriver>(*game->app);
-        for (int i = 0; i < 600 && FlowState() != "Main"; ++i) game->app->Step(1.0f / 60.0f);
+        for (int i = 0; i < 600 && FlowState() != state; ++i) game->app->Step(1.0f / 60.0f);
+    }
+    // Quits the running game, which saves it.
+    void Quit()
+    {
+        driver.reset();
+        ui.reset();
+        c.reset();
+        game.reset();
     }
     void TearDown() override
     {
@@ -142,6 +156,7 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     EXPECT_EQ(alerts, 6u) << main;
     EXPECT_TRUE(Block(dump, "MenusBackground").empty());
     EXPECT_EQ(ui->CurrentMenuInStack(), nullptr);
+    const std::vector<std::string> firstCanvases = Canvases(dump);
 
     // 2: the settings open over the main menu, the bar above them.
     auto* clip = ui->_audioSource.get();
@@ -272,6 +287,27 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     EXPECT_EQ(LabelUnder(Block(dump, "Header"), "MoneyWidget"),
               meta::Formats::ToNumberFormat(currencies->Money()->GetAmount()));
     EXPECT_EQ(fx->playCount(), effects + 1) << "one rise, one effect";
+
+    // 11: saved 1,000 s before the clock, the next boot welcomes the player back first.
+    // Only a running game saves at the quit.
+    c->Resolve<game::GameSystem>()->Resume();
+    auto clock = c->Resolve<server::ServerTimeController>();
+    clock->SetServerReferenceTime(clock->Time() - 1000);
+    Quit();
+    Boot("WelcomeBack");
+    // The boot's splash fades out over the first screen; the dumps are of what it leaves.
+    for (int i = 0; i < 600 && !Block(platform::ui::DumpVisibleTree(), "Splash").empty(); ++i)
+        game->app->Step(1.0f / 60.0f);
+    ASSERT_EQ(FlowState(), "WelcomeBack");
+    dump = DumpAfterAction();
+    EXPECT_NE(Block(dump, "WelcomeBackMenu").find("menu(visible focus sort=100)"), std::string::npos) << dump;
+    driver->Tap("ContinueButton");
+    dump = DumpAfterAction();
+    EXPECT_EQ(FlowState(), "Main");
+    EXPECT_EQ(Canvases(dump), firstCanvases) << dump;
+    EXPECT_EQ(Block(dump, "Header").rfind("canvas Header layer=UI order=99\n", 0), 0u) << dump;
+    EXPECT_NE(Block(dump, "MainMenu").find("menu(visible focus sort=50)"), std::string::npos) << dump;
+    EXPECT_EQ(ui->CurrentMenuInStack(), nullptr);
 }
 
 } // namespace
