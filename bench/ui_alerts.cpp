@@ -9,7 +9,16 @@
 #include "tests/game/eco_Fixture.h"
 
 #include "game/prestige/IPrestigeService.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/GeneratorRequirementsSubController.h"
+#include "game/generators/IGeneratorController.h"
 #include "game/researches/IResearchesSystem.h"
+#include "game/researches/ResearchController.h"
+#include "game/stations/FireStationController.h"
+#include "game/stations/IFireStationsSystem.h"
+#include "game/upgrades/UpgradeController.h"
 #include "game/researches/ResearchesModuleInstaller.h"
 #include "game/upgrades/IUpgradesSystem.h"
 #include "game/upgrades/UpgradesModuleInstaller.h"
@@ -32,6 +41,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -142,6 +152,7 @@ public:
     }
     void Clear() { TearDown(); }
     platform::engine::Application& App() { return *app; }
+    platform::di::Container& Services() { return *container; }
     // A badge under `parent` with its label, its animator and the counting rule beneath it.
     template <class T>
     T* Calculator(const char* name, platform::engine::Transform* parent = nullptr)
@@ -256,9 +267,65 @@ void BM_BadgesRecomputation_BesidePlainLoop(benchmark::State& state)
         benchmark::DoNotOptimize(plain);
     };
 
+    // The floor: only the generator module's own queries the rules make (cap, requirements, next price,
+    // affordability), over controllers gathered beforehand and paid in money, with no counting structure
+    // around them. What the badges cost above it is theirs; what the floor costs above the plain loop is
+    // the modules'.
+    std::vector<const game::generators::IGeneratorController*> queried;
+    city.Services().Resolve<game::stations::IFireStationsSystem>()->Any([&](const game::stations::FireStationController& s) {
+        queried.push_back(s.MainGenerator());
+        if (const auto* deposit = s.Deposit()) {
+            queried.push_back(deposit->CapacityGenerator());
+            queried.push_back(deposit->GenerationGenerator());
+        }
+        for (const auto& vehicle : s.Vehicles()) queried.push_back(vehicle.get());
+        return true;
+    });
+    city.Services().Resolve<game::IResearchesSystem>()->FindFirst([&](const game::ResearchController& r) {
+        queried.push_back(r.Generator().get());
+        return false;
+    });
+    city.Services().Resolve<game::IUpgradesSystem>()->FindFirst([&](const game::UpgradeController& u) {
+        queried.push_back(u.Generator().get());
+        return false;
+    });
+    std::erase(queried, nullptr);
+    const auto wallet = city.Services().Resolve<game::currencies::ICurrenciesService>()->Money();
+    int floorCount = 0;
+    auto floor = [&] {
+        int n = 0;
+        for (const auto* g : queried) {
+            if (g->IsAtMaxLevel()) continue;
+            const auto requirements = g->Requirements();
+            if (requirements && !requirements->AreAllRequirementsMet()) continue;
+            if (wallet->CanAffordCurrencyPrice(g->GeneratorCalculator()->GetCost(g->Level() + 1))) ++n;
+        }
+        floorCount = n;
+        benchmark::DoNotOptimize(floorCount);
+    };
+
     for (int i = 0; i < 100; ++i) {
         subject();
         baseline();
+        floor();
+    }
+    {
+        using Clock = std::chrono::steady_clock;
+        std::vector<double> floors, plains;
+        for (int i = 0; i < 20000; ++i) {
+            const auto t0 = Clock::now();
+            floor();
+            const auto t1 = Clock::now();
+            baseline();
+            const auto t2 = Clock::now();
+            floors.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            plains.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        }
+        const double f = bench::Median(floors);
+        const double b = bench::Median(plains);
+        state.counters["floor_us"] = f;
+        state.counters["floor_ratio"] = b > 0.0 ? f / b : 0.0;
+        state.counters["floor_generators"] = static_cast<double>(queried.size());
     }
     long long allocations = 0;
     auto countedSubject = [&] {

@@ -21,10 +21,12 @@
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/gamedata/IGameDynamicModel.h"
 #include "server/gamedata/IGameStaticModel.h"
+#include "ui/FireUIInstaller.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -314,6 +316,63 @@ TEST_F(Composition, ThePrestigeEntryBindsItsModuleAndPortsAndTheTravelModuleItsJ
     EXPECT_TRUE(container->HasBinding<game::IPrestigeLevelUpDataService>());
     EXPECT_TRUE(container->HasBinding<scene::ITravelService>());
     EXPECT_TRUE(container->HasBinding<scene::TravelService>());
+}
+
+// The interface installer binds the root twice (the toolkit's contract resolving to it, then the instance),
+// the canvas scaler, then the 21 menus and the 21 controllers in one order, and last the statistics
+// screens; each menu binding answers its scene object.
+TEST_F(Composition, TheInterfaceInstallerBindsItsMenusThenTheirControllersInOrder)
+{
+    auto container = platform::di::Container::Create();
+    auto* context = platform::engine::GameObject::Create("GameContext");
+    auto* installer = context->AddComponent<ui::FireUIInstaller>();
+    auto* root = platform::engine::GameObject::Create("UI");
+    installer->_uiSystem = root->AddComponent<ui::FireUISystem>();
+    installer->_uiCanvaScaler = root->AddComponent<platform::ui::CanvasScaler>();
+    auto menu = [](auto& field, const char* name) {
+        using M = std::remove_pointer_t<decltype(field.get())>;
+        field = platform::engine::GameObject::Create(name)->AddComponent<M>();
+    };
+    menu(installer->_fireStationMenu, "FireStationMenu");
+    menu(installer->_workshopMenu, "WorkshopMenu");
+    menu(installer->_laboratoryMenu, "LaboratoryMenu");
+    menu(installer->_prestigeMenu, "PrestigeMenu");
+    menu(installer->_settingsMenu, "SettingsMenu");
+    menu(installer->_districtsMenu, "DistrictsMenu");
+    menu(installer->_questsMenu, "QuestsMenu");
+    menu(installer->_videoProfitsMenu, "VideoProfitsMenu");
+    menu(installer->_welcomeBackMenu, "WelcomeBackMenu");
+    menu(installer->_gachaPrizesMenu, "GachaPrizesMenu");
+    menu(installer->_cardsCollectionMenu, "CardsCollectionMenu");
+    menu(installer->_shopMenu, "ShopMenu");
+    menu(installer->_vipMenu, "VipMenu");
+    menu(installer->_squareMenu, "SquareMenu");
+    menu(installer->_disasterCinematicMenu, "DisasterCinematicMenu");
+    menu(installer->_districtCinematicMenu, "DistrictCinematicMenu");
+    menu(installer->_binaryChoicePopup, "BinaryChoicePopup");
+    menu(installer->_errorPopup, "ErrorPopup");
+    menu(installer->_loadingPopup, "LoadingPopup");
+    menu(installer->_spinInfoPopup, "SpinInfoPopup");
+    menu(installer->_messagePopup, "MessagePopup");
+    container->Install(*installer);
+
+    const std::vector<std::string> menus{
+        "FireStationMenu", "WorkshopMenu",        "LaboratoryMenu", "PrestigeMenu",          "SettingsMenu",
+        "DistrictsMenu",   "QuestsMenu",          "VideoProfitsMenu", "WelcomeBackMenu",     "GachaPrizesMenu",
+        "CardsCollectionMenu", "ShopMenu",        "VipMenu",        "SquareMenu",            "DisasterCinematicMenu",
+        "DistrictCinematicMenu", "BinaryChoicePopup", "ErrorPopup", "LoadingPopup",          "SpinInfoPopup",
+        "MessagePopup"};
+    std::vector<std::string> expected{"FireUISystem", "FireUISystem", "CanvasScaler"};
+    for (const auto& name : menus) expected.push_back(name);
+    for (const auto& name : menus) expected.push_back(name + "Controller");
+    expected.push_back("StatisticsScreens");
+    std::vector<std::string> rows;
+    for (size_t b = 0; b < container->BindingCount(); ++b) rows.push_back(WithoutNamespace(container->BoundType(b)->name));
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i;
+    EXPECT_EQ(container->Resolve<ui::ShopMenu>().get(), installer->_shopMenu.get());
+    EXPECT_EQ(container->Resolve<ui::MessagePopup>().get(), installer->_messagePopup.get());
+    EXPECT_EQ(container->Resolve<ui::UISystem>().get(), installer->_uiSystem.get()) << "one root under both types";
 }
 
 } // namespace

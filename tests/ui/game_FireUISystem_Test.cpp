@@ -8,7 +8,13 @@
 #include "tests/ui/framework_Support.h"
 #include "tests/ui/game_Support.h"
 #include "ui/FireMainMenu.h"
+#include "kernel/fsm/Fsm.h"
+#include "ui/DisasterCinematicMenu.h"
+#include "ui/DisasterCinematicMenuController.h"
+#include "ui/FireHeader.h"
 #include "ui/FireUISystem.h"
+#include "ui/SmallVipWidgetsController.h"
+#include "ui/framework/LoadingScreen.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/popups/MessagePopupController.h"
@@ -51,6 +57,38 @@ struct ClockScreen : Base {
     void OnGameDayElapsed(int) override { trace->push_back(this->MenuName() + " day"); }
     void OnGameHourElapsed(int) override { trace->push_back(this->MenuName() + " hour"); }
     void OnGameMinuteElapsed(int) override { trace->push_back(this->MenuName() + " minute"); }
+};
+
+// Each part of the interface writes its initialisation and disposal into the shared trace.
+template <class Base>
+struct Traced : Base {
+    Trace* trace = nullptr;
+    std::string label;
+    void InitializeInternal() override
+    {
+        trace->push_back(label + " init");
+        Base::InitializeInternal();
+    }
+    void DisposeInternal() override
+    {
+        trace->push_back(label + " dispose");
+        Base::DisposeInternal();
+    }
+};
+// The flow's parts hold no services here, so they only write.
+template <class Base>
+struct TracedOnly : Base {
+    Trace* trace = nullptr;
+    std::string label;
+    void InitializeInternal() override { trace->push_back(label + " init"); }
+    void DisposeInternal() override { trace->push_back(label + " dispose"); }
+};
+struct TracedFlow : TracedOnly<kernel::Fsm> {
+    void Enable() override
+    {
+        trace->push_back(label + " enable");
+        kernel::Fsm::Enable();
+    }
 };
 
 class FireUISystemTest : public frameworktest::FrameworkFixture {
@@ -217,6 +255,50 @@ TEST_F(FireUISystemTest, AControllerWithoutItsMenuIsLoggedOnceAndLeftOut)
         if (line == "#UI# WorkshopMenuController has no menu; FireUISystem leaves it out.") ++lines;
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(before, 2u) << "only the two controllers with menus take part";
+}
+
+TEST_F(FireUISystemTest, InitialisesAndDisposesItsPartsInTheirFixedOrder)
+{
+    auto traced = [&](auto* part, const char* label) {
+        part->trace = &trace;
+        part->label = label;
+        return part;
+    };
+    auto* flowObject = platform::engine::GameObject::Create("UIFlow", system->transform());
+    system->uiFlow = traced(flowObject->AddComponent<TracedFlow>(), "flow");
+    auto* headerObject = platform::engine::GameObject::Create("Header", system->transform());
+    system->_header = traced(headerObject->AddComponent<TracedOnly<ui::FireHeader>>(), "header");
+    auto* vipObject = platform::engine::GameObject::Create("VipBar", system->transform());
+    system->_vipBar = traced(vipObject->AddComponent<TracedOnly<ui::SmallVipWidgetsController>>(), "vip bar");
+    system->prestigeLoadingScreen = traced(face->Menu<TracedOnly<ui::LoadingScreen>>("PrestigeLoadingScreen"), "loading screen");
+    auto* main = traced(face->Menu<Traced<ui::SettingsMenu>>("MainMenu"), "main menu");
+    system->_mainMenu = main;
+    auto settingsTraced = std::make_shared<Traced<ui::SettingsMenuController>>();
+    traced(settingsTraced.get(), "settings");
+    settingsTraced->menu = platform::engine::Handle<ui::SettingsMenu>::From(settings);
+    settingsTraced->uiSystem = system.get();
+    system->settingsMenuControler = settingsTraced;
+    auto overlay = std::make_shared<Traced<ui::DisasterCinematicMenuController>>();
+    traced(overlay.get(), "disaster overlay");
+    overlay->menu = platform::engine::Handle<ui::DisasterCinematicMenu>::From(
+        face->Menu<ui::DisasterCinematicMenu>("DisasterCinematicMenu"));
+    overlay->uiSystem = system.get();
+    system->disasterCinematicMenuController = overlay;
+    auto popup = std::make_shared<Traced<ui::MessagePopupController>>();
+    traced(popup.get(), "message popup");
+    popup->menu = platform::engine::Handle<ui::MessagePopup>::From(message);
+    popup->uiSystem = system.get();
+    system->messagePopupController = popup;
+
+    system->Initialize();
+    EXPECT_EQ(trace, (Trace{"flow init", "flow enable", "header init", "settings init", "vip bar init",
+                            "disaster overlay init", "loading screen init", "message popup init", "main menu init"}));
+    EXPECT_FALSE(main->IsVisible()) << "the main menu waits hidden for the flow";
+
+    trace.clear();
+    system->Dispose();
+    EXPECT_EQ(trace, (Trace{"flow dispose", "header dispose", "settings dispose", "vip bar dispose",
+                            "disaster overlay dispose", "loading screen dispose", "message popup dispose"}));
 }
 
 } // namespace

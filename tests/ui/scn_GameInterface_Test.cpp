@@ -2,6 +2,20 @@
 // bar, the main menu and the stacked menus where the flow put them.
 
 #include "game/GameSystem.h"
+#include "game/currencies/IMoneyPerSecondService.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/stations/FireStationController.h"
+#include "game/stations/IFireStationsSystem.h"
+#include "meta/video/IVideoProfitsService.h"
+#include "meta/video/IVideoService.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Preferences.h"
+#include "platform/sdk/GameAnalyticsClient.h"
+#include "server/login/ServerTimeController.h"
+#include "ui/FireHeader.h"
+#include "ui/alerts/FireStationAlertsCalculator.h"
+#include "ui/header/HeaderCurrencyWidget.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "kernel/fsm/Fsm.h"
@@ -68,13 +82,26 @@ protected:
         folder = std::filesystem::temp_directory_path() / ("scn_interface_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        Boot("Main");
+    }
+    // Boots the game on the test's data folder and steps until the interface flow is in `state`.
+    void Boot(const std::string& state)
+    {
         game = std::make_unique<scntest::BootedGame>(folder);
         ASSERT_TRUE(game->StepUntilPlaying());
         c = game->GameContainer();
         ui = c->Resolve<ui::FireUISystem>();
         c->Resolve<game::GameSystem>()->SetFlows(&gameFlow, nullptr);
         driver = std::make_unique<platform::ui::UiDriver>(*game->app);
-        for (int i = 0; i < 600 && FlowState() != "Main"; ++i) game->app->Step(1.0f / 60.0f);
+        for (int i = 0; i < 600 && FlowState() != state; ++i) game->app->Step(1.0f / 60.0f);
+    }
+    // Quits the running game, which saves it.
+    void Quit()
+    {
+        driver.reset();
+        ui.reset();
+        c.reset();
+        game.reset();
     }
     void TearDown() override
     {
@@ -129,6 +156,7 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     EXPECT_EQ(alerts, 6u) << main;
     EXPECT_TRUE(Block(dump, "MenusBackground").empty());
     EXPECT_EQ(ui->CurrentMenuInStack(), nullptr);
+    const std::vector<std::string> firstCanvases = Canvases(dump);
 
     // 2: the settings open over the main menu, the bar above them.
     auto* clip = ui->_audioSource.get();
@@ -197,6 +225,89 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     EXPECT_TRUE(Block(dump, "BinaryChoicePopup").empty()) << dump;
     EXPECT_EQ(FlowState(), "Main");
     EXPECT_FALSE(game->app->HasQuit());
+
+    // 9: a rewarded video through the profits screen starts the income-doubling timer.
+    auto videos = c->Resolve<meta::video::Primary::IVideoService>();
+    auto profits = c->Resolve<meta::video::Secondary::IVideoProfitsService>();
+    auto perSecond = c->Resolve<game::currencies::IMoneyPerSecondService>();
+    const double incomeBefore = perSecond->MoneyPerSecond();
+    auto analytics = platform::sdk::GameAnalyticsClient::Shared();
+    analytics->Log().Clear();
+    driver->Tap("VideoProfitsButton");
+    DumpAfterAction();
+    EXPECT_EQ(FlowState(), "VideoProfits");
+    driver->Tap("VideoButton");
+    game->app->RunFrames(35 * 60, 1.0f / 60.0f);
+    EXPECT_EQ(videos->TotalVideosWatched(), 1);
+    EXPECT_EQ(game->app->Prefs().GetInt("TOTAL_VIDEOS_WATCHED"), 1);
+    EXPECT_GE(profits->GetProfitsRemainingTime(), 1790.0f);
+    EXPECT_LE(profits->GetProfitsRemainingTime(), 1800.0f);
+    EXPECT_FLOAT_EQ(profits->GetProfitsBonus(), 1.0f);
+    EXPECT_GT(perSecond->MoneyPerSecond(), incomeBefore) << "the bonus is in the income";
+    int saw = 0;
+    std::string sent;
+    for (const std::string& line : analytics->Log().Calls()) {
+        sent += line + "\n";
+        if (line.find("Saw:LocalAdNetwork:X2") != std::string::npos) ++saw;
+    }
+    EXPECT_EQ(saw, 1) << sent;
+    driver->Tap("CloseButton");
+    DumpAfterAction();
+    ASSERT_EQ(FlowState(), "Main");
+
+    // 10: money for the nearest station's next level lights its badge, and the bar counts up to it.
+    c->Resolve<game::GameSystem>()->Pause();
+    double price = 0.0;
+    c->Resolve<game::stations::IFireStationsSystem>()->Any([&](const game::stations::FireStationController& station) {
+        if (const auto* generator = station.MainGenerator(); generator && generator->GeneratorCalculator())
+            price = std::max(price, generator->GeneratorCalculator()->GetCost(generator->Level() + 1));
+        return false;
+    });
+    ASSERT_GT(price, 0.0);
+    auto* fx = ui->Header()->_moneyWidget->_fx.get();
+    ASSERT_NE(fx, nullptr);
+    const int effects = fx->playCount();
+    currencies->Money()->AddAmount(price, "Test", "Badge", "Test");
+    game->app->Step(1.0f / 60.0f);
+    game->app->RunFrames(66, 1.0f / 60.0f);
+    dump = platform::ui::DumpVisibleTree();
+    const std::string menu = Block(dump, "MainMenu");
+    const size_t badge = menu.find("  StationAlert [");
+    ASSERT_NE(badge, std::string::npos) << menu;
+    const std::string badgeLine = menu.substr(badge, menu.find('\n', badge) - badge);
+    EXPECT_NE(badgeLine.find("alert(visible)"), std::string::npos) << badgeLine;
+    auto* calculator = platform::engine::GameObject::Find("StationAlert")->GetComponentInChildren<ui::FireStationAlertsCalculator>();
+    ASSERT_NE(calculator, nullptr);
+    const int count = calculator->CalculateNumberOfAlerts();
+    EXPECT_GE(count, 1);
+    const size_t label = menu.find("text=\"", badge);
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_EQ(menu.substr(label + 6, menu.find('"', label + 6) - label - 6), count > 9 ? "+9" : std::to_string(count))
+        << menu.substr(badge, 400);
+    EXPECT_EQ(LabelUnder(Block(dump, "Header"), "MoneyWidget"),
+              meta::Formats::ToNumberFormat(currencies->Money()->GetAmount()));
+    EXPECT_EQ(fx->playCount(), effects + 1) << "one rise, one effect";
+
+    // 11: saved 1,000 s before the clock, the next boot welcomes the player back first.
+    // Only a running game saves at the quit.
+    c->Resolve<game::GameSystem>()->Resume();
+    auto clock = c->Resolve<server::ServerTimeController>();
+    clock->SetServerReferenceTime(clock->Time() - 1000);
+    Quit();
+    Boot("WelcomeBack");
+    // The boot's splash fades out over the first screen; the dumps are of what it leaves.
+    for (int i = 0; i < 600 && !Block(platform::ui::DumpVisibleTree(), "Splash").empty(); ++i)
+        game->app->Step(1.0f / 60.0f);
+    ASSERT_EQ(FlowState(), "WelcomeBack");
+    dump = DumpAfterAction();
+    EXPECT_NE(Block(dump, "WelcomeBackMenu").find("menu(visible focus sort=100)"), std::string::npos) << dump;
+    driver->Tap("ContinueButton");
+    dump = DumpAfterAction();
+    EXPECT_EQ(FlowState(), "Main");
+    EXPECT_EQ(Canvases(dump), firstCanvases) << dump;
+    EXPECT_EQ(Block(dump, "Header").rfind("canvas Header layer=UI order=99\n", 0), 0u) << dump;
+    EXPECT_NE(Block(dump, "MainMenu").find("menu(visible focus sort=50)"), std::string::npos) << dump;
+    EXPECT_EQ(ui->CurrentMenuInStack(), nullptr);
 }
 
 } // namespace
