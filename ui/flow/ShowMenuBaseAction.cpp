@@ -8,7 +8,7 @@ namespace ui {
 void ShowMenuBaseAction::Inject(platform::di::Container& container)
 {
     UIBaseAction::Inject(container);
-    _restartManager = container.TryResolve<kernel::RestartManager>();
+    _restartManager = container.TryResolve<kernel::RestartManager>().get();
 }
 
 void ShowMenuBaseAction::OnEnter()
@@ -28,7 +28,8 @@ void ShowMenuBaseAction::OnExit()
     platform::tween::Sequence sequence = HideMenu();
     // A restart (or the inactivity graph) tears the game down in this frame: the menu must be gone
     // now, not after its animation.
-    if (_restartManager && _restartManager->IsRunning() && sequence.IsActive()) sequence.Complete();
+    const kernel::RestartManager* restart = _restartManager.get();
+    if (restart && restart->IsRunning() && sequence.IsActive()) sequence.Complete();
 }
 
 } // namespace ui

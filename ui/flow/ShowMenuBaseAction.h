@@ -31,7 +31,8 @@ protected:
     virtual platform::tween::Sequence ShowMenu() = 0;
     virtual platform::tween::Sequence HideMenu() = 0;
 
-    std::shared_ptr<kernel::RestartManager> _restartManager;
+    // The restart manager is a scene component: a handle, because it can be destroyed first at a quit.
+    platform::engine::Handle<kernel::RestartManager> _restartManager;
 };
 
 } // namespace ui
