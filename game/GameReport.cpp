@@ -20,6 +20,7 @@
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "meta/timedbonus/TimedBonusService.h"
+#include "meta/vip/VipService.h"
 #include "game/globals/IGlobalsService.h"
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/time/TimeService.h"
@@ -218,6 +219,16 @@ std::string GameReport::QuestSummary() const
     return fmt::format("quest {} {}{}", model->id, progress, quest->IsCompleted() ? " done" : "");
 }
 
+std::string GameReport::VipSummary() const
+{
+    auto vips = std::dynamic_pointer_cast<meta::VipService>(_container ? _container->TryResolve<meta::IVipService>() : nullptr);
+    std::string out;
+    if (vips)
+        for (const auto& vip : vips->VipControllers())
+            if (vip->Model().IsShown) out += (out.empty() ? "" : ",") + vip->Model().StaticId;
+    return "vip " + (out.empty() ? std::string("-") : out);
+}
+
 std::string GameReport::TimedBonusSummary() const
 {
     auto c = _container;
@@ -261,9 +272,9 @@ std::string GameReport::Line() const
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
     return fmt::format(
-        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} |{}",
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} | {} |{}",
         clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
-        UnitsSummary(), CityScenesSummary(), QuestSummary(), TimedBonusSummary(), levels);
+        UnitsSummary(), CityScenesSummary(), QuestSummary(), VipSummary(), TimedBonusSummary(), levels);
 }
 
 } // namespace game

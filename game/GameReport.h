@@ -42,6 +42,8 @@ public:
     // completed; "quest -" without one.
     std::string QuestSummary() const;
     // "bonus" and the running timed bonuses in creation order with their whole seconds left, or "-".
+    // The visitors shown and waiting to be met, in balance order.
+    std::string VipSummary() const;
     std::string TimedBonusSummary() const;
     // Per unlocked district: its number, level and fire progress towards the next level.
     std::string DistrictsProgressSummary() const;

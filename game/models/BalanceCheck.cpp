@@ -2,6 +2,7 @@
 
 #include "game/globals/GlobalKeys.h"
 #include "game/models/FireStaticModel.h"
+#include "meta/purchases/FireGachaSpinStaticModel.h"
 #include "platform/engine/Log.h"
 
 #include <fmt/format.h>
@@ -116,6 +117,16 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
         if (vip->delay.empty()) out.push_back(fmt::format("The VIP {} has no delay values; it comes every initialDelay.", id));
         if (vip->rewardDuration.empty())
             out.push_back(fmt::format("The VIP {} has no rewardDuration values; its gift is worth 0.", id));
+    }
+
+    // A pack on sale must be buyable at some moment and cost something; its fragments per tier fill the screens.
+    for (const auto& id : model.GachaSpins()) {
+        auto spin = std::dynamic_pointer_cast<meta::FireGachaSpinStaticModel>(model.spins.Get(id));
+        if (!spin) continue;
+        if (!(spin->start_date < spin->end_date))
+            out.push_back(fmt::format("The spin {} has no dates between which it can be launched.", id));
+        if (spin->amount <= 0) out.push_back(fmt::format("The spin {} costs {}; a spin must cost something.", id, spin->amount));
+        if (spin->amountByRarity.empty()) out.push_back(fmt::format("The spin {} gives no fragments by tier.", id));
     }
 
     for (const auto& [id, generator] : model.generators) {

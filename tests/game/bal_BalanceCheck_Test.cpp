@@ -47,6 +47,9 @@ ordered_json SoundBundle()
                           {"goal_parameter", {"FIRES_EXTINGUISED"}}, {"goal_value", {20}}, {"reward_resource", {"money"}},
                           {"reward_amount", {500}}};
     gd["questGroups"]["QG"] = {{"id", "QG"}, {"quests", {"Q1"}}};
+    gd["spins"]["PACK"] = {{"id", "PACK"},      {"active", true},        {"start_date", 1577836800},
+                           {"end_date", 4102444800}, {"resource", "gems"}, {"amount", 20},
+                           {"gacha", "BASIC_GACHA"}, {"amountByRarity", {8, 2, 0, 0}}};
     return ordered_json{{"gameData", gd}};
 }
 
@@ -188,6 +191,12 @@ TEST(BalanceCheckPass, DangerTablesAndPrestigeRecordsAreCheckedToo)
          "#Balance# The prestige levels skip P02: the next record is P03."},
         {"a prestige price not rising", [](ordered_json& gd) { gd["prestiges"]["P02"] = {{"id", "P02"}, {"moneyCost", 1000}}; },
          "#Balance# The prestige P02 costs 1000, not more than the 1000 of P01."},
+        {"a spin without dates", [](ordered_json& gd) { gd["spins"]["PACK"].erase("end_date"); },
+         "#Balance# The spin PACK has no dates between which it can be launched."},
+        {"a free spin", [](ordered_json& gd) { gd["spins"]["PACK"]["amount"] = 0; },
+         "#Balance# The spin PACK costs 0; a spin must cost something."},
+        {"a spin without fragments", [](ordered_json& gd) { gd["spins"]["PACK"]["amountByRarity"] = ordered_json::array(); },
+         "#Balance# The spin PACK gives no fragments by tier."},
         {"a prestige record of another name", [](ordered_json& gd) { gd["prestiges"]["PX"] = {{"id", "PX"}, {"moneyCost", 5000}}; },
          "#Balance# The prestige record PX is not named P and its level."},
     };
