@@ -34,6 +34,14 @@ TEST(FireSamples, TheWalkDemoSpawnsAWalkerFromAKey)
     EXPECT_NE(r.out.find("units 1 | walking 1"), std::string::npos) << r.out;
 }
 
+TEST(FireSamples, TheTemplateGameBootsAgainstTheBuiltInServerAndEntersALevel)
+{
+    const SamplesRun r = Samples("template");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string last = r.out.substr(r.out.rfind("template frame"));
+    EXPECT_NE(last.find("scene TemplateLevel"), std::string::npos) << r.out;
+}
+
 TEST(FireSamples, BadSamplesOptionsAndScriptsHaveTheirExitCodes)
 {
     struct Case {

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "devtools/samples/runner/SampleRunner.h"
+#include "devtools/samples/template/TemplateGame.h"
 #include "devtools/samples/walk/WalkDemoController.h"
 #include "devtools/samples/walk/WalkTestUnit.h"
 #include "devtools/samples/walk/WalkTestUnitController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
 #include "scene/walk/UnitWalkController.h"
 #include "scene/walk/UnitWalkSystem.h"
 
@@ -25,9 +28,9 @@ protected:
         o.sample = sample;
         o.seed = seed;
         o.contentDir = std::string(FIRE_TEST_DIR) + "/../content/samples";
+        log = std::make_unique<platform::engine::LogCapture>();
         runner = std::make_unique<SampleRunner>(o, out, err);
         ASSERT_EQ(runner->Start(), 0) << err.str();
-        log = std::make_unique<platform::engine::LogCapture>();
     }
     void TearDown() override
     {
@@ -97,6 +100,53 @@ TEST_F(RunnerTest, TheStateMachineDemoFollowsTheClicks)
     EXPECT_NE(LastLine().find("example Waiting"), std::string::npos) << LastLine();
     Do("seconds 1");
     EXPECT_NE(LastLine().find("example Started"), std::string::npos) << LastLine();
+}
+
+// Against the built-in server: the boot, a recycling list of 1,000 rows and a cell that enters the
+// level scene, all through the real hit test.
+TEST_F(RunnerTest, TheTemplateGameBootsListsItsLevelsAndEntersOne)
+{
+    Start("template", 1);
+    EXPECT_EQ(runner->BootsEntered(), 1);
+    Do("seconds 0.2");
+    EXPECT_NE(LastLine().find("scene TemplateGame | initialized yes | playing yes"), std::string::npos) << LastLine();
+    EXPECT_NE(LastLine().find("ExampleMainMenu=visible"), std::string::npos) << LastLine();
+
+    Do("show LevelMenu");
+    EXPECT_NE(LastLine().find("LevelMenu=visible"), std::string::npos) << LastLine();
+    auto* list = platform::engine::FindObjectOfType<platform::ui::ListView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->FirstVisible(), 0);
+    EXPECT_EQ(list->LastVisible(), 15);
+    ASSERT_NE(platform::engine::GameObject::Find("LevelCell 0"), nullptr);
+
+    Do("drag LevelList LevelList 0 1000");
+    const int made = list->MadeCells();
+    int previousFirst = list->FirstVisible();
+    for (int i = 0; i < 4; ++i) {
+        Do("drag LevelList LevelList 0 1000");
+        EXPECT_GT(list->FirstVisible(), previousFirst) << "the list moved on";
+        previousFirst = list->FirstVisible();
+    }
+    EXPECT_EQ(list->MadeCells(), made) << "the cells on show were recycled, not remade";
+    for (int d = list->FirstVisible(); d <= list->LastVisible(); ++d) {
+        auto* cell = dynamic_cast<LevelCellView*>(list->ActiveCell(d));
+        ASSERT_NE(cell, nullptr) << d;
+        EXPECT_EQ(cell->gameObject()->name(), "LevelCell " + std::to_string(d));
+        EXPECT_EQ(cell->text.get()->text, "Level " + std::to_string(d));
+    }
+
+    ASSERT_LE(list->FirstVisible(), 52);
+    ASSERT_GE(list->LastVisible(), 52);
+    Do("tap \"LevelCell 52\"; seconds 0.5");
+    EXPECT_NE(LastLine().find("scene TemplateLevel"), std::string::npos) << LastLine();
+}
+
+TEST_F(RunnerTest, TheTemplateVideoButtonAsksForAVideo)
+{
+    Start("template", 1);
+    Do("show MainMenu; seconds 0.5; tap VideoButton");
+    EXPECT_TRUE(log->Contains("#Video# Trying to show video"));
 }
 
 TEST_F(RunnerTest, ScriptsSplitOnLinesOrSemicolonsAndKeepQuotedNames)

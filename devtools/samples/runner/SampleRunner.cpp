@@ -1,16 +1,25 @@
 #include "devtools/samples/runner/SampleRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "devtools/samples/fsmdemo/FSMDemoController.h"
+#include "devtools/samples/template/TemplateGame.h"
+#include "kernel/Kernel.h"
+#include "platform/di/Contexts.h"
+#include "server/calls/BuiltinServer.h"
+#include "server/calls/WebCallJsonEngine.h"
+#include "ui/framework/Menu.h"
+#include "ui/framework/UISystem.h"
 #include "devtools/samples/fsmdemo/Rotate.h"
 #include "devtools/samples/traffic/TrafficDemo.h"
 #include "devtools/samples/walk/WalkDemoController.h"
@@ -90,6 +99,15 @@ std::string SceneOf(const std::string& sample)
 }
 
 } // namespace
+
+int SampleRunner::SceneIdOf(const std::string& sample)
+{
+    if (sample == "template") return 1;
+    if (sample == "buildings") return 3;
+    if (sample == "inventory") return 4;
+    if (sample == "gacha") return 5;
+    return 0;
+}
 
 const std::vector<std::string>& SampleRunner::Samples()
 {
@@ -214,10 +232,10 @@ SampleRunner::SampleRunner(SampleOptions options, std::ostream& out, std::ostrea
 SampleRunner::~SampleRunner()
 {
     driver_.reset();
-    if (app_) {
-        app_->Quit();
-        app_.reset();
-    }
+    if (app_) app_->Quit();
+    // The server goes after the application's quit (its last calls answered), before the engine.
+    server_.reset();
+    app_.reset();
     std::error_code ec;
     if (!tempData_.empty()) std::filesystem::remove_all(tempData_, ec);
 }
@@ -233,12 +251,7 @@ int SampleRunner::Start()
         err_ << "fire-samples: no content root at " << content_.string() << "\n";
         return 2;
     }
-    const std::string scene = SceneOf(options_.sample);
-    if (scene.empty()) {
-        err_ << "fire-samples: the " << options_.sample
-             << " sample needs the built-in server boot, which this build of fire-samples does not run yet\n";
-        return 2;
-    }
+    const std::string scene = BootsAgainstServer() ? std::string("SamplesBoot") : SceneOf(options_.sample);
     if (!std::filesystem::exists(content_ / "scenes" / (scene + ".json"), ec)) {
         err_ << "fire-samples: no scene \"" << scene << "\" under " << content_.string() << "\n";
         return 2;
@@ -258,14 +271,88 @@ int SampleRunner::Start()
     app_ = std::make_unique<platform::engine::Application>(o);
     fire::RegisterAllTypes(app_->Types());
     driver_ = std::make_unique<platform::ui::UiDriver>(*app_, kFrame);
+    if (!BootsAgainstServer()) {
+        app_->Scenes().LoadScene(scene, platform::engine::LoadSceneMode::Single);
+        Step(1);
+        return 0;
+    }
+    // Both sides read the same simulated wall clock, so timed work completes in fast runs and client
+    // and server agree on when.
+    clockStart_ = options_.clock ? *options_.clock
+                                 : std::chrono::duration_cast<std::chrono::seconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
+    serverNow_ = std::make_shared<std::atomic<int64_t>>(clockStart_);
+    app_->GetTime().SetFixedClock(std::chrono::system_clock::time_point(std::chrono::seconds(clockStart_)));
+    auto now = serverNow_;
+    server_ = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
+        content_.string(), app_->Facts().persistentDataPath, app_->Facts().developmentBuild, [now] { return now->load(); }));
+    if (!server_->ok) {
+        err_ << "fire-samples: the built-in server did not start\n";
+        return 2;
+    }
+    platform::di::Contexts::Current().EnsureProjectContext();
     app_->Scenes().LoadScene(scene, platform::engine::LoadSceneMode::Single);
-    Step(1);
+    // Frames spent waiting for a server reply are not the boot failing (a call that never answers
+    // times out in real time), so they are not counted, and they yield the core meanwhile.
+    constexpr int kBootFrames = 1800;
+    for (int i = 0; i < kBootFrames && bootsEntered_ == 0;) {
+        Step(1);
+        if (ServerCallInFlight()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else ++i;
+    }
+    if (bootsEntered_ == 0) {
+        err_ << "fire-samples: the boot did not complete\n";
+        return 1;
+    }
+    // The scene loads as a routine; the sample starts once it is in and its enter graph ran.
+    for (int i = 0; i < kBootFrames; ++i) {
+        auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>();
+        if (kernel && !kernel->changingMainScene()) break;
+        Step(1);
+    }
     return 0;
+}
+
+bool SampleRunner::ServerCallInFlight()
+{
+    for (auto* engine : platform::engine::FindObjectsOfType<server::WebCallJsonEngine>())
+        if (engine->HasRequestInFlight()) return true;
+    return false;
+}
+
+bool SampleRunner::BootCompleted() const
+{
+    auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>();
+    kernel::TaskManager* graph = kernel ? kernel->tasks.get() : nullptr;
+    return graph && graph->bootCompleted();
+}
+
+void SampleRunner::AfterFrame()
+{
+    ++framesStepped_;
+    if (!BootsAgainstServer()) return;
+    const auto elapsed = std::chrono::duration<double>(static_cast<double>(framesStepped_) * static_cast<double>(kFrame));
+    const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(clockStart_)) +
+                     std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+    app_->GetTime().SetFixedClock(now);
+    serverNow_->store(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+    const bool complete = BootCompleted();
+    if (complete && !bootWasComplete_) {
+        if (auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>()) {
+            kernel->EnterScene(SceneIdOf(options_.sample), nullptr);
+            ++bootsEntered_;
+        }
+    }
+    bootWasComplete_ = complete;
 }
 
 void SampleRunner::Step(int frames)
 {
-    for (int i = 0; i < frames; ++i) app_->Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        app_->Step(kFrame);
+        AfterFrame();
+    }
 }
 
 int SampleRunner::Frame() const { return app_->GetTime().frameCount(); }
@@ -358,7 +445,7 @@ bool SampleRunner::Run(const ScriptCommand& c)
         } else if (name == "prizes") {
             return Fail(c.line, "prizes is for the gacha sample only");
         } else if (name == "show" || name == "hide") {
-            return Fail(c.line, name + " needs a sample with menus");
+            if (!ShowOrHide(c)) return false;
         } else {
             return Fail(c.line, "unknown command \"" + name + "\"");
         }
@@ -466,12 +553,57 @@ std::string SampleRunner::FsmLine() const
     return line;
 }
 
+bool SampleRunner::ShowOrHide(const ScriptCommand& c)
+{
+    if (!BootsAgainstServer()) return Fail(c.line, c.words[0] + " needs a sample with menus");
+    if (c.words.size() != 2) return Fail(c.line, c.words[0] + " takes a menu name");
+    ui::UISystem* system = nullptr;
+    for (auto* s : platform::engine::FindObjectsOfType<ui::UISystem>(true))
+        if (!s->gameObject()->scene().IsValid() || s->gameObject()->scene().name() != "SamplesBoot") system = s;
+    ui::Menu* menu = nullptr;
+    int found = 0;
+    for (auto* m : platform::engine::FindObjectsOfType<ui::Menu>(true))
+        if (m->name() == c.words[1]) {
+            menu = m;
+            ++found;
+        }
+    if (!system) return Fail(c.line, "no interface system in the scene");
+    if (found != 1) return Fail(c.line, fmt::format("{} menus named \"{}\"", found, c.words[1]));
+    const bool show = c.words[0] == "show";
+    if (menu == system->_mainMenu.get()) {
+        if (show) system->ShowMainMenu(nullptr);
+        else system->HideMainMenu(nullptr);
+        return true;
+    }
+    if (!menu->IsInitialized()) menu->Initialize();
+    if (show) system->ShowMenu(menu);
+    else system->HideMenu(menu);
+    return true;
+}
+
+std::string SampleRunner::TemplateLine() const
+{
+    std::string line = fmt::format("{} frame {}", options_.sample, Frame());
+    auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>();
+    const auto& current = kernel ? kernel->currentScene() : nullptr;
+    line += " | scene " + (current ? current->sceneName : std::string("none"));
+    auto* gameplay = platform::engine::FindObjectOfType<ExampleGameplaySystem>();
+    line += fmt::format(" | initialized {} | playing {} | menus", gameplay && gameplay->IsInitialized() ? "yes" : "no",
+                        gameplay && gameplay->IsPlaying() ? "yes" : "no");
+    for (auto* m : platform::engine::FindObjectsOfType<ui::Menu>(true)) {
+        const char* state = m->IsTransitioning() ? (m->IsVisible() ? "hiding" : "showing") : (m->IsVisible() ? "visible" : "hidden");
+        line += fmt::format(" {}={}", m->name(), state);
+    }
+    return line;
+}
+
 std::string SampleRunner::StatusLine() const
 {
     if (!app_) return "no application";
     if (options_.sample == "walk") return WalkLine();
     if (options_.sample == "traffic") return TrafficLine();
     if (options_.sample == "fsm") return FsmLine();
+    if (options_.sample == "template") return TemplateLine();
     return fmt::format("{} frame {}", options_.sample, Frame());
 }
 
