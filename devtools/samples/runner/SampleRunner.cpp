@@ -12,10 +12,18 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "devtools/samples/citybuilding/CityBuildingMenu.h"
 #include "devtools/samples/fsmdemo/FSMDemoController.h"
+#include "devtools/samples/gacha/ExampleGachaMenu.h"
+#include "devtools/samples/inventory/InventoryMenu.h"
+#include "coresystems/items/Item.h"
+#include "platform/json/JsonException.h"
+#include "platform/json/JsonSerializer.h"
+#include "platform/json/Value.h"
 #include "devtools/samples/template/TemplateGame.h"
 #include "kernel/Kernel.h"
 #include "platform/di/Contexts.h"
+#include "localserver/LocalServer.h"
 #include "server/calls/BuiltinServer.h"
 #include "server/calls/WebCallJsonEngine.h"
 #include "ui/framework/Menu.h"
@@ -38,6 +46,8 @@
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiDump.h"
 #include "scene/walk/UnitWalkController.h"
@@ -296,10 +306,18 @@ int SampleRunner::Start()
     // Frames spent waiting for a server reply are not the boot failing (a call that never answers
     // times out in real time), so they are not counted, and they yield the core meanwhile.
     constexpr int kBootFrames = 1800;
+    // Nor do they move the simulated clock: the player's server time is set from the login reply, and
+    // a clock that ran on while the reply was on its way would put the client behind the server by
+    // however long the machine took.
     for (int i = 0; i < kBootFrames && bootsEntered_ == 0;) {
+        const bool waiting = ServerCallInFlight();
+        clockHeld_ = waiting;
         Step(1);
-        if (ServerCallInFlight()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        else ++i;
+        clockHeld_ = false;
+        // The login is prepared off the main thread before its call is on the wire; a boot frame
+        // yields the core so that work is not raced by frames that take microseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!waiting) ++i;
     }
     if (bootsEntered_ == 0) {
         err_ << "fire-samples: the boot did not complete\n";
@@ -313,6 +331,8 @@ int SampleRunner::Start()
     }
     return 0;
 }
+
+localserver::LocalServer* SampleRunner::Server() const { return server_ ? server_->server.get() : nullptr; }
 
 bool SampleRunner::ServerCallInFlight()
 {
@@ -330,7 +350,7 @@ bool SampleRunner::BootCompleted() const
 
 void SampleRunner::AfterFrame()
 {
-    ++framesStepped_;
+    if (!clockHeld_) ++framesStepped_;
     if (!BootsAgainstServer()) return;
     const auto elapsed = std::chrono::duration<double>(static_cast<double>(framesStepped_) * static_cast<double>(kFrame));
     const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(clockStart_)) +
@@ -443,7 +463,9 @@ bool SampleRunner::Run(const ScriptCommand& c)
             if (!method) return Fail(c.line, "no registered method \"" + w[2] + "\" on \"" + w[1] + "\"");
             method->call(*component);
         } else if (name == "prizes") {
-            return Fail(c.line, "prizes is for the gacha sample only");
+            if (options_.sample != "gacha") return Fail(c.line, "prizes is for the gacha sample only");
+            if (!arity(1, 1)) return Fail(c.line, "prizes takes a file");
+            if (!Prizes(c)) return false;
         } else if (name == "show" || name == "hide") {
             if (!ShowOrHide(c)) return false;
         } else {
@@ -553,6 +575,92 @@ std::string SampleRunner::FsmLine() const
     return line;
 }
 
+bool SampleRunner::Prizes(const ScriptCommand& c)
+{
+    // Relative names are the content root's, as the default scripts write them.
+    std::filesystem::path file = c.words[1];
+    if (file.is_relative()) file = content_ / file;
+    std::ifstream in(file);
+    if (!in) return Fail(c.line, "cannot read the prize file " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<coresystems::GachaPrizesModel> prizes;
+    try {
+        const platform::json::Value root = platform::json::Value::Parse(text.str());
+        if (!root.IsArray()) return Fail(c.line, "the prize file " + file.string() + " is not an array of prizes");
+        const platform::json::JsonSerializer serializer;
+        for (const platform::json::Value& record : root.AsArray()) {
+            coresystems::GachaPrizesModel prize;
+            serializer.PopulateFrom(record, prize);
+            prizes.push_back(std::move(prize));
+        }
+    } catch (const platform::json::JsonException& e) {
+        return Fail(c.line, "the prize file " + file.string() + ": " + e.what());
+    }
+    auto* menu = platform::engine::FindObjectOfType<ExampleGachaMenu>(true);
+    if (!menu) return Fail(c.line, "no gacha menu in the scene");
+    menu->AssociatePrizes(prizes);
+    return true;
+}
+
+std::string SampleRunner::InventoryLine() const
+{
+    std::string line = fmt::format("inventory frame {}", Frame());
+    auto* menu = platform::engine::FindObjectOfType<InventoryMenu>(true);
+    if (!menu) return line + " | no menu";
+    ItemInfoWidget* shown = nullptr;
+    auto grid = [&](InventoryWidget* widget, const char* name) {
+        line += std::string(" | ") + name;
+        if (!widget || !widget->inventory || !widget->gameObject()->activeInHierarchy() || widget->slotWidgets.empty()) {
+            line += " disabled";
+            return;
+        }
+        for (int i = 0; i < static_cast<int>(widget->slotWidgets.size()); ++i) {
+            InventorySlotWidget* slot = widget->SlotAt(i);
+            InventoryItemWidget* item = slot ? slot->itemWidget.get() : nullptr;
+            if (item && item->item) line += fmt::format(" {}:{}x{}", i, item->item->TemplateId(), item->item->Quantity());
+            else line += fmt::format(" {}:-", i);
+        }
+        if (ItemInfoWidget* info = widget->itemInfoWidget.get(); info && info->gameObject()->activeInHierarchy()) shown = info;
+    };
+    grid(menu->inventoryWidget.get(), "PLAYERBASE");
+    grid(menu->equipmentWidget.get(), "EQUIPMENT");
+    if (!shown) return line + " | info hidden";
+    auto text = [](const platform::engine::Handle<platform::ui::Text>& label) {
+        return label.get() ? label.get()->text : std::string();
+    };
+    return line + fmt::format(" | info \"{}\" \"{}\" \"{}\" \"{}\"", text(shown->nameLabel), text(shown->typeLabel),
+                              text(shown->categoriesLabel), text(shown->descriptionLabel));
+}
+
+std::string SampleRunner::GachaLine() const
+{
+    std::string line = fmt::format("gacha frame {}", Frame());
+    auto* menu = platform::engine::FindObjectOfType<ExampleGachaMenu>(true);
+    if (!menu) return line + " | no menu";
+    const char* state = menu->IsTransitioning() ? (menu->IsVisible() ? "hiding" : "showing") : (menu->IsVisible() ? "visible" : "hidden");
+    const auto* camera = menu->_previewCamera.get();
+    line += fmt::format(" | menu {} | camera {} | icons [", state,
+                        camera && camera->gameObject()->activeInHierarchy() ? "on" : "off");
+    bool first = true;
+    for (const auto& h : menu->iconsCreated()) {
+        auto* view = h.get() ? h.get()->GetComponent<IconGachaView>() : nullptr;
+        if (!view) continue;
+        line += fmt::format("{}{}:{}{}{}", first ? "" : ", ", view->model.value, view->model.json, view->model.highlight ? "*" : "",
+                            view->icon.empty() ? " noicon" : "");
+        first = false;
+    }
+    line += "] | characters [";
+    first = true;
+    for (const auto& h : menu->charactersCreated()) {
+        auto* view = h.get() ? h.get()->GetComponent<CharacterGachaView>() : nullptr;
+        if (!view) continue;
+        line += (first ? "" : ", ") + view->model.json;
+        first = false;
+    }
+    return line + "]";
+}
+
 bool SampleRunner::ShowOrHide(const ScriptCommand& c)
 {
     if (!BootsAgainstServer()) return Fail(c.line, c.words[0] + " needs a sample with menus");
@@ -597,6 +705,20 @@ std::string SampleRunner::TemplateLine() const
     return line;
 }
 
+std::string SampleRunner::BuildingsLine() const
+{
+    std::string line = fmt::format("buildings frame {}", Frame());
+    auto* menu = platform::engine::FindObjectOfType<CityBuildingMenu>();
+    if (!menu) return line + " | no menu";
+    auto text = [](const platform::engine::Handle<platform::ui::Text>& label) {
+        return label.get() ? label.get()->text : std::string();
+    };
+    const platform::ui::ListView* list = menu->buildingsScroller.get();
+    return line + fmt::format(" | result \"{}\" | stats \"{}\" | time \"{}\" | resources \"{}\" | cells {}", text(menu->resultLabel),
+                              text(menu->statsLabel), text(menu->timeLeftLabel), text(menu->resourcesLabel),
+                              list ? list->NumberOfCells() : 0);
+}
+
 std::string SampleRunner::StatusLine() const
 {
     if (!app_) return "no application";
@@ -604,6 +726,9 @@ std::string SampleRunner::StatusLine() const
     if (options_.sample == "traffic") return TrafficLine();
     if (options_.sample == "fsm") return FsmLine();
     if (options_.sample == "template") return TemplateLine();
+    if (options_.sample == "buildings") return BuildingsLine();
+    if (options_.sample == "gacha") return GachaLine();
+    if (options_.sample == "inventory") return InventoryLine();
     return fmt::format("{} frame {}", options_.sample, Frame());
 }
 

@@ -20,6 +20,9 @@ class UiDriver;
 namespace server {
 struct BuiltinServer;
 }
+namespace localserver {
+class LocalServer;
+}
 
 namespace devtools::samples {
 
@@ -75,6 +78,8 @@ public:
     int BootsEntered() const { return bootsEntered_; }
 
     platform::engine::Application& app() { return *app_; }
+    // The built-in server of the samples that boot against it, else null.
+    localserver::LocalServer* Server() const;
     const SampleOptions& options() const { return options_; }
 
 private:
@@ -83,6 +88,10 @@ private:
     std::string TrafficLine() const;
     std::string FsmLine() const;
     std::string TemplateLine() const;
+    std::string BuildingsLine() const;
+    std::string GachaLine() const;
+    std::string InventoryLine() const;
+    bool Prizes(const ScriptCommand& command);
     int Frame() const;
     // The samples that boot against the built-in server, and the scene each enters (0 for the others).
     static int SceneIdOf(const std::string& sample);
@@ -105,6 +114,7 @@ private:
     // Unix seconds at frame 0 and the frames stepped since, which both clocks read.
     int64_t clockStart_ = 0;
     long long framesStepped_ = 0;
+    bool clockHeld_ = false;
     std::shared_ptr<std::atomic<int64_t>> serverNow_;
     bool bootWasComplete_ = false;
     int bootsEntered_ = 0;
