@@ -57,6 +57,8 @@ TEST(FireSamples, BadSamplesOptionsAndScriptsHaveTheirExitCodes)
         {"walk --do \"frames 2; frobnicate\"", 1, "fire-samples: line 2: unknown command \"frobnicate\""},
         {"walk --do \"prizes gacha/Prizes.json\"", 1, "prizes is for the gacha sample only"},
         {"walk --do \"call Demo Nothing\"", 1, "no registered method \"Nothing\" on \"Demo\""},
+        {"gacha --do \"prizes gacha/NoSuch.json\"", 1, "fire-samples: line 1: cannot read the prize file"},
+        {"gacha --do \"prizes scenes/Gacha.json\"", 1, "is not an array of prizes"},
     };
     for (const Case& c : cases) {
         const SamplesRun r = Samples(c.args, true);
