@@ -106,6 +106,23 @@ void BM_ListViewScrollFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ListViewScrollFrame)->Unit(benchmark::kMicrosecond);
 
+// The floor under the list's frame: the same scene stepped without a scroll, so the engine's own
+// frame (update walk, layout pass, canvas) is measured without the list's work.
+void BM_ListViewStillFrame(benchmark::State& state)
+{
+    Menu m;
+    for (int i = 0; i < 200; ++i) m.Frame();
+    const long long before = bench::Allocations();
+    long long frames = 0;
+    for (auto _ : state) {
+        m.app->Step(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
+}
+BENCHMARK(BM_ListViewStillFrame)->Unit(benchmark::kMicrosecond);
+
 // The same visible range by binary search over prefix sums, with the same rects and texts written.
 void BM_PlainScrollFrame(benchmark::State& state)
 {

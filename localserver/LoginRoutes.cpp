@@ -58,6 +58,7 @@ struct LoginState {
     std::mutex mutex;
     PublishedBundle bundle;
     std::string entryPoint = "index";
+    std::string contentRoot;
 
     PublishedBundle Bundle()
     {
@@ -173,6 +174,30 @@ std::string GeoIpReply(const std::string& country)
     return reply.dump();
 }
 
+// The records every new user starts with, from <content root>/localserver/starter.json when there is one:
+// {"characters"|"inventories"|"items": {id: record}}. A malformed file is a server error and gives no
+// records; the registration goes on without them.
+static void AddStarterRecords(Database& db, const std::string& userId, const std::string& contentRoot)
+{
+    if (contentRoot.empty()) return;
+    const std::string path = contentRoot + "/localserver/starter.json";
+    std::ifstream in(path);
+    if (!in) return;
+    const auto json = nlohmann::ordered_json::parse(in, nullptr, false);
+    static const char* const kMaps[] = {"characters", "inventories", "items"};
+    bool wellFormed = json.is_object();
+    if (wellFormed)
+        for (const char* map : kMaps)
+            if (auto it = json.find(map); it != json.end() && !it->is_object()) wellFormed = false;
+    if (!wellFormed) {
+        Log::Error("#LocalServer# the starter records " + path + " are not {\"characters\"|\"inventories\"|\"items\": {id: record}}; new users get none");
+        return;
+    }
+    for (const char* map : kMaps)
+        if (auto it = json.find(map); it != json.end())
+            for (const auto& [id, record] : it->items()) FrameworkStore::Put(db, userId, map, id, record.dump());
+}
+
 std::string ConfiguredCountry(const std::string& contentRoot)
 {
     std::ifstream in(contentRoot + "/config/LocalServerSettings.json");
@@ -198,6 +223,7 @@ void RegisterLoginRoutes(LocalServer& server, std::shared_ptr<ServerGameData> da
         std::lock_guard lock(state->mutex);
         state->bundle = std::move(bundle);
         state->entryPoint = root.empty() ? "index" : EntryPoint(root);
+        state->contentRoot = root;
     });
 
     server.AddRoute({"User/Register", false, {}, [state, data](RouteContext& ctx) {
@@ -207,14 +233,17 @@ void RegisterLoginRoutes(LocalServer& server, std::shared_ptr<ServerGameData> da
                          if (auto refused = CheckVersion(ctx.data, bundle.requiredVersion)) return *refused;
 
                          std::string entryPoint;
+                         std::string contentRoot;
                          {
                              std::lock_guard lock(state->mutex);
                              entryPoint = state->entryPoint;
+                             contentRoot = state->contentRoot;
                          }
                          const std::int64_t now = ctx.server.NowSeconds();
                          const std::string userId = UserStore::CreateUser(ctx.db, entryPoint, *device, now);
                          for (const auto& [resource, amount] : bundle.initialResources)
                              UserStore::SetResource(ctx.db, userId, resource, amount);
+                         AddStarterRecords(ctx.db, userId, contentRoot);
                          // A platform id proves nothing: one linked elsewhere leaves the new user unlinked.
                          if (const std::string* socialId = Text(ctx.data, "socialNetworkId"); socialId && !socialId->empty()) {
                              const std::string* network = Text(ctx.data, "socialNetwork");

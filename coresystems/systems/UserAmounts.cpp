@@ -6,13 +6,12 @@ namespace coresystems {
 
 int32_t UserAmounts::Get(const std::string& resource)
 {
-    auto user = _user.lock();
-    return user ? user->GetResourceAmount(resource) : 0;
+    return _user ? _user->GetResourceAmount(resource) : 0;
 }
 
 void UserAmounts::Add(const std::string& resource, int32_t amount)
 {
-    if (auto user = _user.lock()) user->AddResourceAmount(resource, amount);
+    if (_user) _user->AddResourceAmount(resource, amount);
 }
 
 } // namespace coresystems

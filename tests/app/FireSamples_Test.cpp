@@ -34,6 +34,14 @@ TEST(FireSamples, TheWalkDemoSpawnsAWalkerFromAKey)
     EXPECT_NE(r.out.find("units 1 | walking 1"), std::string::npos) << r.out;
 }
 
+TEST(FireSamples, TheTemplateGameBootsAgainstTheBuiltInServerAndEntersALevel)
+{
+    const SamplesRun r = Samples("template");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string last = r.out.substr(r.out.rfind("template frame"));
+    EXPECT_NE(last.find("scene TemplateLevel"), std::string::npos) << r.out;
+}
+
 TEST(FireSamples, BadSamplesOptionsAndScriptsHaveTheirExitCodes)
 {
     struct Case {
@@ -49,6 +57,8 @@ TEST(FireSamples, BadSamplesOptionsAndScriptsHaveTheirExitCodes)
         {"walk --do \"frames 2; frobnicate\"", 1, "fire-samples: line 2: unknown command \"frobnicate\""},
         {"walk --do \"prizes gacha/Prizes.json\"", 1, "prizes is for the gacha sample only"},
         {"walk --do \"call Demo Nothing\"", 1, "no registered method \"Nothing\" on \"Demo\""},
+        {"gacha --do \"prizes gacha/NoSuch.json\"", 1, "fire-samples: line 1: cannot read the prize file"},
+        {"gacha --do \"prizes scenes/Gacha.json\"", 1, "is not an array of prizes"},
     };
     for (const Case& c : cases) {
         const SamplesRun r = Samples(c.args, true);

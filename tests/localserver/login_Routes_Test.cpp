@@ -1,8 +1,10 @@
 // The local server's registration, login, refresh, bucket and geolocation answers.
+#include "localserver/FrameworkStore.h"
 #include "localserver/LocalServer.h"
 #include "localserver/LoginRoutes.h"
 #include "localserver/UserStore.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/engine/LogCapture.h"
 #include "platform/net/HttpTypes.h"
 #include "server/calls/RequestSignature.h"
 
@@ -138,6 +140,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"loginWithoutId", "User/Login", {{"version", 0.5}}, 11},
                       Refusal{"refreshWithoutSession", "GameData/Refresh", nlohmann::json::object(), 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The optional starter records of the content root: copied for each new user and delivered with the
+// registration; a malformed file is logged and gives none, and the registration still goes through.
+TEST_F(LoginRoutes, NewUsersGetTheStarterRecordsOfTheContentRootWhenThereAreAny)
+{
+    Reply none = Register();
+    ASSERT_EQ(none.result, 1) << none.body.dump();
+    EXPECT_FALSE(none.body["dynamicData"].contains("inventories")) << "no file, no records";
+
+    const fs::path starter = dir / "content" / "localserver" / "starter.json";
+    fs::create_directories(starter.parent_path());
+    std::ofstream(starter) << R"({"inventories": {"INV_BASE": {"id": "INV_BASE", "templateId": "PLAYERBASE", "level": 0,
+                                   "slots": [{"position": 0, "itemId": "ITEM_SWORD"}]}},
+                                  "items": {"ITEM_SWORD": {"id": "ITEM_SWORD", "templateId": "SWORD", "level": 0, "quantity": 1}}})";
+    for (int i = 0; i < 2; ++i) {
+        Reply r = Register();
+        ASSERT_EQ(r.result, 1) << r.body.dump();
+        EXPECT_EQ(r.body["dynamicData"]["inventories"]["INV_BASE"]["slots"][0]["itemId"], "ITEM_SWORD");
+        const std::string id = r.body["player"].value("id_user", std::string());
+        auto stored = FrameworkStore::Get(server->Db(), id, "items", "ITEM_SWORD");
+        ASSERT_TRUE(stored) << "each user holds a copy of their own";
+        EXPECT_EQ(nlohmann::json::parse(*stored)["quantity"], 1);
+    }
+
+    for (const char* malformed : {"{\"items\": [1, 2]}", "{\"items\": {", "[]"}) {
+        std::ofstream(starter, std::ios::trunc) << malformed;
+        platform::engine::LogCapture log;
+        Reply r = Register();
+        EXPECT_EQ(r.result, 1) << malformed << ": the registration proceeds";
+        EXPECT_FALSE(r.body["dynamicData"].contains("items")) << malformed;
+        EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "starter records")) << malformed;
+    }
+}
 
 TEST_F(LoginRoutes, LoginOfAKnownIdAnswersTheSameUserAndAnOldVersionGets12)
 {

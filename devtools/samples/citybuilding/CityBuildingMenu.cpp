@@ -218,10 +218,20 @@ void CityBuildingMenu::Update()
         _buildingSystem->UpdateTime();
         // The count is read again at every step: a finish may change the list.
         for (size_t i = 0; i < _buildingSystem->buildings.size(); ++i) {
-            const std::shared_ptr<coresystems::Building> building = _buildingSystem->buildings[i];
+            // Most buildings are idle: only one that may finish is held, so the list may change under
+            // its finish without a count of references taken and dropped for every building every frame.
+            coresystems::Building* building = _buildingSystem->buildings[i].get();
             if (!building) continue;
-            if (building->IsBuilding() && _buildingSystem->CheckBuildCompletion(building->Id())) FinishBuild(building);
-            else if (building->IsBoosted()) _buildingSystem->UpdateBoostState(building->Id());
+            if (building->IsBuilding()) {
+                const std::shared_ptr<coresystems::Building> held = _buildingSystem->buildings[i];
+                if (_buildingSystem->CheckBuildCompletion(held->Id())) {
+                    FinishBuild(held);
+                    continue;
+                }
+                if (held->IsBoosted()) _buildingSystem->UpdateBoostState(held->Id());
+            } else if (building->IsBoosted()) {
+                _buildingSystem->UpdateBoostState(building->Id());
+            }
         }
     }
     std::string& text = _timeText;

@@ -1,16 +1,33 @@
 #include "devtools/samples/runner/SampleRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "devtools/samples/citybuilding/CityBuildingMenu.h"
 #include "devtools/samples/fsmdemo/FSMDemoController.h"
+#include "devtools/samples/gacha/ExampleGachaMenu.h"
+#include "devtools/samples/inventory/InventoryMenu.h"
+#include "coresystems/items/Item.h"
+#include "platform/json/JsonException.h"
+#include "platform/json/JsonSerializer.h"
+#include "platform/json/Value.h"
+#include "devtools/samples/template/TemplateGame.h"
+#include "kernel/Kernel.h"
+#include "platform/di/Contexts.h"
+#include "localserver/LocalServer.h"
+#include "server/calls/BuiltinServer.h"
+#include "server/calls/WebCallJsonEngine.h"
+#include "ui/framework/Menu.h"
+#include "ui/framework/UISystem.h"
 #include "devtools/samples/fsmdemo/Rotate.h"
 #include "devtools/samples/traffic/TrafficDemo.h"
 #include "devtools/samples/walk/WalkDemoController.h"
@@ -29,6 +46,8 @@
 #include "platform/fsm/StateMachine.h"
 #include "platform/fsm/StateMachineComponent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiDump.h"
 #include "scene/walk/UnitWalkController.h"
@@ -90,6 +109,15 @@ std::string SceneOf(const std::string& sample)
 }
 
 } // namespace
+
+int SampleRunner::SceneIdOf(const std::string& sample)
+{
+    if (sample == "template") return 1;
+    if (sample == "buildings") return 3;
+    if (sample == "inventory") return 4;
+    if (sample == "gacha") return 5;
+    return 0;
+}
 
 const std::vector<std::string>& SampleRunner::Samples()
 {
@@ -214,10 +242,10 @@ SampleRunner::SampleRunner(SampleOptions options, std::ostream& out, std::ostrea
 SampleRunner::~SampleRunner()
 {
     driver_.reset();
-    if (app_) {
-        app_->Quit();
-        app_.reset();
-    }
+    if (app_) app_->Quit();
+    // The server goes after the application's quit (its last calls answered), before the engine.
+    server_.reset();
+    app_.reset();
     std::error_code ec;
     if (!tempData_.empty()) std::filesystem::remove_all(tempData_, ec);
 }
@@ -233,12 +261,7 @@ int SampleRunner::Start()
         err_ << "fire-samples: no content root at " << content_.string() << "\n";
         return 2;
     }
-    const std::string scene = SceneOf(options_.sample);
-    if (scene.empty()) {
-        err_ << "fire-samples: the " << options_.sample
-             << " sample needs the built-in server boot, which this build of fire-samples does not run yet\n";
-        return 2;
-    }
+    const std::string scene = BootsAgainstServer() ? std::string("SamplesBoot") : SceneOf(options_.sample);
     if (!std::filesystem::exists(content_ / "scenes" / (scene + ".json"), ec)) {
         err_ << "fire-samples: no scene \"" << scene << "\" under " << content_.string() << "\n";
         return 2;
@@ -258,14 +281,98 @@ int SampleRunner::Start()
     app_ = std::make_unique<platform::engine::Application>(o);
     fire::RegisterAllTypes(app_->Types());
     driver_ = std::make_unique<platform::ui::UiDriver>(*app_, kFrame);
+    if (!BootsAgainstServer()) {
+        app_->Scenes().LoadScene(scene, platform::engine::LoadSceneMode::Single);
+        Step(1);
+        return 0;
+    }
+    // Both sides read the same simulated wall clock, so timed work completes in fast runs and client
+    // and server agree on when.
+    clockStart_ = options_.clock ? *options_.clock
+                                 : std::chrono::duration_cast<std::chrono::seconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
+    serverNow_ = std::make_shared<std::atomic<int64_t>>(clockStart_);
+    app_->GetTime().SetFixedClock(std::chrono::system_clock::time_point(std::chrono::seconds(clockStart_)));
+    auto now = serverNow_;
+    server_ = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
+        content_.string(), app_->Facts().persistentDataPath, app_->Facts().developmentBuild, [now] { return now->load(); }));
+    if (!server_->ok) {
+        err_ << "fire-samples: the built-in server did not start\n";
+        return 2;
+    }
+    platform::di::Contexts::Current().EnsureProjectContext();
     app_->Scenes().LoadScene(scene, platform::engine::LoadSceneMode::Single);
-    Step(1);
+    // Frames spent waiting for a server reply are not the boot failing (a call that never answers
+    // times out in real time), so they are not counted, and they yield the core meanwhile.
+    constexpr int kBootFrames = 1800;
+    // Nor do they move the simulated clock: the player's server time is set from the login reply, and
+    // a clock that ran on while the reply was on its way would put the client behind the server by
+    // however long the machine took.
+    for (int i = 0; i < kBootFrames && bootsEntered_ == 0;) {
+        const bool waiting = ServerCallInFlight();
+        clockHeld_ = waiting;
+        Step(1);
+        clockHeld_ = false;
+        // The login is prepared off the main thread before its call is on the wire; a boot frame
+        // yields the core so that work is not raced by frames that take microseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!waiting) ++i;
+    }
+    if (bootsEntered_ == 0) {
+        err_ << "fire-samples: the boot did not complete\n";
+        return 1;
+    }
+    // The scene loads as a routine; the sample starts once it is in and its enter graph ran.
+    for (int i = 0; i < kBootFrames; ++i) {
+        auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>();
+        if (kernel && !kernel->changingMainScene()) break;
+        Step(1);
+    }
     return 0;
+}
+
+localserver::LocalServer* SampleRunner::Server() const { return server_ ? server_->server.get() : nullptr; }
+
+bool SampleRunner::ServerCallInFlight()
+{
+    for (auto* engine : platform::engine::FindObjectsOfType<server::WebCallJsonEngine>())
+        if (engine->HasRequestInFlight()) return true;
+    return false;
+}
+
+bool SampleRunner::BootCompleted() const
+{
+    auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>();
+    kernel::TaskManager* graph = kernel ? kernel->tasks.get() : nullptr;
+    return graph && graph->bootCompleted();
+}
+
+void SampleRunner::AfterFrame()
+{
+    if (!clockHeld_) ++framesStepped_;
+    if (!BootsAgainstServer()) return;
+    const auto elapsed = std::chrono::duration<double>(static_cast<double>(framesStepped_) * static_cast<double>(kFrame));
+    const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(clockStart_)) +
+                     std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+    app_->GetTime().SetFixedClock(now);
+    serverNow_->store(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
+    const bool complete = BootCompleted();
+    if (complete && !bootWasComplete_) {
+        if (auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>()) {
+            kernel->EnterScene(SceneIdOf(options_.sample), nullptr);
+            ++bootsEntered_;
+        }
+    }
+    bootWasComplete_ = complete;
 }
 
 void SampleRunner::Step(int frames)
 {
-    for (int i = 0; i < frames; ++i) app_->Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        app_->Step(kFrame);
+        AfterFrame();
+    }
 }
 
 int SampleRunner::Frame() const { return app_->GetTime().frameCount(); }
@@ -356,9 +463,11 @@ bool SampleRunner::Run(const ScriptCommand& c)
             if (!method) return Fail(c.line, "no registered method \"" + w[2] + "\" on \"" + w[1] + "\"");
             method->call(*component);
         } else if (name == "prizes") {
-            return Fail(c.line, "prizes is for the gacha sample only");
+            if (options_.sample != "gacha") return Fail(c.line, "prizes is for the gacha sample only");
+            if (!arity(1, 1)) return Fail(c.line, "prizes takes a file");
+            if (!Prizes(c)) return false;
         } else if (name == "show" || name == "hide") {
-            return Fail(c.line, name + " needs a sample with menus");
+            if (!ShowOrHide(c)) return false;
         } else {
             return Fail(c.line, "unknown command \"" + name + "\"");
         }
@@ -466,12 +575,160 @@ std::string SampleRunner::FsmLine() const
     return line;
 }
 
+bool SampleRunner::Prizes(const ScriptCommand& c)
+{
+    // Relative names are the content root's, as the default scripts write them.
+    std::filesystem::path file = c.words[1];
+    if (file.is_relative()) file = content_ / file;
+    std::ifstream in(file);
+    if (!in) return Fail(c.line, "cannot read the prize file " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<coresystems::GachaPrizesModel> prizes;
+    try {
+        const platform::json::Value root = platform::json::Value::Parse(text.str());
+        if (!root.IsArray()) return Fail(c.line, "the prize file " + file.string() + " is not an array of prizes");
+        const platform::json::JsonSerializer serializer;
+        for (const platform::json::Value& record : root.AsArray()) {
+            coresystems::GachaPrizesModel prize;
+            serializer.PopulateFrom(record, prize);
+            prizes.push_back(std::move(prize));
+        }
+    } catch (const platform::json::JsonException& e) {
+        return Fail(c.line, "the prize file " + file.string() + ": " + e.what());
+    }
+    auto* menu = platform::engine::FindObjectOfType<ExampleGachaMenu>(true);
+    if (!menu) return Fail(c.line, "no gacha menu in the scene");
+    menu->AssociatePrizes(prizes);
+    return true;
+}
+
+std::string SampleRunner::InventoryLine() const
+{
+    std::string line = fmt::format("inventory frame {}", Frame());
+    auto* menu = platform::engine::FindObjectOfType<InventoryMenu>(true);
+    if (!menu) return line + " | no menu";
+    ItemInfoWidget* shown = nullptr;
+    auto grid = [&](InventoryWidget* widget, const char* name) {
+        line += std::string(" | ") + name;
+        if (!widget || !widget->inventory || !widget->gameObject()->activeInHierarchy() || widget->slotWidgets.empty()) {
+            line += " disabled";
+            return;
+        }
+        for (int i = 0; i < static_cast<int>(widget->slotWidgets.size()); ++i) {
+            InventorySlotWidget* slot = widget->SlotAt(i);
+            InventoryItemWidget* item = slot ? slot->itemWidget.get() : nullptr;
+            if (item && item->item) line += fmt::format(" {}:{}x{}", i, item->item->TemplateId(), item->item->Quantity());
+            else line += fmt::format(" {}:-", i);
+        }
+        if (ItemInfoWidget* info = widget->itemInfoWidget.get(); info && info->gameObject()->activeInHierarchy()) shown = info;
+    };
+    grid(menu->inventoryWidget.get(), "PLAYERBASE");
+    grid(menu->equipmentWidget.get(), "EQUIPMENT");
+    if (!shown) return line + " | info hidden";
+    auto text = [](const platform::engine::Handle<platform::ui::Text>& label) {
+        return label.get() ? label.get()->text : std::string();
+    };
+    return line + fmt::format(" | info \"{}\" \"{}\" \"{}\" \"{}\"", text(shown->nameLabel), text(shown->typeLabel),
+                              text(shown->categoriesLabel), text(shown->descriptionLabel));
+}
+
+std::string SampleRunner::GachaLine() const
+{
+    std::string line = fmt::format("gacha frame {}", Frame());
+    auto* menu = platform::engine::FindObjectOfType<ExampleGachaMenu>(true);
+    if (!menu) return line + " | no menu";
+    const char* state = menu->IsTransitioning() ? (menu->IsVisible() ? "hiding" : "showing") : (menu->IsVisible() ? "visible" : "hidden");
+    const auto* camera = menu->_previewCamera.get();
+    line += fmt::format(" | menu {} | camera {} | icons [", state,
+                        camera && camera->gameObject()->activeInHierarchy() ? "on" : "off");
+    bool first = true;
+    for (const auto& h : menu->iconsCreated()) {
+        auto* view = h.get() ? h.get()->GetComponent<IconGachaView>() : nullptr;
+        if (!view) continue;
+        line += fmt::format("{}{}:{}{}{}", first ? "" : ", ", view->model.value, view->model.json, view->model.highlight ? "*" : "",
+                            view->icon.empty() ? " noicon" : "");
+        first = false;
+    }
+    line += "] | characters [";
+    first = true;
+    for (const auto& h : menu->charactersCreated()) {
+        auto* view = h.get() ? h.get()->GetComponent<CharacterGachaView>() : nullptr;
+        if (!view) continue;
+        line += (first ? "" : ", ") + view->model.json;
+        first = false;
+    }
+    return line + "]";
+}
+
+bool SampleRunner::ShowOrHide(const ScriptCommand& c)
+{
+    if (!BootsAgainstServer()) return Fail(c.line, c.words[0] + " needs a sample with menus");
+    if (c.words.size() != 2) return Fail(c.line, c.words[0] + " takes a menu name");
+    ui::UISystem* system = nullptr;
+    for (auto* s : platform::engine::FindObjectsOfType<ui::UISystem>(true))
+        if (!s->gameObject()->scene().IsValid() || s->gameObject()->scene().name() != "SamplesBoot") system = s;
+    ui::Menu* menu = nullptr;
+    int found = 0;
+    for (auto* m : platform::engine::FindObjectsOfType<ui::Menu>(true))
+        if (m->name() == c.words[1]) {
+            menu = m;
+            ++found;
+        }
+    if (!system) return Fail(c.line, "no interface system in the scene");
+    if (found != 1) return Fail(c.line, fmt::format("{} menus named \"{}\"", found, c.words[1]));
+    const bool show = c.words[0] == "show";
+    if (menu == system->_mainMenu.get()) {
+        if (show) system->ShowMainMenu(nullptr);
+        else system->HideMainMenu(nullptr);
+        return true;
+    }
+    if (!menu->IsInitialized()) menu->Initialize();
+    if (show) system->ShowMenu(menu);
+    else system->HideMenu(menu);
+    return true;
+}
+
+std::string SampleRunner::TemplateLine() const
+{
+    std::string line = fmt::format("{} frame {}", options_.sample, Frame());
+    auto* kernel = platform::engine::FindObjectOfType<kernel::Kernel>();
+    const auto& current = kernel ? kernel->currentScene() : nullptr;
+    line += " | scene " + (current ? current->sceneName : std::string("none"));
+    auto* gameplay = platform::engine::FindObjectOfType<ExampleGameplaySystem>();
+    line += fmt::format(" | initialized {} | playing {} | menus", gameplay && gameplay->IsInitialized() ? "yes" : "no",
+                        gameplay && gameplay->IsPlaying() ? "yes" : "no");
+    for (auto* m : platform::engine::FindObjectsOfType<ui::Menu>(true)) {
+        const char* state = m->IsTransitioning() ? (m->IsVisible() ? "hiding" : "showing") : (m->IsVisible() ? "visible" : "hidden");
+        line += fmt::format(" {}={}", m->name(), state);
+    }
+    return line;
+}
+
+std::string SampleRunner::BuildingsLine() const
+{
+    std::string line = fmt::format("buildings frame {}", Frame());
+    auto* menu = platform::engine::FindObjectOfType<CityBuildingMenu>();
+    if (!menu) return line + " | no menu";
+    auto text = [](const platform::engine::Handle<platform::ui::Text>& label) {
+        return label.get() ? label.get()->text : std::string();
+    };
+    const platform::ui::ListView* list = menu->buildingsScroller.get();
+    return line + fmt::format(" | result \"{}\" | stats \"{}\" | time \"{}\" | resources \"{}\" | cells {}", text(menu->resultLabel),
+                              text(menu->statsLabel), text(menu->timeLeftLabel), text(menu->resourcesLabel),
+                              list ? list->NumberOfCells() : 0);
+}
+
 std::string SampleRunner::StatusLine() const
 {
     if (!app_) return "no application";
     if (options_.sample == "walk") return WalkLine();
     if (options_.sample == "traffic") return TrafficLine();
     if (options_.sample == "fsm") return FsmLine();
+    if (options_.sample == "template") return TemplateLine();
+    if (options_.sample == "buildings") return BuildingsLine();
+    if (options_.sample == "gacha") return GachaLine();
+    if (options_.sample == "inventory") return InventoryLine();
     return fmt::format("{} frame {}", options_.sample, Frame());
 }
 

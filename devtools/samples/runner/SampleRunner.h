@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -15,6 +16,12 @@ class LogCapture;
 }
 namespace platform::ui {
 class UiDriver;
+}
+namespace server {
+struct BuiltinServer;
+}
+namespace localserver {
+class LocalServer;
 }
 
 namespace devtools::samples {
@@ -67,8 +74,12 @@ public:
 
     std::string StatusLine() const;
     void Step(int frames);
+    // How many times the boot graph completed and the sample's scene was entered.
+    int BootsEntered() const { return bootsEntered_; }
 
     platform::engine::Application& app() { return *app_; }
+    // The built-in server of the samples that boot against it, else null.
+    localserver::LocalServer* Server() const;
     const SampleOptions& options() const { return options_; }
 
 private:
@@ -76,7 +87,21 @@ private:
     std::string WalkLine() const;
     std::string TrafficLine() const;
     std::string FsmLine() const;
+    std::string TemplateLine() const;
+    std::string BuildingsLine() const;
+    std::string GachaLine() const;
+    std::string InventoryLine() const;
+    bool Prizes(const ScriptCommand& command);
     int Frame() const;
+    // The samples that boot against the built-in server, and the scene each enters (0 for the others).
+    static int SceneIdOf(const std::string& sample);
+    bool BootsAgainstServer() const { return SceneIdOf(options_.sample) != 0; }
+    // After every frame: the simulated wall clock moves on, and a boot graph that has just completed
+    // (a restart's included) takes the runner into the sample's scene.
+    void AfterFrame();
+    bool BootCompleted() const;
+    static bool ServerCallInFlight();
+    bool ShowOrHide(const ScriptCommand& command);
 
     SampleOptions options_;
     std::ostream& out_;
@@ -84,7 +109,15 @@ private:
     std::filesystem::path content_;
     std::filesystem::path tempData_;
     std::unique_ptr<platform::engine::Application> app_;
+    std::unique_ptr<server::BuiltinServer> server_;
     std::unique_ptr<platform::ui::UiDriver> driver_;
+    // Unix seconds at frame 0 and the frames stepped since, which both clocks read.
+    int64_t clockStart_ = 0;
+    long long framesStepped_ = 0;
+    bool clockHeld_ = false;
+    std::shared_ptr<std::atomic<int64_t>> serverNow_;
+    bool bootWasComplete_ = false;
+    int bootsEntered_ = 0;
 };
 
 } // namespace devtools::samples
