@@ -4,14 +4,17 @@
 
 namespace coresystems {
 
+UserAmounts::UserAmounts(const std::shared_ptr<server::UserController>& user) : _user(user.get()) {}
+
 int32_t UserAmounts::Get(const std::string& resource)
 {
-    return _user ? _user->GetResourceAmount(resource) : 0;
+    server::UserController* user = _user.get();
+    return user ? user->GetResourceAmount(resource) : 0;
 }
 
 void UserAmounts::Add(const std::string& resource, int32_t amount)
 {
-    if (_user) _user->AddResourceAmount(resource, amount);
+    if (server::UserController* user = _user.get()) user->AddResourceAmount(resource, amount);
 }
 
 } // namespace coresystems
