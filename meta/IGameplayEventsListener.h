@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+
+namespace game::generators {
+class IGeneratorController;
+}
 namespace game::squares {
 class SquareController;
 }
@@ -22,6 +27,12 @@ public:
     // A stacked menu finished its show, or its hide.
     virtual void OnMenuOpen(ui::Menu& menu) = 0;
     virtual void OnMenuClosed(ui::Menu& menu) = 0;
+    // The station screen's purchases and tab changes. Listeners that care only for the city's moments
+    // need not hear them.
+    virtual void OnGeneratorLevelUp(game::generators::IGeneratorController& /*generator*/) {}
+    virtual void OnWaterCapacityUpgraded() {}
+    virtual void OnWaterGenerationUpgraded(int /*level*/) {}
+    virtual void OnFireStationMenuTabSwitch(const std::string& /*tab*/) {}
 };
 
 // No tutorial runs, so nothing listens.
@@ -35,6 +46,10 @@ public:
     void OnWaterTransferFinished(int, int) override {}
     void OnMenuOpen(ui::Menu&) override {}
     void OnMenuClosed(ui::Menu&) override {}
+    void OnGeneratorLevelUp(game::generators::IGeneratorController&) override {}
+    void OnWaterCapacityUpgraded() override {}
+    void OnWaterGenerationUpgraded(int) override {}
+    void OnFireStationMenuTabSwitch(const std::string&) override {}
 };
 
 } // namespace meta

@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/ui/framework_Support.h"
 #include "tests/ui/game_Support.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SettingsMenuController.h"
