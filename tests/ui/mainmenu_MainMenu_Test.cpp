@@ -343,4 +343,32 @@ TEST_F(MainMenu, TheRecommendedQuestIsHiddenAtRefreshAndAtEveryShow)
     EXPECT_FALSE(recommended->IsVisible()) << "hidden at every show";
 }
 
+TEST_F(MainMenu, TheStationNumberChangesWithAPunchThatNeverStacks)
+{
+    auto* widget = menu->_mainStationButton->gameObject()->AddComponent<ui::FirestationButtonWidget>();
+    auto* stationIcon = GameObject::Create("Icon", widget->transform())->AddComponent<platform::ui::RectTransform>();
+    widget->_icon = stationIcon;
+    widget->_text = gameuitest::MiniInterface::Label("Label", widget->transform());
+    widget->_text->text = "1";
+    widget->Initialize();
+    EXPECT_EQ(widget->LastStation(), 1) << "the scene's label already reads the first district";
+    widget->Refresh();
+    EXPECT_EQ(widget->_text->text, "1") << "without stations nothing changes";
+
+    auto& tweens = platform::tween::TweenManager::Current();
+    auto* transform = stationIcon->transform();
+    widget->ChangeToStation(2);
+    EXPECT_EQ(widget->_text->text, "2");
+    EXPECT_TRUE(tweens.IsTweening(static_cast<const void*>(transform)));
+    for (int i = 0; i < 3; ++i) Step(1.0f / 60.0f);
+    EXPECT_NE(transform->localScale().x, 1.0f) << "punched";
+    EXPECT_LE(transform->localScale().x, 1.1f + 1e-4f);
+    widget->ChangeToStation(3);
+    EXPECT_EQ(transform->localScale().x, 1.0f) << "the running punch is completed before the next";
+    EXPECT_EQ(widget->LastStation(), 3);
+    for (int i = 0; i < 13; ++i) Step(1.0f / 60.0f);
+    EXPECT_FALSE(tweens.IsTweening(static_cast<const void*>(transform))) << "0.2 s";
+    EXPECT_FLOAT_EQ(transform->localScale().x, 1.0f);
+}
+
 } // namespace

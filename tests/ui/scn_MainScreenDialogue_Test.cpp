@@ -7,6 +7,7 @@
 #include "game/currencies/TechCurrencyController.h"
 #include "kernel/fsm/IFsm.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiDump.h"
 #include "tests/game/scn_Boot.h"
@@ -132,6 +133,11 @@ TEST_F(MainScreenDialogue, ATutorialLineTypesCompletesOnATapAndIsDismissedOnTheN
     const std::string popup = Block(platform::ui::DumpVisibleTree(), "DialogPopup");
     ASSERT_EQ(popup.rfind("canvas DialogPopup layer=UI order=900", 0), 0u) << popup;
     EXPECT_NE(popup.find("dialog(visible)"), std::string::npos) << popup;
+    // Every image but the full-screen button lets taps through, so a tap on the panel reaches it.
+    std::vector<platform::ui::RaycastResult> hits;
+    platform::ui::EventSystem::RaycastAll(driver->CenterOf("SimplePanel"), hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->name(), "DialogBackgroundButton");
     // Half the line, within a frame's worth of typing at 40 a second (and the frame the step lands on).
     EXPECT_NEAR(message->maxVisibleCharacters, n / 2, 2 * 40.0 / 60.0 + 1) << popup;
 
