@@ -27,8 +27,8 @@ public:
     // A stacked menu finished its show, or its hide.
     virtual void OnMenuOpen(ui::Menu& menu) = 0;
     virtual void OnMenuClosed(ui::Menu& menu) = 0;
-    // The station screen's purchases and tab changes. Listeners that care only for the city's moments
-    // need not hear them.
+    // The generator screens: a level bought, the two water upgrades, a tab the player chose.
+    // Listeners that do not care need not answer them.
     virtual void OnGeneratorLevelUp(game::generators::IGeneratorController& /*generator*/) {}
     virtual void OnWaterCapacityUpgraded() {}
     virtual void OnWaterGenerationUpgraded(int /*level*/) {}
@@ -46,10 +46,6 @@ public:
     void OnWaterTransferFinished(int, int) override {}
     void OnMenuOpen(ui::Menu&) override {}
     void OnMenuClosed(ui::Menu&) override {}
-    void OnGeneratorLevelUp(game::generators::IGeneratorController&) override {}
-    void OnWaterCapacityUpgraded() override {}
-    void OnWaterGenerationUpgraded(int) override {}
-    void OnFireStationMenuTabSwitch(const std::string&) override {}
 };
 
 } // namespace meta

@@ -183,6 +183,8 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
         const std::string stationButton = main.substr(station, main.find("  ShopButton [") - station);
         EXPECT_NE(stationButton.find("Label ["), std::string::npos) << main;
         EXPECT_NE(stationButton.find("text=\"1\""), std::string::npos) << "the first district's station\n" << main;
+        EXPECT_TRUE(CanvasBlock(dump, "FireStationMenu").empty()) << dump;
+        EXPECT_TRUE(CanvasBlock(dump, "DialogPopup").empty()) << "the dialogue waits for the tutorials\n" << dump;
     }
 }
 
