@@ -305,6 +305,14 @@ TEST_F(Dialog, BadSettingsShowWholeLinesAndAMissingPanelStillLetsTheCallerGoOn)
     Step(0.3f);
     EXPECT_EQ(Dismissals([&] { Tap(); }), 1) << "a whole line is complete: the first tap dismisses it";
 
+    // A speaker the displayer has no model for shows none, and says so.
+    displayer->_characters.clear();
+    log.Clear();
+    service->ShowDialog(Line("ONE"), {});
+    Step(0.7f);
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Warning, "no character"));
+    EXPECT_TRUE(popup->IsVisible()) << "the line still shows";
+
     popup->_messageWidgets.clear();
     popup->Initialize();
     log.Clear();

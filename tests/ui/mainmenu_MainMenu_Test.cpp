@@ -335,7 +335,9 @@ TEST_F(MainMenu, TheRecommendedQuestIsHiddenAtRefreshAndAtEveryShow)
     menu->_questCompletedWidget = notice;
     menu->_recommendedQuestWidget = recommended;
     menu->Initialize();
+    const int recomputed = menu->AlertRecomputations();
     menu->Refresh();
+    EXPECT_EQ(menu->AlertRecomputations(), recomputed + 1) << "the badges refresh while hidden too";
     EXPECT_EQ(recommended->refreshes, 1);
     EXPECT_FALSE(recommended->IsVisible());
     recommended->Show();
