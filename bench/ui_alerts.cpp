@@ -28,7 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/alerts/Alert.h"
 #include "ui/alerts/DistrictsAlertsCalculator.h"
 #include "ui/alerts/FireStationAlertsCalculator.h"

@@ -33,7 +33,7 @@
 #include "ui/DistrictsMenu.h"
 #include "ui/DistrictsMenuController.h"
 #include "ui/FireHeader.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireStationMenu.h"
 #include "ui/FireStationMenuController.h"
 #include "ui/GachaPrizesMenu.h"

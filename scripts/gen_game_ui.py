@@ -36,17 +36,17 @@ MENUS = [
     ("MessagePopup", "_messagePopup", None, False, "popup"),
 ]
 
+# (name, field, badge, starts active); the lab and prestige buttons are shown by the main screen's rule.
 MAIN_BUTTONS = [
-    ("MainStationButton", "_mainStationButton", "StationAlert"),
-    ("ShopButton", "_shopButton", None),
-    ("LabButton", "_labButton", "LabAlert"),
-    ("WorkshopButton", "_workshopButton", "WorkshopAlert"),
-    ("CardsButton", "_cardsButton", None),
-    ("VideoProfitsButton", "_videoProfitsButton", None),
-    ("PrestigeButton", "_prestigeButton", "PrestigeAlert"),
-    ("QuestsButton", "_questsButton", "QuestsAlert"),
-    ("GameServiceButton", "_gameServiceButton", None),
-    ("SettingsButton", "_settingsButton", None),
+    ("MainStationButton", "_mainStationButton", "StationAlert", True),
+    ("ShopButton", "_shopButton", None, True),
+    ("LabButton", "_labButton", "LabAlert", False),
+    ("WorkshopButton", "_workshopButton", "WorkshopAlert", True),
+    ("CardsButton", "_cardsButton", None, True),
+    ("PrestigeButton", "_prestigeButton", "PrestigeAlert", False),
+    ("QuestsButton", "_questsButton", "QuestsAlert", True),
+    ("SettingsButton", "_settingsButton", None, True),
+    ("GameServiceButton", "_gameServiceButton", None, True),
 ]
 
 ALERT_CALCULATORS = {
@@ -182,18 +182,118 @@ def main_menu():
     path = "UI/Menus/MainMenu"
     component = {"type": "FireMainMenu", "_showHeader": False, "_hideCamera": False}
     children = []
-    # Two rows of five along the bottom of the screen.
-    for i, (name, field, badge) in enumerate(MAIN_BUTTONS):
+    # Two rows along the bottom of the screen: five, then four.
+    for i, (name, field, badge, active) in enumerate(MAIN_BUTTONS):
         row, col = divmod(i, 5)
         pos = (-400 + 200 * col, 120 + 190 * (1 - row))
-        extra = [alert(path + "/" + name, badge, (-10, -10))] if (badge and WITH_ALERTS) else None
-        children.append(button(path, name, pos, (180, 170), name.replace("Button", ""), anchor=(0.5, 0), extra=extra))
-        component[field] = path + "/" + name
-    if WITH_ALERTS:
-        children.append(alert(path, "DistrictsAlert", (80, -260), anchor=(0, 1)))
-    comps = [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 50},
+        here = path + "/" + name
+        extra = []
+        if name == "MainStationButton":
+            extra = [node("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 20), (100, 100)),
+                                   {"type": "Image", "spriteName": "icon_button_station", "raycastTarget": False}]),
+                     node("Label", [rect((0.5, 0), (0.5, 0), (0, 25), (160, 50)), {"type": "Text", "text": "1"}])]
+        elif name == "GameServiceButton":
+            extra = [node("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (100, 100)),
+                                   {"type": "Image", "spriteName": "icon_button_game_service",
+                                    "materialName": "game_service_disconnected", "raycastTarget": False}])]
+        if badge and WITH_ALERTS:
+            extra.append(alert(here, badge, (-10, -10)))
+        label = None if name in ("MainStationButton", "GameServiceButton") else name.replace("Button", "")
+        b = button(path, name, pos, (180, 170), label, anchor=(0.5, 0), extra=extra or None)
+        if name == "MainStationButton":
+            b["components"].append({"type": "FirestationButtonWidget", "_icon": here + "/Icon", "_text": here + "/Label"})
+            component["_mainStationButtonWidget"] = here
+        if name == "GameServiceButton":
+            component["_gameServiceIcon"] = here + "/Icon"
+        if not active:
+            b["active"] = False
+            b = {"name": b["name"], "active": False, "components": b["components"], "children": b.get("children", [])}
+        children.append(b)
+        component[field] = here
+    component["_gameServiceConnectedMaterial"] = "game_service_connected"
+    component["_gameServiceDisconnectedMaterial"] = "game_service_disconnected"
+    # The fire warning: a red band over the top of the screen, faded in and out when a fire starts.
+    children.append(node("FireFeedback", [rect((0, 1), (1, 1), (0, -300), (0, 120)),
+                                          {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
+                                          {"type": "Image", "color": [0.9, 0.1, 0.05, 0.6], "raycastTarget": False}],
+                         [text("Label", "Fire!", (0, 0), (600, 100))], active=False))
+    component["_fireFeedback"] = path + "/FireFeedback"
+    bonuses = path + "/TimedBonuses"
+    widgets = []
+    for i, name in enumerate(["SpeedX2Widget", "InfiniteDepositWidget"]):
+        widgets.append(node(name, [rect((0, 1), (0, 1), (150, -330 - 110 * i), (260, 100)),
+                                   {"type": "Image", "color": [0.1, 0.1, 0.1, 0.6], "raycastTarget": False},
+                                   {"type": "TimedBonusWidget", "_timeLeft": bonuses + "/" + name + "/TimeLeft"}],
+                            [text("TimeLeft", "", (0, 0), (240, 80))], active=False))
+    children.append(node("TimedBonuses", [rect((0, 1), (0, 1), (150, -150), (300, 300)),
+                                          {"type": "TimedBonusWidgetsController",
+                                           "_speedX2Widget": bonuses + "/SpeedX2Widget",
+                                           "_infiniteDepositWidget": bonuses + "/InfiniteDepositWidget"}], widgets))
+    component["_timedBonusWidgetsController"] = bonuses
+    video = path + "/VideoProfitsWidget"
+    children.append(node("VideoProfitsWidget", [rect((1, 0.5), (1, 0.5), (-110, 200), (180, 170)),
+                                                {"type": "VideoProfitsButtonWidget", "_buttonContainer": video + "/Container"}],
+                         [node("Container", [full()], [button(video + "/Container", "VideoProfitsButton", (0, 0),
+                                                              (180, 170), "x2")], active=False)]))
+    component["_videoProfitsButton"] = video
+    quest = path + "/QuestCompletedButton"
+    children.append(node("QuestCompletedButton",
+                         [rect((1, 0.5), (1, 0.5), (-110, 0), (180, 170)), {"type": "Image", "color": [0.2, 0.7, 0.2, 1]},
+                          {"type": "QuestCompletedWidget", "_background": quest}],
+                         [node("Label", [full(), {"type": "Text", "text": "Quest done"}])], active=False))
+    component["_questCompletedWidget"] = quest
+    children.append(node("RecommendedQuest", [rect((0, 0), (1, 0), (0, 520), (-200, 90)),
+                                              {"type": "RecommendedQuestWidget"}],
+                         [text("Description", "", (0, 0), (800, 80))], active=False))
+    component["_recommendedQuestWidget"] = path + "/RecommendedQuest"
+    comps = [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 10},
              {"type": "CanvasGroup"}, component]
     return node("MainMenu", comps, children)
+
+
+def dialog_popup():
+    path = "UI/DialogPopup"
+    still = {"raycastTarget": False}
+    line = path + "/Line"
+    panel = line + "/SimplePanel"
+    displayer = path + "/CharacterDisplayer"
+    character = displayer + "/TutorialCharacter"
+    states = ["Happy", "Angry", "Satisfied", "Surprised", "Serious"]
+    component = {
+        "type": "DialogPopup", "_charactersPerSecond": 40,
+        "_backgroundContainer": path + "/Background", "_lineContainer": line,
+        "_backgroundButton": path + "/DialogBackgroundButton", "_arrowCanvasGroup": path + "/Arrow",
+        "_messageWidgets": [{"type": 0, "widget": panel}],
+        "_emojis": [{"code": ":" + name + ":", "_emojiName": "emoji_" + name} for name in ["fire", "truck", "water", "coin"]],
+        "_renderTexture": path + "/Portrait", "_characterDisplayer": displayer}
+    children = [
+        # First, so it lies under everything else: every other image lets the taps through to it.
+        node("DialogBackgroundButton", [full(), {"type": "Image", "color": [0, 0, 0, 0.01]}, {"type": "Button"}]),
+        node("Background", [rect((0, 0), (1, 0), (0, 0), (0, 560), pivot=(0.5, 0)), {"type": "CanvasGroup", "alpha": 0},
+                            dict({"type": "Image", "color": [0.08, 0.1, 0.18, 0.95]}, **still)]),
+        node("Line", [rect((0, 0), (1, 0), (0, 0), (0, 560), pivot=(0.5, 0)), {"type": "CanvasGroup"}],
+             [node("SimplePanel", [rect((0, 0), (1, 1), (0, 0), (-80, -60)), {"type": "CanvasGroup", "alpha": 0},
+                                   {"type": "DialogMessageWidget", "_titleLabel": panel + "/Title",
+                                    "_messageLabel": panel + "/Message"}],
+                   [text("Title", "", (0, -50), (900, 80), anchor=(0.5, 1)),
+                    text("Message", "", (0, -40), (900, 340))], active=False)]),
+        node("Arrow", [rect((1, 0), (1, 0), (-90, 80), (80, 80)), {"type": "CanvasGroup", "alpha": 0},
+                       dict({"type": "Image", "spriteName": "icon_dialog_arrow"}, **still)]),
+        node("Portrait", [rect((0, 0), (0, 0), (250, 760), (400, 400)), {"type": "CanvasGroup", "alpha": 0},
+                          dict({"type": "RawImage", "textureName": "dialog_portrait"}, **still)], active=False),
+        node("CharacterDisplayer",
+             [{"type": "DialogCharacterDisplayer", "_cameraRenderTexture": displayer + "/PortraitCamera",
+               "_characters": [{"type": 0, "character": {
+                   "characterObject": character, "characterAnimator": character,
+                   "faces": [character + "/FaceSmile", character + "/FaceFrown"],
+                   "animatorStates": [{"key": i, "value": name} for i, name in enumerate(states)]}}]}],
+             [node("PortraitCamera", [{"type": "Camera", "orthographic": True, "depth": -1, "enabled": False}]),
+              node("TutorialCharacter", [{"type": "Animator", "controller": "animators/DialogCharacter"}],
+                   [node("FaceSmile", []), node("FaceFrown", [])], active=False)], active=False),
+    ]
+    comps = [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 900},
+             component]
+    return node("DialogPopup", comps, children)
 
 
 def currency_widget(name, icon_pos, kind, active=True):
@@ -254,7 +354,7 @@ def ui_object(old):
                      {"type": "Image", "color": [0.05, 0.08, 0.15, 0.9]}], active=False)
     menus = node("Menus", [full()], [main_menu(), backdrop] + [menu(t, title, h, k) for t, _, title, h, k in MENUS])
     vip = node("VipBar", [rect((1, 1), (1, 1), (-120, -260), (200, 100)), {"type": "SmallVipWidgetsController"}])
-    children = [keep["UIFlow"], menus, header(), vip, keep["PrestigeLoadingScreen"]]
+    children = [keep["UIFlow"], menus, header(), vip, dialog_popup(), keep["PrestigeLoadingScreen"]]
     if "Effects" in keep:
         children.append(keep["Effects"])
     return node("UI", comps, children)
@@ -264,6 +364,7 @@ def installer():
     c = {"type": "FireUIInstaller", "_uiSystem": "UI", "_uiCanvaScaler": "UI"}
     for t, field, _, _, _ in MENUS:
         c[field] = "UI/Menus/" + t
+    c["_dialogPopup"] = "UI/DialogPopup"
     return c
 
 

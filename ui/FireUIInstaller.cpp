@@ -21,6 +21,7 @@
 #include "ui/VipMenuController.h"
 #include "ui/WelcomeBackMenuController.h"
 #include "ui/WorkshopMenuController.h"
+#include "ui/dialog/DialogGameInstaller.h"
 #include "ui/popups/BinaryChoicePopupController.h"
 #include "ui/popups/ErrorPopupController.h"
 #include "ui/popups/LoadingPopupController.h"
@@ -125,6 +126,14 @@ void FireUIInstaller::InstallBindings(platform::di::Container& container)
     container.Bind<MessagePopupController>().AsSingle();
 
     container.Bind<meta::statistics::IStatisticsScreens>().To<StatisticsScreens>().AsSingle();
+
+    if (_dialogPopup.get()) {
+        DialogGameInstaller::dialogPopup = _dialogPopup;
+        DialogGameInstaller dialogue;
+        container.Install(dialogue);
+    } else {
+        platform::engine::Log::Error("FireUIInstaller: _dialogPopup names no dialogue popup; the game has no dialogue.");
+    }
 }
 
 } // namespace ui

@@ -26,6 +26,7 @@
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/MessagePopup.h"
 #include "ui/FireUISystem.h"
+#include "ui/dialog/DialogPopup.h"
 #include "ui/framework/Menu.h"
 
 namespace ui {
@@ -57,8 +58,8 @@ public:
     platform::engine::Handle<LoadingPopup> _loadingPopup;
     platform::engine::Handle<SpinInfoPopup> _spinInfoPopup;
     platform::engine::Handle<MessagePopup> _messagePopup;
-    // Handed to the dialogue installer once the dialogue comes.
-    platform::engine::Handle<Menu> _dialogPopup;
+    // Handed to the dialogue installer, which binds the dialogue service over it.
+    platform::engine::Handle<DialogPopup> _dialogPopup;
 
     void InstallBindings(platform::di::Container& container) override;
     static void JsonFields(platform::json::FieldList<FireUIInstaller>& f);

@@ -12,7 +12,7 @@
 #include "ui/DistrictCinematicMenuController.h"
 #include "ui/DistrictsMenuController.h"
 #include "ui/FireHeader.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireMenu.h"
 #include "ui/FireStationMenuController.h"
 #include "ui/GachaPrizesMenuController.h"

@@ -1,7 +1,15 @@
 #include "ui/RegisterTypes.h"
 #include "ui/FireUIInstaller.h"
 #include "ui/FireHeader.h"
-#include "ui/FireMainMenu.h"
+#include "ui/dialog/DialogCharacterDisplayer.h"
+#include "ui/dialog/DialogMessageWidget.h"
+#include "ui/dialog/DialogPopup.h"
+#include "ui/mainmenu/FireMainMenu.h"
+#include "ui/mainmenu/FirestationButtonWidget.h"
+#include "ui/mainmenu/TimedBonusWidget.h"
+#include "ui/quests/QuestCompletedWidget.h"
+#include "ui/quests/RecommendedQuestWidget.h"
+#include "ui/videoprofits/VideoProfitsButtonWidget.h"
 #include "ui/FireUISystem.h"
 #include "ui/SmallVipWidgetsController.h"
 #include "ui/flow/RegisterFlowActions.h"
@@ -79,6 +87,15 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<FireUISystem>("FireUISystem");
     registry.RegisterComponent<FireHeader>("FireHeader");
     registry.RegisterComponent<FireMainMenu>("FireMainMenu");
+    registry.RegisterComponent<DialogPopup>("DialogPopup");
+    registry.RegisterComponent<DialogMessageWidget>("DialogMessageWidget");
+    registry.RegisterComponent<DialogCharacterDisplayer>("DialogCharacterDisplayer");
+    registry.RegisterComponent<FirestationButtonWidget>("FirestationButtonWidget");
+    registry.RegisterComponent<TimedBonusWidget>("TimedBonusWidget");
+    registry.RegisterComponent<TimedBonusWidgetsController>("TimedBonusWidgetsController");
+    registry.RegisterComponent<QuestCompletedWidget>("QuestCompletedWidget");
+    registry.RegisterComponent<RecommendedQuestWidget>("RecommendedQuestWidget");
+    registry.RegisterComponent<VideoProfitsButtonWidget>("VideoProfitsButtonWidget");
     registry.RegisterComponent<SmallVipWidgetsController>("SmallVipWidgetsController");
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
     // The game's menus, in the interface installer's order.

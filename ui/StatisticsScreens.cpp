@@ -4,7 +4,7 @@
 #include "game/districts/IDistrictsSystem.h"
 #include "game/models/StatisticConstants.h"
 #include "platform/di/Container.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/DistrictCinematicMenuController.h"
 #include "ui/DistrictsMenuController.h"
 #include "ui/PrestigeMenuController.h"

@@ -2,7 +2,7 @@
 
 #include "game/currencies/CurrencyType.h"
 #include "platform/di/Container.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 namespace game::currencies {

@@ -1,7 +1,7 @@
 #include "meta/quests/FireQuestListeners.h"
 
 #include "platform/di/Container.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 #include "ui/QuestsMenuController.h"
 

@@ -6,7 +6,7 @@
 #include "platform/di/Container.h"
 #include "scene/units/IUnitSystem.h"
 #include "scene/units/UnitController.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 namespace meta {
@@ -21,7 +21,8 @@ void TimedBonusEventListener::OnTimedBonusCreated(TimedBonusController& controll
 {
     auto container = _container.lock();
     auto uiSystem = container ? container->TryResolve<ui::FireUISystem>() : nullptr;
-    if (ui::FireMainMenu* main = uiSystem ? uiSystem->MainMenu() : nullptr) main->TimedBonusWidgets().Show(controller);
+    ui::FireMainMenu* main = uiSystem ? uiSystem->MainMenu() : nullptr;
+    if (ui::TimedBonusWidgetsController* widgets = main ? main->TimedBonusWidgets() : nullptr) widgets->Show(controller);
     RefreshIncome();
 }
 

@@ -24,7 +24,7 @@
 #include "scene/points/PointView.h"
 #include "scene/points/PointsSubController.h"
 #include "ui/DisasterCinematicMenuController.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 #include <glm/geometric.hpp>

@@ -172,11 +172,19 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
         EXPECT_EQ(AmountOf(header, "GemsWidget"), "50") << header;
         EXPECT_EQ(header.find("TechWidget"), std::string::npos) << "no tech earned yet\n" << header;
         const std::string main = CanvasBlock(dump, "MainMenu");
-        EXPECT_NE(main.find("menu(visible focus sort=50)"), std::string::npos) << dump;
-        for (const char* button : {"MainStationButton", "ShopButton", "LabButton", "WorkshopButton", "CardsButton",
-                                   "VideoProfitsButton", "PrestigeButton", "QuestsButton", "GameServiceButton",
-                                   "SettingsButton"})
+        EXPECT_NE(main.find("menu(visible focus sort=10)"), std::string::npos) << dump;
+        for (const char* button : {"MainStationButton", "ShopButton", "WorkshopButton", "CardsButton", "QuestsButton",
+                                   "SettingsButton", "GameServiceButton"})
             EXPECT_NE(main.find(std::string("  ") + button + " ["), std::string::npos) << button << "\n" << main;
+        for (const char* hidden : {"LabButton", "PrestigeButton"})
+            EXPECT_EQ(main.find(std::string("  ") + hidden + " ["), std::string::npos) << "no tech, no prestige yet\n" << main;
+        const size_t station = main.find("  MainStationButton [");
+        ASSERT_NE(station, std::string::npos) << main;
+        const std::string stationButton = main.substr(station, main.find("  ShopButton [") - station);
+        EXPECT_NE(stationButton.find("Label ["), std::string::npos) << main;
+        EXPECT_NE(stationButton.find("text=\"1\""), std::string::npos) << "the first district's station\n" << main;
+        EXPECT_TRUE(CanvasBlock(dump, "FireStationMenu").empty()) << dump;
+        EXPECT_TRUE(CanvasBlock(dump, "DialogPopup").empty()) << "the dialogue waits for the tutorials\n" << dump;
     }
 }
 

@@ -17,11 +17,12 @@
 #include "platform/sdk/StorePageOpener.h"
 #include "ui/popups/BinaryChoicePopupController.h"
 #include "meta/quests/FireQuestSystem.h"
+#include "meta/quests/QuestController.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/LogCapture.h"
 #include "server/UserModel.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,12 @@ TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
 
     auto* main = c->Resolve<ui::FireUISystem>()->MainMenu();
     ASSERT_TRUE(main);
-    const int checks = main->QuestNotificationChecks();
+    // The notice is shown only over a visible main screen.
+    for (int i = 0; i < 600 && !main->IsVisible(); ++i) game->app->Step(1.0f / 60.0f);
+    ASSERT_TRUE(main->IsVisible());
+    ui::QuestCompletedWidget* notice = main->_questCompletedWidget.get();
+    ASSERT_TRUE(notice);
+    const std::size_t checks = notice->notifications.size();
     auto statistics = c->Resolve<meta::statistics::Primary::IStatisticsSystem>();
     statistics->AddDouble("FIRES_EXTINGUISED", 19.5);
     quests->RefreshAllGroups();
@@ -99,9 +105,10 @@ TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
     statistics->AddDouble("FIRES_EXTINGUISED", 0.5);
     quests->RefreshAllGroups();
     EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_01 20/20 done");
-    EXPECT_EQ(main->QuestNotificationChecks(), checks + 1);
+    ASSERT_EQ(notice->notifications.size(), checks + 1);
+    EXPECT_TRUE(notice->notifications.back()->IsCompleted());
     quests->RefreshAllGroups();
-    EXPECT_EQ(main->QuestNotificationChecks(), checks + 1) << "told once";
+    EXPECT_EQ(notice->notifications.size(), checks + 1) << "told once";
 
     auto first = quests->GetQuestGroup("QG_01");
     quests->ClaimQuest("QUEST_FIRES_01");

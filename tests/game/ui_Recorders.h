@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "ui/FireHeader.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 #include <fmt/format.h>

@@ -6,7 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
 #include <gtest/gtest.h>
@@ -172,18 +172,30 @@ TEST(TimedBonusEventListener, ShowsAStartedBonusOnTheMainScreenAndRefreshesTheIn
     platform::engine::Application app;
     auto uiSystem = std::make_shared<ui::FireUISystem>();
     auto* main = platform::engine::GameObject::Create("MainMenu")->AddComponent<ui::FireMainMenu>();
+    auto* bonuses = platform::engine::GameObject::Create("TimedBonuses")->AddComponent<ui::TimedBonusWidgetsController>();
+    auto* speed = platform::engine::GameObject::Create("SpeedX2Widget")->AddComponent<ui::TimedBonusWidget>();
+    auto* deposit = platform::engine::GameObject::Create("InfiniteDepositWidget")->AddComponent<ui::TimedBonusWidget>();
+    bonuses->_speedX2Widget = speed;
+    bonuses->_infiniteDepositWidget = deposit;
+    bonuses->Initialize();
+    main->_timedBonusWidgetsController = bonuses;
     uiSystem->_mainMenu = platform::engine::Handle<ui::Menu>::From(main);
     container->Bind<ui::FireUISystem>().FromInstance(uiSystem);
     ASSERT_TRUE(container->Build());
     auto service = container->Resolve<meta::ITimedBonusService>();
     service->CreateTimedBonus(eTimedBonus::InfiniteDeposit, 1.0f, nullptr);
-    EXPECT_EQ(main->TimedBonusWidgets().shows, 1);
+    EXPECT_TRUE(deposit->IsVisible());
+    EXPECT_FALSE(speed->IsVisible());
     EXPECT_EQ(income->refreshes, 1);
     service->Tick(0.5f);
     EXPECT_EQ(income->refreshes, 1);
     service->Tick(0.5f);
     EXPECT_EQ(income->refreshes, 2);
-    EXPECT_EQ(main->TimedBonusWidgets().shows, 1);
+    EXPECT_FALSE(speed->IsVisible()) << "the end shows nothing";
+    // The service dropped the ended bonus; the widget learns it from the service, not from the freed bonus.
+    bonuses->SetService(service);
+    bonuses->Tick(0.016f);
+    EXPECT_FALSE(deposit->IsVisible());
     service->Dispose();
     container->Dispose();
 }

@@ -18,7 +18,7 @@
 #include "ui/alerts/QuestsAlertsCalculator.h"
 #include "tests/ui/alerts_QuestFakes.h"
 #include "ui/alerts/WorkshopAlertsCalculator.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 

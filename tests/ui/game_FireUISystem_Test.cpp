@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/ui/framework_Support.h"
 #include "tests/ui/game_Support.h"
-#include "ui/FireMainMenu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "kernel/fsm/Fsm.h"
 #include "ui/DisasterCinematicMenu.h"
 #include "ui/DisasterCinematicMenuController.h"

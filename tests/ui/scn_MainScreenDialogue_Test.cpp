@@ -1,0 +1,160 @@
+// The booted game's main screen and character dialogue, tapped through the real hit test: the buttons the
+// player sees at the start, the lab and prestige ones once tech is earned, and a tutorial line that types,
+// completes on a tap and is dismissed on the next.
+
+#include "game/GameSystem.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/TechCurrencyController.h"
+#include "kernel/fsm/IFsm.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiDump.h"
+#include "tests/game/scn_Boot.h"
+#include "tests/ui/game_Support.h"
+#include "ui/FireUISystem.h"
+#include "ui/dialog/DialogMessageWidget.h"
+#include "ui/dialog/DialogService.h"
+#include "ui/dialog/IDialogService.h"
+#include "platform/ui/Text.h"
+#include "ui/mainmenu/FireMainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+int DialogCharacters(const std::string& text) { return ui::DialogMessageWidget::CountCharacters(text); }
+
+std::string Block(const std::string& dump, const std::string& name)
+{
+    const size_t start = dump.find("canvas " + name + " ");
+    if (start == std::string::npos) return {};
+    const size_t end = dump.find("\ncanvas ", start);
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+class MainScreenDialogue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("scn_mainscreen_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        game = std::make_unique<scntest::BootedGame>(folder);
+        ASSERT_TRUE(game->StepUntilPlaying());
+        c = game->GameContainer();
+        ui = c->Resolve<ui::FireUISystem>();
+        c->Resolve<game::GameSystem>()->SetFlows(&gameFlow, nullptr);
+        driver = std::make_unique<platform::ui::UiDriver>(*game->app);
+        for (int i = 0; i < 600 && FlowState() != "Main"; ++i) game->app->Step(kFrame);
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        ui.reset();
+        c.reset();
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::string FlowState() const
+    {
+        auto* host = ui ? ui->uiFlow.get() : nullptr;
+        return host && host->Machine() ? host->Machine()->ActiveStateName() : std::string();
+    }
+    void Step(float seconds)
+    {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) game->app->Step(kFrame);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<scntest::BootedGame> game;
+    std::shared_ptr<platform::di::Container> c;
+    std::shared_ptr<ui::FireUISystem> ui;
+    gameuitest::RecordingFlow gameFlow;
+    std::unique_ptr<platform::ui::UiDriver> driver;
+};
+
+TEST_F(MainScreenDialogue, TheMainScreenShowsSevenButtonsAndEarnedTechAddsTheLabAndPrestige)
+{
+    ASSERT_EQ(FlowState(), "Main");
+    Step(0.3f);
+    std::string main = Block(platform::ui::DumpVisibleTree(), "MainMenu");
+    ASSERT_EQ(main.rfind("canvas MainMenu layer=UI order=10 ", 0), 0u) << main;
+    EXPECT_EQ(main.find("LabButton ["), std::string::npos) << main;
+    EXPECT_EQ(main.find("PrestigeButton ["), std::string::npos) << main;
+    EXPECT_EQ(main.find("DialogPopup"), std::string::npos);
+
+    auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
+    ASSERT_TRUE(currencies && currencies->Tech());
+    currencies->Tech()->AddAmount(1.0, "TEST", "TEST", "");
+    Step(0.1f);
+    main = Block(platform::ui::DumpVisibleTree(), "MainMenu");
+    EXPECT_NE(main.find("  LabButton ["), std::string::npos) << main;
+    EXPECT_NE(main.find("  PrestigeButton ["), std::string::npos) << main;
+
+    // The lab button through the real hit test: the flow's graph opens the laboratory.
+    driver->Tap("LabButton");
+    Step(0.4f);
+    EXPECT_NE(FlowState(), "Main");
+    EXPECT_FALSE(Block(platform::ui::DumpVisibleTree(), "LaboratoryMenu").empty()) << platform::ui::DumpVisibleTree();
+}
+
+TEST_F(MainScreenDialogue, ATutorialLineTypesCompletesOnATapAndIsDismissedOnTheNext)
+{
+    auto dialogue = c->Resolve<ui::IDialogService>();
+    ASSERT_TRUE(dialogue);
+    EXPECT_FALSE(dialogue->IsVisible());
+    int dispatched = 0;
+    dialogue->ShowDialog(ui::DialogData("TUTORIAL_INTRO_01", "TUTORIAL"), [&] { ++dispatched; });
+    Step(0.3f);
+    EXPECT_TRUE(dialogue->IsVisible());
+    driver->Tap("DialogBackgroundButton");
+    Step(kFrame);
+    EXPECT_EQ(dispatched, 0) << "a tap while it shows changes nothing";
+
+    auto* service = dynamic_cast<ui::DialogService*>(dialogue.get());
+    ASSERT_TRUE(service && service->Popup() && service->Popup()->CurrentMessageWidget());
+    platform::ui::Text* message = service->Popup()->CurrentMessageWidget()->_messageLabel.get();
+    ASSERT_TRUE(message);
+    // The line starts typing once the panel is up, 0.6 s in; the emoji's markup counts.
+    Step(0.3f);
+    const int n = DialogCharacters(message->text);
+    ASSERT_GE(n, 60) << message->text;
+    EXPECT_NE(message->text.find("<sprite name=\"emoji_fire\">"), std::string::npos) << message->text;
+    Step(n / 80.0f);
+    const std::string popup = Block(platform::ui::DumpVisibleTree(), "DialogPopup");
+    ASSERT_EQ(popup.rfind("canvas DialogPopup layer=UI order=900", 0), 0u) << popup;
+    EXPECT_NE(popup.find("dialog(visible)"), std::string::npos) << popup;
+    // Every image but the full-screen button lets taps through, so a tap on the panel reaches it.
+    std::vector<platform::ui::RaycastResult> hits;
+    platform::ui::EventSystem::RaycastAll(driver->CenterOf("SimplePanel"), hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->name(), "DialogBackgroundButton");
+    // Half the line, within a frame's worth of typing at 40 a second (and the frame the step lands on).
+    EXPECT_NEAR(message->maxVisibleCharacters, n / 2, 2 * 40.0 / 60.0 + 1) << popup;
+
+    driver->Tap("DialogBackgroundButton");
+    Step(kFrame);
+    EXPECT_EQ(message->maxVisibleCharacters, -1) << "the whole line shows";
+    EXPECT_EQ(dispatched, 0);
+    driver->Tap("DialogBackgroundButton");
+    Step(kFrame);
+    EXPECT_EQ(dispatched, 1);
+
+    bool done = false;
+    dialogue->HideDialog([&] { done = true; });
+    Step(0.4f + kFrame);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(dialogue->IsVisible());
+    EXPECT_TRUE(Block(platform::ui::DumpVisibleTree(), "DialogPopup").empty());
+}
+
+} // namespace
