@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+
+namespace game::generators {
+class IGeneratorController;
+}
 namespace game::squares {
 class SquareController;
 }
@@ -22,6 +27,12 @@ public:
     // A stacked menu finished its show, or its hide.
     virtual void OnMenuOpen(ui::Menu& menu) = 0;
     virtual void OnMenuClosed(ui::Menu& menu) = 0;
+    // The generator screens: a level bought, the two water upgrades, a tab the player chose.
+    // Listeners that do not care need not answer them.
+    virtual void OnGeneratorLevelUp(game::generators::IGeneratorController& /*generator*/) {}
+    virtual void OnWaterCapacityUpgraded() {}
+    virtual void OnWaterGenerationUpgraded(int /*level*/) {}
+    virtual void OnFireStationMenuTabSwitch(const std::string& /*tab*/) {}
 };
 
 // No tutorial runs, so nothing listens.
