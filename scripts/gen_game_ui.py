@@ -132,6 +132,8 @@ def menu(type_name, title, show_header, kind):
             component["_videoButton"] = path + "/VideoButton"
     if kind == "popup":
         children.append(popup_content(type_name, path, component))
+    if type_name == "FireStationMenu":
+        fire_station_content(path, component, children)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
     return node(type_name, menu_canvas(100) + [component], children, active=False)
@@ -167,6 +169,164 @@ def popup_content(type_name, path, component):
                 button(content, "MessageOkButton", (0, 110), (320, 130), key="UI_ACCEPT", anchor=(0.5, 0))]
         component.update({"_okButton": content + "/MessageOkButton", "_messageLabel": content + "/Message"})
     return node("Content", box, kids)
+
+
+def vertical_list(spacing=10, fit=True):
+    comps = [{"type": "VerticalLayoutGroup", "spacing": spacing, "childControlWidth": True,
+              "childControlHeight": True, "childForceExpandWidth": True, "childForceExpandHeight": False}]
+    if fit:
+        comps.append({"type": "ContentSizeFitter", "verticalFit": 2})
+    return comps
+
+
+def buy_button(path, name, pos, size, anchor=(0.5, 0.5)):
+    here = path + "/" + name
+    return node(name, [rect(anchor, anchor, pos, size), {"type": "Image", "color": [0.2, 0.6, 0.2, 1]},
+                       {"type": "BuyButton", "_background": here, "priceLabel": here + "/Price",
+                        "_currencyIcon": here + "/Currency", "_moneyIcon": "icon_money", "_gemsIcon": "icon_gems",
+                        "_piecesIcon": "icon_parts", "_techIcon": "icon_tech", "currencyType": 0}],
+                [node("Currency", [rect((0, 0.5), (0, 0.5), (50, 0), (60, 60)),
+                                   {"type": "Image", "raycastTarget": False}]),
+                 node("Price", [rect((0, 0), (1, 1), (30, 0), (-60, 0)), {"type": "Text", "text": ""}])])
+
+
+def generator_card(path, bonus_type):
+    """The card template: a generator's faces, tier icon and bar, bonus and its two buy buttons."""
+    here = path + "/Card"
+    bar = here + "/ProgressBar"
+    bonus = here + "/Bonus"
+    card = {"type": "GeneratorInfoWidget", "_layoutElement": here, "_icons": [here + "/Icon"],
+            "_names": [here + "/Name"], "_descriptions": [here + "/Description"], "_levelLabel": here + "/Level",
+            "_progressBarWidget": bar, "_bonusWidget": bonus, "_topBar": here + "/TopBar",
+            "_lockedContent": here + "/LockedContent", "_unlockedContent": here + "/UnlockedContent",
+            "_upgradeButton": here + "/UnlockedContent/UpgradeButton",
+            "_unlockButton": here + "/LockedContent/UnlockButton", "_maxTab": here + "/UnlockedContent/MaxTab",
+            "_colorMaterial": "ui_color", "_greyMaterial": "ui_grey", "_unlockTierFx": here + "/UnlockTierFx"}
+    progress = node("ProgressBar", [rect((0, 1), (1, 1), (80, -250), (-400, 40)),
+                                    {"type": "Slider", "interactable": False},
+                                    {"type": "GeneratorProgressBarWidget", "_progress": bar,
+                                     "_current": bar + "/Current", "_next": bar + "/Next",
+                                     "_currentMultiplier": bar + "/CurrentMultiplier",
+                                     "_nextMultipier": bar + "/NextMultiplier", "_shineFx": bar + "/ShineFx",
+                                     "_progressFx": bar + "/ProgressFx"}],
+                    [text("Current", "", (-260, 0), (80, 40)), text("Next", "", (260, 0), (80, 40)),
+                     text("CurrentMultiplier", "", (-180, -40), (120, 40)),
+                     text("NextMultiplier", "", (180, -40), (120, 40)),
+                     node("ShineFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False),
+                     node("ProgressFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False)])
+    bonus_node = node("Bonus", [rect((1, 1), (1, 1), (-160, -250), (280, 80)),
+                                {"type": bonus_type, "_currentLabel": bonus + "/Current", "_nextLabel": bonus + "/Next",
+                                 "_iconNext": bonus + "/IconNext", "_icon": bonus + "/Icon",
+                                 "_maxLevel": bonus + "/MaxLevel", "_superscriptPercent": True}],
+                      [node("Icon", [rect((0, 0.5), (0, 0.5), (30, 0), (50, 50)),
+                                     {"type": "Image", "raycastTarget": False}]),
+                       text("Current", "", (-20, 0), (110, 60)),
+                       node("IconNext", [rect((0.5, 0.5), (0.5, 0.5), (40, 0), (30, 30)),
+                                         {"type": "Image", "raycastTarget": False}]),
+                       text("Next", "", (100, 0), (110, 60)),
+                       node("MaxLevel", [rect(), {"type": "Image", "raycastTarget": False}], active=False)])
+    kids = [node("TopBar", [rect((0, 1), (1, 1), (0, -2), (0, 4)), {"type": "Image", "raycastTarget": False}]),
+            node("Icon", [rect((0, 1), (0, 1), (110, -130), (180, 180)),
+                          {"type": "Image", "raycastTarget": False, "materialName": "ui_color"}]),
+            text("Name", "", (60, -50), (560, 60), anchor=(0.5, 1)),
+            text("Level", "", (-120, -50), (200, 60), anchor=(1, 1)),
+            text("Description", "", (60, -120), (560, 80), anchor=(0.5, 1)),
+            progress, bonus_node,
+            node("LockedContent", [rect((0, 0), (1, 0), (0, 60), (0, 120))],
+                 [buy_button(here + "/LockedContent", "UnlockButton", (-160, 0), (260, 100), anchor=(1, 0.5))]),
+            node("UnlockedContent", [rect((0, 0), (1, 0), (0, 60), (0, 120))],
+                 [buy_button(here + "/UnlockedContent", "UpgradeButton", (-160, 0), (260, 100), anchor=(1, 0.5)),
+                  node("MaxTab", [rect((1, 0.5), (1, 0.5), (-160, 0), (260, 100)),
+                                  {"type": "Image", "raycastTarget": False}], [text("Label", "MAX", (0, 0), (260, 100))])]),
+            node("UnlockTierFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False)]
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 375.5)), {"type": "Image", "color": [0.95, 0.93, 0.88, 1]},
+             {"type": "LayoutElement", "preferredHeight": 375.5}, card]
+    return node("Card", comps, kids)
+
+
+def generators_tab(path, name, bonus_type):
+    here = path + "/" + name
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 0))] + vertical_list(8, fit=False) + [
+        {"type": "GeneratorsTabWidget", "_tabTitle": here + "/TabTitle", "_container": here + "/Cards",
+         "_widgetTemplate": here + "/CardTemplate/Card"}]
+    title = node("TabTitle", [rect(), {"type": "LayoutElement", "preferredHeight": 60}, {"type": "Text", "text": ""}])
+    cards = node("Cards", [rect()] + vertical_list(8, fit=False))
+    template = node("CardTemplate", [rect()], [generator_card(here + "/CardTemplate", bonus_type)], active=False)
+    return node(name, comps, [title, cards, template])
+
+
+def fire_station_content(path, component, children):
+    scroll = path + "/Scroll"
+    content = scroll + "/Viewport/Content"
+    tank = content + "/WaterTankWidget"
+    captain = content + "/CaptainWidget"
+    templates = path + "/Templates"
+    main = generator_card(content, "BonusWidget")
+    main["name"] = "StationMainWidget"
+    main_json = json.dumps(main).replace(content + "/Card", content + "/StationMainWidget")
+    main = json.loads(main_json)
+    tank_node = node("WaterTankWidget", [rect(), {"type": "Image", "color": [0.85, 0.92, 1, 1]},
+                                         {"type": "LayoutElement", "preferredHeight": 200},
+                                         {"type": "WaterTankWidget", "_tankProgress": tank + "/TankProgress",
+                                          "_capacityLabel": tank + "/CapacityLabel",
+                                          "_maxCapacityLabel": tank + "/MaxCapacityLabel",
+                                          "_generationLabel": tank + "/GenerationLabel",
+                                          "_expanseMaxTab": tank + "/TankExpandMaxTab",
+                                          "_upgradeMaxTab": tank + "/TankUpgradeMaxTab",
+                                          "_expandButton": tank + "/TankExpandButton",
+                                          "_upgradeButton": tank + "/TankUpgradeButton"}],
+                     [node("TankProgress", [rect((0, 1), (1, 1), (0, -60), (-120, 40)),
+                                            {"type": "Slider", "interactable": False}]),
+                      text("CapacityLabel", "", (-300, -100), (200, 50), anchor=(0.5, 1)),
+                      text("MaxCapacityLabel", "", (-80, -100), (200, 50), anchor=(0.5, 1)),
+                      text("GenerationLabel", "", (200, -100), (240, 50), anchor=(0.5, 1)),
+                      buy_button(tank, "TankExpandButton", (-220, 50), (300, 80), anchor=(0.5, 0)),
+                      buy_button(tank, "TankUpgradeButton", (220, 50), (300, 80), anchor=(0.5, 0)),
+                      node("TankExpandMaxTab", [rect((0.5, 0), (0.5, 0), (-220, 50), (300, 80)),
+                                                {"type": "Image", "raycastTarget": False}],
+                           [text("Label", "MAX", (0, 0), (300, 100))], active=False),
+                      node("TankUpgradeMaxTab", [rect((0.5, 0), (0.5, 0), (220, 50), (300, 80)),
+                                                 {"type": "Image", "raycastTarget": False}],
+                           [text("Label", "MAX", (0, 0), (300, 100))], active=False)])
+    captain_node = node("CaptainWidget", [rect(), {"type": "Image", "color": [0.95, 0.9, 0.8, 1]},
+                                          {"type": "LayoutElement", "preferredHeight": 120},
+                                          {"type": "CaptainWidget", "_unlockButton": captain + "/CaptainUnlockButton",
+                                           "_unlockedTab": captain + "/CaptainUnlockedTab"}],
+                        [text("Label", "Captain", (-250, 0), (400, 80)),
+                         buy_button(captain, "CaptainUnlockButton", (-170, 0), (300, 100), anchor=(1, 0.5)),
+                         node("CaptainUnlockedTab", [rect((1, 0.5), (1, 0.5), (-170, 0), (300, 100)),
+                                                     {"type": "Image", "raycastTarget": False}],
+                              [text("Label", "Hired", (0, 0), (300, 100))], active=False)])
+
+    def tab_content(name, kind, template):
+        return node(name, [rect(), {"type": "CanvasGroup"}] + vertical_list(10, fit=False) +
+                    [{"type": kind, "_canvasGroup": content + "/" + name, "_container": content + "/" + name,
+                      "_widgetTemplate": templates + "/" + template}])
+
+    inner = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))] + vertical_list(10),
+                 [main, tank_node, captain_node, tab_content("VehiclesContent", "FireStationVehiclesContent", "VehiclesTab"),
+                  tab_content("PerksContent", "FireStationPerksContent", "PerksTab")])
+    viewport = node("Viewport", [full(), {"type": "RectMask"}], [inner])
+    children.append(node("Scroll", [rect((0, 0), (1, 1), (0, -80), (-40, -400)),
+                                    {"type": "ScrollRect", "content": content, "viewport": scroll + "/Viewport",
+                                     "horizontal": False, "vertical": True}], [viewport]))
+    tabs = path + "/BottomTabs"
+
+    def tab_button(name, key, x):
+        return node(name, [rect((0.5, 0), (0.5, 0), (x, 90), (440, 140)), {"type": "Image", "color": [0.3, 0.3, 0.35, 1]},
+                           {"type": "FireTabButton", "_background": tabs + "/" + name}],
+                    [node("Label", [full(), {"type": "Text", "text": ""}, {"type": "TextLocalize", "key": key, "sheet": "UI"}])])
+
+    children.append(node("BottomTabs", [rect((0, 0), (1, 0), (0, 90), (0, 180)),
+                                        {"type": "FireTabButtonsGroup",
+                                         "_buttons": [tabs + "/VehiclesTabButton", tabs + "/PerksTabButton"]}],
+                         [tab_button("VehiclesTabButton", "UI_FIRESTATION_TAB_VEHICLES", -230),
+                          tab_button("PerksTabButton", "UI_FIRESTATION_TAB_PERKS", 230)]))
+    children.append(node("Templates", [full()], [generators_tab(templates, "VehiclesTab", "VehicleBonusWidget"),
+                                                 generators_tab(templates, "PerksTab", "BonusWidget")], active=False))
+    component.update({"_title": path + "/Title", "_rect": scroll, "_stationMainWidget": content + "/StationMainWidget",
+                      "_waterTankWidget": tank, "_captainWidget": captain, "_bottomTabGroup": tabs,
+                      "_vehiclesContent": content + "/VehiclesContent", "_perksContent": content + "/PerksContent"})
 
 
 def alert(path, name, pos, anchor=(1, 1)):

@@ -103,7 +103,7 @@ void FireUIInstaller::InstallBindings(platform::di::Container& container)
     BindMenu(container, _spinInfoPopup, "_spinInfoPopup");
     BindMenu(container, _messagePopup, "_messagePopup");
 
-    container.Bind<FireStationMenuController>().AsSingle();
+    container.Bind<FireStationMenuController, IFireStationMenuEventsListener>().To<FireStationMenuController>().AsSingle();
     container.Bind<WorkshopMenuController>().AsSingle();
     container.Bind<LaboratoryMenuController>().AsSingle();
     container.Bind<PrestigeMenuController>().AsSingle();

@@ -15,6 +15,9 @@
 #include "ui/flow/RegisterFlowActions.h"
 #include "ui/flow/ShowMessagePopup.h"
 #include "ui/FireStationMenu.h"
+#include "ui/firestation/FireStationWidgets.h"
+#include "ui/generators/GeneratorBonusSettings.h"
+#include "ui/generators/GeneratorsTabWidget.h"
 #include "ui/WorkshopMenu.h"
 #include "ui/LaboratoryMenu.h"
 #include "ui/PrestigeMenu.h"
@@ -120,6 +123,18 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<LoadingPopup>("LoadingPopup");
     registry.RegisterComponent<SpinInfoPopup>("SpinInfoPopup");
     registry.RegisterComponent<MessagePopup>("MessagePopup");
+    // The generator cards and the station screen's parts.
+    registry.RegisterComponent<GeneratorBonusSettingsInstaller>("GeneratorBonusSettingsInstaller");
+    registry.RegisterComponent<GeneratorInfoWidget>("GeneratorInfoWidget");
+    registry.RegisterComponent<GeneratorProgressBarWidget>("GeneratorProgressBarWidget");
+    registry.RegisterComponent<ProductionWidget>("ProductionWidget");
+    registry.RegisterComponent<BonusWidget>("BonusWidget");
+    registry.RegisterComponent<VehicleBonusWidget>("VehicleBonusWidget");
+    registry.RegisterComponent<GeneratorsTabWidget>("GeneratorsTabWidget");
+    registry.RegisterComponent<FireStationVehiclesContent>("FireStationVehiclesContent");
+    registry.RegisterComponent<FireStationPerksContent>("FireStationPerksContent");
+    registry.RegisterComponent<WaterTankWidget>("WaterTankWidget");
+    registry.RegisterComponent<CaptainWidget>("CaptainWidget");
     registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
     registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
     registry.RegisterComponent<Alert>("Alert");

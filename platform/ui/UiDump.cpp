@@ -22,6 +22,18 @@ namespace platform::ui {
 
 namespace {
 
+size_t CodePointLength(unsigned char c)
+{
+    return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+}
+
+int CountCodePoints(const std::string& s)
+{
+    int count = 0;
+    for (size_t i = 0; i < s.size(); i += CodePointLength(static_cast<unsigned char>(s[i]))) ++count;
+    return count;
+}
+
 std::string VisibleText(const Text& text)
 {
     if (text.maxVisibleCharacters < 0) return text.text;
@@ -30,7 +42,7 @@ std::string VisibleText(const Text& text)
     int count = 0;
     for (size_t i = 0; i < text.text.size();) {
         const unsigned char c = static_cast<unsigned char>(text.text[i]);
-        const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        const size_t len = CodePointLength(c);
         if (count >= text.maxVisibleCharacters) break;
         out.append(text.text, i, len);
         i += len;
@@ -54,6 +66,12 @@ void AppendTags(const platform::engine::GameObject& object, float alpha, std::ve
             tags.emplace_back("rawimage");
         } else if (auto* text = dynamic_cast<const Text*>(c); text && text->enabled()) {
             tags.push_back(text->redactInDump ? std::string("text=<hidden>") : "text=" + nlohmann::json(VisibleText(*text)).dump());
+            // A text being typed says how far it has got, counted as the typing counts.
+            if (!text->redactInDump && text->maxVisibleCharacters >= 0) {
+                const int total = CountCodePoints(text->text);
+                if (text->maxVisibleCharacters < total)
+                    tags.push_back(fmt::format("chars={}/{}", text->maxVisibleCharacters, total));
+            }
         } else if (auto* button = dynamic_cast<const Button*>(c); button && button->enabled()) {
             tags.emplace_back(button->IsInteractable() ? "button" : "button(disabled)");
         } else if (auto* toggle = dynamic_cast<const Toggle*>(c); toggle && toggle->enabled()) {

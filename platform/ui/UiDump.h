@@ -25,6 +25,7 @@ public:
 // block. Bounds are the screen bounds' bottom-left corner and size in whole pixels. Tags, in
 // component order after the alpha: alpha=0.50 (effective alpha below 1), group(noinput),
 // group(passthrough), image, image(sprite=…), rawimage, text="…" (JSON-escaped) or text=<hidden>,
+// chars=<k>/<n> (a text whose maxVisibleCharacters hides part of it, in code points),
 // button or button(disabled), toggle(on|off), slider=0.42, scroll(v=1.00), then IUiDumpTags.
 // Inactive objects, subtrees with effective alpha 0, elements wholly outside their masks and
 // canvases with nothing visible are left out; with nothing at all the body is "(nothing visible)".

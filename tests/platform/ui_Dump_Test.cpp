@@ -61,6 +61,12 @@ TEST_F(DumpTest, BlocksTopMostFirstWithTheVisibleSubtreesAndTheirTags)
     auto* front = uitest::MakeCanvas("Front", 10, "UI");
     auto* bar = uitest::MakeElement("Bar", front->transform(), {0, 300}, {500, 40});
     bar->AddComponent<Slider>()->SetValue(0.42f);
+    auto* typing = uitest::MakeElement("Typing", front->transform(), {0, 0}, {500, 40}, false)->AddComponent<Text>();
+    typing->text = "Fé<sup>%</sup>";
+    typing->maxVisibleCharacters = 2;
+    auto* typed = uitest::MakeElement("Typed", front->transform(), {0, -100}, {500, 40}, false)->AddComponent<Text>();
+    typed->text = "Fé";
+    typed->maxVisibleCharacters = 2;
     uitest::MakeCanvas("Blank", 50);
     Frame();
     Frame();
@@ -69,6 +75,8 @@ TEST_F(DumpTest, BlocksTopMostFirstWithTheVisibleSubtreesAndTheirTags)
         "== ui frame {} screen 1080x1920\n"
         "canvas Front layer=UI order=10\n"
         "  Bar [290,1240 500x40] image slider=0.42\n"
+        "  Typing [290,940 500x40] text=\"Fé\" chars=2/14\n"
+        "  Typed [290,840 500x40] text=\"Fé\"\n"
         "canvas Popup layer=Default order=20 menu(visible focus sort=20)\n"
         "  Window [390,860 300x200] image\n"
         "canvas Back layer=Default order=0\n"

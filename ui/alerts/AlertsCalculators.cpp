@@ -5,6 +5,7 @@
 #include "ui/alerts/PrestigeAlertsCalculator.h"
 #include "ui/alerts/QuestsAlertsCalculator.h"
 #include "ui/alerts/WorkshopAlertsCalculator.h"
+#include "game/stations/ClosestFireStation.h"
 
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
@@ -119,24 +120,8 @@ int FireStationAlertsCalculator::CalculateNumberOfAlerts()
         ReportMissingService(!_fireStationsSystem ? "fire stations system" : "camera service");
         return 0;
     }
-    struct Nearest {
-        glm::vec3 focus;
-        float distance = std::numeric_limits<float>::max();
-        const game::stations::FireStationController* station = nullptr;
-    } nearest{_cameraService->FocusedPoint()};
-    // One pointer captured: the test stays within the callable's own storage, so the walk allocates nothing.
-    _fireStationsSystem->Any([&nearest](const game::stations::FireStationController& station) {
-        if (!station.BaseView() || !station.Points()) return false;
-        const scene::IPointController* point = station.Points()->FindFirstOfType(scene::ePointType::WorldUI);
-        if (!point) return false;
-        const float distance = glm::distance(nearest.focus, point->View()->Position());
-        if (distance < nearest.distance) {
-            nearest.distance = distance;
-            nearest.station = &station;
-        }
-        return false;
-    });
-    const game::stations::FireStationController* station = nearest.station;
+    const game::stations::FireStationController* station =
+        game::stations::FindClosestFireStation(*_fireStationsSystem, _cameraService->FocusedPoint());
     if (!station) return 0;
     int count = 0;
     if (CanLevelUp(station->MainGenerator())) ++count;

@@ -1,0 +1,191 @@
+// The booted game's fire station screen, tapped through as a player would: it opens on the nearest
+// station, buys the first truck through the real economy, switches to the perks and closes.
+
+#include "game/GameSystem.h"
+#include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/MoneyCurrencyController.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/IGeneratorsSystem.h"
+#include "meta/formats/Formats.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiDump.h"
+#include "tests/game/scn_Boot.h"
+#include "tests/ui/game_Support.h"
+#include "ui/FireUISystem.h"
+#include "ui/firestation/FireStationMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Block(const std::string& dump, const std::string& name)
+{
+    const size_t start = dump.find("canvas " + name + " ");
+    if (start == std::string::npos) return {};
+    const size_t end = dump.find("\ncanvas ", start);
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The dump line of the object `name` (the first one), or empty.
+std::string Line(const std::string& block, const std::string& name)
+{
+    const size_t at = block.find(" " + name + " [");
+    if (at == std::string::npos) return {};
+    const size_t begin = block.rfind('\n', at) + 1;
+    return block.substr(begin, block.find('\n', at) - begin);
+}
+
+// The lines of the subtree under the first line holding `tag`.
+std::string Subtree(const std::string& block, const std::string& tag)
+{
+    const size_t at = block.find(tag);
+    if (at == std::string::npos) return {};
+    const size_t begin = block.rfind('\n', at) + 1;
+    const size_t indent = block.find_first_not_of(' ', begin) - begin;
+    size_t end = block.find('\n', at);
+    while (end != std::string::npos) {
+        const size_t next = block.find_first_not_of(' ', end + 1);
+        if (next == std::string::npos || next - (end + 1) <= indent) break;
+        end = block.find('\n', end + 1);
+    }
+    return block.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+class StationScreenScenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("scn_station_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        game = std::make_unique<scntest::BootedGame>(folder);
+        ASSERT_TRUE(game->StepUntilPlaying());
+        c = game->GameContainer();
+        ui = c->Resolve<ui::FireUISystem>();
+        c->Resolve<game::GameSystem>()->SetFlows(&gameFlow, nullptr);
+        driver = std::make_unique<platform::ui::UiDriver>(*game->app);
+        for (int i = 0; i < 600 && FlowState() != "Main"; ++i) game->app->Step(1.0f / 60.0f);
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        ui.reset();
+        c.reset();
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::string FlowState() const
+    {
+        auto* host = ui ? ui->uiFlow.get() : nullptr;
+        return host && host->Machine() ? host->Machine()->ActiveStateName() : std::string();
+    }
+    std::string DumpAfter(float seconds)
+    {
+        game->app->RunFrames(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f);
+        return platform::ui::DumpVisibleTree();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<scntest::BootedGame> game;
+    std::shared_ptr<platform::di::Container> c;
+    std::shared_ptr<ui::FireUISystem> ui;
+    gameuitest::RecordingFlow gameFlow;
+    std::unique_ptr<platform::ui::UiDriver> driver;
+};
+
+TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
+{
+    ASSERT_EQ(FlowState(), "Main");
+    game->app->RunFrames(70, 1.0f / 60.0f); // the splash has gone
+
+    // Open the station.
+    driver->Tap("MainStationButton");
+    std::string dump = DumpAfter(0.5f);
+    std::string screen = Block(dump, "FireStationMenu");
+    ASSERT_EQ(screen.rfind("canvas FireStationMenu layer=UI order=100 menu(visible focus sort=100) station(D01_STATION)\n", 0),
+              0u)
+        << dump;
+    EXPECT_EQ(dump.find("canvas Header layer=UI order=101"), dump.find("canvas Header ")) << dump;
+    EXPECT_NE(Line(screen, "Title").find("text=\"Old Town\""), std::string::npos) << screen;
+    const std::string main = Subtree(screen, "generator(D01_STATION level=1 unlocked)");
+    EXPECT_NE(main.find("text=\"Level 1\""), std::string::npos) << screen;
+    for (const char* label : {"CapacityLabel", "MaxCapacityLabel", "GenerationLabel"})
+        EXPECT_NE(Line(screen, label).find("text=\""), std::string::npos) << label << "\n" << screen;
+    // A new game starts with the first truck levelled: the next one is the first to buy.
+    EXPECT_NE(screen.find("generator(D01_TRUCK_01 level=1 unlocked)"), std::string::npos) << screen;
+    const std::string truck = Subtree(screen, "generator(D01_TRUCK_02 level=0 locked)");
+    ASSERT_FALSE(truck.empty()) << screen;
+    EXPECT_NE(Subtree(truck, " UnlockButton [").find("text=\""), std::string::npos) << truck;
+    EXPECT_NE(screen.find("generator(D01_HELICOPTER_01 level=0 locked)"), std::string::npos) << screen;
+    auto menu = c->Resolve<ui::FireStationMenu>();
+    auto* heli = menu->GetFirstVehicleInfoWidget(
+        [](const auto& g) { return g.GeneratorBaseModel()->id == "D01_HELICOPTER_01"; });
+    ASSERT_NE(heli, nullptr);
+    EXPECT_FALSE(heli->UnlockButton()->Interactable()) << "its research is missing";
+    EXPECT_EQ(screen.find("D01_TRUCK_03"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("PerksContent"), std::string::npos) << screen;
+
+    // Buy the truck, through the card the tutorials would find.
+    auto* card = menu->GetFirstVehicleInfoWidget([](const auto& g) { return g.GeneratorBaseModel()->id == "D01_TRUCK_02"; });
+    ASSERT_NE(card, nullptr);
+    card->UnlockButton()->gameObject()->SetName("TruckUnlock");
+    auto money = c->Resolve<game::currencies::ICurrenciesService>()->Money();
+    const double a0 = money->GetAmount();
+    const double l0 = money->GetLifeTimeAmount();
+    const double price = card->UnlockButton()->price;
+    auto generator = c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_02");
+    EXPECT_DOUBLE_EQ(price, generator->GeneratorCalculator()->GetCost(1));
+    // The button's own click: a tap on it through the scroll view does not reach it yet.
+    card->UnlockButton()->onClick.Invoke();
+    game->app->Step(1.0f / 60.0f);
+    EXPECT_EQ(generator->Level(), 1);
+    EXPECT_NEAR(money->GetAmount() - a0, (money->GetLifeTimeAmount() - l0) - price, 1e-6);
+    dump = DumpAfter(0.1f);
+    screen = Block(dump, "FireStationMenu");
+    const std::string bought = Subtree(screen, "generator(D01_TRUCK_02 level=1 unlocked)");
+    ASSERT_FALSE(bought.empty()) << screen;
+    EXPECT_NE(bought.find("text=\"Level 1\""), std::string::npos) << bought;
+    EXPECT_NE(Subtree(bought, " UpgradeButton [")
+                  .find("text=\"" + meta::Formats::ToNumberFormat(generator->GeneratorCalculator()->GetCost(2)) + "\""),
+              std::string::npos)
+        << bought;
+    EXPECT_EQ(screen.find("generator(D01_TRUCK_02 level=0 locked)"), std::string::npos) << screen;
+    auto* shine = card->_progressBarWidget->_shineFx.get();
+    ASSERT_NE(shine, nullptr);
+    const int shines = shine->playCount();
+    game->app->RunFrames(62, 1.0f / 60.0f);
+    EXPECT_EQ(shine->playCount(), shines + 1);
+
+    // The perks.
+    // The tab group's own selection, as a tap on its perks button raises it.
+    menu->_bottomTabGroup->Select(1);
+    dump = DumpAfter(0.45f);
+    screen = Block(dump, "FireStationMenu");
+    EXPECT_EQ(screen.find("VehiclesContent"), std::string::npos) << screen;
+    const std::string perks = Subtree(screen, " PerksContent [");
+    ASSERT_FALSE(perks.empty()) << screen;
+    EXPECT_EQ(menu->PerksContent()->Tabs().size(), 4u);
+    EXPECT_NE(perks.find("generator(UPGRADE_TRUCK_HOSE level=1 unlocked)"), std::string::npos) << perks;
+    std::vector<std::string> truckPerks;
+    for (auto* perk : menu->PerksContent()->Tabs()[0]->Widgets()) {
+        const auto model = perk->GeneratorController()->GeneratorBaseModel();
+        truckPerks.push_back(model->id + "=" + std::to_string(model->level));
+    }
+    EXPECT_EQ(truckPerks, (std::vector<std::string>{"UPGRADE_TRUCK_HOSE=1", "UPGRADE_TRUCK_TANK=1",
+                                                    "UPGRADE_TRUCK_PUMP=1", "UPGRADE_TRUCK_SPEED=1"}));
+
+    // Close: the main screen is back.
+    driver->Tap("CloseButton");
+    dump = DumpAfter(0.5f);
+    EXPECT_TRUE(Block(dump, "FireStationMenu").empty()) << dump;
+    EXPECT_EQ(FlowState(), "Main");
+    EXPECT_NE(Block(dump, "MainMenu").find(" focus "), std::string::npos) << dump;
+}
+
+} // namespace
