@@ -374,28 +374,49 @@ DistrictWorkshopSubController::GetGenerators(generators::eVehicleType vehicle, W
     const std::string_view kindName = UpperName(upgradeType);
     const int32_t number = district->Number();
     return _generators->FindAll([&](const generators::IGeneratorController& g) {
-        auto model = g.GeneratorBaseModel();
-        if (!model || model->category != generators::eGeneratorCategory::Upgrade) return false;
-        const std::string& id = model->id;
-        if (id.find(vehicleName) == std::string::npos || id.find(kindName) == std::string::npos) return false;
-        const int32_t generatorDistrict = model->DistrictNumber();
-        return generatorDistrict == number || generatorDistrict == -1;
+        return IsWorkshopGenerator(g, vehicleName, kindName, number);
     });
+}
+
+bool DistrictWorkshopSubController::IsWorkshopGenerator(const generators::IGeneratorController& g,
+                                                        std::string_view vehicleName, std::string_view kindName,
+                                                        int32_t district)
+{
+    auto model = g.GeneratorBaseModel();
+    if (!model || model->category != generators::eGeneratorCategory::Upgrade) return false;
+    const std::string& id = model->id;
+    if (id.find(vehicleName) == std::string::npos || id.find(kindName) == std::string::npos) return false;
+    const int32_t generatorDistrict = model->DistrictNumber();
+    return generatorDistrict == district || generatorDistrict == -1;
+}
+
+// A unit reads the bonuses whenever it works out its speed: the sum walks the generators in place
+// (the visitor holds one reference, so it fits in the function object) instead of listing them.
+float DistrictWorkshopSubController::SumBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType,
+                                              bool total) const
+{
+    struct Sum {
+        std::string_view vehicleName, kindName;
+        int32_t number;
+        bool total;
+        float sum;
+    } acc{VehicleName(vehicle), UpperName(upgradeType), district->Number(), total, 0.0f};
+    _generators->ForEach([&acc](generators::IGeneratorController& g) {
+        if (!IsWorkshopGenerator(g, acc.vehicleName, acc.kindName, acc.number)) return;
+        acc.sum += acc.total ? g.GeneratorCalculator()->GetTotalBonusForLevel(g.Level())
+                             : g.GeneratorCalculator()->GetBaseBonus();
+    });
+    return acc.sum;
 }
 
 float DistrictWorkshopSubController::GetBaseBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const
 {
-    float sum = 0.0f;
-    for (const auto& g : GetGenerators(vehicle, upgradeType)) sum += g->GeneratorCalculator()->GetBaseBonus();
-    return sum;
+    return SumBonus(vehicle, upgradeType, false);
 }
 
 float DistrictWorkshopSubController::GetTotalBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const
 {
-    float sum = 0.0f;
-    for (const auto& g : GetGenerators(vehicle, upgradeType))
-        sum += g->GeneratorCalculator()->GetTotalBonusForLevel(g->Level());
-    return sum;
+    return SumBonus(vehicle, upgradeType, true);
 }
 
 // ---- progress ----

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace meta {
@@ -202,6 +203,10 @@ public:
     DistrictController* district;
 
 private:
+    static bool IsWorkshopGenerator(const generators::IGeneratorController& g, std::string_view vehicleName,
+                                    std::string_view kindName, int32_t district);
+    float SumBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType, bool total) const;
+
     std::shared_ptr<generators::IGeneratorsSystem> _generators;
 };
 

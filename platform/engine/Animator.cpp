@@ -95,6 +95,9 @@ void Animator::ResetRuntime()
         _values.push_back(v);
     }
     _behaviours.resize(_controller->states().size());
+    // Made with the controller too, while the scene loads, so that a state's first entry in play does
+    // not allocate.
+    for (size_t state = 0; state < _behaviours.size(); ++state) BehavioursOf(static_cast<int>(state));
 }
 
 int Animator::ParameterIndex(int hash, std::string_view name, AnimatorParameterType wanted, const char* verb) const

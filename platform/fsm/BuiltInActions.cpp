@@ -61,7 +61,7 @@ void CompareAction::OnEnter() {
         break;
     }
     case VarKind::String: {
-        const int c = a.Get<std::string>().compare(b.Get<std::string>());
+        const int c = a.Ref<std::string>().compare(b.Ref<std::string>());
         order = c == 0 ? 0 : (c < 0 ? -1 : 1);
         break;
     }

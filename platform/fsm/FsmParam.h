@@ -200,6 +200,12 @@ public:
         if (variable_.variable) return static_cast<Variable<T>*>(variable_.variable)->value;
         return std::get<T>(literal_);
     }
+    // The value in place: a compare of two strings reads them without copying.
+    template <class T>
+    const T& Ref() const {
+        if (variable_.variable) return static_cast<Variable<T>*>(variable_.variable)->value;
+        return std::get<T>(literal_);
+    }
     // Writes the bound variable (outputs), converting from another parameter's value.
     void CopyFrom(const AnyParam& source);
 

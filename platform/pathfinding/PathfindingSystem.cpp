@@ -1,6 +1,7 @@
 #include "platform/pathfinding/PathfindingSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -331,6 +332,13 @@ bool PathfindingSystem::Search(const glm::vec3& start, const glm::vec3& end, uin
 
     trace_.clear();
     for (int i = t; i >= 0; i = st[i].parent) trace_.push_back(i);
+    // Pooled paths keep their buffers: grown in one step with room to spare, a path longer than any
+    // it held before costs one allocation rather than a doubling series.
+    if (path.path.capacity() < trace_.size() || path.vectorPath.capacity() < trace_.size()) {
+        const size_t room = std::bit_ceil(std::max<size_t>(trace_.size(), 64));
+        path.path.reserve(room);
+        path.vectorPath.reserve(room);
+    }
     for (auto it = trace_.rbegin(); it != trace_.rend(); ++it) {
         PointNode* n = nodes_[static_cast<size_t>(*it)];
         path.path.push_back(n);

@@ -369,8 +369,11 @@ void SendEventToFlamewards::OnEnterInternal()
     UnitController* unit = Unit();
     if (unit && unit->Workers) {
         // A member that leaves while it hears the event must not disturb the walk.
-        const auto crew = unit->Workers->Flamewards;
+        std::vector<std::shared_ptr<WorkerController>> crew = std::move(_crew);
+        crew.assign(unit->Workers->Flamewards.begin(), unit->Workers->Flamewards.end());
         for (const auto& member : crew) unit->Workers->SendEvent(member, eventName.Get());
+        crew.clear();
+        _crew = std::move(crew);
     }
     Finish();
 }

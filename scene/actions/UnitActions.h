@@ -16,6 +16,8 @@ class IGameplayEventsListener;
 
 namespace scene {
 
+class WorkerController;
+
 class AllFlamewardsInVehicle final : public ConditionalUnitAction {
 protected:
     bool Condition() override;
@@ -132,6 +134,10 @@ public:
 
 protected:
     void OnEnterInternal() override;
+
+private:
+    // The crew copied for the send, its capacity kept between entries.
+    std::vector<std::shared_ptr<WorkerController>> _crew;
 };
 
 // Pours the unit's tank into its fire.

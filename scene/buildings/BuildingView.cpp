@@ -236,13 +236,16 @@ void SpecialBuildingView::OnTransitionOutStarted()
 void SpecialBuildingView::OnAnimatorStateEntered(platform::engine::Animator& animator, int nodeHash)
 {
     BuildingView::OnAnimatorStateEntered(animator, nodeHash);
-    if (_fsm && _fsmHandle.get()) _fsm->SendEvent("ANIMATION_STARTED");
+    // Made once: the name is too long for the short-string buffer, and every animator state change sends it.
+    static const std::string kStarted = "ANIMATION_STARTED";
+    if (_fsm && _fsmHandle.get()) _fsm->SendEvent(kStarted);
 }
 
 void SpecialBuildingView::OnAnimatorStateExited(platform::engine::Animator& animator, int nodeHash)
 {
     BuildingView::OnAnimatorStateExited(animator, nodeHash);
-    if (_fsm && _fsmHandle.get()) _fsm->SendEvent("ANIMATION_FINISHED");
+    static const std::string kFinished = "ANIMATION_FINISHED";
+    if (_fsm && _fsmHandle.get()) _fsm->SendEvent(kFinished);
 }
 
 // ---- fire station ----

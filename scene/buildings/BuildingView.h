@@ -61,6 +61,7 @@ public:
                               game::buildings::IBuildingViewEventsListener* listener) override;
     std::string Id() const override;
     std::vector<IPointView*> Points() const override { return _points; }
+    void CopyPointsTo(std::vector<IPointView*>& out) const override { out.assign(_points.begin(), _points.end()); }
     glm::vec3 WorldPosition() const override;
 
     void OnAnimatorStateEntered(platform::engine::Animator& animator, int nodeHash) override;

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <string>
 
 #include "kernel/assertions/Debug.h"
@@ -208,10 +209,67 @@ void PointsSubController::RemovePoint(const std::string& id)
     _pointTypeCount[type] -= 1;
 }
 
+// A visual change mostly brings the same kinds of markers in the same order: the rebuild would number
+// them with the ids the table already holds, and find the same points under them. Then the entries
+// stay and only the points are unbound and bound again, in the rebuild's order, sparing the heap.
+bool PointsSubController::RebindInPlace(const IPointsContainer& container, const std::vector<IPointView*>& views)
+{
+    if (!_pointSystem || views.size() != _points.size() || views.empty()) return false;
+    const std::string containerId = container.Id();
+    std::string id = std::move(_refreshId);
+    bool same = true;
+    for (size_t k = 0; same && k < views.size(); ++k) {
+        IPointView* view = views[k];
+        if (!view) {
+            same = false;
+            break;
+        }
+        const int32_t type = view->PointType();
+        // The rebuild numbers from the count left once the table's own points are removed.
+        int32_t number = CountOf(static_cast<ePointType>(type));
+        for (auto& [key, p] : _points)
+            if (p->PointType() == type) --number;
+        for (size_t j = 0; j < k; ++j) {
+            if (views[j] == view) same = false;
+            else if (views[j]->PointType() == type) ++number;
+        }
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number + 1).ptr;
+        id.assign(containerId).append("_").append(PointTypeName(type)).append("_").append(digits, end);
+        const auto& entry = *(_points.begin() + static_cast<std::ptrdiff_t>(k));
+        same = same && entry.first == id && _pointSystem->Find(id).get() == entry.second.get();
+    }
+    _refreshId = std::move(id);
+    if (!same) return false;
+    std::vector<std::string> owners = std::move(_refreshOwners);
+    owners.resize(_points.size());
+    size_t k = 0;
+    for (auto& [key, p] : _points) {
+        owners[k++] = p->AssignedId();
+        if (auto* h = p->Hierarchy()) h->RemoveAllChildren();
+        p->UnbindView();
+    }
+    k = 0;
+    for (auto& [key, p] : _points) {
+        p->BindView(views[k]);
+        if (!owners[k].empty()) p->Assign(owners[k]);
+        else p->Free();
+        ++k;
+    }
+    _refreshOwners = std::move(owners);
+    return true;
+}
+
 void PointsSubController::RefreshPoints(const IPointsContainer* pointsContainer)
 {
     if (!pointsContainer) return;
-    const std::vector<IPointView*> views = pointsContainer->Points();
+    std::vector<IPointView*> views = std::move(_refreshViews);
+    pointsContainer->CopyPointsTo(views);
+    if (RebindInPlace(*pointsContainer, views)) {
+        LinkParents();
+        _refreshViews = std::move(views);
+        return;
+    }
     std::vector<std::pair<std::string, std::string>> owners;
     std::vector<std::string> ids;
     for (auto& [id, p] : _points) ids.push_back(id);
@@ -230,6 +288,12 @@ void PointsSubController::RefreshPoints(const IPointsContainer* pointsContainer)
         else point->Free();
         AddPoint(point);
     }
+    LinkParents();
+    _refreshViews = std::move(views);
+}
+
+void PointsSubController::LinkParents()
+{
     // A marker under another marker of this table becomes its child; parents outside the table
     // are not linked.
     for (auto& [id, p] : _points) {

@@ -54,10 +54,16 @@ private:
     std::shared_ptr<IPointController> CreatePoint(const IPointsContainer& container, IPointView* pointView);
     void AddPoint(const std::shared_ptr<IPointController>& point);
     void RemovePoint(const std::string& id);
+    void LinkParents();
+    bool RebindInPlace(const IPointsContainer& container, const std::vector<IPointView*>& views);
 
     platform::json::OrderedMap<std::string, std::shared_ptr<IPointController>> _points;
     std::map<int32_t, int32_t> _pointTypeCount;
     std::shared_ptr<IPointsSystem> _pointSystem;
+    // Buffers of RefreshPoints, kept between calls for their capacity.
+    std::vector<IPointView*> _refreshViews;
+    std::vector<std::string> _refreshOwners;
+    std::string _refreshId;
 };
 
 } // namespace scene

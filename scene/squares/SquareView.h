@@ -36,6 +36,7 @@ public:
     std::vector<game::buildings::IBuildingView*> Buildings() const override { return _buildings; }
     std::string Id() const override;
     std::vector<IPointView*> Points() const override { return _points; }
+    void CopyPointsTo(std::vector<IPointView*>& out) const override { out.assign(_points.begin(), _points.end()); }
     void Initialize() override;
     void Dispose() override;
     void Show(game::squares::SquareController&) override {}

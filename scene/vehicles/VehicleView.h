@@ -78,6 +78,7 @@ public:
     platform::pathfinding::PathRequester* PathfindingSeeker() const override { return _seeker; }
     std::string Id() const override;
     std::vector<IPointView*> Points() const override { return _points; }
+    void CopyPointsTo(std::vector<IPointView*>& out) const override { out.assign(_points.begin(), _points.end()); }
 
     void OnNavigationCompleted() override;
     void OnNavigationSegmentCompleted(const glm::vec3& directionNextPoint) override;

@@ -13,7 +13,10 @@ class UnitWalkModel {
 public:
     static constexpr int MAX_SEGMENTS = 2500;
 
-    explicit UnitWalkModel(bool curves = false) : useCurves(curves) {}
+    // Room for a first walk of a few dozen legs comes with the walker, so that the walk that follows
+    // its first path search does not grow the storage step by step.
+    explicit UnitWalkModel(bool curves = false) : useCurves(curves) { Segments.reserve(kFirstRoom); }
+    static constexpr size_t kFirstRoom = 32;
 
     bool useCurves = false;
     int CurrentReadSegment = 0;

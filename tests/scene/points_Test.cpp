@@ -142,9 +142,48 @@ TEST_F(Points, MarkersUnderMarkersBecomeChildren)
     EXPECT_EQ(parent->Hierarchy()->FindFirst([](IPointController* p) { return p->Id() == "S_Work_2"; }),
               table->Find("S_Work_2"));
 
-    table->RemoveAllPoints(&v);
+    // The next visual of the same shape links its children once, to the same parent.
+    Visual next("S");
+    PointView* nextParking = next.Add(ePointType::Vehicle);
+    next.Add(ePointType::Work, nextParking->gameObject());
+    next.Add(ePointType::Work, nextParking->gameObject());
+    table->RefreshPoints(&next);
+    ASSERT_EQ(parent->Hierarchy()->Children().size(), 2u);
+    EXPECT_EQ(parent->View(), nextParking);
+    EXPECT_EQ(table->Find("S_Work_1")->Hierarchy()->Parent, parent);
+
+    table->RemoveAllPoints(&next);
     EXPECT_EQ(table->Count(), 0);
     EXPECT_TRUE(registry->Find("S_Vehicle_1")->Hierarchy()->Children().empty());
+}
+
+TEST_F(Points, AVisualOfOtherKindsOrOrderRenumbersTheTable)
+{
+    struct Case {
+        std::vector<ePointType> before, after;
+        std::vector<std::string> ids;
+    };
+    const ePointType V = ePointType::Vehicle, W = ePointType::Work;
+    const std::vector<Case> cases = {
+        {{V, W}, {W, V}, {"R_Work_1", "R_Vehicle_1"}},
+        {{V, W}, {V, V}, {"R_Vehicle_1", "R_Vehicle_2"}},
+        {{V, W}, {V, W, W}, {"R_Vehicle_1", "R_Work_1", "R_Work_2"}},
+        {{V, W, W}, {V, W}, {"R_Vehicle_1", "R_Work_1"}},
+    };
+    for (const Case& c : cases) {
+        auto table = Table();
+        Visual first("R"), second("R");
+        for (ePointType t : c.before) first.Add(t);
+        for (ePointType t : c.after) second.Add(t);
+        table->RefreshPoints(&first);
+        table->Find("R_Vehicle_1")->Assign("3");
+        table->RefreshPoints(&second);
+        EXPECT_EQ(Ids(second), c.ids);
+        EXPECT_EQ(table->Count(), static_cast<int>(c.ids.size()));
+        EXPECT_EQ(table->Find("R_Vehicle_1")->AssignedId(), "3");
+        for (size_t i = 0; i < c.ids.size(); ++i) EXPECT_EQ(table->Find(c.ids[i])->View(), second.markers[i]);
+        table->RemoveAllPoints(&second);
+    }
 }
 
 TEST_F(Points, ContainersOfOneNameSharePointsAndTheRegistryRefusesDuplicates)
