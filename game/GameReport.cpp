@@ -20,6 +20,7 @@
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "meta/timedbonus/TimedBonusService.h"
+#include "meta/vip/VipService.h"
 #include "game/globals/IGlobalsService.h"
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/time/TimeService.h"
@@ -228,6 +229,16 @@ std::string GameReport::CardsSummary() const
     return fmt::format("cards {}/{}", owned, all.size());
 }
 
+std::string GameReport::VipSummary() const
+{
+    auto vips = std::dynamic_pointer_cast<meta::VipService>(_container ? _container->TryResolve<meta::IVipService>() : nullptr);
+    std::string out;
+    if (vips)
+        for (const auto& vip : vips->VipControllers())
+            if (vip->Model().IsShown) out += (out.empty() ? "" : ",") + vip->Model().StaticId;
+    return "vip " + (out.empty() ? std::string("-") : out);
+}
+
 std::string GameReport::TimedBonusSummary() const
 {
     auto c = _container;
@@ -271,9 +282,9 @@ std::string GameReport::Line() const
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
     return fmt::format(
-        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} | {} |{}",
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |{}",
         clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
-        UnitsSummary(), CityScenesSummary(), QuestSummary(), CardsSummary(), TimedBonusSummary(), levels);
+        UnitsSummary(), CityScenesSummary(), QuestSummary(), CardsSummary(), VipSummary(), TimedBonusSummary(), levels);
 }
 
 } // namespace game

@@ -44,6 +44,8 @@ public:
     // "cards O/N": the cards at level 1 or more, and all cards.
     std::string CardsSummary() const;
     // "bonus" and the running timed bonuses in creation order with their whole seconds left, or "-".
+    // The visitors shown and waiting to be met, in balance order.
+    std::string VipSummary() const;
     std::string TimedBonusSummary() const;
     // Per unlocked district: its number, level and fire progress towards the next level.
     std::string DistrictsProgressSummary() const;

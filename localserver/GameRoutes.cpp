@@ -165,7 +165,7 @@ RouteReply BuyInGame(RouteContext& ctx, const Offers& offers)
 
 // The game-service routes whose services arrive with the meta and core-systems modules.
 constexpr const char* kNotAnsweredYet[] = {
-    "CharacterService/EvolveCharacter", "Spin/Launch", "IncrementalSales/Purchase",
+    "CharacterService/EvolveCharacter", "IncrementalSales/Purchase",
     "User/ChangeAvatar", "User/ConvertResource", "User/FillWarehouse",
     "ChatService/AddMessage", "ChatService/GetHistory",
 };

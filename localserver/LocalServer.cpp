@@ -658,7 +658,7 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterSaveRoutes(server);
     RegisterTokenRoutes(server);
     // The framework routes, login among them, share one reading of the game data.
-    auto gameData = std::make_shared<ServerGameData>(server.Options().contentRoot);
+    auto gameData = std::make_shared<ServerGameData>(server.Options().contentRoot, server.Options().gachaRandom);
     RegisterLoginRoutes(server, gameData);
     RegisterGameRoutes(server);
     RegisterPremiumRoutes(server);
@@ -671,7 +671,7 @@ void RegisterAllRoutes(LocalServer& server)
     RegisterFriendRoutes(server, gameData);
     RegisterClanRoutes(server, gameData);
     RegisterQuestRoutes(server, gameData);
-    RegisterMetaRoutes(server);
+    RegisterMetaRoutes(server, gameData);
 }
 
 } // namespace localserver

@@ -104,6 +104,8 @@ struct LocalServerOptions {
     // Every "now" of the server in Unix seconds (logins, users, login days, sessions, tokens). Called
     // from the server's threads, so it must be safe to call from any thread; empty means the system clock.
     std::function<std::int64_t()> nowSeconds = nullptr;
+    // The spins' draws, n -> [0, n); empty means a seeded engine. Set only by tests.
+    std::function<std::int32_t(std::int32_t)> gachaRandom = nullptr;
 };
 
 // Reads the connection settings ("readTimeoutSeconds", "writeTimeoutSeconds", "headerDeadlineSeconds",

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace localserver {
 
 class LocalServer;
+class ServerGameData;
 
-// The meta game's routes: "Goal/Reach" and "Goal/SetupDimension".
-void RegisterMetaRoutes(LocalServer& server);
+// The meta game's routes: "Goal/Reach", "Goal/SetupDimension" and "Spin/Launch".
+void RegisterMetaRoutes(LocalServer& server, std::shared_ptr<ServerGameData> data);
 
 } // namespace localserver

@@ -25,12 +25,16 @@ std::optional<std::string> ReadFile(const std::string& path)
 }
 } // namespace
 
-ServerGameData::ServerGameData(const std::string& contentRoot) : _static(std::make_shared<server::gamedata::GameStaticModel>())
+ServerGameData::ServerGameData(const std::string& contentRoot, std::function<int32_t(int32_t)> gachaRandom)
+    : _static(std::make_shared<server::gamedata::GameStaticModel>()), _gachaRandom(std::move(gachaRandom))
 {
+    if (!_gachaRandom)
+        _gachaRandom = [this](int32_t n) { return static_cast<int32_t>(std::uniform_int_distribution<int32_t>(0, n - 1)(_random)); };
     if (contentRoot.empty()) return;
     if (auto text = ReadFile(contentRoot + "/gamedata/gamedata.json")) {
         auto bundle = nlohmann::json::parse(*text, nullptr, false);
         if (bundle.is_object() && bundle.contains("gameData") && bundle["gameData"].is_object()) {
+            ReadCards(bundle["gameData"]);
             try {
                 kernel::JsonSystem json(nullptr);
                 json.PopulateObject(bundle["gameData"].dump(), *_static);
@@ -46,13 +50,47 @@ ServerGameData::ServerGameData(const std::string& contentRoot) : _static(std::ma
         if (settings.is_object() && settings.contains("buildingTimeWindowSeconds") &&
             settings["buildingTimeWindowSeconds"].is_number_integer())
             _buildingTimeWindow = settings["buildingTimeWindowSeconds"].get<int>();
+        if (settings.is_object())
+            _gemsPerRecycledFragment = SettingInt(settings, "gemsPerRecycledFragment", 1, 0, 1'000'000);
     }
     if (auto text = ReadFile(contentRoot + "/localserver/gacha.json")) {
         _gacha = std::make_unique<ornavik::gacha::GachaController>([this](int32_t n) {
             return static_cast<int32_t>(std::uniform_int_distribution<int32_t>(0, n - 1)(_random));
         });
         _gacha->SetDefinition(*text);
+        _gachaText = *text;
     }
+}
+
+void ServerGameData::ReadCards(const nlohmann::json& gameData)
+{
+    auto cards = gameData.find("cards");
+    if (cards == gameData.end() || !cards->is_object()) return;
+    for (const auto& [id, record] : cards->items()) {
+        if (!record.is_object()) continue;
+        CardRule rule;
+        rule.maxLevel = record.value("maxLevel", 0);
+        auto table = record.find("fragmentsToLevelUp");
+        if (table != record.end() && table->is_array())
+            for (const auto& entry : *table) rule.fragmentsToLevelUp.push_back(entry.is_number_integer() ? entry.get<int32_t>() : 0);
+        _cards[id] = std::move(rule);
+    }
+}
+
+std::optional<ServerGameData::CardRule> ServerGameData::Card(const std::string& cardId) const
+{
+    auto it = _cards.find(cardId);
+    if (it == _cards.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> ServerGameData::LaunchFresh(const std::string& gacha)
+{
+    std::lock_guard lock(_gachaMutex);
+    if (!_gachaText) return std::nullopt;
+    ornavik::gacha::GachaController controller([this](int32_t n) { return _gachaRandom(n); });
+    controller.SetDefinition(*_gachaText);
+    return controller.Launch(gacha);
 }
 
 bool ServerGameData::HasGacha(const std::string& gacha)

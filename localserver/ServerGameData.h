@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -24,7 +26,8 @@ namespace localserver {
 // and last until the server restarts.
 class ServerGameData {
 public:
-    explicit ServerGameData(const std::string& contentRoot);
+    // `gachaRandom` (n -> [0, n)) replaces the seeded engine of the spins; tests script the draws with it.
+    explicit ServerGameData(const std::string& contentRoot, std::function<int32_t(int32_t)> gachaRandom = nullptr);
 
     const std::shared_ptr<server::gamedata::GameStaticModel>& Static() const { return _static; }
     int BuildingTimeWindowSeconds() const { return _buildingTimeWindow; }
@@ -32,10 +35,28 @@ public:
     bool HasGacha(const std::string& gacha);
     // The launch answer (a JSON array), none when there is no gacha file or the gacha is unknown.
     std::optional<std::string> Launch(const std::string& gacha);
+    // A launch on a controller of its own, read afresh from the definition: a row's qty is what it gives
+    // in one launch, so nothing one spin draws lowers the next. None when there is no gacha file or the
+    // gacha is unknown.
+    std::optional<std::string> LaunchFresh(const std::string& gacha);
+
+    // The levelling table of a card of the bundle; none for an id the bundle does not list.
+    struct CardRule {
+        int32_t maxLevel = 0;
+        std::vector<int32_t> fragmentsToLevelUp;
+    };
+    std::optional<CardRule> Card(const std::string& cardId) const;
+    int GemsPerRecycledFragment() const { return _gemsPerRecycledFragment; }
 
 private:
+    void ReadCards(const nlohmann::json& gameData);
+
     std::shared_ptr<server::gamedata::GameStaticModel> _static;
     int _buildingTimeWindow = 120;
+    int _gemsPerRecycledFragment = 1;
+    std::map<std::string, CardRule> _cards;
+    std::optional<std::string> _gachaText;
+    std::function<int32_t(int32_t)> _gachaRandom;
     std::mutex _gachaMutex;
     std::mt19937 _random{std::random_device{}()};
     std::unique_ptr<ornavik::gacha::GachaController> _gacha;

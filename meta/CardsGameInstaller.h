@@ -4,6 +4,7 @@
 #include "meta/cards/CardsDataService.h"
 #include "meta/cards/CardsEventsListener.h"
 #include "meta/cards/CardsInstallers.h"
+#include "meta/cards/GachaSpinLauncher.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
@@ -18,6 +19,7 @@ public:
         container.Bind<ICardModelFactory>().To<CardModelFactory>().AsSingle();
         container.Bind<ICardsDataService>().To<CardsDataService>().AsSingle();
         container.Bind<ICardsEventsListener>().To<CardsEventsListener>().AsSingle();
+        container.Bind<IGachaSpinLauncher>().To<GachaSpinLauncher>().AsSingle();
     }
 };
 

@@ -11,11 +11,4 @@ public:
     virtual void Dispose() = 0;
 };
 
-class NoVipService final : public IVipService {
-public:
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-};
-
 } // namespace meta

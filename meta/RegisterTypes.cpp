@@ -2,6 +2,7 @@
 #include "meta/debug/CheatsInstaller.h"
 #include "meta/effects/AnimationEffects.h"
 #include "meta/notifications/FlameWardsNotificationGenerator.h"
+#include "meta/purchases/DIGachaInstaller.h"
 #include "meta/RegisterTypes.h"
 #include "meta/statistics/RegisterStatisticsJsonTypes.h"
 #include "meta/TutorialsSceneInstaller.h"
@@ -31,6 +32,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<ExplosionTrigger>("ExplosionTrigger");
     registry.RegisterComponent<FlameWardsNotificationGenerator>("FlameWardsNotificationGenerator");
     registry.RegisterComponent<CheatsInstaller>("CheatsInstaller");
+    registry.RegisterComponent<DIGachaInstaller>("DIGachaInstaller");
+    registry.RegisterComponent<DIInGameSystemInstaller>("DIInGameSystemInstaller");
     registry.RegisterComponent<AnimationEffects>("AnimationEffects");
     registry.RegisterComponent<ParticlePlayer>("ParticlePlayer");
     statistics::RegisterStatisticsJsonTypes();

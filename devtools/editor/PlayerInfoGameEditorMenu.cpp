@@ -5,6 +5,7 @@
 #include "devtools/editor/CoreServerGameEditorMenu.h"
 #include "devtools/editor/GameEditor.h"
 #include "devtools/editor/GameEditorUI.h"
+#include "devtools/editor/InAppGameEditorMenu.h"
 #include "devtools/editor/PanelServices.h"
 #include "devtools/editor/TestUIGameEditorMenu.h"
 #include "kernel/messaging/IMessageBus.h"
@@ -119,6 +120,7 @@ void GameEditorRegister::Start()
     editor->RegisterMenu(TestUIGameEditorMenu::instance());
     editor->RegisterMenu(TestUIGameEditorMenu2::instance());
     editor->RegisterMenu(CoreServerGameEditorMenu::instance());
+    editor->RegisterMenu(InAppGameEditorMenu::instance());
     editor->RegisterMenu(PlayerInfoGameEditorMenu::instance());
 }
 

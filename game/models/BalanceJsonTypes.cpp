@@ -11,6 +11,7 @@
 #include "meta/bonus/FireBonusStaticModel.h"
 #include "meta/cards/CardDynamicModel.h"
 #include "meta/cards/CardStaticModel.h"
+#include "meta/purchases/FireGachaSpinStaticModel.h"
 #include "meta/vip/FireVipStaticModel.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterBalanceJsonTypes(platform::json::Registry& registry)
     registry.Register<meta::CardStaticModel>("CardStaticModel");
     registry.Register<meta::CardDynamicModel>("CardDynamicModel");
     registry.Register<meta::FireVipStaticModel>("FireVipStaticModel");
+    registry.Register<meta::FireGachaSpinStaticModel, server::gamedata::GachaSpinStaticModel>("FireGachaSpinStaticModel");
 }
 
 } // namespace game

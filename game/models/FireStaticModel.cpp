@@ -1,12 +1,14 @@
 #include "game/models/FireStaticModel.h"
 
 #include "game/models/BalanceCheck.h"
+#include "meta/purchases/FireGachaSpinStaticModel.h"
 
 #include <fmt/format.h>
 
 namespace game {
 
-FireStaticModel::FireStaticModel() = default;
+// The spins are card packs here: their records carry the pack's tier and fragments per tier.
+FireStaticModel::FireStaticModel() { spins.UseRecordType<meta::FireGachaSpinStaticModel>(); }
 FireStaticModel::~FireStaticModel() = default;
 
 void FireStaticModel::JsonFields(platform::json::FieldList<FireStaticModel>& f)

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "scene/units/IUnitSystem.h"
 #include "scene/units/UnitController.h"
+#include "ui/FireUISystem.h"
 
 namespace meta {
 
@@ -21,8 +22,10 @@ void VipEventsListener::OnVipAvailable(VipController& controller)
         platform::engine::Log::Error("Invalid vip controller");
         return;
     }
-    // The main screen's badge is the interface's; until it takes the visitor the count stands for it.
     ++_available;
+    // The badge is the main screen's: a run without the interface (tools, headless tests) just counts.
+    if (auto container = _container.lock())
+        if (auto ui = container->TryResolve<ui::FireUISystem>()) ui->ShowVipWidget(static_cast<FireVipController*>(&controller));
 }
 
 void VipEventsListener::OnVipClaimed(VipController& controller)

@@ -16,6 +16,7 @@
 #include "devtools/editor/CoreServerGameEditorMenu.h"
 #include "devtools/editor/GameEditor.h"
 #include "devtools/editor/GameEditorSettings.h"
+#include "devtools/editor/InAppGameEditorMenu.h"
 #include "devtools/editor/PlayerInfoGameEditorMenu.h"
 #include "devtools/editor/TestUIGameEditorMenu.h"
 #include "kernel/Kernel.h"
@@ -25,6 +26,7 @@
 #include "kernel/messaging/MessageBus.h"
 #include "kernel/messaging/MessageBusController.h"
 #include "kernel/tasks_Support.h"
+#include "meta/purchases/InGameSystem.h"
 #include "platform/di/Container.h"
 #include "platform/di/MonoInstaller.h"
 #include "platform/di/SceneContext.h"
@@ -37,6 +39,8 @@
 #include "platform/gui/ImmediateGui.h"
 #include "server/UserModel.h"
 #include "server/calls/CallEcho.h"
+#include "server/calls/CoreServerSettings.h"
+#include "server/calls/InboxQuestCalls.h"
 #include "server/calls/IWebCallEngine.h"
 #include "server/calls_Support.h"
 #include "server/gamedata/GameStaticModel.h"
@@ -114,6 +118,7 @@ public:  // the cases' set-up lambdas reach these through a plain reference
         TestUIGameEditorMenu2::SetInstance(nullptr);
         CoreServerGameEditorMenu::SetInstance(nullptr);
         PlayerInfoGameEditorMenu::SetInstance(nullptr);
+        InAppGameEditorMenu::SetInstance(nullptr);
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 
@@ -195,8 +200,7 @@ TEST_F(PanelTest, TheBarHoldsTheRegisteredPanelsInOrderAndTheSecondTestPanelHasN
     Overlay();
     std::vector<std::string> bar;
     for (const IGameEditorMenu* menu : editor().menuBar()) bar.push_back(menu->name());
-    // The in-game purchase panel is not built yet; it would sit between "CoreServer" and "Player".
-    EXPECT_EQ(bar, (std::vector<std::string>{"TestUI", "CoreServer", "Player"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"TestUI", "CoreServer", "InApp", "Player"}));
     std::vector<std::string> drawn;
     for (const auto& n : frame())
         if (n.kind == GuiNodeKind::Button) drawn.push_back(n.text);
@@ -255,6 +259,15 @@ TEST_F(PanelTest, APanelMissingAServiceShowsOneLabelLogsAtEachOpeningAndTriesAga
          },
          "No current scene", "TestUI2"},
         {"Player", [](PanelTest&) {}, "No scene context", "Register"},
+        {"InApp", [](PanelTest&) {}, "No scene context", "\u25B7 InGames"},
+        {"InApp",
+         [](PanelTest& t) {
+             t.Context([](Container& c) {
+                 c.Bind<server::gamedata::IGameStaticModel>().FromInstance(
+                     std::static_pointer_cast<server::gamedata::IGameStaticModel>(std::make_shared<server::gamedata::GameStaticModel>()));
+             });
+         },
+         "No in-game purchase system", "\u25B7 InGames"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.panel) + ": " + k.label);
@@ -577,6 +590,90 @@ TEST_F(TestPanelsTest, WithTheSectionClosedNeitherPickedValueChanges)
     EXPECT_EQ(panel->test5, 7);
     EXPECT_EQ(panel->test6, "X");
     EXPECT_FALSE(HasButton("Value1"));
+}
+
+// --- the in-game purchase panel ---
+
+class InAppPanelTest : public PanelTest {
+protected:
+    void World(bool offers = true)
+    {
+        staticModel = std::make_shared<server::gamedata::GameStaticModel>();
+        if (offers) {
+            for (const char* id : {"OFFER_A", "OFFER_B"}) {
+                auto offer = std::make_shared<server::gamedata::InGameStaticModel>();
+                offer->id = id;
+                offer->code = std::string("code_") + id;
+                staticModel->SetInGame(id, offer);
+            }
+        }
+        Context([this](Container& c) {
+            CallServices(c, false);
+            c.Bind<server::CoreServerSettings>().FromInstance(std::make_shared<server::CoreServerSettings>());
+            c.BindFactory<server::CallInGame::Factory>().NonLazy();
+            c.Bind<server::gamedata::IGameStaticModel>().FromInstance(
+                std::static_pointer_cast<server::gamedata::IGameStaticModel>(staticModel));
+            c.BindInterfacesAndSelfTo<meta::InGameSystem>().AsSingle();
+        });
+        Overlay();
+    }
+    std::vector<std::string> Labels() const
+    {
+        std::vector<std::string> out;
+        for (const auto& n : frame())
+            if (n.kind == GuiNodeKind::Label && n.text.rfind("InGame ", 0) == 0) out.push_back(n.text);
+        return out;
+    }
+    std::shared_ptr<server::gamedata::GameStaticModel> staticModel;
+};
+
+TEST_F(InAppPanelTest, EachOfferBuysOnceAtATimeAndTheLabelFollowsThePurchase)
+{
+    World();
+    GuiDriver driver(*app);
+    driver.Press("InApp");
+    EXPECT_FALSE(HasButton("code_OFFER_A(OFFER_A)"));  // collapsed at every opening
+    driver.Press("\u25B7 InGames");
+    EXPECT_EQ(Labels(), std::vector<std::string>{"InGame success"});  // nothing bought since the start
+    ASSERT_TRUE(HasButton("code_OFFER_A(OFFER_A)"));
+    ASSERT_TRUE(HasButton("code_OFFER_B(OFFER_B)"));
+
+    driver.Press("code_OFFER_B(OFFER_B)");
+    EXPECT_EQ(engine->calls.size(), 1u);
+    Step();  // the label of the pass with the press was drawn before the button
+    EXPECT_EQ(Labels(), std::vector<std::string>{"InGame in process"});
+    // A second press before the answer, on either offer, starts nothing.
+    driver.Press("code_OFFER_A(OFFER_A)");
+    driver.Press("code_OFFER_B(OFFER_B)");
+    EXPECT_EQ(engine->calls.size(), 1u);
+    Step();
+    EXPECT_EQ(Labels(), std::vector<std::string>{"InGame in process"});
+    engine->End(0, 2);
+    Step();
+    EXPECT_EQ(Labels(), std::vector<std::string>{"InGame error"});
+    driver.Press("code_OFFER_A(OFFER_A)");
+    ASSERT_EQ(engine->calls.size(), 2u);
+    engine->End(1, 1);
+    Step();
+    EXPECT_EQ(Labels(), std::vector<std::string>{"InGame success"});
+
+    // Leaving and coming back starts collapsed again.
+    Reopen(driver, "InApp");
+    EXPECT_FALSE(HasButton("code_OFFER_A(OFFER_A)"));
+}
+
+TEST_F(InAppPanelTest, WithNoOffersTheOpenSectionShowsOnlyTheStatus)
+{
+    World(false);
+    GuiDriver driver(*app);
+    driver.Press("InApp");
+    driver.Press("\u25B7 InGames");
+    EXPECT_EQ(Labels(), std::vector<std::string>{"InGame success"});
+    size_t buttons = 0;
+    for (const auto& n : frame()) buttons += n.kind == GuiNodeKind::Button && n.text.find('(') != std::string::npos;
+    EXPECT_EQ(buttons, 0u);
+    EXPECT_EQ(InAppGameEditorMenu::StatusLabel(3), "InGame canceled");
+    EXPECT_EQ(InAppGameEditorMenu::StatusLabel(4), "");
 }
 
 } // namespace

@@ -166,7 +166,7 @@ TEST_F(GameRoutes, FixedAnswersAndRefreshes)
 
 TEST_F(GameRoutes, RoutesNotAnsweredYetPassTheSessionCheckThenAnswerMinusOne)
 {
-    for (const char* route : {"CharacterService/EvolveCharacter", "Spin/Launch", "ChatService/AddMessage",
+    for (const char* route : {"CharacterService/EvolveCharacter", "ChatService/AddMessage",
                               "ChatService/GetHistory", "IncrementalSales/Purchase", "User/ChangeAvatar"}) {
         EXPECT_EQ(Codes(Post(route, {{"session", aliceSession}})), std::make_pair(2, -1)) << route;
         EXPECT_EQ(Codes(Post(route, {{"session", "not-a-session"}})), std::make_pair(2, 100)) << route;

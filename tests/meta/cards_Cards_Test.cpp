@@ -199,7 +199,7 @@ TEST_F(Cards, ACardNeverHeldGetsAFreshRecordAndNoBonusWhileOwnedOnesApplyTheirsA
     EXPECT_FALSE(service->Find("A"));
 }
 
-TEST(CardsGameInstaller, BindsTheModuleAndTheGamesThreePortsAsSingles)
+TEST(CardsGameInstaller, BindsTheModuleAndTheGamesPortsAsSingles)
 {
     auto container = platform::di::Container::Create();
     container->Install<meta::CardsGameInstaller>();
@@ -208,7 +208,8 @@ TEST(CardsGameInstaller, BindsTheModuleAndTheGamesThreePortsAsSingles)
     EXPECT_TRUE(container->HasBinding<meta::ICardModelFactory>());
     EXPECT_TRUE(container->HasBinding<meta::ICardsDataService>());
     EXPECT_TRUE(container->HasBinding<meta::ICardsEventsListener>());
-    EXPECT_EQ(container->BindingCount(), 5u);
+    EXPECT_TRUE(container->HasBinding<meta::IGachaSpinLauncher>());
+    EXPECT_EQ(container->BindingCount(), 6u);
 }
 
 TEST(CardModel, TheFragmentTableIsReadClampedAndACopyKeepsTheState)
