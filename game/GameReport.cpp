@@ -25,6 +25,7 @@
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/time/TimeService.h"
 #include "meta/quests/FireQuestSystem.h"
+#include "meta/cards/ICardsService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
@@ -35,6 +36,7 @@
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/UserModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -219,6 +221,14 @@ std::string GameReport::QuestSummary() const
     return fmt::format("quest {} {}{}", model->id, progress, quest->IsCompleted() ? " done" : "");
 }
 
+std::string GameReport::CardsSummary() const
+{
+    auto cards = _container ? _container->TryResolve<meta::ICardsService>() : nullptr;
+    const auto all = cards ? cards->Find(meta::CardFilter()) : std::vector<std::shared_ptr<meta::CardController>>{};
+    const auto owned = std::count_if(all.begin(), all.end(), [](const auto& card) { return card->Model && card->Model->level >= 1; });
+    return fmt::format("cards {}/{}", owned, all.size());
+}
+
 std::string GameReport::VipSummary() const
 {
     auto vips = std::dynamic_pointer_cast<meta::VipService>(_container ? _container->TryResolve<meta::IVipService>() : nullptr);
@@ -272,9 +282,9 @@ std::string GameReport::Line() const
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
     return fmt::format(
-        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} | {} |{}",
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |{}",
         clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
-        UnitsSummary(), CityScenesSummary(), QuestSummary(), VipSummary(), TimedBonusSummary(), levels);
+        UnitsSummary(), CityScenesSummary(), QuestSummary(), CardsSummary(), VipSummary(), TimedBonusSummary(), levels);
 }
 
 } // namespace game

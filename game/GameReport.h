@@ -41,6 +41,8 @@ public:
     // "quest Q P": the active group's recommended quest and its first goal's progress, " done" once
     // completed; "quest -" without one.
     std::string QuestSummary() const;
+    // "cards O/N": the cards at level 1 or more, and all cards.
+    std::string CardsSummary() const;
     // "bonus" and the running timed bonuses in creation order with their whole seconds left, or "-".
     // The visitors shown and waiting to be met, in balance order.
     std::string VipSummary() const;

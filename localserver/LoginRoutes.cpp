@@ -1,5 +1,6 @@
 #include "localserver/LoginRoutes.h"
 
+#include "localserver/CardStore.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/LocalServer.h"
 #include "localserver/QuestRoutes.h"
@@ -101,6 +102,8 @@ RouteReply LoginReply(RouteContext& ctx, const PublishedBundle& bundle, const st
     nlohmann::ordered_json dynamicData = FrameworkStore::DynamicMaps(ctx.db, userId);
     dynamicData["progress"] = UserStore::Progress(ctx.db, userId);
     if (data) QuestStore::AddRecords(ctx.db, userId, dynamicData);
+    // Always present, so a device that played another account before holds none of its cards.
+    dynamicData["cards"] = CardStore::Records(ctx.db, userId);
     reply.fields["dynamicData"] = std::move(dynamicData);
     return reply;
 }

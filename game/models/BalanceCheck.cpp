@@ -107,6 +107,18 @@ std::vector<std::string> BalanceCheck::Problems(const FireStaticModel& model)
     CheckIds(model.vips, "vips", out);
     CheckIds(model.prestiges, "prestiges", out);
 
+    for (const auto& [id, card] : model.cards) {
+        if (!card) continue;
+        const auto& table = card->fragmentsToLevelUp;
+        if (table.empty() || std::any_of(table.begin(), table.end(), [](int32_t n) { return n <= 0; }))
+            out.push_back(fmt::format("The card {} has an empty or non-positive fragment table; it stops levelling there.", id));
+        else if (static_cast<int32_t>(table.size()) < card->maxLevel)
+            out.push_back(fmt::format("The card {} lists {} fragment counts for {} levels.", id, table.size(), card->maxLevel));
+        else if (table.front() != 1)
+            out.push_back(fmt::format("The card {} needs {} fragments for level 1; its first fragment should give it.", id, table.front()));
+        if (!model.bonuses.Contains(card->bonusId))
+            out.push_back(fmt::format("The card {} names the bonus {}, which has no record.", id, card->bonusId));
+    }
     for (const auto& [id, bonus] : model.bonuses)
         if (bonus && bonus->bonus.empty())
             out.push_back(fmt::format("The bonus {} has no values; it reads -1 at every level.", id));

@@ -12,8 +12,8 @@ inline float CardBonus(const ICardsService* cards, const std::string& cardId)
 {
     if (!cards) return 0.0f;
     auto card = cards->Find(cardId);
-    if (!card || !card->bonus) return 0.0f;
-    return card->bonus->Model().CurrentBonus();
+    if (!card || !card->Bonus) return 0.0f;
+    return card->Bonus->Model().CurrentBonus();
 }
 
 } // namespace meta

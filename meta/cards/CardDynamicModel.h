@@ -7,17 +7,20 @@
 
 namespace meta {
 
-// The player's state of one card, from the server.
+// The player's state of one card, as the server keeps it.
 struct CardDynamicModel {
     std::string id;
+    std::string templateId;
     int32_t level = 0;
-    int32_t amount = 0;
+    // Fragments collected toward the next level.
+    int32_t tokens = 0;
 
     static void JsonFields(platform::json::FieldList<CardDynamicModel>& f)
     {
         f.Field("id", &CardDynamicModel::id);
+        f.Field("templateId", &CardDynamicModel::templateId);
         f.Field("level", &CardDynamicModel::level);
-        f.Field("amount", &CardDynamicModel::amount);
+        f.Field("tokens", &CardDynamicModel::tokens);
     }
 };
 

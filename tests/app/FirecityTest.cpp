@@ -279,8 +279,9 @@ TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
         const int a = std::min(static_cast<int>(std::floor(std::stod(line.substr(out + 6)))), 20);
         const std::string quest = a == 20 ? "| quest QUEST_FIRES_01 20/20 done |" : "| quest QUEST_FIRES_01 " + std::to_string(a) + "/20 |";
         EXPECT_NE(line.find(quest), std::string::npos) << quest << " in " << line;
-        // Video ads are off in the shipped settings, so no visitor can turn up.
-        EXPECT_NE(line.find(" | vip - | bonus - |"), std::string::npos) << line;
+        // No pack is opened in a plain run (every shipped card listed, none owned), and video ads are off in the
+        // shipped settings, so no visitor can turn up.
+        EXPECT_NE(line.find(" | cards 0/20 | vip - | bonus - |"), std::string::npos) << line;
     }
 }
 

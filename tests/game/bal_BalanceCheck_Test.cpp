@@ -36,7 +36,7 @@ ordered_json SoundBundle()
                              "decoCars"})
         gd["dangers"]["DANGERS_D01"][list] = {1, 2};
     gd["fireStations"]["D01_STATION"] = {{"id", "D01_STATION"}, {"districtNumber", 1}};
-    gd["cards"]["MONEY_PRINTER"] = {{"id", "MONEY_PRINTER"}, {"bonusId", "B1"}};
+    gd["cards"]["MONEY_PRINTER"] = {{"id", "MONEY_PRINTER"}, {"bonusId", "B1"}, {"maxLevel", 2}, {"fragmentsToLevelUp", {1, 4}}};
     gd["bonuses"]["B1"] = {{"id", "B1"}, {"maxLevel", 2}, {"bonus", {0, 0.1}}};
     gd["managers"]["M1"] = {{"id", "M1"}, {"type", "Profits"}, {"value", 0.1}};
     gd["vips"]["MONEY_VIP"] = {{"id", "MONEY_VIP"}, {"initialDelay", 90}, {"delay", {240}}, {"rewardDuration", {60}}};
@@ -113,6 +113,18 @@ TEST(BalanceCheckPass, EachFaultIsLoggedOnceAfterTheBundleIsAppliedAndNothingCha
         {"quest group lists a missing quest", [](ordered_json& gd) { gd["questGroups"]["QG"]["quests"] = {"Q1", "GHOST"}; },
          "#Balance# The quest group QG lists the missing quest GHOST.",
          [](const game::FireStaticModel& m) { return m.questGroups.Get("QG")->quests.size() == 2; }},
+        {"card table with a zero", [](ordered_json& gd) { gd["cards"]["MONEY_PRINTER"]["fragmentsToLevelUp"] = {1, 0}; },
+         "#Balance# The card MONEY_PRINTER has an empty or non-positive fragment table; it stops levelling there.",
+         [](const game::FireStaticModel& m) { return m.FindCardStaticModel("MONEY_PRINTER")->fragmentsToLevelUp[1] == 0; }},
+        {"card table shorter than its levels", [](ordered_json& gd) { gd["cards"]["MONEY_PRINTER"]["maxLevel"] = 3; },
+         "#Balance# The card MONEY_PRINTER lists 2 fragment counts for 3 levels.",
+         [](const game::FireStaticModel& m) { return m.FindCardStaticModel("MONEY_PRINTER")->maxLevel == 3; }},
+        {"card table not starting at 1", [](ordered_json& gd) { gd["cards"]["MONEY_PRINTER"]["fragmentsToLevelUp"] = {2, 4}; },
+         "#Balance# The card MONEY_PRINTER needs 2 fragments for level 1; its first fragment should give it.",
+         [](const game::FireStaticModel& m) { return m.FindCardStaticModel("MONEY_PRINTER")->fragmentsToLevelUp[0] == 2; }},
+        {"card bonus without a record", [](ordered_json& gd) { gd["cards"]["MONEY_PRINTER"]["bonusId"] = "GHOST"; },
+         "#Balance# The card MONEY_PRINTER names the bonus GHOST, which has no record.",
+         [](const game::FireStaticModel& m) { return m.FindCardStaticModel("MONEY_PRINTER")->bonusId == "GHOST"; }},
         {"water ratio not negative", [](ordered_json& gd) { gd["globals"]["WATER_TO_FIRE_RATIO"]["floatValue"] = 0; },
          "#Balance# The balance value WATER_TO_FIRE_RATIO must be negative, it is 0.",
          [](const game::FireStaticModel& m) { return m.FindGlobalBalanceEntry("WATER_TO_FIRE_RATIO")->floatValue == 0; }},

@@ -185,7 +185,7 @@ TEST(BalancePlayerModel, CardsAreReadFromAReplyAndClearedWithTheModel)
 {
     game::FireDynamicModel model;
     kernel::JsonSystem json(nullptr);
-    json.PopulateObject(R"({"cards":{"MONEY_PRINTER":{"id":"MONEY_PRINTER","level":3,"amount":7}}})",
+    json.PopulateObject(R"({"cards":{"MONEY_PRINTER":{"id":"MONEY_PRINTER","templateId":"MONEY_PRINTER","level":3,"tokens":7}}})",
                         model.JsonType(), dynamic_cast<void*>(&model));
     ASSERT_TRUE(model.cards.Get("MONEY_PRINTER"));
     EXPECT_EQ(model.cards.Get("MONEY_PRINTER")->level, 3);

@@ -104,11 +104,12 @@ TEST_F(LoginRoutes, RegistrationHandsOutDistinctUnguessableIdsAndTheStartingReso
         EXPECT_GT(r.body.value("time_reference", 0), 0);
         EXPECT_EQ(r.body["gameDataBundle"],
                   nlohmann::json({{"bundleName", "gamedata.json"}, {"crc", platform::crypto::Md5Hex(kBundle)}}));
-        // A new user holds his main character and no quests, groups or statistics (the bundle has no groups).
+        // A new user holds his main character and no quests, groups, statistics or cards (the bundle has no groups).
         const auto none = nlohmann::json::object();
         EXPECT_EQ(r.body["dynamicData"],
                   nlohmann::json({{"characters", {{"MAIN_PLAYER", {{"id", "MAIN_PLAYER-" + id}, {"level", 1}}}}},
-                                  {"progress", none}, {"questGroups", none}, {"quests", none}, {"statistics", none}}));
+                                  {"progress", none}, {"questGroups", none}, {"quests", none}, {"statistics", none},
+                                  {"cards", none}}));
     }
     EXPECT_EQ(ids.size(), 5u);
 }
