@@ -151,9 +151,16 @@ int FireStationAlertsCalculator::CalculateNumberOfAlerts()
     // One pointer captured: the test stays within the callable's own storage, so the walk allocates nothing.
     _fireStationsSystem->Any([&nearest](const game::stations::FireStationController& station) {
         if (!station.BaseView() || !station.Points()) return false;
-        const scene::IPointController* point = station.Points()->FindFirstOfType(scene::ePointType::WorldUI);
-        if (!point) return false;
-        const float distance = glm::distance(nearest.focus, point->View()->Position());
+        // The first bound marker of the kind, kept as it is found: each reading of a point's view
+        // resolves its handle again.
+        const scene::IPointView* marker = nullptr;
+        station.Points()->FindFirst([&marker](scene::IPointController* point) {
+            if (point->PointType() != static_cast<int32_t>(scene::ePointType::WorldUI)) return false;
+            marker = point->View();
+            return marker != nullptr;
+        });
+        if (!marker) return false;
+        const float distance = glm::distance(nearest.focus, marker->Position());
         if (distance < nearest.distance) {
             nearest.distance = distance;
             nearest.station = &station;
