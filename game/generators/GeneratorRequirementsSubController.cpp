@@ -62,6 +62,11 @@ void GeneratorRequirementsSubController::Initialize()
                                           : static_cast<int32_t>(std::min(record->requiredGeneratorsIds.size(),
                                                                           record->requiredGeneratorsLevels.size()));
     _resolved.clear();
+    _researchIndices.clear();
+    if (record == nullptr) return;
+    for (size_t i = 0; i < record->requiredGeneratorsIds.size(); ++i) {
+        if (record->requiredGeneratorsIds[i].find(kResearchMark) != std::string::npos) _researchIndices.push_back(i);
+    }
 }
 
 const IGeneratorController* GeneratorRequirementsSubController::Required(size_t index) const
@@ -177,9 +182,7 @@ const IGeneratorController* GeneratorRequirementsSubController::LevelCappingRese
 {
     const GeneratorStaticModel* record = Record();
     if (record == nullptr) return nullptr;
-    const auto& ids = record->requiredGeneratorsIds;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i].find(kResearchMark) == std::string::npos) continue;
+    for (const size_t i : _researchIndices) {
         const IGeneratorController* research = Required(i);
         if (!research) continue;
         const std::shared_ptr<GeneratorModel>& model = research->GeneratorBaseModel();

@@ -31,6 +31,7 @@ public:
     {
         RequirementsCount = 0;
         _resolved.clear();
+        _researchIndices.clear();
     }
 
     std::string GetRequiredGeneratorId(int32_t index) const;
@@ -64,6 +65,9 @@ private:
         const IGeneratorController* generator = nullptr;
     };
     mutable std::vector<Resolved> _resolved;
+    // Where the record's required ids name a research: the ids are fixed, and every cap check of a
+    // vehicle would otherwise search each of them for the mark.
+    std::vector<size_t> _researchIndices;
 
     // Weak: the system owns the generators that own this part.
     std::weak_ptr<IGeneratorsSystem> _generatorsSystem;
