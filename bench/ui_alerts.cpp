@@ -296,7 +296,7 @@ void BM_BadgesRecomputation_BesidePlainLoop(benchmark::State& state)
         int n = 0;
         for (const auto* g : queried) {
             if (g->IsAtMaxLevel()) continue;
-            const auto requirements = g->Requirements();
+            const auto& requirements = g->Requirements();
             if (requirements && !requirements->AreAllRequirementsMet()) continue;
             if (wallet->CanAffordCurrencyPrice(g->GeneratorCalculator()->GetCost(g->Level() + 1))) ++n;
         }

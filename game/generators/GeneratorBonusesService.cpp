@@ -72,9 +72,18 @@ float GeneratorBonusesService::GetCostReduction(const std::string& id)
 {
     auto generators = _generatorsSystem.lock();
     auto generator = generators ? generators->Find(id) : nullptr;
-    auto model = generator ? generator->GeneratorBaseModel() : nullptr;
+    const GeneratorModel* model = generator ? generator->GeneratorBaseModel().get() : nullptr;
     if (!model) return 0.0f;
     const std::string& card = CostReductionCard(*model);
+    return card.empty() ? 0.0f : meta::CardBonus(_cardsService.lock().get(), card);
+}
+
+float GeneratorBonusesService::GetModelCostReduction(const idle::IdleGeneratorModel& model)
+{
+    // The generators' calculators price their own GeneratorModel: its type and id name the card directly.
+    const auto* own = dynamic_cast<const GeneratorModel*>(&model);
+    if (!own) return GetCostReduction(model.id);
+    const std::string& card = CostReductionCard(*own);
     return card.empty() ? 0.0f : meta::CardBonus(_cardsService.lock().get(), card);
 }
 

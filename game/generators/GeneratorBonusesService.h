@@ -42,6 +42,7 @@ public:
     void Inject(platform::di::Container& container) override;
 
     float GetCostReduction(const std::string& id) override;
+    float GetModelCostReduction(const idle::IdleGeneratorModel& model) override;
     float GetProductionBonus(const std::string& id) override;
 
     // The card that lowers the price of a generator of that type and id; empty when none does.

@@ -28,7 +28,7 @@ public:
     using Factory = platform::di::PlaceholderFactory<GeneratorController<MODEL>, std::shared_ptr<MODEL>>;
 
     GeneratorController(std::shared_ptr<MODEL> model, platform::di::Container& container)
-        : idle::IdleGeneratorController(model), generatorModel(model)
+        : idle::IdleGeneratorController(model), generatorModel(model), _generatorBaseModel(model)
     {
         auto calculators = container.Resolve<typename generators::GeneratorCalculator::Factory>();
         _generatorCalculator = calculators->Create(generatorModel);
@@ -54,7 +54,7 @@ public:
     {
         const int32_t maxLevel = MaxLevel();
         if (generatorModel->category == eGeneratorCategory::Vehicle && _requirements) {
-            std::shared_ptr<IGeneratorController> research = _requirements->GetLevelCappingResearch();
+            const IGeneratorController* research = _requirements->LevelCappingResearch();
             if (research && research->GeneratorCalculator()) {
                 const float allowed = research->GeneratorCalculator()->GetTotalBonusForLevel(research->Level());
                 const float cap = std::min(static_cast<float>(maxLevel), std::trunc(allowed));
@@ -63,13 +63,13 @@ public:
         }
         return model->level >= maxLevel;
     }
-    std::shared_ptr<GeneratorModel> GeneratorBaseModel() const override { return generatorModel; }
+    const std::shared_ptr<GeneratorModel>& GeneratorBaseModel() const override { return _generatorBaseModel; }
     IGeneratorView* GeneratorBaseView() const override { return _generatorBaseView; }
-    std::shared_ptr<generators::GeneratorCalculator> GeneratorCalculator() const override
+    const std::shared_ptr<generators::GeneratorCalculator>& GeneratorCalculator() const override
     {
         return _generatorCalculator;
     }
-    std::shared_ptr<GeneratorRequirementsSubController> Requirements() const override { return _requirements; }
+    const std::shared_ptr<GeneratorRequirementsSubController>& Requirements() const override { return _requirements; }
 
     void Initialize() override
     {
@@ -135,6 +135,8 @@ protected:
 
 private:
     bool _isInitialized = false;
+    // generatorModel as its base type, so the base model can be answered by reference.
+    std::shared_ptr<GeneratorModel> _generatorBaseModel;
     IGeneratorView* _generatorBaseView = nullptr;
     std::shared_ptr<generators::GeneratorCalculator> _generatorCalculator;
     std::shared_ptr<GeneratorRequirementsSubController> _requirements;

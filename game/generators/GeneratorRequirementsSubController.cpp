@@ -51,7 +51,7 @@ void GeneratorRequirementsSubController::Inject(platform::di::Container& contain
 const GeneratorStaticModel* GeneratorRequirementsSubController::Record() const
 {
     if (generator == nullptr) return nullptr;
-    std::shared_ptr<GeneratorModel> model = generator->GeneratorBaseModel();
+    const std::shared_ptr<GeneratorModel>& model = generator->GeneratorBaseModel();
     return model ? model->generatorStaticModel.get() : nullptr;
 }
 
@@ -61,6 +61,30 @@ void GeneratorRequirementsSubController::Initialize()
     RequirementsCount = record == nullptr ? 0
                                           : static_cast<int32_t>(std::min(record->requiredGeneratorsIds.size(),
                                                                           record->requiredGeneratorsLevels.size()));
+    _resolved.clear();
+    _researchIndices.clear();
+    if (record == nullptr) return;
+    for (size_t i = 0; i < record->requiredGeneratorsIds.size(); ++i) {
+        if (record->requiredGeneratorsIds[i].find(kResearchMark) != std::string::npos) _researchIndices.push_back(i);
+    }
+}
+
+const IGeneratorController* GeneratorRequirementsSubController::Required(size_t index) const
+{
+    const GeneratorStaticModel* record = Record();
+    if (record == nullptr || index >= record->requiredGeneratorsIds.size()) return nullptr;
+    if (_resolved.size() != record->requiredGeneratorsIds.size()) {
+        _resolved.assign(record->requiredGeneratorsIds.size(), Resolved{});
+    }
+    Resolved& kept = _resolved[index];
+    if (kept.generator != nullptr && !kept.owner.expired() && kept.generator->IsInitialized()) return kept.generator;
+    kept = Resolved{};
+    const std::string& id = record->requiredGeneratorsIds[index];
+    if (id.empty()) return nullptr;
+    std::shared_ptr<IGeneratorController> found = FindGenerator(id);
+    // One not initialised is never kept, so it is looked up again next time as before.
+    if (found && found->IsInitialized()) kept = Resolved{found, found.get()};
+    return found.get();
 }
 
 std::shared_ptr<IGeneratorController> GeneratorRequirementsSubController::FindGenerator(const std::string& id) const
@@ -97,7 +121,7 @@ bool GeneratorRequirementsSubController::IsRequirementMet(int32_t index) const
     const auto i = static_cast<size_t>(index);
     if (i >= record->requiredGeneratorsIds.size() || record->requiredGeneratorsIds[i].empty()) return false;
     const int32_t level = i < record->requiredGeneratorsLevels.size() ? record->requiredGeneratorsLevels[i] : 0;
-    std::shared_ptr<IGeneratorController> required = FindGenerator(record->requiredGeneratorsIds[i]);
+    const IGeneratorController* required = Required(i);
     return required && required->Level() >= level;
 }
 
@@ -150,6 +174,21 @@ std::shared_ptr<IGeneratorController> GeneratorRequirementsSubController::GetRes
     if (record == nullptr) return nullptr;
     for (const std::string& id : record->requiredGeneratorsIds) {
         if (id.find(kResearchMark) != std::string::npos) return FindGenerator(id);
+    }
+    return nullptr;
+}
+
+const IGeneratorController* GeneratorRequirementsSubController::LevelCappingResearch() const
+{
+    const GeneratorStaticModel* record = Record();
+    if (record == nullptr) return nullptr;
+    for (const size_t i : _researchIndices) {
+        const IGeneratorController* research = Required(i);
+        if (!research) continue;
+        const std::shared_ptr<GeneratorModel>& model = research->GeneratorBaseModel();
+        if (model && model->generatorStaticModel && model->generatorStaticModel->bonusType == kMaxLevelBonusType) {
+            return research;
+        }
     }
     return nullptr;
 }

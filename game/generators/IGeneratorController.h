@@ -21,11 +21,14 @@ public:
     virtual int32_t Level() const = 0;
     // Level at the cap: for a vehicle the cap its capping research allows, otherwise maxLevel.
     virtual bool IsAtMaxLevel() const = 0;
-    virtual std::shared_ptr<GeneratorModel> GeneratorBaseModel() const = 0;
+    // The three parts below are held by the generator and answered by reference: the badges and the
+    // price checks ask them of every generator many times a frame, and a copy of each costs atomics.
+    // Copy the pointer to keep a part past the generator.
+    virtual const std::shared_ptr<GeneratorModel>& GeneratorBaseModel() const = 0;
     virtual IGeneratorView* GeneratorBaseView() const = 0;
-    virtual std::shared_ptr<generators::GeneratorCalculator> GeneratorCalculator() const = 0;
+    virtual const std::shared_ptr<generators::GeneratorCalculator>& GeneratorCalculator() const = 0;
     // Present exactly while the generator is initialised.
-    virtual std::shared_ptr<GeneratorRequirementsSubController> Requirements() const = 0;
+    virtual const std::shared_ptr<GeneratorRequirementsSubController>& Requirements() const = 0;
 
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;

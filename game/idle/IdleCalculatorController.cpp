@@ -36,7 +36,7 @@ double IdleCalculatorController::GetIdleCost(int32_t level) const
 {
     if (!model || !model->staticModel) return 0.0;
     const IdleGeneratorStaticModel& record = *model->staticModel;
-    const float reduction = _costReductionService ? _costReductionService->GetCostReduction(model->id) : 0.f;
+    const float reduction = _costReductionService ? _costReductionService->GetModelCostReduction(*model) : 0.f;
     const float factor = 1.f - reduction; // single precision: 0.1 gives 0.89999998
     const double price =
         level < 2 ? record.buildCost

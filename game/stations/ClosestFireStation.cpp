@@ -22,8 +22,10 @@ const FireStationController* FindClosestFireStation(const IFireStationsSystem& s
     stations.Any([&nearest](const FireStationController& station) {
         if (!station.BaseView() || !station.Points()) return false;
         const scene::IPointController* point = station.Points()->FindFirstOfType(scene::ePointType::WorldUI);
-        if (!point || !point->View()) return false;
-        const float distance = glm::distance(nearest.focus, point->View()->Position());
+        // Each reading of a point's view resolves its handle again: read it once.
+        const scene::IPointView* marker = point ? point->View() : nullptr;
+        if (!marker) return false;
+        const float distance = glm::distance(nearest.focus, marker->Position());
         if (distance < nearest.distance) {
             nearest.distance = distance;
             nearest.station = &station;

@@ -36,6 +36,11 @@ public:
         auto it = reductions.find(id);
         return it == reductions.end() ? 0.f : it->second;
     }
+    // Without reductions every price is full; the benchmarks price many generators a frame through this.
+    float GetModelCostReduction(const game::idle::IdleGeneratorModel& model) override
+    {
+        return reductions.empty() ? 0.f : GetCostReduction(model.id);
+    }
     float GetProductionBonus(const std::string& id) override
     {
         auto it = bonuses.find(id);

@@ -74,10 +74,14 @@ struct Sprinklers final : game::generators::IGeneratorController {
     bool IsInitialized() const override { return true; }
     int32_t Level() const override { return model->level; }
     bool IsAtMaxLevel() const override { return false; }
-    std::shared_ptr<game::generators::GeneratorModel> GeneratorBaseModel() const override { return model; }
+    const std::shared_ptr<game::generators::GeneratorModel>& GeneratorBaseModel() const override { return model; }
     game::generators::IGeneratorView* GeneratorBaseView() const override { return nullptr; }
-    std::shared_ptr<game::generators::GeneratorCalculator> GeneratorCalculator() const override { return calculator; }
-    std::shared_ptr<game::generators::GeneratorRequirementsSubController> Requirements() const override { return nullptr; }
+    const std::shared_ptr<game::generators::GeneratorCalculator>& GeneratorCalculator() const override { return calculator; }
+    const std::shared_ptr<game::generators::GeneratorRequirementsSubController>& Requirements() const override
+    {
+        return requirements;
+    }
+    std::shared_ptr<game::generators::GeneratorRequirementsSubController> requirements;
     void Initialize() override {}
     void Dispose() override {}
     void LoadPersistentData(const game::idle::IdleGeneratorPersistentData&) override {}

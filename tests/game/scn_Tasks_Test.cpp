@@ -38,13 +38,19 @@ struct StationGenerator final : game::generators::IGeneratorController {
     bool IsInitialized() const override { return true; }
     int32_t Level() const override { return level; }
     bool IsAtMaxLevel() const override { return false; }
-    std::shared_ptr<game::generators::GeneratorModel> GeneratorBaseModel() const override { return nullptr; }
+    const std::shared_ptr<game::generators::GeneratorModel>& GeneratorBaseModel() const override { return model; }
     game::generators::IGeneratorView* GeneratorBaseView() const override { return nullptr; }
-    std::shared_ptr<game::generators::GeneratorCalculator> GeneratorCalculator() const override { return nullptr; }
-    std::shared_ptr<game::generators::GeneratorRequirementsSubController> Requirements() const override
+    const std::shared_ptr<game::generators::GeneratorCalculator>& GeneratorCalculator() const override
     {
-        return nullptr;
+        return calculator;
     }
+    const std::shared_ptr<game::generators::GeneratorRequirementsSubController>& Requirements() const override
+    {
+        return requirements;
+    }
+    std::shared_ptr<game::generators::GeneratorModel> model;
+    std::shared_ptr<game::generators::GeneratorCalculator> calculator;
+    std::shared_ptr<game::generators::GeneratorRequirementsSubController> requirements;
     void Initialize() override {}
     void Dispose() override {}
     void LoadPersistentData(const game::idle::IdleGeneratorPersistentData&) override {}

@@ -37,6 +37,9 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include <glm/geometric.hpp>
 
@@ -70,18 +73,39 @@ bool CanLevelUp(const game::generators::IGeneratorController* generator)
 
 enum class NextLevel { Affordable, NotAffordable, UnknownCurrency, Unexaminable };
 
+// The currencies of one count: nearly every research or upgrade is paid in the same one, so the last one
+// found is asked again while the id repeats instead of copying its controller out for each generator.
+class Currencies {
+public:
+    explicit Currencies(const game::currencies::ICurrenciesService& service) : _service(service) {}
+    const game::currencies::ICurrencyController* Find(const std::string& id)
+    {
+        if (!_found || _id != id) {
+            _controller = _service.GetCurrencyController(id);
+            _id = id;
+            _found = true;
+        }
+        return _controller.get();
+    }
+
+private:
+    const game::currencies::ICurrenciesService& _service;
+    std::shared_ptr<game::currencies::ICurrencyController> _controller;
+    std::string_view _id;
+    bool _found = false;
+};
+
 // The laboratory's and the workshop's test of one generator: below its cap, every requirement met, and
 // the next level's price in the generator's own currency covered.
-NextLevel ExamineNextLevel(const game::generators::IGeneratorController& generator,
-                           const game::currencies::ICurrenciesService& currencies)
+NextLevel ExamineNextLevel(const game::generators::IGeneratorController& generator, Currencies& currencies)
 {
     if (generator.IsAtMaxLevel()) return NextLevel::NotAffordable;
-    const auto requirements = generator.Requirements();
+    const auto& requirements = generator.Requirements();
     if (!requirements || !requirements->AreAllRequirementsMet()) return NextLevel::NotAffordable;
-    const auto model = generator.GeneratorBaseModel();
-    const auto calculator = generator.GeneratorCalculator();
+    const auto& model = generator.GeneratorBaseModel();
+    const auto& calculator = generator.GeneratorCalculator();
     if (!model || !model->generatorStaticModel || !calculator) return NextLevel::Unexaminable;
-    const auto currency = currencies.GetCurrencyController(model->generatorStaticModel->currencyId);
+    const auto* currency = currencies.Find(model->generatorStaticModel->currencyId);
     if (!currency) return NextLevel::UnknownCurrency;
     return currency->CanAffordCurrencyPrice(calculator->GetCost(generator.Level() + 1)) ? NextLevel::Affordable
                                                                                        : NextLevel::NotAffordable;
@@ -131,7 +155,7 @@ int FireStationAlertsCalculator::CalculateNumberOfAlerts()
     }
     for (const auto& vehicle : station->Vehicles()) {
         if (!vehicle || vehicle->IsAtMaxLevel() || !vehicle->CanLevelUp(1)) continue;
-        const auto requirements = vehicle->Requirements();
+        const auto& requirements = vehicle->Requirements();
         if (requirements && requirements->AreAllRequirementsMet()) ++count;
     }
     return count;
@@ -192,12 +216,13 @@ int LaboratoryAlertsCalculator::CalculateNumberOfAlerts()
     }
     struct Tally {
         LaboratoryAlertsCalculator* self;
+        Currencies currencies;
         int count = 0;
-    } tally{this};
+    } tally{this, Currencies(*_currenciesService)};
     _reseachesSystem->FindFirst([&tally](const game::ResearchController& research) {
         const auto* generator = research.Generator().get();
         if (!generator) return false;
-        switch (ExamineNextLevel(*generator, *tally.self->_currenciesService)) {
+        switch (ExamineNextLevel(*generator, tally.currencies)) {
         case NextLevel::Affordable: ++tally.count; break;
         case NextLevel::UnknownCurrency:
             tally.self->ReportSkippedOnce(GeneratorId(*generator), "#UI# Research " + GeneratorId(*generator) +
@@ -233,14 +258,15 @@ int WorkshopAlertsCalculator::CalculateNumberOfAlerts()
     }
     struct Tally {
         WorkshopAlertsCalculator* self;
+        Currencies currencies;
         int count = 0;
-    } tally{this};
+    } tally{this, Currencies(*_currenciesService)};
     _upgradesSystem->FindFirst([&tally](const game::UpgradeController& upgrade) {
         const auto* generator = upgrade.Generator().get();
         if (!generator || !generator->IsInitialized()) return false;
         NextLevel next = NextLevel::Unexaminable;
         try {
-            next = ExamineNextLevel(*generator, *tally.self->_currenciesService);
+            next = ExamineNextLevel(*generator, tally.currencies);
         } catch (const std::exception& error) {
             tally.self->ReportSkippedOnce(GeneratorId(*generator), "#UI# Workshop upgrade " + GeneratorId(*generator) +
                                                                       " could not be examined (" + error.what() +
