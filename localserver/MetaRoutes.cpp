@@ -1,5 +1,6 @@
 #include "localserver/MetaRoutes.h"
 
+#include "localserver/CardStore.h"
 #include "localserver/FrameworkStore.h"
 #include "localserver/LocalServer.h"
 #include "localserver/ServerGameData.h"
@@ -65,41 +66,10 @@ RouteReply SetupDimension(RouteContext& ctx)
     return RouteReply{};
 }
 
-constexpr const char* kCardsMap = "cards";
 constexpr const char* kGems = "gems";
 
 using platform::engine::Log;
 using server::ErrorCodes;
-
-// A user's card as the client's card record reads it; a fresh level-0 one when none (or an unreadable one)
-// is stored.
-struct Card {
-    std::string id;
-    std::string templateId;
-    int32_t level = 0;
-    int32_t tokens = 0;
-};
-
-Card ReadCard(Database& db, const std::string& userId, const std::string& cardId)
-{
-    Card card{cardId, cardId, 0, 0};
-    auto text = FrameworkStore::Get(db, userId, kCardsMap, cardId);
-    if (!text) return card;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Log::Error("#LocalServer# the stored card " + cardId + " is unreadable; it starts again at level 0");
-        return card;
-    }
-    if (auto t = Text(json, "templateId")) card.templateId = *t;
-    if (auto l = json.find("level"); l != json.end() && l->is_number_integer()) card.level = l->get<int32_t>();
-    if (auto k = json.find("tokens"); k != json.end() && k->is_number_integer()) card.tokens = k->get<int32_t>();
-    return card;
-}
-
-ordered_json CardJson(const Card& card)
-{
-    return ordered_json{{"id", card.id}, {"templateId", card.templateId}, {"level", card.level}, {"tokens", card.tokens}};
-}
 
 bool InWindow(std::int64_t nowSeconds, const server::gamedata::GachaSpinStaticModel& spin)
 {
@@ -134,15 +104,15 @@ RouteReply LaunchSpin(RouteContext& ctx, ServerGameData& data, const std::string
         int32_t extraValue = 0, extraGems = 0;
         if (type == "ITEMS") {
             if (auto rule = data.Card(what)) {
-                Card card = ReadCard(ctx.db, ctx.userId, what);
+                StoredCard card = CardStore::Get(ctx.db, ctx.userId, what);
                 const auto levelled = meta::LevelCard(card.level, card.tokens, value, rule->fragmentsToLevelUp, rule->maxLevel);
                 card.level = levelled.level;
                 card.tokens = levelled.tokens;
                 value = levelled.taken;
                 extraValue = levelled.recycled;
                 extraGems = extraValue * data.GemsPerRecycledFragment();
-                FrameworkStore::Put(ctx.db, ctx.userId, kCardsMap, card.id, CardJson(card).dump());
-                cards[card.id] = CardJson(card);
+                CardStore::Put(ctx.db, ctx.userId, card);
+                cards[card.id] = card.ToJson();
                 if (extraGems > 0) UserStore::AddResource(ctx.db, ctx.userId, kGems, extraGems);
             } else {
                 Log::Error("#LocalServer# the spin " + spinId + " gave " + what + ", which names no card; no record is made");

@@ -2,6 +2,7 @@
 
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/ICurrencyController.h"
+#include "meta/cards/ICardsService.h"
 #include "meta/quests/FireQuestSystem.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ScreenCapture.h"
 #include "ui/FireUISystem.h"
+#include "ui/popups/LoadingPopupController.h"
 
 #include <chrono>
 #include <filesystem>
@@ -23,12 +25,14 @@ platform::di::NeedList DebugInput::Needs()
 {
     using platform::di::Need;
     return {Need::Optional<ui::FireUISystem>(), Need::Optional<game::currencies::ICurrenciesService>(),
-            Need::Optional<statistics::Primary::IStatisticsSystem>(), Need::Optional<FireQuestSystem>()};
+            Need::Optional<statistics::Primary::IStatisticsSystem>(), Need::Optional<FireQuestSystem>(),
+            Need::Optional<ICardsService>()};
 }
 
 void DebugInput::Inject(platform::di::Container& container)
 {
-    _uISystem = container.TryResolve<ui::FireUISystem>();
+    _uISystem = container.TryResolve<ui::FireUISystem>().get();
+    _cards = container.TryResolve<ICardsService>();
     _currencies = container.TryResolve<game::currencies::ICurrenciesService>();
     _statisticsSystem = container.TryResolve<statistics::Primary::IStatisticsSystem>();
     _fireQuestSystem = container.TryResolve<FireQuestSystem>();
@@ -46,7 +50,21 @@ void DebugInput::Tick(float)
     if (input.GetKeyDown(KeyCode::Alpha2)) AddCurrency("Parts", 1000000.0);
     if (input.GetKeyDown(KeyCode::Alpha3)) AddCurrency("Tech", 1000.0);
     if (input.GetKeyDown(KeyCode::I)) PushFireStatistics();
+    if (input.GetKeyDown(KeyCode::G)) OpenCardPack();
     if (input.GetKeyDown(KeyCode::O)) TakeScreenshot();
+}
+
+void DebugInput::OpenCardPack()
+{
+    ui::FireUISystem* face = _uISystem.get();
+    ui::LoadingPopupController* loading = face ? face->loadingPopupController.get() : nullptr;
+    if (!loading || !_cards) {
+        Log::Error(std::string("#Debug# No ") + (!_cards ? "cards service" : "loading popup") + "; the card pack is not opened.");
+        return;
+    }
+    // The pack opens once the popup is up, as a player's would. The opening runs on without its task
+    // object; its outcome reaches the player through the cards' listener, which hides the popup again.
+    loading->ShowMenu({}, {}, [cards = _cards] { (void)cards->OpenCardsPackAsync("BASIC_GACHA_SPIN"); });
 }
 
 void DebugInput::AddCurrency(const std::string& name, double amount)

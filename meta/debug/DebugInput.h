@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/IInjectable.h"
+#include "platform/engine/Handle.h"
 
 #include <memory>
 #include <string>
@@ -18,9 +19,11 @@ class IStatisticsSystem;
 namespace meta {
 
 class FireQuestSystem;
+class ICardsService;
 
 // The debug keyboard of development runs: Left Shift with 1, 2 or 3 gives money, parts or tech, with I
-// pushes the fire statistics, with O takes a screenshot. A release run reads no key.
+// pushes the fire statistics, with G opens a card pack behind the loading popup, with O takes a
+// screenshot. A release run reads no key.
 class DebugInput : public platform::di::IInjectable {
 public:
     ~DebugInput() override = default;
@@ -38,8 +41,11 @@ private:
     void AddCurrency(const std::string& name, double amount);
     void PushFireStatistics();
     void TakeScreenshot();
+    void OpenCardPack();
 
-    std::shared_ptr<ui::FireUISystem> _uISystem;
+    // A scene component: gone with the game scene.
+    platform::engine::Handle<ui::FireUISystem> _uISystem;
+    std::shared_ptr<ICardsService> _cards;
     std::shared_ptr<game::currencies::ICurrenciesService> _currencies;
     std::shared_ptr<statistics::Primary::IStatisticsSystem> _statisticsSystem;
     std::weak_ptr<FireQuestSystem> _fireQuestSystem;

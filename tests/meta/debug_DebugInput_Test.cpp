@@ -5,6 +5,7 @@
 
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/ICurrencyController.h"
+#include "meta/cards/ICardsService.h"
 #include "meta/quests/FireQuestSystem.h"
 #include "meta/statistics/StatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/LogCapture.h"
+#include "tests/ui/game_Support.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,20 @@ public:
     int refreshes = 0;
 };
 
+// Records the packs asked for; each opening succeeds at once.
+class Packs final : public meta::ICardsService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<meta::CardController> Find(const std::string&) const override { return nullptr; }
+    platform::engine::Task<meta::CardPackOpeningResult> OpenCardsPackAsync(const std::string& cardPackId) override
+    {
+        opened.push_back(cardPackId);
+        co_return meta::CardPackOpeningResult::Success(cardPackId);
+    }
+    std::vector<std::string> opened;
+};
+
 class Debug : public ::testing::TestWithParam<bool> {
 protected:
     void Start(bool development)
@@ -83,6 +99,10 @@ protected:
         options.developmentBuild = development;
         app = std::make_unique<platform::engine::Application>(options);
         container = platform::di::Container::Create(nullptr, "debug");
+        face = std::make_unique<gameuitest::MiniInterface>();
+        face->WithLoadingPopup();
+        container->Bind<ui::FireUISystem>().FromInstance(face->system.get());
+        container->Bind<meta::ICardsService>().FromInstance(std::static_pointer_cast<meta::ICardsService>(packs));
         container->Bind<game::currencies::ICurrenciesService>().FromInstance(std::static_pointer_cast<game::currencies::ICurrenciesService>(currencies));
         container->Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(
             std::static_pointer_cast<meta::statistics::Primary::IStatisticsSystem>(stats));
@@ -94,6 +114,7 @@ protected:
     void TearDown() override
     {
         if (container) container->Dispose();
+        face.reset();
         app.reset();
         std::filesystem::remove_all(folder);
     }
@@ -118,6 +139,8 @@ protected:
     std::shared_ptr<Currencies> currencies = std::make_shared<Currencies>();
     std::shared_ptr<meta::statistics::Primary::StatisticsSystem> stats = std::make_shared<meta::statistics::Primary::StatisticsSystem>();
     std::shared_ptr<Quests> quests = std::make_shared<Quests>();
+    std::shared_ptr<Packs> packs = std::make_shared<Packs>();
+    std::unique_ptr<gameuitest::MiniInterface> face;
     std::shared_ptr<platform::di::Container> container;
     std::shared_ptr<meta::DebugInput> debug;
 };
@@ -169,6 +192,25 @@ TEST_P(Debug, KeyOWritesAPngUnderTheDataFoldersScreenshots)
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     EXPECT_TRUE(log.Contains("#Screenshot# Capturing Screenshot: " + files[0].string()));
+}
+
+TEST_P(Debug, KeyGOpensOneBasicPackOnceTheLoadingPopupIsUp)
+{
+    const bool development = GetParam();
+    Start(development);
+    Press({KeyCode::G}, false);
+    auto& loading = *face->system->loadingPopupController;
+    for (int i = 0; i < 60; ++i) app->Step(1.0f / 60.0f);
+    EXPECT_FALSE(loading.IsVisible()) << "no Shift, no popup";
+    Press({KeyCode::G}, true);
+    for (int i = 0; i < 60; ++i) app->Step(1.0f / 60.0f);
+    if (!development) {
+        EXPECT_FALSE(loading.IsVisible());
+        EXPECT_TRUE(packs->opened.empty());
+        return;
+    }
+    EXPECT_TRUE(loading.IsVisible());
+    EXPECT_EQ(packs->opened, std::vector<std::string>{"BASIC_GACHA_SPIN"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Debug, ::testing::Values(true, false),
