@@ -25,8 +25,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiDump.h"
-#include "tests/game/scn_Boot.h"
-#include "tests/ui/game_Support.h"
+#include "tests/ui/scn_InterfaceScenario.h"
 #include "ui/FireUISystem.h"
 #include "ui/popups/MessagePopupController.h"
 
@@ -41,14 +40,7 @@
 
 namespace {
 
-// The lines of one canvas's block: from its "canvas <name> " line to the next canvas.
-std::string Block(const std::string& dump, const std::string& name)
-{
-    const size_t start = dump.find("canvas " + name + " ");
-    if (start == std::string::npos) return {};
-    const size_t end = dump.find("\ncanvas ", start);
-    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
+using scntest::Block;
 
 // The canvases of a dump, in the order drawn from the top.
 std::vector<std::string> Canvases(const std::string& dump)
@@ -75,60 +67,15 @@ int Count(const std::vector<std::string>& events, const std::string& name)
     return static_cast<int>(std::count(events.begin(), events.end(), name));
 }
 
-class GameInterface : public ::testing::Test {
+class GameInterface : public scntest::InterfaceScenario {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() / ("scn_interface_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Boot("Main");
-    }
-    // Boots the game on the test's data folder and steps until the interface flow is in `state`.
-    void Boot(const std::string& state)
-    {
-        game = std::make_unique<scntest::BootedGame>(folder);
-        ASSERT_TRUE(game->StepUntilPlaying());
-        c = game->GameContainer();
-        ui = c->Resolve<ui::FireUISystem>();
-        c->Resolve<game::GameSystem>()->SetFlows(&gameFlow, nullptr);
-        driver = std::make_unique<platform::ui::UiDriver>(*game->app);
-        for (int i = 0; i < 600 && FlowState() != state; ++i) game->app->Step(1.0f / 60.0f);
-    }
-    // Quits the running game, which saves it.
-    void Quit()
-    {
-        driver.reset();
-        ui.reset();
-        c.reset();
-        game.reset();
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        ui.reset();
-        c.reset();
-        game.reset();
-        std::filesystem::remove_all(folder);
-    }
-    std::string FlowState() const
-    {
-        auto* host = ui ? ui->uiFlow.get() : nullptr;
-        return host && host->Machine() ? host->Machine()->ActiveStateName() : std::string();
-    }
+    GameInterface() : InterfaceScenario("scn_interface") {}
     // The dump a moment after the last action, when every 0.2 s show or hide is over.
     std::string DumpAfterAction()
     {
         for (int i = 0; i < 18; ++i) game->app->Step(1.0f / 60.0f);
         return platform::ui::DumpVisibleTree();
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<scntest::BootedGame> game;
-    std::shared_ptr<platform::di::Container> c;
-    std::shared_ptr<ui::FireUISystem> ui;
-    gameuitest::RecordingFlow gameFlow;
-    std::unique_ptr<platform::ui::UiDriver> driver;
 };
 
 TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)

@@ -10,8 +10,7 @@
 #include "platform/fsm/StateMachine.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiDump.h"
-#include "tests/game/scn_Boot.h"
-#include "tests/ui/game_Support.h"
+#include "tests/ui/scn_InterfaceScenario.h"
 #include "ui/FireUISystem.h"
 #include "ui/firestation/FireStationMenu.h"
 
@@ -24,13 +23,7 @@
 
 namespace {
 
-std::string Block(const std::string& dump, const std::string& name)
-{
-    const size_t start = dump.find("canvas " + name + " ");
-    if (start == std::string::npos) return {};
-    const size_t end = dump.find("\ncanvas ", start);
-    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
+using scntest::Block;
 
 // The dump line of the object `name` (the first one), or empty.
 std::string Line(const std::string& block, const std::string& name)
@@ -57,46 +50,14 @@ std::string Subtree(const std::string& block, const std::string& tag)
     return block.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
-class StationScreenScenario : public ::testing::Test {
+class StationScreenScenario : public scntest::InterfaceScenario {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() / ("scn_station_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        game = std::make_unique<scntest::BootedGame>(folder);
-        ASSERT_TRUE(game->StepUntilPlaying());
-        c = game->GameContainer();
-        ui = c->Resolve<ui::FireUISystem>();
-        c->Resolve<game::GameSystem>()->SetFlows(&gameFlow, nullptr);
-        driver = std::make_unique<platform::ui::UiDriver>(*game->app);
-        for (int i = 0; i < 600 && FlowState() != "Main"; ++i) game->app->Step(1.0f / 60.0f);
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        ui.reset();
-        c.reset();
-        game.reset();
-        std::filesystem::remove_all(folder);
-    }
-    std::string FlowState() const
-    {
-        auto* host = ui ? ui->uiFlow.get() : nullptr;
-        return host && host->Machine() ? host->Machine()->ActiveStateName() : std::string();
-    }
+    StationScreenScenario() : InterfaceScenario("scn_station") {}
     std::string DumpAfter(float seconds)
     {
         game->app->RunFrames(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f);
         return platform::ui::DumpVisibleTree();
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<scntest::BootedGame> game;
-    std::shared_ptr<platform::di::Container> c;
-    std::shared_ptr<ui::FireUISystem> ui;
-    gameuitest::RecordingFlow gameFlow;
-    std::unique_ptr<platform::ui::UiDriver> driver;
 };
 
 TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)

@@ -30,18 +30,12 @@
 #include "meta/quests/QuestPorts.h"
 #include "platform/di/Container.h"
 #include "scene/ICameraService.h"
-#include "scene/points/IPointController.h"
-#include "scene/points/IPointView.h"
-#include "scene/points/PointsSubController.h"
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/geometric.hpp>
 
 namespace ui {
 
