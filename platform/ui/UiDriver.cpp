@@ -16,12 +16,22 @@ using platform::engine::GameObject;
 
 namespace {
 
+// "A/B/Name": the object named Name with an ancestor named B, which has an ancestor named A, at any
+// depth. Pooled cards repeat their children's names, so tests pick one by naming an ancestor.
 bool Matches(const GameObject& g, std::string_view name)
 {
-    if (name.find('/') == std::string_view::npos) return g.name() == name;
-    const std::string path = g.Path();
-    return path.size() >= name.size() && std::string_view(path).substr(path.size() - name.size()) == name &&
-           (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+    std::size_t slash = name.rfind('/');
+    if (g.name() != name.substr(slash + 1)) return false;  // npos + 1 is 0: the whole name
+    const platform::engine::Transform* at = g.transform()->parent();
+    while (slash != std::string_view::npos) {
+        name = name.substr(0, slash);
+        slash = name.rfind('/');
+        const std::string_view wanted = name.substr(slash + 1);
+        while (at && at->gameObject()->name() != wanted) at = at->parent();
+        if (!at) return false;
+        at = at->parent();
+    }
+    return true;
 }
 
 } // namespace

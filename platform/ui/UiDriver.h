@@ -25,8 +25,9 @@ public:
 
 // Drives the interface as a person would, for tests (and later a console): it queues real input
 // events at the centre of a named object's rect, and the next frame's input phase hit-tests them
-// through the event system. A name matches active objects by name, or by the end of their path when
-// it holds a "/". No match, or several, fails with a message listing the matches.
+// through the event system. A name matches active objects by name; "A/B/Name" matches the object
+// named Name under an ancestor named B under one named A, at any depth. No match, or several, fails
+// with a message listing the matches.
 class UiDriver {
 public:
     explicit UiDriver(platform::engine::Application& app, float frameSeconds = 1.0f / 60.0f, int fingerId = 0);

@@ -224,6 +224,33 @@ TEST_F(DispatchTest, TheDriverFailsOnANameWithNoActiveMatchOrSeveral)
     }
 }
 
+// Pooled cards repeat their children's names: a path of ancestors, at any depth, picks one.
+TEST_F(DispatchTest, AQualifiedNamePicksTheObjectUnderTheNamedAncestorsAtAnyDepth)
+{
+    auto* first = Make<Clicker>("Card_A", {0, 0})->gameObject()->transform();
+    auto* tab = Make<Clicker>("Tab", {0, 0}, first)->gameObject()->transform();
+    Make<Clicker>("BuyButton", {0, 0}, tab);
+    auto* second = Make<Clicker>("Card_B", {200, 0})->gameObject()->transform();
+    Make<Clicker>("BuyButton", {200, 0}, second);
+    struct Case {
+        const char* name;
+        const char* path;  // empty: no single match
+    };
+    for (const Case c : {Case{"Card_A/BuyButton", "Canvas/Card_A/Tab/BuyButton"},
+                         Case{"Canvas/Card_A/Tab/BuyButton", "Canvas/Card_A/Tab/BuyButton"},
+                         Case{"Card_B/BuyButton", "Canvas/Card_B/BuyButton"},
+                         Case{"Canvas/BuyButton", ""},
+                         Case{"Tab/Card_A/BuyButton", ""},
+                         Case{"Card_B/Tab/BuyButton", ""},
+                         Case{"ard_A/BuyButton", ""}}) {
+        if (*c.path) {
+            EXPECT_EQ(driver->Find(c.name).Path(), c.path) << c.name;
+        } else {
+            EXPECT_THROW(driver->Find(c.name), UiDriverError) << c.name;
+        }
+    }
+}
+
 } // namespace
 
 namespace {
