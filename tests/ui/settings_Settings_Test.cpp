@@ -159,30 +159,42 @@ TEST_F(SettingsScenario, TheSameAccountOrOneOfAnotherUserReadsAsLinkedAndNothing
 TEST_F(SettingsScenario, ANewAccountIsLinkedAndEitherAnswerRestartsTheGame)
 {
     auto* service = platform::sdk::AndroidGameService::Shared().get();
-    OpenSettings();
     const std::string user = UserId();
-    Turn("GameServiceToggle");
-    service->SetAccountId("g-brand-new");
-    Turn("GameServiceToggle");
-    Run(1.5f);
-    EXPECT_EQ(updates, 1);
-    const std::string popup = Popup();
-    ASSERT_NE(popup.find("text=\"" + Text("UI_SETTINGS_SUCCESS_LINKED_MESSAGE") + "\""), std::string::npos) << popup;
-    EXPECT_EQ(localserver::UserStore::LinkedUser(Server().Db(), Network(), "g-brand-new"), user);
+    struct Case {
+        const char* answer;
+        const char* account;
+    };
+    for (const Case& step : {Case{"BinaryChoicePopup/CancelButton", "g-new-a"}, Case{"BinaryChoicePopup/ConfirmButton", "g-new-b"}}) {
+        SCOPED_TRACE(step.answer);
+        const std::string account = step.account;
+        const char* answer = step.answer;
+        OpenSettings();
+        const int updatesBefore = updates;
+        Turn("GameServiceToggle");
+        service->SetAccountId(account);
+        Turn("GameServiceToggle");
+        Run(1.5f);
+        EXPECT_EQ(updates, updatesBefore + 1);
+        const std::string popup = Popup();
+        ASSERT_NE(popup.find("text=\"" + Text("UI_SETTINGS_SUCCESS_LINKED_MESSAGE") + "\""), std::string::npos) << popup;
+        EXPECT_EQ(localserver::UserStore::LinkedUser(Server().Db(), Network(), account), user);
 
-    auto before = c;
-    driver->Tap("BinaryChoicePopup/CancelButton");
-    bool restarted = false;
-    for (int i = 0; i < 60 * 30 && !restarted; ++i) {
-        game->app->Step(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        auto now = game->GameContainer();
-        restarted = now && now != before && game->IsPlaying();
+        auto before = c;
+        driver->Tap(answer);
+        bool restarted = false;
+        for (int i = 0; i < 60 * 30 && !restarted; ++i) {
+            game->app->Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            auto now = game->GameContainer();
+            restarted = now && now != before && game->IsPlaying();
+        }
+        ASSERT_TRUE(restarted) << "the game restarts";
+        c = game->GameContainer();
+        ui = c->Resolve<ui::FireUISystem>();
+        for (int i = 0; i < 600 && FlowState() != "Main"; ++i) game->app->Step(1.0f / 60.0f);
+        EXPECT_EQ(c->Resolve<server::UserModel>()->id_user, user) << "the same player after the restart";
+        EXPECT_EQ(localserver::UserStore::LinkedUser(Server().Db(), Network(), account), user);
     }
-    ASSERT_TRUE(restarted) << "the game restarts";
-    c = game->GameContainer();
-    EXPECT_EQ(c->Resolve<server::UserModel>()->id_user, user);
-    EXPECT_EQ(localserver::UserStore::LinkedUser(Server().Db(), Network(), "g-brand-new"), user);
 }
 
 TEST_F(SettingsScenario, FailedLinksAndSignInsShowWhatTheyShould)

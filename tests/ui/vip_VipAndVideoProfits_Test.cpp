@@ -212,6 +212,15 @@ TEST_F(VipScenario, TheVideoProfitsButtonWaitsForTheTutorialThenTheScreenDoubles
     EXPECT_NE(Line(screen, "ProgressBar").find(fmt::format("slider={:.2f}", left / 21600.0f)), std::string::npos)
         << screen;
 
+    // Near the limit a video fills the bar: the time is capped at six hours.
+    profits->Load(meta::video::Secondary::VideoProfitsSaveModel{21000.0f});
+    Run(3.0f); // the next video loads, and a game minute refreshes the button
+    driver->Tap("VideoProfitsMenu/VideoButton");
+    Run(31.0f);
+    EXPECT_NEAR(profits->GetProfitsRemainingTime(), profits->GetProfitsLimitTime(), 5.0f) << "capped at the reward";
+    EXPECT_NE(Line(Block(Dump(), "VideoProfitsMenu"), "ProgressBar").find("slider=1.00"), std::string::npos)
+        << Block(Dump(), "VideoProfitsMenu");
+
     // Its shop button: the screen hides itself, then the shop opens, and no error is logged.
     driver->Tap("VideoProfitsMenu/ShopButton");
     Run(1.0f);
