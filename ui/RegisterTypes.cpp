@@ -22,7 +22,7 @@
 #include "ui/LaboratoryMenu.h"
 #include "ui/PrestigeMenu.h"
 #include "ui/SettingsMenu.h"
-#include "ui/DistrictsMenu.h"
+#include "ui/districts/DistrictsMenu.h"
 #include "ui/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
 #include "ui/WelcomeBackMenu.h"
@@ -31,8 +31,8 @@
 #include "ui/ShopMenu.h"
 #include "ui/VipMenu.h"
 #include "ui/SquareMenu.h"
-#include "ui/DisasterCinematicMenu.h"
-#include "ui/DistrictCinematicMenu.h"
+#include "ui/cinematics/DisasterCinematicMenu.h"
+#include "ui/cinematics/DistrictCinematicMenu.h"
 #include "ui/SpinInfoPopup.h"
 #include "ui/popups/BinaryChoicePopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -108,6 +108,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<PrestigeMenu>("PrestigeMenu");
     registry.RegisterComponent<SettingsMenu>("SettingsMenu");
     registry.RegisterComponent<DistrictsMenu>("DistrictsMenu");
+    registry.RegisterComponent<DistrictInfoWidget>("DistrictInfoWidget");
     registry.RegisterComponent<QuestsMenu>("QuestsMenu");
     registry.RegisterComponent<VideoProfitsMenu>("VideoProfitsMenu");
     registry.RegisterComponent<WelcomeBackMenu>("WelcomeBackMenu");
