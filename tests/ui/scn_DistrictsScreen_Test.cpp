@@ -7,7 +7,9 @@
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/districts/DistrictController.h"
 #include "game/districts/DistrictModel.h"
+#include "game/districts/DistrictSubControllers.h"
 #include "game/districts/IDistrictsSystem.h"
+#include "meta/statistics/IStatisticsSystem.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UiDump.h"
@@ -168,6 +170,42 @@ TEST_F(DistrictsScreenScenario, ALockedCardBrightensOnlyAtTheGameMinuteAfterTheM
     expect({"the money came, the minute has not", false, card->_greyMaterial, false});
     ui->OnGameMinuteElapsed(0);
     expect({"at the game minute", true, card->_regularMaterial, true});
+}
+
+TEST_F(DistrictsScreenScenario, FiresPutOutRefreshTheOpenScreenAndTheLastLevelFillsTheBar)
+{
+    ASSERT_EQ(FlowState(), "Main");
+    game->app->RunFrames(70, 1.0f / 60.0f);
+    auto& controller = *ui->districtsMenuController;
+    auto statistics = c->Resolve<meta::statistics::Primary::IStatisticsSystem>();
+    auto first = District(1);
+    const std::string key = first->Progress()->FireStatisticKey();
+    const int closedRefreshes = controller.refreshes;
+    statistics->AddDouble(key, 1);
+    EXPECT_EQ(controller.refreshes, closedRefreshes) << "a closed screen is not refreshed";
+
+    driver->Tap("MapButton");
+    game->app->RunFrames(30, 1.0f / 60.0f);
+    ui::DistrictsMenu* menu = controller.GetMenu();
+    auto* card = menu->GetFirstDistrictInfoWidget([](const game::districts::DistrictController& d) { return d.Number() == 1; });
+    ASSERT_NE(card, nullptr);
+    statistics->AddDouble(key, 1);
+    EXPECT_EQ(controller.refreshes, closedRefreshes + 1);
+    EXPECT_EQ(card->_firesOutLabel->text, "2");
+
+    // Money enough for the level, but the bar is not full.
+    Money()->AddAmount(1e6, "TEST", "TEST", "");
+    ui->OnGameMinuteElapsed(0);
+    ASSERT_FALSE(first->Progress()->CanLevelUp());
+    EXPECT_TRUE(card->UpgradeButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(card->UpgradeButton()->Interactable());
+
+    first->model->level = first->Progress()->MaxLevel();
+    menu->Refresh();
+    EXPECT_TRUE(card->_maxTab->activeSelf());
+    EXPECT_FALSE(card->UpgradeButton()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(card->_progressBar->value(), 1.0f);
+    EXPECT_EQ(card->_fillImage->color, card->_progressBarMaxColor);
 }
 
 } // namespace
