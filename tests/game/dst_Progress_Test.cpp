@@ -6,6 +6,9 @@
 #include "game/GameSystem.h"
 #include "meta/IGameplayEventsListener.h"
 #include "tests/ui/ui_RecordingFlow.h"
+#include "platform/ui/Image.h"
+#include "server/assets/AssetProvider.h"
+#include "ui/districts/DistrictInfoWidget.h"
 #include "ui/districts/DistrictsMenuController.h"
 #include "ui/FireUISystem.h"
 #include "ui/StatisticsScreens.h"
@@ -217,6 +220,39 @@ TEST_F(Progress, TheScreenLevelsAnyDistrictByItsNumberAndHandsUnlocksToTheCinema
     EXPECT_TRUE(currencies->money->spends.empty()) << "the cinematic pays, not the screen";
     EXPECT_FALSE(District(2)->IsUnlocked());
     platform::engine::Destroy(systemObject);
+}
+
+// An atlas that has no sprite at all.
+struct NoSprites final : server::assets::IAssetProvider {
+    std::shared_ptr<void> ProvideResource(std::type_index, const std::string&, bool, server::assets::CleanType) override
+    {
+        return nullptr;
+    }
+    bool UnloadResource(const std::string&) override { return false; }
+};
+
+TEST_F(Progress, ADistrictIconMissingFromTheAtlasLeavesTheImageBlankAndIsReportedOncePerName)
+{
+    Build();
+    auto* object = platform::engine::GameObject::Create("District_01");
+    auto* card = object->AddComponent<ui::DistrictInfoWidget>();
+    auto* icon = platform::engine::GameObject::Create("Icon", object->transform())->AddComponent<platform::ui::Image>();
+    icon->spriteName = "left_from_an_earlier_district";
+    card->_icon = icon;
+    card->_assetProvider = std::make_shared<NoSprites>();
+    std::set<std::string> reported;
+    card->SetReportedIcons(&reported);
+    for (int opening = 0; opening < 2; ++opening) {
+        card->SetData(District(1).get());
+        card->Refresh();
+    }
+    card->SetData(District(2).get());
+    EXPECT_TRUE(icon->spriteName.empty());
+    int errors = 0;
+    for (const std::string& line : log.Texts(platform::engine::LogLevel::Error))
+        if (line.find("#UI# No sprite \"") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 2) << "one per name, not per opening or refresh";
+    platform::engine::Destroy(object);
 }
 
 TEST_F(Progress, TheStatisticsScreensAskEveryDistrictWhetherAKeyIsItsProgress)
