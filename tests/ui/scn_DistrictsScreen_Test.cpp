@@ -13,6 +13,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UiDump.h"
+#include "scene/camera/CameraService.h"
 #include "tests/ui/scn_InterfaceScenario.h"
 #include "ui/FireUISystem.h"
 #include "ui/districts/DistrictsMenuController.h"
@@ -119,14 +120,21 @@ TEST_F(DistrictsScreenScenario, UnlockDistrictTwoFromItsCardThroughTheOverlay)
     EXPECT_TRUE(District(2)->IsUnlocked());
     EXPECT_TRUE(game->app->Scenes().IsLoaded("District_02"));
     EXPECT_NE(District(2)->View(), nullptr);
-    EXPECT_LT(Money()->GetAmount(), before + 60000 - cost + 1.0) << "the unlock was paid";
+    // The income of these few seconds comes on top of what is left after the price.
+    EXPECT_GE(Money()->GetAmount(), before - cost);
+    EXPECT_LT(Money()->GetAmount(), before - cost + 1000.0) << "the unlock was paid once";
     EXPECT_TRUE(Has(Block(dump, "DistrictCinematicMenu"), "menu(visible")) << dump;
+    auto camera = std::dynamic_pointer_cast<scene::CameraService>(c->Resolve<scene::ICameraService>());
+    ASSERT_TRUE(camera);
+    ASSERT_NE(camera->ElementLockedOn(), nullptr);
+    EXPECT_EQ(camera->ElementLockedOn()->name(), "D02_STATION");
 
     // 4. After the hold and the hide, the overlay is gone and the main menu is back.
     dump = DumpAfter(2.0f + 1.5f + 0.5f);
     EXPECT_EQ(Block(dump, "DistrictCinematicMenu"), "") << dump;
     EXPECT_EQ(FlowState(), "Main");
     EXPECT_TRUE(Has(Block(dump, "MainMenu"), "menu(visible")) << dump;
+    EXPECT_EQ(camera->ElementLockedOn(), nullptr) << "the camera is handed back";
 
     // 5. The map again: district 2 is levelled, district 3 shows locked with its price.
     driver->Tap("MapButton");
