@@ -197,9 +197,13 @@ TEST_F(DistrictsScreenScenario, FiresPutOutRefreshTheOpenScreenAndTheLastLevelFi
     ui::DistrictsMenu* menu = controller.GetMenu();
     auto* card = menu->GetFirstDistrictInfoWidget([](const game::districts::DistrictController& d) { return d.Number() == 1; });
     ASSERT_NE(card, nullptr);
-    statistics->AddDouble(key, 1);
-    EXPECT_EQ(controller.refreshes, closedRefreshes + 1);
-    EXPECT_EQ(card->_firesOutLabel->text, "2");
+    for (int i = 0; i < 3; ++i) statistics->AddDouble(key, 1);
+    EXPECT_EQ(controller.refreshes, closedRefreshes + 3);
+    EXPECT_EQ(card->_firesOutLabel->text, "1") << "the cards follow once a frame";
+    EXPECT_TRUE(menu->IsRefreshPending());
+    game->app->Step(1.0f / 60.0f);
+    EXPECT_EQ(card->_firesOutLabel->text, "4");
+    EXPECT_FALSE(menu->IsRefreshPending());
 
     // Money enough for the level, but the bar is not full.
     Money()->AddAmount(1e6, "TEST", "TEST", "");

@@ -61,7 +61,14 @@ void DistrictsMenu::PreShow()
 void DistrictsMenu::PostHide()
 {
     FireMenu::PostHide();
+    _refreshPending = false;
     Despawn();
+}
+
+void DistrictsMenu::TickInternal(float deltaTime)
+{
+    FireMenu::TickInternal(deltaTime);
+    if (_refreshPending) Refresh();
 }
 
 void DistrictsMenu::Spawn()
@@ -114,6 +121,7 @@ void DistrictsMenu::RefreshVisibility()
 
 void DistrictsMenu::Refresh()
 {
+    _refreshPending = false;
     for (const auto& handle : _widgets)
         if (auto* card = handle.get()) card->Refresh();
     RefreshVisibility();

@@ -41,6 +41,9 @@ public:
 
     // Every card, then which of them show.
     void Refresh();
+    // The same, once, at the screen's next frame: fires put out arrive by the hundred in a frame.
+    void RefreshAtNextFrame() { _refreshPending = true; }
+    bool IsRefreshPending() const { return _refreshPending; }
     void OnGameMinuteElapsed(int unifiedTime) override;
     // The first card, in display order, whose district passes; null when none does.
     DistrictInfoWidget* GetFirstDistrictInfoWidget(const Predicate& filter) const;
@@ -67,6 +70,7 @@ protected:
     void DisposeInternal() override;
     void PreShow() override;
     void PostHide() override;
+    void TickInternal(float deltaTime) override;
 
 private:
     void Spawn();
@@ -78,6 +82,7 @@ private:
     // Handles: the cards are scene objects and may go with the scene before this screen is disposed.
     std::vector<platform::engine::Handle<DistrictInfoWidget>> _widgets;
     std::set<std::string> _reportedIcons;
+    bool _refreshPending = false;
 };
 
 } // namespace ui

@@ -37,7 +37,7 @@ void DistrictsMenuController::Inject(platform::di::Container& container)
 void DistrictsMenuController::Refresh()
 {
     ++refreshes;
-    if (DistrictsMenu* screen = GetMenu()) screen->Refresh();
+    if (DistrictsMenu* screen = GetMenu()) screen->RefreshAtNextFrame();
 }
 
 bool DistrictsMenuController::OnDistrictLevelUp(game::districts::DistrictController& district)
@@ -51,7 +51,9 @@ bool DistrictsMenuController::OnDistrictLevelUp(game::districts::DistrictControl
         return false;
     progress->LevelUp();
     if (auto listener = _gameplayEventsListener.lock()) listener->OnDistrictLevelUp(&district);
-    Refresh();
+    // At once: the player has just pressed, and the next card may show now.
+    ++refreshes;
+    if (DistrictsMenu* screen = GetMenu()) screen->Refresh();
     return true;
 }
 

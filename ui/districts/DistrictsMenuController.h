@@ -30,7 +30,8 @@ public:
     platform::di::NeedList GetNeeds() const override { return Needs(); }
     void Inject(platform::di::Container& container) override;
 
-    // The screen's cards, then which of them show.
+    // The screen's cards, then which of them show, at the screen's next frame however often it is
+    // asked within one: the statistics ask at every fire put out.
     virtual void Refresh();
     // Offered only while the district can level up; it pays the price from money first. False when
     // nothing happened.
