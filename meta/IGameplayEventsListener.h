@@ -2,6 +2,9 @@
 
 #include <string>
 
+namespace game::districts {
+class DistrictController;
+}
 namespace game::generators {
 class IGeneratorController;
 }
@@ -30,6 +33,8 @@ public:
     // The generator screens: a level bought, the two water upgrades, a tab the player chose.
     // Listeners that do not care need not answer them.
     virtual void OnGeneratorLevelUp(game::generators::IGeneratorController& /*generator*/) {}
+    // A district level bought on the districts screen.
+    virtual void OnDistrictLevelUp(game::districts::DistrictController* /*district*/) {}
     virtual void OnWaterCapacityUpgraded() {}
     virtual void OnWaterGenerationUpgraded(int /*level*/) {}
     virtual void OnFireStationMenuTabSwitch(const std::string& /*tab*/) {}

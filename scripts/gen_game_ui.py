@@ -47,6 +47,7 @@ MAIN_BUTTONS = [
     ("QuestsButton", "_questsButton", "QuestsAlert", True),
     ("SettingsButton", "_settingsButton", None, True),
     ("GameServiceButton", "_gameServiceButton", None, True),
+    ("MapButton", "_mapButton", "DistrictsAlert", True),
 ]
 
 ALERT_CALCULATORS = {
@@ -137,6 +138,12 @@ def menu(type_name, title, show_header, kind):
         settings_content(path, component, children)
     if type_name == "VipMenu":
         vip_content(path, component, children)
+    if type_name == "DistrictsMenu":
+        districts_content(path, component, children)
+    if type_name == "DistrictCinematicMenu":
+        children = district_cinematic_content(path, component)
+    if type_name == "DisasterCinematicMenu":
+        children = disaster_cinematic_content(path, component)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
     return node(type_name, menu_canvas(100) + [component], children, active=False)
@@ -479,6 +486,123 @@ def vip_bar():
                            {"type": "SmallVipWidgetsController", "_moneyWidget": path + "/MoneyVipBadge",
                             "_waterWidget": path + "/WaterVipBadge", "_vehicleSpeedWidget": path + "/SpeedVipBadge"}],
                 badges)
+def district_card(path):
+    """The districts screen's card template: header, icon, texts, unlock price, or level, fires bar and
+    level-up price."""
+    here = path + "/DistrictInfoWidget"
+    tab = here + "/ProgressBarTab"
+    bar = tab + "/ProgressBar"
+    card = {"type": "DistrictInfoWidget", "_titleLabel": here + "/Title", "_descriptionLabel": here + "/Description",
+            "_levelLabel": tab + "/Level", "_firesOutLabel": tab + "/FiresOut", "_icon": here + "/Icon",
+            "_header": here + "/Header", "_content": here + "/Content", "_newTab": here + "/NewTab",
+            "_maxTab": tab + "/MaxTab", "_unlockButton": here + "/UnlockButton", "_progressBarTab": tab,
+            "_progressBar": bar, "_fillImage": bar + "/Fill", "_currentTierLevel": tab + "/CurrentTierLevel",
+            "_nextTierLevel": tab + "/NextTierLevel", "_upgradeButton": tab + "/LevelUpButton",
+            "_unlockedTitleColor": [1, 1, 1, 1], "_lockedTitleColor": [0.55, 0.55, 0.55, 1],
+            "_unlockedHeaderColor": [0.85, 0.2, 0.1, 1], "_lockedHeaderColor": [0.4, 0.4, 0.42, 1],
+            "_unlockedContentColor": [0.95, 0.93, 0.88, 1], "_lockedContentColor": [0.7, 0.7, 0.7, 1],
+            "_progressBarColor": [0.95, 0.55, 0.1, 1], "_progressBarMaxColor": [0.3, 0.75, 0.3, 1],
+            "_descriptionColor": [0.15, 0.15, 0.15, 1], "_regularMaterial": "ui_color", "_greyMaterial": "ui_grey"}
+    still = {"raycastTarget": False}
+    kids = [node("Header", [rect((0, 1), (1, 1), (0, -40), (0, 80)), dict({"type": "Image"}, **still)]),
+            node("Icon", [rect((0, 1), (0, 1), (130, -190), (200, 200)),
+                          dict({"type": "Image", "materialName": "ui_color"}, **still)]),
+            text("Title", "", (0, -40), (700, 70), anchor=(0.5, 1)),
+            node("Content", [rect((0, 0), (1, 1), (0, -40), (0, -80)), dict({"type": "Image"}, **still)]),
+            text("Description", "", (120, -140), (700, 100), anchor=(0.5, 1)),
+            node("NewTab", [rect((1, 1), (1, 1), (-90, -40), (140, 60)),
+                            dict({"type": "Image", "color": [1, 0.8, 0.1, 1]}, **still)],
+                 [node("Label", [full(), {"type": "Text", "text": ""}, {"type": "TextLocalize", "key": "UI_NEW", "sheet": "UI"}])],
+                 active=False),
+            buy_button(here, "UnlockButton", (-180, 80), (300, 110), anchor=(1, 0)),
+            node("ProgressBarTab", [rect((0, 0), (1, 0), (0, 90), (0, 160))],
+                 [text("Level", "", (160, 40), (260, 60), anchor=(0, 0.5)),
+                  node("ProgressBar", [rect((0, 0.5), (0, 0.5), (470, -30), (460, 40)),
+                                       {"type": "Slider", "interactable": False}],
+                       [node("Fill", [rect(), dict({"type": "Image"}, **still)])]),
+                  text("CurrentTierLevel", "", (210, -30), (60, 40), anchor=(0, 0.5)),
+                  text("NextTierLevel", "", (730, -30), (60, 40), anchor=(0, 0.5)),
+                  text("FiresOut", "", (470, 20), (300, 50), anchor=(0, 0.5)),
+                  buy_button(tab, "LevelUpButton", (-180, 0), (300, 110), anchor=(1, 0.5)),
+                  node("MaxTab", [rect((1, 0.5), (1, 0.5), (-180, 0), (300, 110)), dict({"type": "Image"}, **still)],
+                       [node("Label", [full(), {"type": "Text", "text": ""},
+                                       {"type": "TextLocalize", "key": "UI_MAX", "sheet": "UI"}])], active=False)])]
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 420)), {"type": "LayoutElement", "preferredHeight": 420}, card]
+    return node("DistrictInfoWidget", comps, kids)
+
+
+def districts_content(path, component, children):
+    scroll = path + "/Scroll"
+    content = scroll + "/Content"
+    children[1] = text("Title", "", (0, -160), (900, 120), "UI_DISTRICTS_TITLE", anchor=(0.5, 1))
+    inner = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))] + vertical_list(20))
+    children.append(node("Scroll", [rect((0, 0), (1, 1), (0, -120), (-60, -480)), {"type": "RectMask"},
+                                    {"type": "ScrollRect", "content": content, "viewport": scroll,
+                                     "horizontal": False, "vertical": True}], [inner]))
+    children.append(node("Templates", [full()], [district_card(path + "/Templates")], active=False))
+    component.update({"_scrollRect": scroll, "_container": content,
+                      "_widgetTemplate": path + "/Templates/DistrictInfoWidget"})
+
+
+def district_cinematic_content(path, component):
+    """The new district's overlay: a canvas group per moving part, named after the menu's fields."""
+    content = path + "/Content"
+    title = content + "/TitleTab"
+    shield = content + "/ShieldTab"
+    name_tab = content + "/DistrictNameTab"
+    still = {"raycastTarget": False}
+
+    def group(name, r, color, kids=None, image=True):
+        comps = [r, {"type": "CanvasGroup"}]
+        if image:
+            comps.append(dict({"type": "Image", "color": color}, **still))
+        return node(name, comps, kids)
+
+    def title_line(name, y):
+        here = title + "/" + name
+        return group(name, rect((0.5, 0.5), (0.5, 0.5), (0, y), (900, 12)), [1, 0.85, 0.3, 1],
+                     [node("Start", [rect((0, 0.5), (0, 0.5), (0, 0), (1, 1))]),
+                      node("Target", [rect((1, 0.5), (1, 0.5), (0, 0), (1, 1))]),
+                      node("Glint", [rect((0, 0.5), (0, 0.5), (0, 0), (60, 30)),
+                                     dict({"type": "Image", "color": [1, 1, 1, 0]}, **still)]),
+                      node("Particle", [{"type": "BarParticleUIEffect", "_uiParticle": here + "/Glint",
+                                         "_startPosition": here + "/Start", "_targetPosition": here + "/Target",
+                                         "_duration": 1.0}])])
+
+    kids = [group("TopBackground", rect((0, 1), (1, 1), (0, -120), (0, 240), pivot=(0.5, 1)), [0, 0, 0, 1]),
+            group("BottomBackground", rect((0, 0), (1, 0), (0, 120), (0, 240), pivot=(0.5, 0)), [0, 0, 0, 1]),
+            group("TitleTab", rect((0.5, 0.5), (0.5, 0.5), (0, 420), (1000, 200)), [0.85, 0.2, 0.1, 1],
+                  [text("Title", "", (0, 0), (900, 120), "UI_NEW_DISTRICT"),
+                   title_line("TitleTopLine", 110), title_line("TitleBottomLine", -110)]),
+            group("ShieldTab", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (420, 480)), [0.95, 0.8, 0.2, 1],
+                  [group("Rays", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 900)), [1, 0.95, 0.6, 0.4])]),
+            group("DistrictNameTab", rect((0.5, 0.5), (0.5, 0.5), (0, -420), (900, 160)), [0.1, 0.1, 0.15, 0.9],
+                  [text("DistrictName", "", (0, 0), (860, 140))])]
+    children = [group("Background", full(), [0.05, 0.08, 0.15, 0.85]),
+                node("Content", [full(), {"type": "CanvasGroup"}], kids)]
+    component.update({"_background": path + "/Background", "_content": content,
+                      "_topBackground": content + "/TopBackground", "_bottomBackground": content + "/BottomBackground",
+                      "_titleTab": title, "_titleTopLine": title + "/TitleTopLine",
+                      "_titleBottomLine": title + "/TitleBottomLine", "_shieldTab": shield, "_rays": shield + "/Rays",
+                      "_districtNameTab": name_tab, "_districtName": name_tab + "/DistrictName",
+                      "_particles": [title + "/TitleTopLine/Particle", title + "/TitleBottomLine/Particle"]})
+    return children
+
+
+def disaster_cinematic_content(path, component):
+    """The disaster tour's letterbox: two black bars, shown and hidden by the menu's animator."""
+    bars = path + "/Bars"
+    still = {"raycastTarget": False}
+    children = [node("Bars", [full(), {"type": "Animator", "controller": "animators/CinematicBars"},
+                              {"type": "CinematicMenuAnimation", "_showStateName": "Show", "_hideStateName": "Hide",
+                               "_showAnimationClip": "animations/CinematicBarsShow",
+                               "_hideAnimationClip": "animations/CinematicBarsHide"}],
+                     [node("TopBar", [rect((0, 1), (1, 1), (0, -100), (0, 200), pivot=(0.5, 1)),
+                                      dict({"type": "Image", "color": [0, 0, 0, 1]}, **still)]),
+                      node("BottomBar", [rect((0, 0), (1, 0), (0, 100), (0, 200), pivot=(0.5, 0)),
+                                         dict({"type": "Image", "color": [0, 0, 0, 1]}, **still)])])]
+    component["_menuAnimation"] = bars
+    return children
 
 
 def alert(path, name, pos, anchor=(1, 1)):
@@ -511,7 +635,8 @@ def main_menu():
         if badge and WITH_ALERTS:
             extra.append(alert(here, badge, (-10, -10)))
         label = None if name in ("MainStationButton", "GameServiceButton") else name.replace("Button", "")
-        b = button(path, name, pos, (180, 170), label, anchor=(0.5, 0), extra=extra or None)
+        key = "UI_MAP_BUTTON" if name == "MapButton" else None
+        b = button(path, name, pos, (180, 170), label, key, anchor=(0.5, 0), extra=extra or None)
         if name == "MainStationButton":
             b["components"].append({"type": "FirestationButtonWidget", "_icon": here + "/Icon", "_text": here + "/Label"})
             component["_mainStationButtonWidget"] = here

@@ -3,9 +3,9 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 #include "ui/CardsCollectionMenuController.h"
-#include "ui/DisasterCinematicMenuController.h"
-#include "ui/DistrictCinematicMenuController.h"
-#include "ui/DistrictsMenuController.h"
+#include "ui/cinematics/DisasterCinematicMenuController.h"
+#include "ui/cinematics/DistrictCinematicMenuController.h"
+#include "ui/districts/DistrictsMenuController.h"
 #include "ui/FireStationMenuController.h"
 #include "ui/FireUISystem.h"
 #include "ui/GachaPrizesMenuController.h"
@@ -108,7 +108,7 @@ void FireUIInstaller::InstallBindings(platform::di::Container& container)
     container.Bind<LaboratoryMenuController>().AsSingle();
     container.Bind<PrestigeMenuController>().AsSingle();
     container.Bind<SettingsMenuController>().AsSingle();
-    container.Bind<DistrictsMenuController>().AsSingle();
+    container.Bind<DistrictsMenuController, IDistrictsMenuEventsListener>().To<DistrictsMenuController>().AsSingle();
     container.Bind<QuestsMenuController>().AsSingle();
     container.Bind<VideoProfitsMenuController>().AsSingle();
     container.Bind<WelcomeBackMenuController>().AsSingle();

@@ -8,9 +8,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "ui/CardsCollectionMenuController.h"
-#include "ui/DisasterCinematicMenuController.h"
-#include "ui/DistrictCinematicMenuController.h"
-#include "ui/DistrictsMenuController.h"
+#include "ui/cinematics/DisasterCinematicMenuController.h"
+#include "ui/cinematics/DistrictCinematicMenuController.h"
+#include "ui/districts/DistrictsMenuController.h"
 #include "ui/FireHeader.h"
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireMenu.h"
@@ -148,14 +148,6 @@ void FireUISystem::Inject(platform::di::Container& container)
     if (ownPrestige) prestigeMenuController->Inject(container);
     if (ownDistricts) districtsMenuController->Inject(container);
     _gameplayEventsListener = container.TryResolve<meta::IGameplayEventsListener>();
-    // The game system is bound beside the interface; it is looked up when the overlay has played.
-    std::weak_ptr<platform::di::Container> weak = container.weak_from_this();
-    if (!districtCinematicMenuController->cinematicFlow)
-        districtCinematicMenuController->cinematicFlow = [weak]() -> kernel::IFsm* {
-            auto alive = weak.lock();
-            auto system = alive ? alive->TryResolve<game::GameSystem>() : nullptr;
-            return system ? system->DistrictCinematicFlow() : nullptr;
-        };
 }
 
 FireMainMenu* FireUISystem::MainMenu() const { return dynamic_cast<FireMainMenu*>(_mainMenu.get()); }
@@ -281,7 +273,6 @@ void FireUISystem::TickInternal(float deltaTime)
 {
     if (FireHeader* header = _header.get()) header->Tick(deltaTime);
     if (kernel::IFsm* flow = UiFlow()) flow->Tick(deltaTime);
-    if (districtCinematicMenuController) districtCinematicMenuController->Tick(deltaTime);
 }
 
 void FireUISystem::SendToGameFlow(const char* eventName) const

@@ -26,7 +26,7 @@
 #include "ui/settings/AudioSettingsWidget.h"
 #include "ui/settings/GameCenterWidget.h"
 #include "ui/settings/SupportWidget.h"
-#include "ui/DistrictsMenu.h"
+#include "ui/districts/DistrictsMenu.h"
 #include "ui/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
 #include "ui/WelcomeBackMenu.h"
@@ -36,8 +36,8 @@
 #include "ui/shop/ShopSpinWidget.h"
 #include "ui/VipMenu.h"
 #include "ui/SquareMenu.h"
-#include "ui/DisasterCinematicMenu.h"
-#include "ui/DistrictCinematicMenu.h"
+#include "ui/cinematics/DisasterCinematicMenu.h"
+#include "ui/cinematics/DistrictCinematicMenu.h"
 #include "ui/SpinInfoPopup.h"
 #include "ui/popups/BinaryChoicePopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -117,6 +117,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<GameCenterWidget>("GameCenterWidget");
     registry.RegisterComponent<SupportWidget>("SupportWidget");
     registry.RegisterComponent<DistrictsMenu>("DistrictsMenu");
+    registry.RegisterComponent<DistrictInfoWidget>("DistrictInfoWidget");
     registry.RegisterComponent<QuestsMenu>("QuestsMenu");
     registry.RegisterComponent<VideoProfitsMenu>("VideoProfitsMenu");
     registry.RegisterComponent<WelcomeBackMenu>("WelcomeBackMenu");

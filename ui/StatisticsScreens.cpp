@@ -5,8 +5,8 @@
 #include "game/models/StatisticConstants.h"
 #include "platform/di/Container.h"
 #include "ui/mainmenu/FireMainMenu.h"
-#include "ui/DistrictCinematicMenuController.h"
-#include "ui/DistrictsMenuController.h"
+#include "ui/cinematics/DistrictCinematicMenuController.h"
+#include "ui/districts/DistrictsMenuController.h"
 #include "ui/PrestigeMenuController.h"
 #include "ui/FireUISystem.h"
 

@@ -23,7 +23,7 @@
 #include "scene/points/IPointView.h"
 #include "scene/points/PointView.h"
 #include "scene/points/PointsSubController.h"
-#include "ui/DisasterCinematicMenuController.h"
+#include "ui/cinematics/DisasterCinematicMenuController.h"
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 

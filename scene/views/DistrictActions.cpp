@@ -125,8 +125,8 @@ void SelectPointFromBuilding::OnEnter()
 #include "scene/loading/DistrictSceneSubController.h"
 #include "scene/ICameraService.h"
 #include "scene/IFogOfWarService.h"
-#include "ui/DistrictCinematicMenuController.h"
-#include "ui/DistrictsMenuController.h"
+#include "ui/cinematics/DistrictCinematicMenuController.h"
+#include "ui/districts/DistrictsMenuController.h"
 #include "ui/PrestigeMenuController.h"
 #include "ui/FireUISystem.h"
 

@@ -174,7 +174,7 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
         const std::string main = CanvasBlock(dump, "MainMenu");
         EXPECT_NE(main.find("menu(visible focus sort=10)"), std::string::npos) << dump;
         for (const char* button : {"MainStationButton", "ShopButton", "WorkshopButton", "CardsButton", "QuestsButton",
-                                   "SettingsButton", "GameServiceButton"})
+                                   "SettingsButton", "GameServiceButton", "MapButton"})
             EXPECT_NE(main.find(std::string("  ") + button + " ["), std::string::npos) << button << "\n" << main;
         for (const char* hidden : {"LabButton", "PrestigeButton"})
             EXPECT_EQ(main.find(std::string("  ") + hidden + " ["), std::string::npos) << "no tech, no prestige yet\n" << main;

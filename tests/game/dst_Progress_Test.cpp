@@ -3,7 +3,13 @@
 
 #include "eco_Fixture.h"
 
-#include "ui/DistrictsMenuController.h"
+#include "game/GameSystem.h"
+#include "meta/IGameplayEventsListener.h"
+#include "tests/ui/ui_RecordingFlow.h"
+#include "platform/ui/Image.h"
+#include "server/assets/AssetProvider.h"
+#include "ui/districts/DistrictInfoWidget.h"
+#include "ui/districts/DistrictsMenuController.h"
 #include "ui/FireUISystem.h"
 #include "ui/StatisticsScreens.h"
 
@@ -150,6 +156,103 @@ TEST_F(Progress, TheScreensLevelUpPaysFirstAndIsReportedOnce)
     EXPECT_EQ(goals->reached.size(), 1u);
     EXPECT_EQ(screen.refreshes, 1);
     EXPECT_FALSE(screen.OnDistrictLevelUp(*district)) << "level 3's bar starts again from 150";
+}
+
+// A cinematic machine that keeps the integers it is given besides its events.
+struct CinematicFlow final : gameuitest::RecordingFlow {
+    std::map<std::string, int> globals;
+    void SetGlobalInt(const std::string& name, int value) override { globals[name] = value; }
+};
+
+// Hears the level-ups, with how many screen refreshes had run by then.
+struct LevelUpListener final : meta::IGameplayEventsListener {
+    explicit LevelUpListener(const ui::DistrictsMenuController& s) : screen(s) {}
+    void OnMoneyCollected() override {}
+    void OnFireStationTapped() override {}
+    void OnFireExtinguised(int) override {}
+    void OnSquareLevelUp(game::squares::SquareController*, int) override {}
+    void OnWaterTransferStarted(int, int) override {}
+    void OnWaterTransferFinished(int, int) override {}
+    void OnMenuOpen(ui::Menu&) override {}
+    void OnMenuClosed(ui::Menu&) override {}
+    void OnDistrictLevelUp(game::districts::DistrictController* district) override
+    {
+        heard.push_back({district ? district->Number() : 0, screen.refreshes});
+    }
+    const ui::DistrictsMenuController& screen;
+    std::vector<std::pair<int, int>> heard;
+};
+
+TEST_F(Progress, TheScreenLevelsAnyDistrictByItsNumberAndHandsUnlocksToTheCinematicUnpaid)
+{
+    AddDistrict(12, 5000);
+    Build();
+    ui::DistrictsMenuController screen;
+    screen.currencies = currencies;
+    auto listener = std::make_shared<LevelUpListener>(screen);
+    screen._gameplayEventsListener = listener;
+    auto* systemObject = platform::engine::GameObject::Create("GameSystem");
+    auto* system = systemObject->AddComponent<game::GameSystem>();
+    system->SetEnabled(false);
+    CinematicFlow cinematic;
+    system->SetFlows(nullptr, &cinematic);
+    screen._gameSystem = system;
+
+    auto twelve = District(12);
+    ASSERT_TRUE(twelve);
+    twelve->UnlockFree();
+    wallet->wallets["Money"] = 1000;
+    SetFiresOut(12, 49);
+    EXPECT_FALSE(screen.OnDistrictLevelUp(*twelve)) << "refused while the bar is not full";
+    EXPECT_TRUE(currencies->money->spends.empty());
+    EXPECT_TRUE(listener->heard.empty());
+    SetFiresOut(12, 50);
+    EXPECT_TRUE(screen.OnDistrictLevelUp(*twelve));
+    EXPECT_EQ(currencies->money->spends, std::vector<std::string>{"DISTRICT_LEVEL:DISTRICT_12"});
+    EXPECT_EQ(twelve->Level(), 2);
+    EXPECT_EQ(listener->heard, (std::vector<std::pair<int, int>>{{12, 0}})) << "told before the refresh";
+    EXPECT_EQ(screen.refreshes, 1);
+
+    currencies->money->spends.clear();
+    screen.OnDistrictUnlockClick(*District(2));
+    EXPECT_EQ(cinematic.globals["districtId"], 2);
+    EXPECT_EQ(cinematic.events, std::vector<std::string>{"START_CINEMATIC"});
+    EXPECT_TRUE(currencies->money->spends.empty()) << "the cinematic pays, not the screen";
+    EXPECT_FALSE(District(2)->IsUnlocked());
+    platform::engine::Destroy(systemObject);
+}
+
+// An atlas that has no sprite at all.
+struct NoSprites final : server::assets::IAssetProvider {
+    std::shared_ptr<void> ProvideResource(std::type_index, const std::string&, bool, server::assets::CleanType) override
+    {
+        return nullptr;
+    }
+    bool UnloadResource(const std::string&) override { return false; }
+};
+
+TEST_F(Progress, ADistrictIconMissingFromTheAtlasLeavesTheImageBlankAndIsReportedOncePerName)
+{
+    Build();
+    auto* object = platform::engine::GameObject::Create("District_01");
+    auto* card = object->AddComponent<ui::DistrictInfoWidget>();
+    auto* icon = platform::engine::GameObject::Create("Icon", object->transform())->AddComponent<platform::ui::Image>();
+    icon->spriteName = "left_from_an_earlier_district";
+    card->_icon = icon;
+    card->_assetProvider = std::make_shared<NoSprites>();
+    std::set<std::string> reported;
+    card->SetReportedIcons(&reported);
+    for (int opening = 0; opening < 2; ++opening) {
+        card->SetData(District(1).get());
+        card->Refresh();
+    }
+    card->SetData(District(2).get());
+    EXPECT_TRUE(icon->spriteName.empty());
+    int errors = 0;
+    for (const std::string& line : log.Texts(platform::engine::LogLevel::Error))
+        if (line.find("#UI# No sprite \"") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 2) << "one per name, not per opening or refresh";
+    platform::engine::Destroy(object);
 }
 
 TEST_F(Progress, TheStatisticsScreensAskEveryDistrictWhetherAKeyIsItsProgress)

@@ -15,7 +15,9 @@
 #include "scene/points/PointsSubController.h"
 #include "meta/ExplosionTrigger.h"
 #include "ui/FireUISystem.h"
-#include "ui/DistrictCinematicMenuController.h"
+#include "game/districts/DistrictModel.h"
+#include "platform/ui/Text.h"
+#include "ui/cinematics/DistrictCinematicMenuController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -228,31 +230,28 @@ TEST_F(DistrictCinematic, AnUnknownOrUnaffordableDistrictStillFinishesWithItsLog
     EXPECT_EQ(camera->lockedOn, nullptr);
 }
 
-TEST_F(DistrictCinematic, TheOverlayTellsTheCinematicTwoSecondsAfterItIsShownAndTheCloseStepHidesIt)
+TEST_F(DistrictCinematic, TheStartNamesTheDistrictOnTheOverlayBeforeTheShowAndTheCloseStepHidesIt)
 {
     Build();
-    RecordingFlow cinematic;
-    auto* overlay = ui->districtCinematicMenuController.get();
-    overlay->cinematicFlow = [&cinematic] { return &cinematic; };
+    auto* object = platform::engine::GameObject::Create("DistrictCinematicMenu");
+    auto* overlay = object->AddComponent<ui::DistrictCinematicMenu>();
+    overlay->_districtName = platform::engine::GameObject::Create("DistrictName", object->transform())
+                                 ->AddComponent<platform::ui::Text>();
+    ui->districtCinematicMenuController->menu = platform::engine::Handle<ui::DistrictCinematicMenu>::From(overlay);
 
     auto start = Machine(*container, "StartDistrictCinematic", 2);
     start->Start();
-    EXPECT_EQ(overlay->District(), districts->FindByNumber(2).get());
+    EXPECT_EQ(ui->districtCinematicMenuController->District(), districts->FindByNumber(2).get());
+    EXPECT_EQ(overlay->_districtName->text, districts->FindByNumber(2)->model->Name());
     EXPECT_EQ(uiFlow.events.back(), "SHOW_DISTRICT_CINEMATIC_MENU");
     EXPECT_NE(start->ActiveStateName(), "Done") << "the overlay's end moves the graph on";
-
-    overlay->Show();
-    overlay->Show(); // already visible: nothing more
-    for (int i = 0; i < 119; ++i) ui->Tick(1.0f / 60.0f);
-    EXPECT_TRUE(cinematic.events.empty());
-    ui->Tick(2.0f / 60.0f);
-    EXPECT_EQ(cinematic.events, (std::vector<std::string>{"FINISHED"}));
-    EXPECT_EQ(overlay->shows, 1);
 
     auto finish = Machine(*container, "FinishDistrictCinematic", 2);
     finish->Start();
     EXPECT_EQ(finish->ActiveStateName(), "Done");
     EXPECT_EQ(uiFlow.events.back(), "CLOSE_BUTTON_CLICKED");
+    ui->districtCinematicMenuController->menu = {};
+    platform::engine::Destroy(object);
 }
 
 TEST_F(DistrictCinematic, TheDistrictListenerReachesTheGoalsAndSetsThePaddedStatistic)

@@ -37,7 +37,7 @@
 #include "scene/ICameraService.h"
 #include "scene/TravelService.h"
 #include "ui/FireUISystem.h"
-#include "ui/DistrictsMenuController.h"
+#include "ui/districts/DistrictsMenuController.h"
 #include "ui/PrestigeMenuController.h"
 #include "kernel/time/ITimeService.h"
 #include "platform/engine/AudioSource.h"

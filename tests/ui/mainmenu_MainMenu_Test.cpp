@@ -107,6 +107,7 @@ protected:
         menu->_questsButton = Button("QuestsButton", t);
         menu->_settingsButton = Button("SettingsButton", t);
         menu->_gameServiceButton = Button("GameServiceButton", t);
+        menu->_mapButton = Button("MapButton", t);
         menu->_labButton->gameObject()->SetActive(false);
         menu->_prestigeButton->gameObject()->SetActive(false);
         icon = GameObject::Create("Icon", menu->_gameServiceButton->transform())->AddComponent<platform::ui::Image>();
@@ -183,6 +184,7 @@ TEST_F(MainMenu, EachFeatureButtonSendsItsOwnEventAndTheGameServiceButtonNone)
         {menu->_prestigeButton.get(), "PRESTIGE_BUTTON_CLICKED"},
         {menu->_questsButton.get(), "QUESTS_BUTTON_CLICKED"},
         {menu->_settingsButton.get(), "SETTINGS_BUTTON_CLICKED"},
+        {menu->_mapButton.get(), "MAP_BUTTON_CLICKED"},
     };
     for (const auto& [button, event] : table) {
         face.flow.events.clear();

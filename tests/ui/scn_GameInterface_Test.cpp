@@ -95,7 +95,7 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     const std::string main = Block(dump, "MainMenu");
     EXPECT_NE(main.find("menu(visible focus sort=10)"), std::string::npos) << dump;
     for (const char* button : {"MainStationButton", "ShopButton", "WorkshopButton", "CardsButton", "QuestsButton",
-                               "SettingsButton", "GameServiceButton"})
+                               "SettingsButton", "GameServiceButton", "MapButton"})
         EXPECT_NE(main.find(std::string("  ") + button + " ["), std::string::npos) << button << "\n" << main;
     for (const char* hidden : {"LabButton", "PrestigeButton"})
         EXPECT_EQ(main.find(std::string("  ") + hidden + " ["), std::string::npos) << "no tech, no prestige yet\n" << main;
@@ -106,7 +106,7 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     EXPECT_NE(stationButton.find("text=\"1\""), std::string::npos) << "the first district's station\n" << main;
     size_t alerts = 0;
     for (size_t at = main.find("alert("); at != std::string::npos; at = main.find("alert(", at + 1)) ++alerts;
-    EXPECT_EQ(alerts, 3u) << "the station, workshop and quests badges; lab and prestige are hidden\n" << main;
+    EXPECT_EQ(alerts, 4u) << "the station, workshop, quests and districts badges; lab and prestige are hidden\n" << main;
     EXPECT_TRUE(Block(dump, "MenusBackground").empty());
     EXPECT_EQ(ui->CurrentMenuInStack(), nullptr);
     const std::vector<std::string> firstCanvases = Canvases(dump);

@@ -3,9 +3,9 @@
 #include "platform/di/Container.h"
 #include "platform/localization/Localization.h"
 #include "ui/CardsCollectionMenuController.h"
-#include "ui/DisasterCinematicMenuController.h"
-#include "ui/DistrictCinematicMenuController.h"
-#include "ui/DistrictsMenuController.h"
+#include "ui/cinematics/DisasterCinematicMenuController.h"
+#include "ui/cinematics/DistrictCinematicMenuController.h"
+#include "ui/districts/DistrictsMenuController.h"
 #include "ui/FireStationMenuController.h"
 #include "ui/FireUISystem.h"
 #include "ui/GachaPrizesMenuController.h"
@@ -105,20 +105,6 @@ Sequence ShowDisasterCinematicMenu::HideMenu()
         if (FireUISystem* alive = root.get()) alive->ShowMainMenu(nullptr);
     });
     return sequence;
-}
-
-// ---- the district overlay ----
-
-Sequence ShowDistrictCinematicMenu::ShowMenu()
-{
-    DistrictCinematicMenuController* controller = Ready();
-    return controller ? controller->Show() : Sequence();
-}
-
-Sequence ShowDistrictCinematicMenu::HideMenu()
-{
-    DistrictCinematicMenuController* controller = Ready();
-    return controller ? controller->Hide() : Sequence();
 }
 
 // ---- the quit confirmation ----

@@ -61,14 +61,10 @@ protected:
     platform::tween::Sequence HideMenu() override;
 };
 
-// The district overlay goes through its controller's own show and hide, which time the cinematic.
+// The district overlay times the cinematic itself, in its own show.
 class ShowDistrictCinematicMenu final : public ShowControllerMenu<DistrictCinematicMenuController> {
 public:
     ShowDistrictCinematicMenu() : ShowControllerMenu("district cinematic menu controller") {}
-
-protected:
-    platform::tween::Sequence ShowMenu() override;
-    platform::tween::Sequence HideMenu() override;
 };
 
 // The quit confirmation: the player's answer reaches this action's machine as "YES" or "NO" once the

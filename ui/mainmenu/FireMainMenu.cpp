@@ -65,7 +65,8 @@ std::vector<FireMainMenu::Binding> FireMainMenu::Buttons() const
             {_cardsButton, "CARDS_BUTTON_CLICKED"},
             {_prestigeButton, "PRESTIGE_BUTTON_CLICKED"},
             {_questsButton, "QUESTS_BUTTON_CLICKED"},
-            {_settingsButton, "SETTINGS_BUTTON_CLICKED"}};
+            {_settingsButton, "SETTINGS_BUTTON_CLICKED"},
+            {_mapButton, "MAP_BUTTON_CLICKED"}};
 }
 
 std::vector<ButtonBase*> FireMainMenu::AllButtons() const

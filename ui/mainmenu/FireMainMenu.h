@@ -69,7 +69,8 @@ public:
           _timedBonusWidgetsController(other._timedBonusWidgetsController),
           _recommendedQuestWidget(other._recommendedQuestWidget),
           _fireFeedback(other._fireFeedback),
-          _mainStationButtonWidget(other._mainStationButtonWidget)
+          _mainStationButtonWidget(other._mainStationButtonWidget),
+          _mapButton(other._mapButton)
     {
     }
 
@@ -116,6 +117,7 @@ public:
         f.Field("_recommendedQuestWidget", &FireMainMenu::_recommendedQuestWidget);
         f.Field("_fireFeedback", &FireMainMenu::_fireFeedback);
         f.Field("_mainStationButtonWidget", &FireMainMenu::_mainStationButtonWidget);
+        f.Field("_mapButton", &FireMainMenu::_mapButton);
     }
 
     platform::engine::Handle<ButtonBase> _mainStationButton;
@@ -136,6 +138,8 @@ public:
     platform::engine::Handle<RecommendedQuestWidget> _recommendedQuestWidget;
     platform::engine::Handle<platform::ui::CanvasGroup> _fireFeedback;
     platform::engine::Handle<FirestationButtonWidget> _mainStationButtonWidget;
+    // Opens the districts screen; the districts badge sits on it.
+    platform::engine::Handle<ButtonBase> _mapButton;
 
 protected:
     void InitializeInternal() override;

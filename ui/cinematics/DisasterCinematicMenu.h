@@ -5,7 +5,8 @@
 
 namespace ui {
 
-// The overlay over the disaster tour. A title and its close button until the screen's content comes.
+// The overlay over the disaster tour: letterbox bars whose show and hide are those of its menu
+// animation.
 class DisasterCinematicMenu : public FireMenu {
 public:
     static void JsonFields(platform::json::FieldList<DisasterCinematicMenu>& f) { f.Base<FireMenu>(); }

@@ -1,0 +1,166 @@
+// The game screens of the districts lane on the booted game (the real boot against the built-in local
+// server, the real content, district 1): a steady game frame with the districts screen open, and with
+// the new district's overlay during its show, beside the same frame with only the main screen. Then
+// the hot path of statistics writes: 1,000 fires put out in district 1 through the real statistics
+// listener with the districts screen open, beside the same burst with it closed. The heap allocations
+// counter is the number of operator-new calls per frame (or per write) after warm-up.
+
+#include "bench/support/CountingAllocator.h"
+#include "game/FireTypes.h"
+#include "game/GameSystem.h"
+#include "kernel/KernelSettings.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeRegistry.h"
+#include "server/calls/BuiltinServer.h"
+#include "tests/ui/ui_RecordingFlow.h"
+#include "ui/FireUISystem.h"
+#include "ui/cinematics/DistrictCinematicMenuController.h"
+#include "ui/districts/DistrictsMenuController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+enum class Screen { Main, Districts, DistrictOverlay };
+
+// The booted game for one benchmark, quit and its data folder removed at the end.
+class BootedGame {
+public:
+    BootedGame()
+        : folder(std::filesystem::temp_directory_path() / ("bench_ui_screens_" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(folder);
+        platform::engine::ApplicationOptions options;
+        options.contentRoot = FIRE_CONTENT_DIR;
+        options.dataFolder = folder.string();
+        options.consoleLog = false;
+        app = std::make_unique<platform::engine::Application>(options);
+        fire::RegisterAllTypes(app->Types());
+        server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
+            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
+        platform::di::Contexts::Current().EnsureProjectContext();
+        app->Scenes().LoadScene("Boot");
+        // The login's replies come over real loopback HTTP, so the boot frames wait for them.
+        for (int i = 0; i < 60 * 60 && !Playing(); ++i) {
+            app->Step(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!Playing()) return;
+        // Nobody touches the screen here; the game must not idle out into the login.
+        if (auto settings = Container()->TryResolve<kernel::KernelSettings>())
+            settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
+        ui = Container()->TryResolve<ui::FireUISystem>();
+    }
+    ~BootedGame()
+    {
+        ui.reset();
+        app->Quit();
+        app.reset();
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::shared_ptr<platform::di::Container> Container() const
+    {
+        platform::engine::Scene scene = app->Scenes().GetSceneByName("Ravi - Vezo");
+        if (!scene.IsValid()) return nullptr;
+        auto c = platform::di::Contexts::Current().SceneContainer(scene);
+        return c && c->IsBuilt() ? c : nullptr;
+    }
+    bool Playing() const
+    {
+        auto c = Container();
+        auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
+        return system && system->IsPlaying();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<platform::engine::Application> app;
+    std::unique_ptr<server::BuiltinServer> server;
+    std::shared_ptr<ui::FireUISystem> ui;
+};
+
+void Open(BootedGame& game, Screen screen, kernel::IFsm& cinematic)
+{
+    if (screen == Screen::Districts) {
+        game.ui->UiFlow()->SendEvent("MAP_BUTTON_CLICKED");
+        game.app->RunFrames(60, kFrame);
+    } else if (screen == Screen::DistrictOverlay) {
+        // The overlay alone, without the cinematic's payment and loading behind it.
+        game.Container()->Resolve<game::GameSystem>()->SetFlows(nullptr, &cinematic);
+        game.ui->districtCinematicMenuController->ShowMenu();
+    }
+}
+
+void ScreenFrame(benchmark::State& state, Screen screen)
+{
+    BootedGame game;
+    if (!game.Playing() || !game.ui) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    gameuitest::RecordingFlow cinematic;
+    game.app->RunFrames(60 * 10, kFrame); // warm-up: caches and buffers of the first game minutes
+    Open(game, screen, cinematic);
+    game.app->RunFrames(2, kFrame);
+    const long long before = bench::Allocations();
+    for (auto _ : state) game.app->Step(kFrame);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
+                                                        static_cast<double>(state.iterations()));
+    if (screen == Screen::DistrictOverlay && !cinematic.events.empty())
+        state.SkipWithError("the overlay's show ended inside the measured frames");
+}
+void BM_MainScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::Main); }
+BENCHMARK(BM_MainScreenFrame)->Iterations(3000);
+void BM_DistrictsScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::Districts); }
+BENCHMARK(BM_DistrictsScreenFrame)->Iterations(3000);
+// The show lasts 2.5 s: 140 frames fit inside it.
+void BM_DistrictOverlayShowFrame(benchmark::State& state) { ScreenFrame(state, Screen::DistrictOverlay); }
+BENCHMARK(BM_DistrictOverlayShowFrame)->Iterations(140);
+
+void StatBurst(benchmark::State& state, bool open)
+{
+    BootedGame game;
+    if (!game.Playing() || !game.ui) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    game.app->RunFrames(60 * 10, kFrame);
+    gameuitest::RecordingFlow cinematic;
+    if (open) Open(game, Screen::Districts, cinematic);
+    auto statistics = game.Container()->TryResolve<meta::statistics::Primary::IStatisticsSystem>();
+    if (!statistics || (open && !game.ui->districtsMenuController->IsVisible())) {
+        state.SkipWithError("no statistics, or the districts screen did not open");
+        return;
+    }
+    statistics->AddDouble("FIRES_EXTINGUISED_DISTRICT_01", 1); // warm
+    long long writes = 0;
+    const long long before = bench::Allocations();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) statistics->AddDouble("FIRES_EXTINGUISED_DISTRICT_01", 1);
+        writes += 1000;
+    }
+    state.counters["allocs/write"] =
+        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(writes));
+}
+void BM_DistrictsScreenStatBurst(benchmark::State& state) { StatBurst(state, true); }
+BENCHMARK(BM_DistrictsScreenStatBurst)->Iterations(20);
+void BM_DistrictsScreenStatBurstClosed(benchmark::State& state) { StatBurst(state, false); }
+BENCHMARK(BM_DistrictsScreenStatBurstClosed)->Iterations(20);
+
+} // namespace
+
+BENCHMARK_MAIN();
