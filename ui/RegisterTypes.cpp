@@ -25,12 +25,12 @@
 #include "ui/DistrictsMenu.h"
 #include "ui/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
-#include "ui/WelcomeBackMenu.h"
+#include "ui/welcomeback/WelcomeBackMenu.h"
 #include "ui/GachaPrizesMenu.h"
 #include "ui/CardsCollectionMenu.h"
 #include "ui/ShopMenu.h"
 #include "ui/VipMenu.h"
-#include "ui/SquareMenu.h"
+#include "ui/squares/SquareMenu.h"
 #include "ui/DisasterCinematicMenu.h"
 #include "ui/DistrictCinematicMenu.h"
 #include "ui/SpinInfoPopup.h"
@@ -116,6 +116,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<ShopMenu>("ShopMenu");
     registry.RegisterComponent<VipMenu>("VipMenu");
     registry.RegisterComponent<SquareMenu>("SquareMenu");
+    registry.RegisterComponent<SquareInfoWidget>("SquareInfoWidget");
+    registry.RegisterComponent<SquareInfoLockedContent>("SquareInfoLockedContent");
+    registry.RegisterComponent<SquareInfoUnlockedContent>("SquareInfoUnlockedContent");
+    registry.RegisterComponent<SquareBonusWidget>("SquareBonusWidget");
     registry.RegisterComponent<DisasterCinematicMenu>("DisasterCinematicMenu");
     registry.RegisterComponent<DistrictCinematicMenu>("DistrictCinematicMenu");
     registry.RegisterComponent<BinaryChoicePopup>("BinaryChoicePopup");
