@@ -134,6 +134,10 @@ def menu(type_name, title, show_header, kind):
         fire_station_content(path, component, children)
     if type_name == "SquareMenu":
         square_content(path, component, children)
+    if type_name == "LaboratoryMenu":
+        laboratory_content(path, component, children)
+    if type_name == "WorkshopMenu":
+        workshop_content(path, component, children)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
     return node(type_name, menu_canvas(100) + [component], children, active=False)
@@ -222,13 +226,31 @@ def welcome_back_content(path, component, children):
                                         {"type": "Image", "color": [0.2, 0.6, 0.2, 1], "raycastTarget": False}],
                [text("MultiplierAppliedLabel", "", (0, 0), (740, 130))], active=False)
     cont = button(path, "ContinueButton", (0, 240), (500, 150), "Continue", key="UI_WELCOME_CONTINUE", anchor=(0.5, 0))
-    children.extend([x2, x3, tab, cont])
+    manager = path + "/ManagerWidget"
+    multiplier = manager + "/Multiplier"
+    manager_node = node("ManagerWidget", [rect((0.5, 0), (0.5, 0), (0, 800), (900, 160)),
+                                          {"type": "Image", "color": [0.95, 0.93, 0.88, 1], "raycastTarget": False},
+                                          {"type": "ManagerInfoWidget", "_managerId": "MANAGER_OFFLINE_01",
+                                           "_managerMultiplierWidget": multiplier,
+                                           "_shopButton": manager + "/ShopButton", "_unlockedIcon": manager + "/UnlockedIcon"}],
+                        [node("Multiplier", [rect((0, 0.5), (0, 0.5), (260, 0), (440, 120)),
+                                             {"type": "ManagerMultiplierWidget", "_currentMultiplier": multiplier + "/Current",
+                                              "_nextMutliplier": multiplier + "/Next", "_arrowIcon": multiplier + "/Arrow"}],
+                              [text("Current", "", (-150, 0), (140, 100)),
+                               node("Arrow", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (60, 60)),
+                                              {"type": "Image", "raycastTarget": False}]),
+                               text("Next", "", (150, 0), (140, 100))]),
+                         button(manager, "ShopButton", (-140, 0), (220, 120), "Shop", anchor=(1, 0.5)),
+                         node("UnlockedIcon", [rect((1, 0.5), (1, 0.5), (-140, 0), (120, 120)),
+                                               {"type": "Image", "raycastTarget": False}], active=False)])
+    children.extend([x2, x3, tab, cont, manager_node])
     component.update({"_moneyLabel": path + "/MoneyLabel", "_firesLabel": path + "/FiresLabel",
                       "_timeLimitLabel": path + "/TimeLimitLabel", "_timeLimitDescLabel": path + "/TimeLimitDescLabel",
                       "_x2Button": path + "/X2Button", "_x3Button": path + "/X3Button",
                       "_multiplierAppliedTab": path + "/MultiplierAppliedTab",
                       "_multiplierAppliedLabel": path + "/MultiplierAppliedTab/MultiplierAppliedLabel",
-                      "_continueButton": path + "/ContinueButton", "_shopMenu": "UI/Menus/ShopMenu"})
+                      "_continueButton": path + "/ContinueButton", "_managerWidget": manager,
+                      "_shopMenu": "UI/Menus/ShopMenu"})
 
 
 def popup_content(type_name, path, component):
@@ -419,6 +441,55 @@ def fire_station_content(path, component, children):
     component.update({"_title": path + "/Title", "_rect": scroll, "_stationMainWidget": content + "/StationMainWidget",
                       "_waterTankWidget": tank, "_captainWidget": captain, "_bottomTabGroup": tabs,
                       "_vehiclesContent": content + "/VehiclesContent", "_perksContent": content + "/PerksContent"})
+
+
+def scroll_list(path, kids):
+    """A vertical scroll view whose content stacks `kids`; returns the node."""
+    scroll = path + "/Scroll"
+    inner = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))] + vertical_list(10), kids)
+    viewport = node("Viewport", [full(), {"type": "RectMask"}], [inner])
+    return node("Scroll", [rect((0, 0), (1, 1), (0, -80), (-40, -400)),
+                           {"type": "ScrollRect", "content": scroll + "/Viewport/Content", "viewport": scroll + "/Viewport",
+                            "horizontal": False, "vertical": True}], [viewport])
+
+
+def localized_title(children, key):
+    for child in children:
+        if child["name"] == "Title":
+            child["components"].append({"type": "TextLocalize", "key": key, "sheet": "UI"})
+
+
+def laboratory_content(path, component, children):
+    content = path + "/Scroll/Viewport/Content"
+    templates = path + "/Templates"
+
+    def group_title(name, key):
+        return node(name, [rect(), {"type": "LayoutElement", "preferredHeight": 70}, {"type": "Text", "text": ""},
+                           {"type": "TextLocalize", "key": key, "sheet": "UI"}])
+
+    def group(name):
+        return node(name, [rect()] + vertical_list(8))
+
+    localized_title(children, "UI_LAB_TITLE")
+    children.append(scroll_list(path, [group_title("VehiclesTitle", "UI_LAB_VEHICLES"), group("Vehicles"),
+                                       group_title("SystemsTitle", "UI_LAB_SYSTEMS"), group("Systems")]))
+    children.append(node("Pool", [full()], active=False))
+    children.append(node("Templates", [full()], [generator_card(templates, "BonusWidget")], active=False))
+    component.update({"_rect": path + "/Scroll", "_vehiclesIds": ["RESEARCH_TRUCK", "RESEARCH_HELICOPTER"],
+                      "_systemsIds": ["RESEARCH_CONDENSER", "RESEARCH_SPRINKLERS"],
+                      "_vehiclesContainer": content + "/Vehicles", "_systemsContainer": content + "/Systems",
+                      "_generalContainer": path + "/Pool", "_widgetTemplate": templates + "/Card"})
+
+
+def workshop_content(path, component, children):
+    templates = path + "/Templates"
+    localized_title(children, "UI_WORKSHOP_TITLE")
+    children.append(scroll_list(path, []))
+    children.append(node("Templates", [full()], [generators_tab(templates, "Tab", "BonusWidget")], active=False))
+    component.update({"_rect": path + "/Scroll", "_container": path + "/Scroll/Viewport/Content",
+                      "_investigationIds": ["RESEARCH_TRUCK", "RESEARCH_HELICOPTER", "RESEARCH_CONDENSER",
+                                            "RESEARCH_SPRINKLERS"],
+                      "_widgetTemplate": templates + "/Tab"})
 
 
 def alert(path, name, pos, anchor=(1, 1)):

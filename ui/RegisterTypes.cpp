@@ -18,6 +18,7 @@
 #include "ui/firestation/FireStationWidgets.h"
 #include "ui/generators/GeneratorBonusSettings.h"
 #include "ui/generators/GeneratorsTabWidget.h"
+#include "ui/prestige/ManagerInfoWidget.h"
 #include "ui/WorkshopMenu.h"
 #include "ui/LaboratoryMenu.h"
 #include "ui/PrestigeMenu.h"
@@ -139,6 +140,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<FireStationPerksContent>("FireStationPerksContent");
     registry.RegisterComponent<WaterTankWidget>("WaterTankWidget");
     registry.RegisterComponent<CaptainWidget>("CaptainWidget");
+    registry.RegisterComponent<ManagerInfoWidget>("ManagerInfoWidget");
+    registry.RegisterComponent<ManagerMultiplierWidget>("ManagerMultiplierWidget");
     registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
     registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
     registry.RegisterComponent<Alert>("Alert");

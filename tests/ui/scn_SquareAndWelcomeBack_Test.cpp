@@ -157,14 +157,41 @@ TEST_F(SquareAndWelcomeBack, ATapOnAnEmptyBuildingOpensItsSquareAndTheArrowsAndC
     Run(0.5f);
     EXPECT_TRUE(Has(SquareBlock(), "NextSquareButton")) << SquareBlock();
 
-    // The close gives the camera back with the zoom of the moment the screen opened.
-    driver->Tap("SquareMenu/CloseButton");
+    // A tap on the city around the panel closes the screen: the camera comes back with the zoom of the
+    // moment the screen opened.
+    driver->Tap("SquareMenu/BackgroundButton");
     Run(0.6f);
     EXPECT_EQ(FlowState(), "Main");
     EXPECT_FALSE(squares->Square());
     EXPECT_TRUE(squares->UnlockedDistrictSquares().empty());
     EXPECT_NEAR(Camera()->ZoomFactor(), zoom, 1e-3f);
     EXPECT_TRUE(SquareBlock().empty());
+}
+
+TEST_F(SquareAndWelcomeBack, TheBarShinesOnceASecondAfterTheLastUpgrade)
+{
+    c->Resolve<game::currencies::ICurrenciesService>()->Money()->AddAmount(1e9, "TEST", "TEST", "");
+    TapBuilding("d1_s01_b1");
+    auto* card = c->Resolve<ui::SquareMenuController>()->GetMenu()->InfoWidget();
+    ASSERT_TRUE(card);
+    auto* content = card->_unlockedContent.get();
+    ASSERT_TRUE(content && content->_progressBarWidget && content->_progressBarWidget->_shineFx);
+    auto* shine = content->_progressBarWidget->_shineFx.get();
+    const int shines = shine->playCount();
+    const int level = Square(1)->Progress()->Level();
+    Hold("SquareMenu/UpgradeButton", 1.0f / 60.0f);
+    Run(0.6f);
+    EXPECT_TRUE(content->IsWaitingUpgradeFx());
+    // A second upgrade within the second starts the wait again.
+    Hold("SquareMenu/UpgradeButton", 1.0f / 60.0f);
+    EXPECT_EQ(Square(1)->Progress()->Level(), level + 2);
+    Run(0.6f);
+    EXPECT_EQ(shine->playCount(), shines) << "not yet: the wait restarted";
+    Run(0.6f);
+    EXPECT_EQ(shine->playCount(), shines + 1);
+    EXPECT_TRUE(content->HasTriggeredUpgradeFx());
+    Run(2.0f);
+    EXPECT_EQ(shine->playCount(), shines + 1) << "once";
 }
 
 TEST_F(SquareAndWelcomeBack, AScreenTheFlowTakesAwayCleansUpSoTheNextOpeningStartsAfresh)
@@ -251,6 +278,32 @@ TEST_F(SquareAndWelcomeBack, ContinueAfterTheTriplingCreditsWhatNoSavePaid)
     Run(3.0f);
     EXPECT_NEAR(Money(), before + 3 * income, income / 10.0);
     EXPECT_EQ(c->Resolve<game::premium::IPremiumCurrencyController>()->GetPremiumAmount(), 25) << "one spend";
+}
+
+TEST_F(SquareAndWelcomeBack, TheManagersShopReturnsToTheScreenUntilContinue)
+{
+    ComeBackAfter(1000);
+    auto* screen = welcome->GetMenu();
+    ASSERT_TRUE(screen && screen->Shop());
+    const std::string block = Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu");
+    ASSERT_NE(block.find("  ManagerWidget ["), std::string::npos) << block;
+    EXPECT_EQ(block.find("CloseButton"), std::string::npos) << "no close of its own\n" << block;
+    driver->Tap("WelcomeBackMenu/ManagerWidget/ShopButton");
+    Run(0.6f);
+    ASSERT_EQ(FlowState(), "WelcomeShop");
+    EXPECT_EQ(screen->Shop()->CloseFSMEvent(), "BACK_TO_WELCOME_MENU");
+    driver->KeyDown(platform::engine::KeyCode::Escape);
+    Run(0.6f);
+    ASSERT_EQ(FlowState(), "WelcomeBack");
+    EXPECT_TRUE(welcome->IsShown());
+    // The back key on the screen itself does nothing.
+    driver->KeyDown(platform::engine::KeyCode::Escape);
+    Run(0.6f);
+    EXPECT_EQ(FlowState(), "WelcomeBack");
+    driver->Tap("WelcomeBackMenu/ContinueButton");
+    Run(0.6f);
+    EXPECT_EQ(FlowState(), "Main");
+    EXPECT_EQ(screen->Shop()->CloseFSMEvent(), "CLOSE_BUTTON_CLICKED");
 }
 
 TEST_F(SquareAndWelcomeBack, AQuitWithTheScreenUpKeepsTheIncomeForTheNextRun)

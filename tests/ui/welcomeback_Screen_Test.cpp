@@ -112,34 +112,39 @@ protected:
     ui::BuyButton* x3 = nullptr;
 };
 
-std::string Time(std::int32_t seconds)
-{
-    return kernel::ExtensionsUtil::ToShortReadableTime(seconds, 2, kernel::TIME_UNIT::SECOND, kernel::TIME_UNIT::HOUR);
-}
-
 TEST_F(WelcomeBackScreen, TheDescriptionSaysWhetherTheTimeAwayWasCutAndColoursIt)
 {
+    const glm::vec4 green(0.3f, 0.75f, 0.3f, 1.0f), red(0.85f, 0.25f, 0.2f, 1.0f);
     struct Case {
-        const char* name;
         std::int32_t away;
-        bool within;
+        std::string description;
+        glm::vec4 colour;
     };
-    for (const Case& c : {Case{"below the limit", 3600, true}, Case{"at the limit", 7200, false},
-                          Case{"past the limit", 30000, false}}) {
-        SCOPED_TRACE(c.name);
+    for (const Case& c : {Case{375, "You were away for 6m 15s", green},
+                          Case{7200, "You were away for 2h; only 2h counted", red},
+                          Case{30 * 24 * 3600, "You were away for 720h; only 2h counted", red}}) {
+        SCOPED_TRACE(c.away);
         screen->SetData(Away(1234, c.away, 3));
         EXPECT_EQ(screen->_moneyLabel->text, meta::Formats::ToNumberFormat(1234.0));
         EXPECT_EQ(screen->_firesLabel->text, "3");
-        EXPECT_EQ(screen->_timeLimitLabel->text, "Counted time away: up to " + Time(7200));
-        if (c.within) {
-            EXPECT_EQ(screen->_timeLimitDescLabel->text, "You were away for " + Time(c.away));
-            EXPECT_EQ(screen->_timeLimitDescLabel->color, glm::vec4(0.3f, 0.75f, 0.3f, 1.0f));
-        } else {
-            EXPECT_EQ(screen->_timeLimitDescLabel->text,
-                      "You were away for " + Time(c.away) + "; only " + Time(7200) + " counted");
-            EXPECT_EQ(screen->_timeLimitDescLabel->color, glm::vec4(0.85f, 0.25f, 0.2f, 1.0f));
-        }
+        EXPECT_EQ(screen->_timeLimitLabel->text, "Counted time away: up to 2h");
+        EXPECT_EQ(screen->_timeLimitDescLabel->text, c.description);
+        EXPECT_EQ(screen->_timeLimitDescLabel->color, c.colour);
     }
+}
+
+TEST_F(WelcomeBackScreen, AColourTheLibraryLacksIsItsDefaultWithOneWarning)
+{
+    auto colours = std::make_shared<kernel::ColorLibrary>();
+    colours->defaultColor = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
+    screen->_colorLibrary = colours;
+    screen->SetData(Away(10, 60));
+    screen->Refresh();
+    EXPECT_EQ(screen->_timeLimitDescLabel->color, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    int warnings = 0;
+    for (const auto& line : log->Texts(platform::engine::LogLevel::Warning))
+        if (line.find("\"orna_green\"") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(WelcomeBackScreen, AHeldTripleSpendsOnceAndTriplesOnce)

@@ -15,7 +15,6 @@
 #include "ui/popups/LoadingPopupController.h"
 
 #include <algorithm>
-#include <set>
 
 namespace ui {
 
@@ -50,14 +49,13 @@ void SetShown(const H& handle, bool shown)
         if (auto* object = component->gameObject(); object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
-// A key the library lacks reads its default colour; it is said once per key for the whole run.
-glm::vec4 Colour(const kernel::IColorLibrary* library, const std::string& key)
+// A key the library lacks reads its default colour; it is said once per key.
+glm::vec4 Colour(const kernel::IColorLibrary* library, const std::string& key, std::set<std::string>& warned)
 {
     if (!library) return glm::vec4(1.0f);
     if (const auto* settings = dynamic_cast<const kernel::ColorLibrary*>(library)) {
         const bool known = std::any_of(settings->colors.begin(), settings->colors.end(),
                                        [&key](const kernel::ColorLibrary::ColorNode& node) { return node.key == key; });
-        static std::set<std::string> warned;
         if (!known && warned.insert(key).second)
             platform::engine::Log::Warning("#UI# The colour library has no colour \"" + key + "\"; its default is used.");
     }
@@ -89,11 +87,13 @@ void WelcomeBackMenu::InitializeInternal()
     if (auto* button = _x2Button.get()) button->Initialize();
     if (auto* button = _x3Button.get()) button->Initialize();
     if (auto* button = _continueButton.get()) button->Initialize();
+    if (auto* manager = _managerWidget.get()) manager->Initialize();
 }
 
 void WelcomeBackMenu::DisposeInternal()
 {
     _appliedSequence.Kill(false);
+    if (auto* manager = _managerWidget.get()) manager->Dispose();
     if (auto* button = _continueButton.get()) button->Dispose();
     if (auto* button = _x3Button.get()) button->Dispose();
     if (auto* button = _x2Button.get()) button->Dispose();
@@ -103,6 +103,7 @@ void WelcomeBackMenu::DisposeInternal()
 void WelcomeBackMenu::SubscribeToEventsInternal()
 {
     FireMenu::SubscribeToEventsInternal();
+    if (auto* manager = _managerWidget.get()) manager->SubscribeToEvents();
     if (_listening) return;
     const auto self = platform::engine::Handle<WelcomeBackMenu>::From(this);
     auto on = [self](void (WelcomeBackMenu::*step)()) {
@@ -138,6 +139,7 @@ void WelcomeBackMenu::UnSubscribeToEventsInternal()
         if (auto* button = _continueButton.get()) button->onClick.Remove(_continueId);
         _listening = false;
     }
+    if (auto* manager = _managerWidget.get()) manager->UnSubscribeToEvents();
     FireMenu::UnSubscribeToEventsInternal();
 }
 
@@ -177,7 +179,9 @@ void WelcomeBackMenu::Refresh()
         description = Replace(std::move(description), "{1}", AwayTime(_maxAwayTime));
     }
     SetText(_timeLimitDescLabel, description);
-    if (auto* label = _timeLimitDescLabel.get()) label->color = Colour(_colorLibrary.get(), withinLimit ? GREEN : RED);
+    if (auto* label = _timeLimitDescLabel.get())
+        label->color = Colour(_colorLibrary.get(), withinLimit ? GREEN : RED, _warnedColours);
+    if (auto* manager = _managerWidget.get()) manager->Refresh();
 }
 
 void WelcomeBackMenu::PreShow()

@@ -11,9 +11,11 @@
 #include "ui/buttons/BuyButton.h"
 #include "ui/buttons/VideoButton.h"
 #include "ui/framework/ButtonBase.h"
+#include "ui/prestige/ManagerInfoWidget.h"
 #include "ui/welcomeback/IWelcomeBackMenuEventsListener.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace game {
@@ -45,7 +47,7 @@ public:
           _timeLimitLabel(other._timeLimitLabel), _timeLimitDescLabel(other._timeLimitDescLabel),
           _x2Button(other._x2Button), _x3Button(other._x3Button), _continueButton(other._continueButton),
           _multiplierAppliedTab(other._multiplierAppliedTab), _multiplierAppliedLabel(other._multiplierAppliedLabel),
-          _shopMenu(other._shopMenu)
+          _managerWidget(other._managerWidget), _shopMenu(other._shopMenu)
     {
     }
 
@@ -82,6 +84,8 @@ public:
     platform::engine::Handle<ButtonBase> _continueButton;
     platform::engine::Handle<platform::ui::CanvasGroup> _multiplierAppliedTab;
     platform::engine::Handle<platform::ui::Text> _multiplierAppliedLabel;
+    // The manager that extends the counted time away: hired, or a way to the shop.
+    platform::engine::Handle<ManagerInfoWidget> _managerWidget;
     platform::engine::Handle<ShopMenu> _shopMenu;
 
     static void JsonFields(platform::json::FieldList<WelcomeBackMenu>& f)
@@ -96,6 +100,7 @@ public:
         f.Field("_continueButton", &WelcomeBackMenu::_continueButton);
         f.Field("_multiplierAppliedTab", &WelcomeBackMenu::_multiplierAppliedTab);
         f.Field("_multiplierAppliedLabel", &WelcomeBackMenu::_multiplierAppliedLabel);
+        f.Field("_managerWidget", &WelcomeBackMenu::_managerWidget);
         f.Field("_shopMenu", &WelcomeBackMenu::_shopMenu);
     }
 
@@ -129,6 +134,7 @@ private:
     // frame (after a success callback of the same hide has had its turn) the spend is no longer pending.
     bool _x3EndOnNextTick = false;
     platform::tween::Sequence _appliedSequence;
+    std::set<std::string> _warnedColours;
     platform::engine::Event<>::Id _x2ClickId = 0, _watchedId = 0, _canceledId = 0, _errorId = 0, _x3ClickId = 0,
                                   _continueId = 0;
     bool _listening = false;
