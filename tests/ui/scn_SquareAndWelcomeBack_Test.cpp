@@ -8,6 +8,7 @@
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
+#include "game/generators/IGeneratorController.h"
 #include "game/premium/IPremiumCurrencyController.h"
 #include "game/squares/ISquaresSystem.h"
 #include "game/squares/SquareController.h"
@@ -166,6 +167,67 @@ TEST_F(SquareAndWelcomeBack, ATapOnAnEmptyBuildingOpensItsSquareAndTheArrowsAndC
     EXPECT_TRUE(squares->UnlockedDistrictSquares().empty());
     EXPECT_NEAR(Camera()->ZoomFactor(), zoom, 1e-3f);
     EXPECT_TRUE(SquareBlock().empty());
+}
+
+// The block of the object `name` under the screen: its line and the deeper lines after it.
+std::string Under(const std::string& block, const std::string& name)
+{
+    const size_t at = block.find("  " + name + " [");
+    if (at == std::string::npos) return {};
+    const size_t begin = block.rfind('\n', at) + 1;
+    const size_t indent = block.find_first_not_of(' ', begin) - begin;
+    size_t end = block.find('\n', at);
+    while (end != std::string::npos) {
+        const size_t next = block.find_first_not_of(' ', end + 1);
+        if (next == std::string::npos || next - (end + 1) <= indent) break;
+        end = block.find('\n', end + 1);
+    }
+    return block.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+TEST_F(SquareAndWelcomeBack, ALockedNeighbourShowsItsPriceAndTheMaxLevelItsTab)
+{
+    auto squares = c->Resolve<ui::SquareMenuController>();
+    c->Resolve<game::currencies::ICurrenciesService>()->Money()->AddAmount(1e12, "TEST", "TEST", "");
+    // Squares 1 and 3 unlocked: from square 1 the next arrow finds square 2, still locked.
+    Square(3)->Progress()->Unlock();
+    TapBuilding("d1_s01_b1");
+    std::string block = SquareBlock();
+    std::string bonus = Under(Under(block, "UnlockedContent"), "BonusWidget");
+    EXPECT_NE(bonus.find("  Current ["), std::string::npos) << bonus;
+    EXPECT_NE(bonus.find("  Next ["), std::string::npos) << bonus;
+    driver->Tap("SquareMenu/NextSquareButton");
+    Run(0.5f);
+    ASSERT_EQ(squares->Square()->Id(), "D01_S02");
+    block = SquareBlock();
+    EXPECT_NE(block.find("text=\"District 1 · Square 2\""), std::string::npos) << block;
+    EXPECT_TRUE(Under(block, "UnlockedContent").empty()) << block;
+    const std::string locked = Under(block, "LockedContent");
+    ASSERT_FALSE(locked.empty()) << block;
+    bonus = Under(locked, "BonusWidget");
+    EXPECT_EQ(bonus.find("  Current ["), std::string::npos) << "a locked square earns nothing yet\n" << bonus;
+    EXPECT_NE(bonus.find("  Next ["), std::string::npos) << bonus;
+    const std::string price = meta::Formats::ToNumberFormat(Square(2)->Progress()->UnlockCost());
+    EXPECT_NE(Under(locked, "UnlockButton").find("text=\"" + price + "\""), std::string::npos) << locked;
+
+    // Bought from the screen: the list grows to three and the card turns.
+    Hold("SquareMenu/UnlockButton", 1.0f / 60.0f);
+    Run(0.2f);
+    EXPECT_TRUE(Square(2)->Progress()->IsUnlocked());
+    EXPECT_EQ(squares->UnlockedDistrictSquares().size(), 3u);
+    EXPECT_FALSE(Under(SquareBlock(), "UnlockedContent").empty()) << SquareBlock();
+    driver->Tap("SquareMenu/CloseButton");
+    Run(0.6f);
+
+    // At the top level the upgrade gives way to the max tab and nothing is next.
+    auto* progress = Square(1)->Progress();
+    for (int i = 0; i < 5000 && progress->CanLevelUp(); ++i) progress->LevelUp();
+    ASSERT_TRUE(progress->Generator()->IsAtMaxLevel());
+    TapBuilding("d1_s01_b1");
+    const std::string unlocked = Under(SquareBlock(), "UnlockedContent");
+    EXPECT_NE(unlocked.find("  MaxTab ["), std::string::npos) << unlocked;
+    EXPECT_EQ(unlocked.find("  UpgradeButton ["), std::string::npos) << unlocked;
+    EXPECT_EQ(Under(unlocked, "BonusWidget").find("  Next ["), std::string::npos) << unlocked;
 }
 
 TEST_F(SquareAndWelcomeBack, TheBarShinesOnceASecondAfterTheLastUpgrade)
