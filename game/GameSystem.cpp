@@ -39,6 +39,7 @@
 #include "scene/vehicles/IVehiclesSystem.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "ui/FireUISystem.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/currencies/ICurrencyCollectPool.h"
@@ -325,6 +326,9 @@ void GameSystem::OnLoseFocus()
     // Only a running game has something worth writing; during loading, after a pause or after
     // Dispose the model is not the player's current state.
     if (!_isPlaying || !_saveService) return;
+    // The time away's income still on the welcome-back screen is paid before the save, so leaving with
+    // the screen up loses nothing (Continue then credits only the rest).
+    if (_uISystem && _uISystem->welcomeBackMenuController) _uISystem->welcomeBackMenuController->PayUnpaid();
     // Money taken from a building is only credited when its effect reaches its credit step: finish the
     // running effects first, so the save holds what the player collected.
     if (_collectPool) _collectPool->CompleteRunning();

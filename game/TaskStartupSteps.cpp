@@ -15,7 +15,7 @@
 #include "meta/FireTutorialsHelper.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
-#include "ui/WelcomeBackMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 
 namespace game {
 

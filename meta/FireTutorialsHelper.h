@@ -16,6 +16,8 @@ public:
         (void)allowedTutorials;
         return false;
     }
+    // The tutorials allowed to start from the game's own flow (after the welcome-back screen, say).
+    bool TryStartAnyTutorial() { return TryStartTutorial(tutorialsToStartOnGameFlow); }
     std::vector<std::string> tutorialsToStartOnGameFlow;
 };
 

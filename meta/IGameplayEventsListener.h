@@ -38,6 +38,8 @@ public:
     virtual void OnWaterCapacityUpgraded() {}
     virtual void OnWaterGenerationUpgraded(int /*level*/) {}
     virtual void OnFireStationMenuTabSwitch(const std::string& /*tab*/) {}
+    // A district level bought on the districts screen.
+    virtual void OnDistrictLevelUp(game::districts::DistrictController* /*district*/) {}
 };
 
 // No tutorial runs, so nothing listens.

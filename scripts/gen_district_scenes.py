@@ -142,7 +142,7 @@ def block_centre(block):
 
 def square(n, number):
     cx, cz = block_centre(SQUARE_BLOCKS[number - 1])
-    children = [point("WorldUI", "WorldUI", v(0, 6, 0)), camera_point("CameraPoint", v(0, 0, 0), 0.5)]
+    children = [point("WorldUI", "WorldUI", v(0, 6, 0)), camera_point("CameraPoint", v(0, 0, 0), 0.3)]
     for tier, (x, z, front) in enumerate(SQUARE_SLOTS, start=1):
         kind, footprint = TIERS[tier]
         children.append(building("d%d_s%02d_b%d" % (n, number, tier), "BuildingView", tier, kind, footprint, v(x, 0, z), front))

@@ -120,9 +120,7 @@ def menu(type_name, title, show_header, kind):
         children.append(text("Title", title, (0, -160), (900, 120), anchor=(0.5, 1)))
     if kind == "screen":
         if type_name == "WelcomeBackMenu":
-            children.append(button(path, "ContinueButton", (0, 240), (500, 150), "Continue", anchor=(0.5, 0)))
-            component["_continueButton"] = path + "/ContinueButton"
-            component["_shopMenu"] = "UI/Menus/ShopMenu"
+            welcome_back_content(path, component, children)
         else:
             children.append(button(path, "CloseButton", (-90, -90), (120, 120), "X", anchor=(1, 1)))
             component["closeButton"] = path + "/CloseButton"
@@ -144,9 +142,125 @@ def menu(type_name, title, show_header, kind):
         children = district_cinematic_content(path, component)
     if type_name == "DisasterCinematicMenu":
         children = disaster_cinematic_content(path, component)
+    if type_name == "SquareMenu":
+        square_content(path, component, children)
+    if type_name == "LaboratoryMenu":
+        laboratory_content(path, component, children)
+    if type_name == "WorkshopMenu":
+        workshop_content(path, component, children)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
     return node(type_name, menu_canvas(100) + [component], children, active=False)
+
+
+def square_content(path, component, children):
+    """A panel along the bottom over the city; the transparent button under it closes the screen."""
+    panel = path + "/Panel"
+    card = panel + "/SquareInfoWidget"
+    locked = card + "/LockedContent"
+    unlocked = card + "/UnlockedContent"
+    bar = unlocked + "/ProgressBar"
+
+    def bonus(parent):
+        here = parent + "/BonusWidget"
+        return node("BonusWidget", [rect((1, 1), (1, 1), (-170, -60), (300, 90)),
+                                    {"type": "SquareBonusWidget", "_currentLabel": here + "/Current",
+                                     "_nextLabel": here + "/Next"}],
+                    [text("Current", "", (-70, 0), (150, 80)), text("Next", "", (80, 0), (150, 80))])
+
+    progress = node("ProgressBar", [rect((0, 1), (1, 1), (60, -150), (-420, 40)),
+                                    {"type": "Slider", "interactable": False},
+                                    {"type": "GeneratorProgressBarWidget", "_progress": bar,
+                                     "_current": bar + "/Current", "_next": bar + "/Next",
+                                     "_currentMultiplier": bar + "/CurrentMultiplier",
+                                     "_nextMultipier": bar + "/NextMultiplier", "_shineFx": bar + "/ShineFx",
+                                     "_progressFx": bar + "/ProgressFx"}],
+                    [text("Current", "", (-240, 0), (80, 40)), text("Next", "", (240, 0), (80, 40)),
+                     text("CurrentMultiplier", "", (-160, -40), (120, 40)),
+                     text("NextMultiplier", "", (160, -40), (120, 40)),
+                     node("ShineFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False),
+                     node("ProgressFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False)])
+    locked_node = node("LockedContent", [full(), {"type": "SquareInfoLockedContent",
+                                                  "_bonusWidget": locked + "/BonusWidget",
+                                                  "_unlockButton": locked + "/UnlockButton"}],
+                       [bonus(locked), buy_button(locked, "UnlockButton", (0, 90), (360, 120), anchor=(0.5, 0))],
+                       active=False)
+    unlocked_node = node("UnlockedContent", [full(), {"type": "SquareInfoUnlockedContent", "_icon": unlocked + "/Icon",
+                                                      "_levelLabel": unlocked + "/Level", "_progressBarWidget": bar,
+                                                      "_bonusWidget": unlocked + "/BonusWidget",
+                                                      "_upgradeButton": unlocked + "/UpgradeButton",
+                                                      "_maxTab": unlocked + "/MaxTab"}],
+                         [node("Icon", [rect((0, 1), (0, 1), (110, -110), (160, 160)),
+                                        {"type": "Image", "raycastTarget": False}]),
+                          text("Level", "", (-380, -60), (200, 60), anchor=(1, 1)),
+                          progress, bonus(unlocked),
+                          buy_button(unlocked, "UpgradeButton", (0, 90), (360, 120), anchor=(0.5, 0)),
+                          node("MaxTab", [rect((0.5, 0), (0.5, 0), (0, 90), (360, 120)),
+                                          {"type": "Image", "raycastTarget": False}],
+                               [text("Label", "MAX", (0, 0), (360, 120))], active=False)])
+    info = node("SquareInfoWidget", [rect((0, 0), (1, 1), (0, -40), (-40, -180)),
+                                     {"type": "SquareInfoWidget", "_unlockedContent": unlocked,
+                                      "_lockedContent": locked}], [unlocked_node, locked_node])
+    closer = children.pop()  # the generic close button and title move into the panel
+    title = children.pop()
+    title["components"][0] = rect((0.5, 1), (0.5, 1), (0, -60), (800, 90))
+    panel_node = node("Panel", [rect((0, 0), (1, 0), (0, 330), (-40, 620)),
+                                {"type": "Image", "color": [0.95, 0.93, 0.88, 1]}],
+                      [title, info,
+                       button(panel, "PreviousSquareButton", (70, 0), (110, 140), "<", anchor=(0, 0.5)),
+                       button(panel, "NextSquareButton", (-70, 0), (110, 140), ">", anchor=(1, 0.5)),
+                       closer])
+    # The closer moved: its path changes with it.
+    closer["components"][2]["_background"] = panel + "/CloseButton"
+    children[0] = node("BackgroundButton", [full(), {"type": "Image", "color": [0, 0, 0, 0]}, {"type": "Button"}])
+    children.append(panel_node)
+    component.update({"closeButton": panel + "/CloseButton", "_backgroundButton": path + "/BackgroundButton",
+                      "_title": panel + "/Title", "_squareInfoWidget": card,
+                      "_nextSquareButton": panel + "/NextSquareButton",
+                      "_previousSquareButton": panel + "/PreviousSquareButton"})
+
+
+def welcome_back_content(path, component, children):
+    """The time away's figures, the two multipliers, the applied tab and Continue; no close button."""
+    children[-1] = text("Title", "Welcome back", (0, -160), (900, 120), "UI_WELCOME_TITLE", anchor=(0.5, 1))
+    children.extend([text("MoneyLabel", "", (0, 420), (900, 140)),
+                     text("FiresLabel", "", (0, 290), (900, 90)),
+                     text("TimeLimitLabel", "", (0, 190), (900, 80)),
+                     text("TimeLimitDescLabel", "", (0, 110), (900, 80))])
+    x2 = button(path, "X2Button", (-220, 560), (380, 150), "x2", anchor=(0.5, 0))
+    x2["components"][2] = {"type": "VideoButton", "_background": path + "/X2Button", "_context": "WELCOME_BACK"}
+    x3 = buy_button(path, "X3Button", (220, 560), (380, 150), anchor=(0.5, 0))
+    x3["components"][2]["currencyType"] = 1
+    x3["children"].append(node("Label", [rect((0, 1), (1, 1), (0, 30), (0, 50)), {"type": "Text", "text": "x3"}]))
+    tab = node("MultiplierAppliedTab", [rect((0.5, 0), (0.5, 0), (0, 560), (760, 150)), {"type": "CanvasGroup"},
+                                        {"type": "Image", "color": [0.2, 0.6, 0.2, 1], "raycastTarget": False}],
+               [text("MultiplierAppliedLabel", "", (0, 0), (740, 130))], active=False)
+    cont = button(path, "ContinueButton", (0, 240), (500, 150), "Continue", key="UI_WELCOME_CONTINUE", anchor=(0.5, 0))
+    manager = path + "/ManagerWidget"
+    multiplier = manager + "/Multiplier"
+    manager_node = node("ManagerWidget", [rect((0.5, 0), (0.5, 0), (0, 800), (900, 160)),
+                                          {"type": "Image", "color": [0.95, 0.93, 0.88, 1], "raycastTarget": False},
+                                          {"type": "ManagerInfoWidget", "_managerId": "MANAGER_OFFLINE_01",
+                                           "_managerMultiplierWidget": multiplier,
+                                           "_shopButton": manager + "/ShopButton", "_unlockedIcon": manager + "/UnlockedIcon"}],
+                        [node("Multiplier", [rect((0, 0.5), (0, 0.5), (260, 0), (440, 120)),
+                                             {"type": "ManagerMultiplierWidget", "_currentMultiplier": multiplier + "/Current",
+                                              "_nextMutliplier": multiplier + "/Next", "_arrowIcon": multiplier + "/Arrow"}],
+                              [text("Current", "", (-150, 0), (140, 100)),
+                               node("Arrow", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (60, 60)),
+                                              {"type": "Image", "raycastTarget": False}]),
+                               text("Next", "", (150, 0), (140, 100))]),
+                         button(manager, "ShopButton", (-140, 0), (220, 120), "Shop", anchor=(1, 0.5)),
+                         node("UnlockedIcon", [rect((1, 0.5), (1, 0.5), (-140, 0), (120, 120)),
+                                               {"type": "Image", "raycastTarget": False}], active=False)])
+    children.extend([x2, x3, tab, cont, manager_node])
+    component.update({"_moneyLabel": path + "/MoneyLabel", "_firesLabel": path + "/FiresLabel",
+                      "_timeLimitLabel": path + "/TimeLimitLabel", "_timeLimitDescLabel": path + "/TimeLimitDescLabel",
+                      "_x2Button": path + "/X2Button", "_x3Button": path + "/X3Button",
+                      "_multiplierAppliedTab": path + "/MultiplierAppliedTab",
+                      "_multiplierAppliedLabel": path + "/MultiplierAppliedTab/MultiplierAppliedLabel",
+                      "_continueButton": path + "/ContinueButton", "_managerWidget": manager,
+                      "_shopMenu": "UI/Menus/ShopMenu"})
 
 
 def popup_content(type_name, path, component):
@@ -603,6 +717,53 @@ def disaster_cinematic_content(path, component):
                                          dict({"type": "Image", "color": [0, 0, 0, 1]}, **still)])])]
     component["_menuAnimation"] = bars
     return children
+def scroll_list(path, kids):
+    """A vertical scroll view whose content stacks `kids`; returns the node."""
+    scroll = path + "/Scroll"
+    inner = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))] + vertical_list(10), kids)
+    viewport = node("Viewport", [full(), {"type": "RectMask"}], [inner])
+    return node("Scroll", [rect((0, 0), (1, 1), (0, -80), (-40, -400)),
+                           {"type": "ScrollRect", "content": scroll + "/Viewport/Content", "viewport": scroll + "/Viewport",
+                            "horizontal": False, "vertical": True}], [viewport])
+
+
+def localized_title(children, key):
+    for child in children:
+        if child["name"] == "Title":
+            child["components"].append({"type": "TextLocalize", "key": key, "sheet": "UI"})
+
+
+def laboratory_content(path, component, children):
+    content = path + "/Scroll/Viewport/Content"
+    templates = path + "/Templates"
+
+    def group_title(name, key):
+        return node(name, [rect(), {"type": "LayoutElement", "preferredHeight": 70}, {"type": "Text", "text": ""},
+                           {"type": "TextLocalize", "key": key, "sheet": "UI"}])
+
+    def group(name):
+        return node(name, [rect()] + vertical_list(8))
+
+    localized_title(children, "UI_LAB_TITLE")
+    children.append(scroll_list(path, [group_title("VehiclesTitle", "UI_LAB_VEHICLES"), group("Vehicles"),
+                                       group_title("SystemsTitle", "UI_LAB_SYSTEMS"), group("Systems")]))
+    children.append(node("Pool", [full()], active=False))
+    children.append(node("Templates", [full()], [generator_card(templates, "BonusWidget")], active=False))
+    component.update({"_rect": path + "/Scroll", "_vehiclesIds": ["RESEARCH_TRUCK", "RESEARCH_HELICOPTER"],
+                      "_systemsIds": ["RESEARCH_CONDENSER", "RESEARCH_SPRINKLERS"],
+                      "_vehiclesContainer": content + "/Vehicles", "_systemsContainer": content + "/Systems",
+                      "_generalContainer": path + "/Pool", "_widgetTemplate": templates + "/Card"})
+
+
+def workshop_content(path, component, children):
+    templates = path + "/Templates"
+    localized_title(children, "UI_WORKSHOP_TITLE")
+    children.append(scroll_list(path, []))
+    children.append(node("Templates", [full()], [generators_tab(templates, "Tab", "BonusWidget")], active=False))
+    component.update({"_rect": path + "/Scroll", "_container": path + "/Scroll/Viewport/Content",
+                      "_investigationIds": ["RESEARCH_TRUCK", "RESEARCH_HELICOPTER", "RESEARCH_CONDENSER",
+                                            "RESEARCH_SPRINKLERS"],
+                      "_widgetTemplate": templates + "/Tab"})
 
 
 def alert(path, name, pos, anchor=(1, 1)):

@@ -1,11 +1,4 @@
 #pragma once
 
-#include "ui/MenuController.h"
-#include "ui/LaboratoryMenu.h"
-
-namespace ui {
-
-class LaboratoryMenuController : public MenuController<LaboratoryMenu> {
-};
-
-} // namespace ui
+// The screen lives with its widgets; this path stays for the interface root and the flow.
+#include "ui/laboratory/LaboratoryMenuController.h"

@@ -19,6 +19,7 @@
 #include "ui/firestation/FireStationWidgets.h"
 #include "ui/generators/GeneratorBonusSettings.h"
 #include "ui/generators/GeneratorsTabWidget.h"
+#include "ui/prestige/ManagerInfoWidget.h"
 #include "ui/WorkshopMenu.h"
 #include "ui/LaboratoryMenu.h"
 #include "ui/PrestigeMenu.h"
@@ -29,13 +30,13 @@
 #include "ui/districts/DistrictsMenu.h"
 #include "ui/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
-#include "ui/WelcomeBackMenu.h"
+#include "ui/welcomeback/WelcomeBackMenu.h"
 #include "ui/GachaPrizesMenu.h"
 #include "ui/CardsCollectionMenu.h"
 #include "ui/ShopMenu.h"
 #include "ui/shop/ShopSpinWidget.h"
 #include "ui/VipMenu.h"
-#include "ui/SquareMenu.h"
+#include "ui/squares/SquareMenu.h"
 #include "ui/cinematics/DisasterCinematicMenu.h"
 #include "ui/cinematics/DistrictCinematicMenu.h"
 #include "ui/SpinInfoPopup.h"
@@ -127,6 +128,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<ShopSpinWidget>("ShopSpinWidget");
     registry.RegisterComponent<VipMenu>("VipMenu");
     registry.RegisterComponent<SquareMenu>("SquareMenu");
+    registry.RegisterComponent<SquareInfoWidget>("SquareInfoWidget");
+    registry.RegisterComponent<SquareInfoLockedContent>("SquareInfoLockedContent");
+    registry.RegisterComponent<SquareInfoUnlockedContent>("SquareInfoUnlockedContent");
+    registry.RegisterComponent<SquareBonusWidget>("SquareBonusWidget");
     registry.RegisterComponent<DisasterCinematicMenu>("DisasterCinematicMenu");
     registry.RegisterComponent<DistrictCinematicMenu>("DistrictCinematicMenu");
     registry.RegisterComponent<BinaryChoicePopup>("BinaryChoicePopup");
@@ -146,6 +151,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<FireStationPerksContent>("FireStationPerksContent");
     registry.RegisterComponent<WaterTankWidget>("WaterTankWidget");
     registry.RegisterComponent<CaptainWidget>("CaptainWidget");
+    registry.RegisterComponent<ManagerInfoWidget>("ManagerInfoWidget");
+    registry.RegisterComponent<ManagerMultiplierWidget>("ManagerMultiplierWidget");
     registry.RegisterComponent<HeaderCurrencyWidget>("HeaderCurrencyWidget");
     registry.RegisterComponent<HeaderGemsWidget>("HeaderGemsWidget");
     registry.RegisterComponent<Alert>("Alert");

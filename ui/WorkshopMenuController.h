@@ -1,11 +1,4 @@
 #pragma once
 
-#include "ui/MenuController.h"
-#include "ui/WorkshopMenu.h"
-
-namespace ui {
-
-class WorkshopMenuController : public MenuController<WorkshopMenu> {
-};
-
-} // namespace ui
+// The screen lives with its widgets; this path stays for the interface root and the flow.
+#include "ui/laboratory/WorkshopMenuController.h"

@@ -49,7 +49,7 @@
 #include "platform/ui/UiDump.h"
 #include "server/calls/BuiltinServer.h"
 #include "server/calls/WebCallJsonEngine.h"
-#include "ui/WelcomeBackMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 #include "ui/popups/MessagePopupController.h"
 
 namespace {
@@ -346,13 +346,21 @@ int main(int argc, char** argv)
             startPrinted = true;
             print("start " + report.Line());
         }
-        // A headless run has no player: the welcome-back screen is continued at once (no multiplier).
+        // A headless run has no player: once the welcome-back screen has finished showing, its Continue
+        // is tapped through the hit test, as a finger would (no multiplier).
         if (auto welcome = startPrinted ? WelcomeBack(app) : nullptr; welcome && welcome->IsShown()) {
+            if (args.dumpUi != Args::DumpUi::None) printDump();
             const std::int32_t away = welcome->TimeAway();
             const std::int32_t limit = welcome->TimeAwayLimit();
             const double income = welcome->Income();
             const std::int32_t fires = welcome->FiresPutOut();
-            welcome->Continue(1);
+            try {
+                platform::ui::UiDriver(app, dt).Tap("WelcomeBackMenu/ContinueButton");
+            } catch (const platform::ui::UiDriverError& e) {
+                Log::Error(fmt::format("#App# The welcome-back screen cannot be continued by a tap: {}", e.what()));
+            }
+            // Never left up: a screen the tap did not reach is continued directly.
+            if (welcome->IsShown()) welcome->Continue();
             print(fmt::format("welcome back | away {} s | counted {} s | limit {} s | money +{:.2f} | fires put out {}", away,
                               std::min(away, limit), limit, income, fires));
         }

@@ -23,7 +23,7 @@
 #include "scene/points/PointsSubController.h"
 #include "scene/squares/SquareView.h"
 #include "ui/FireUISystem.h"
-#include "ui/SquareMenuController.h"
+#include "ui/squares/SquareMenuController.h"
 #include "ui/framework/FilteredInputModule.h"
 
 namespace game {

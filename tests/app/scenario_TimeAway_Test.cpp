@@ -35,11 +35,11 @@ struct GameRun {
     }
 };
 
-GameRun Firecity(const std::filesystem::path& data, long clock)
+GameRun Firecity(const std::filesystem::path& data, long clock, const std::string& extra = "")
 {
     GameRun r;
-    const std::string cmd = std::string(FIRECITY_BINARY) + " --hours 1 --clock " + std::to_string(clock) + " --data '" +
-                            data.string() + "' 2>&1";
+    const std::string cmd = std::string(FIRECITY_BINARY) + " --hours 1 --clock " + std::to_string(clock) + extra +
+                            " --data '" + data.string() + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[2048];
@@ -80,8 +80,15 @@ TEST(TimeAwayScenario, EachRunContinuesTheLastAndIsPaidItsTimeAwayUpToTheLimit)
     const std::string lastOfFirst = first.Last("day ");
     ASSERT_FALSE(lastOfFirst.empty()) << first.output.substr(0, 4000);
 
-    const GameRun second = Firecity(dir, 1000375);
+    const GameRun second = Firecity(dir, 1000375, " --dump-ui");
     ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 4000);
+    // The dump of the moment the welcome-back screen has finished showing comes before its line.
+    const size_t screen = second.output.find("canvas WelcomeBackMenu ");
+    ASSERT_NE(screen, std::string::npos) << second.output.substr(0, 4000);
+    EXPECT_LT(screen, second.output.find("welcome back | "));
+    const std::string block = second.output.substr(screen, second.output.find("\ncanvas ", screen) - screen);
+    EXPECT_NE(block.find("menu(visible focus"), std::string::npos) << block;
+    EXPECT_NE(block.find("  MoneyLabel ["), std::string::npos) << block;
     const std::string start = second.First("start ");
     // 375 s away are a game day and an hour: the clock moves on to 01:00, the city is the one left.
     EXPECT_EQ(start.rfind("start day 0 01:00 |", 0), 0u) << start;

@@ -19,7 +19,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LogCapture.h"
-#include "ui/WelcomeBackMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 
 #include <gtest/gtest.h>
 

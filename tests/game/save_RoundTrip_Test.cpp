@@ -34,7 +34,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "server/calls/BuiltinServer.h"
-#include "ui/WelcomeBackMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 
 #include <gtest/gtest.h>
 

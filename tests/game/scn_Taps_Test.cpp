@@ -29,7 +29,7 @@
 #include "scene/points/IPointView.h"
 #include "scene/points/PointsSubController.h"
 #include "scene/points/ePointType.h"
-#include "ui/SquareMenuController.h"
+#include "ui/squares/SquareMenuController.h"
 #include "ui/framework/FilteredInputModule.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "ui/WelcomeBackMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ TEST_F(StartupTasks, ATutorialIsTriedOnlyWhenNoWelcomeBackIsDue)
     Run<game::TaskTryStartTutorial>();
     EXPECT_EQ(helper->tries, 1);
     // Continuing on the screen tries it then.
-    welcome->Continue(1);
+    welcome->Continue();
     EXPECT_EQ(helper->tries, 2);
 }
 

@@ -14,9 +14,9 @@
 #include "ui/QuestsMenuController.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/ShopMenuController.h"
-#include "ui/SquareMenuController.h"
+#include "ui/squares/SquareMenuController.h"
 #include "ui/VideoProfitsMenuController.h"
-#include "ui/WelcomeBackMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 #include "ui/WorkshopMenuController.h"
 #include "ui/popups/BinaryChoicePopupController.h"
 

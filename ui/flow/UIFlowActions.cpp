@@ -3,7 +3,7 @@
 #include "kernel/fsm/IFsm.h"
 #include "platform/di/Container.h"
 #include "ui/FireUISystem.h"
-#include "ui/WelcomeBackMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 
 namespace ui {
 
