@@ -14,8 +14,11 @@ class AwayApplierService;
 namespace game::currencies {
 class IResourcesEffectsService;
 }
-namespace meta {
+namespace meta::tutorials {
 class FireTutorialsHelper;
+}
+namespace meta {
+using tutorials::FireTutorialsHelper;
 }
 
 namespace ui {
