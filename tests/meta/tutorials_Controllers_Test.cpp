@@ -133,3 +133,49 @@ TEST(FireTutorialControllers, WithoutTheCityEveryConditionIsFalse)
 }
 
 } // namespace
+
+#include "meta/tutorials/ITutorialsService.h"
+#include "meta/tutorials/game/FireTutorialProgressService.h"
+#include "meta/tutorials/game/FireTutorialsHelper.h"
+#include "meta/tutorials/game/TutorialGameInstaller.h"
+#include "meta/tutorials/pointers/IScreenPointerService.h"
+#include "meta/tutorials/pointers/IWorldPointerService.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+
+namespace {
+
+TEST(TutorialGameInstaller, TheSceneTutorialsRunThroughTheGamesOwnServices)
+{
+    platform::engine::Application app;
+    auto* root = platform::engine::GameObject::Create("Tutorials");
+    auto* settings = root->AddComponent<TutorialSettings>();
+    auto* intro = platform::engine::GameObject::Create("INTRO", root->transform());
+    auto* view = intro->AddComponent<FireTutorialView>();
+    view->_tutorialId = "INTRO";
+    settings->_tutorials.resize(1);
+    settings->_tutorials[0]._id = "INTRO";
+    settings->_tutorials[0]._steps = 4;
+    settings->_tutorials[0].sceneView = view;
+    auto* installer = platform::engine::GameObject::Create("GameContext")->AddComponent<TutorialGameInstaller>();
+    installer->_tutorialSettings = settings;
+
+    auto c = platform::di::Container::Create();
+    c->Install(*installer);
+    ASSERT_TRUE(c->Build());
+    EXPECT_NE(std::dynamic_pointer_cast<FireTutorialProgressService>(c->Resolve<Secondary::ITutorialProgressService>()),
+              nullptr);
+    EXPECT_EQ(c->Resolve<Secondary::ITutorialSettingsProvider>()->GetTutorials().size(), 1u);
+    EXPECT_NE(c->Resolve<FireTutorialsHelper>(), nullptr);
+    EXPECT_NE(c->Resolve<IScreenPointerService>(), nullptr);
+    EXPECT_NE(c->Resolve<IWorldPointerService>(), nullptr);
+    // The view has no machine here, so the runner leaves the tutorial out rather than let it block the rest.
+    auto runner = c->Resolve<Primary::ITutorialsService>();
+    runner->Initialize();
+    EXPECT_FALSE(intro->activeSelf());
+    EXPECT_EQ(runner->FindTutorialToStart(), "Unknown");
+    c->Resolve<Secondary::ITutorialProgressService>()->CompleteStep("INTRO", 4);
+    EXPECT_TRUE(c->Resolve<Secondary::ITutorialProgressService>()->IsCompleted("INTRO"));
+}
+
+} // namespace
