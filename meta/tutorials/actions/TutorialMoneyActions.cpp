@@ -1,7 +1,8 @@
 #include "meta/tutorials/actions/TutorialMoneyActions.h"
 
 #include "game/currencies/ICurrenciesService.h"
-#include "game/currencies/MoneyCurrencyController.h"
+#include "game/currencies/CurrencyType.h"
+#include "game/currencies/ICurrencyController.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
@@ -20,7 +21,7 @@ void TutorialMoneyAction::Inject(platform::di::Container& container)
 void TutorialMoneyAction::OnEnter()
 {
     auto generator = _generators ? _generators->Find(generatorId.Get()) : nullptr;
-    auto money = _currencies ? _currencies->Money() : nullptr;
+    auto money = _currencies ? _currencies->GetCurrencyController(game::currencies::CurrencyType::MONEY_TYPE) : nullptr;
     if (generator && money) {
         const double cost = CostToAfford(*generator);
         if (cost >= 0.0) {
