@@ -303,3 +303,59 @@ TEST(TutorialActions, EveryActionIsRegisteredUnderItsName)
 }
 
 } // namespace
+
+#include "meta/tutorials/pointers/IScreenPointerService.h"
+#include "meta/tutorials/pointers/IWorldPointerService.h"
+#include "platform/engine/LogCapture.h"
+
+namespace {
+
+class Pointers final : public meta::tutorials::IScreenPointerService, public meta::tutorials::IWorldPointerService {
+public:
+    std::vector<std::string> calls;
+    std::function<void()> shown;
+    void ShowScreenPointer(platform::engine::GameObject& element, const glm::vec2&) override
+    {
+        calls.push_back("screen " + element.name());
+    }
+    void HideScreenPointer() override { calls.push_back("screen hide"); }
+    void ShowWorldPointer(const glm::vec3& point, std::function<void()> onFinished) override
+    {
+        calls.push_back("world " + std::to_string(static_cast<int>(point.x)));
+        shown = std::move(onFinished);
+    }
+    void HideWorldPointer(std::function<void()>) override { calls.push_back("world hide"); }
+};
+
+TEST(TutorialActions, PointerTargetsThatAreMissingAreLoggedAndTheGraphGoesOn)
+{
+    Fixture f;
+    auto pointers = std::make_shared<Pointers>();
+    auto c = platform::di::Container::Create(f.container);
+    c->Bind<meta::tutorials::IScreenPointerService>().FromInstance(
+        std::static_pointer_cast<meta::tutorials::IScreenPointerService>(pointers));
+    c->Bind<meta::tutorials::IWorldPointerService>().FromInstance(
+        std::static_pointer_cast<meta::tutorials::IWorldPointerService>(pointers));
+    ASSERT_TRUE(c->Build());
+    f.container = c;
+    platform::engine::LogCapture log;
+
+    auto missing = f.Run("ShowScreenPointerOverElement", {{"ElementName", "NoSuchButton"}});
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->ActiveStateName(), "Done");
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "Unable to find object with name NoSuchButton"));
+
+    // An empty scene-object variable: nothing to point at, so the state moves on at once.
+    auto empty = f.Run("ShowWorldPointerOverElement", nlohmann::json::object());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->ActiveStateName(), "Done");
+    EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "SceneElement"));
+    EXPECT_TRUE(pointers->calls.empty());
+
+    platform::engine::GameObject::Create("MainStationButton");
+    auto found = f.Run("ShowScreenPointerOverElement", {{"ElementName", "MainStationButton"}});
+    EXPECT_EQ(found->ActiveStateName(), "Done");
+    EXPECT_EQ(pointers->calls, std::vector<std::string>{"screen MainStationButton"});
+}
+
+} // namespace
