@@ -359,3 +359,26 @@ TEST(TutorialActions, PointerTargetsThatAreMissingAreLoggedAndTheGraphGoesOn)
 }
 
 } // namespace
+
+#include "game/GameSystem.h"
+
+namespace {
+
+TEST(TutorialActions, PauseAndResumeSwitchTheGamesPlayingFlag)
+{
+    Fixture f;
+    auto* system = platform::engine::GameObject::Create("Game")->AddComponent<game::GameSystem>();
+    auto c = platform::di::Container::Create(f.container);
+    c->Bind<game::GameSystem>().FromInstance(system);
+    ASSERT_TRUE(c->Build());
+    f.container = c;
+    system->SetIsPlaying(true);
+    auto pause = f.Run("PauseGame", nlohmann::json::object());
+    EXPECT_EQ(pause->ActiveStateName(), "Done");
+    EXPECT_FALSE(system->IsPlaying());
+    auto resume = f.Run("ResumeGame", nlohmann::json::object());
+    EXPECT_EQ(resume->ActiveStateName(), "Done");
+    EXPECT_TRUE(system->IsPlaying());
+}
+
+} // namespace
