@@ -15,7 +15,7 @@
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/resources/FireContainer.h"
 #include "kernel/KernelSettings.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialProgressService.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
@@ -71,7 +71,7 @@ void EveryVehicleAtItsTopLevel(platform::di::Container& c)
 
 void FirstDisasterDone(platform::di::Container& c)
 {
-    auto tutorials = c.Resolve<meta::ITutorialProgressService>();
+    auto tutorials = c.Resolve<meta::tutorials::Secondary::ITutorialProgressService>();
     auto data = tutorials->GeneratePersistentData();
     data.completedTutorials.push_back("FIRST_DISASTER");
     tutorials->LoadPersistentData(data);

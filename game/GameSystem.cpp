@@ -20,7 +20,7 @@
 #include "meta/quests/FireQuestSystem.h"
 #include "meta/FireTutorialsHelper.h"
 #include "meta/ITimedBonusService.h"
-#include "meta/ITutorialsService.h"
+#include "meta/tutorials/ITutorialsService.h"
 #include "meta/video/IVideoService.h"
 #include "meta/IVipService.h"
 #include "meta/cards/ICardsService.h"
@@ -97,7 +97,7 @@ platform::di::NeedList GameSystem::Needs()
         Need::Of<meta::IVipService>(),
         Need::Of<meta::ITimedBonusService>(),
         Need::Of<ISquaresSystem>(),
-        Need::Of<meta::ITutorialsService>(),
+        Need::Of<meta::tutorials::Primary::ITutorialsService>(),
         Need::Of<meta::FireTutorialsHelper>(),
         Need::Of<meta::CommonGoals>(),
     };
@@ -144,7 +144,7 @@ void GameSystem::Inject(platform::di::Container& c)
     _vipService = c.Resolve<meta::IVipService>();
     _timedBonusService = c.Resolve<meta::ITimedBonusService>();
     _squaresSystem = c.Resolve<ISquaresSystem>();
-    _tutorialsService = c.Resolve<meta::ITutorialsService>();
+    _tutorialsService = c.Resolve<meta::tutorials::Primary::ITutorialsService>();
     _tutorialsHelper = c.Resolve<meta::FireTutorialsHelper>();
     commonGoals = c.Resolve<meta::CommonGoals>();
     _collectPool = c.TryResolve<currencies::ICurrencyCollectPool>();

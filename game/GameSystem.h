@@ -13,14 +13,21 @@ class IFsm;
 class ITimeService;
 class ISaveService;
 } // namespace kernel
+namespace meta::tutorials::Primary {
+class ITutorialsService;
+}
+namespace meta::tutorials {
+class FireTutorialsHelper;
+}
+namespace meta {
+using tutorials::FireTutorialsHelper;
+}
 namespace meta {
 class DebugInput;
 class FireQuestSystem;
 class IVipService;
 class ITimedBonusService;
 class ICardsService;
-class ITutorialsService;
-class FireTutorialsHelper;
 class CommonGoals;
 } // namespace meta
 namespace meta::video::Primary {
@@ -160,7 +167,7 @@ private:
     std::shared_ptr<meta::IVipService> _vipService;
     std::shared_ptr<meta::ITimedBonusService> _timedBonusService;
     std::shared_ptr<ISquaresSystem> _squaresSystem;
-    std::shared_ptr<meta::ITutorialsService> _tutorialsService;
+    std::shared_ptr<meta::tutorials::Primary::ITutorialsService> _tutorialsService;
     std::shared_ptr<meta::FireTutorialsHelper> _tutorialsHelper;
     std::shared_ptr<meta::CommonGoals> commonGoals;
     std::shared_ptr<currencies::ICurrencyCollectPool> _collectPool;

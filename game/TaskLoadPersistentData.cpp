@@ -11,7 +11,7 @@
 #include "game/save/SaveExtensions.h"
 #include "game/stations/FireStationSystem.h"
 #include "kernel/save/ISaveService.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialProgressService.h"
 #include "meta/video/IVideoProfitsService.h"
 #include "platform/di/Container.h"
 
@@ -28,7 +28,7 @@ platform::di::NeedList TaskLoadPersistentData::Needs()
                       Need::Of<stations::FireStationPersistenceService>(),
                       Need::Of<buildings::BuildingPersistenceService>(), Need::Of<IPrestigeService>(),
                       Need::Of<meta::video::Secondary::IVideoProfitsService>(), Need::Of<IDangersService>(),
-                      Need::Of<meta::ITutorialProgressService>(), Need::Of<managers::ManagersService>()})
+                      Need::Of<meta::tutorials::Secondary::ITutorialProgressService>(), Need::Of<managers::ManagersService>()})
         needs.push_back(need);
     return needs;
 }
@@ -45,7 +45,7 @@ void TaskLoadPersistentData::Inject(platform::di::Container& container)
     _prestigeService = container.Resolve<IPrestigeService>();
     _videoProfitsService = container.Resolve<meta::video::Secondary::IVideoProfitsService>();
     _dangersService = container.Resolve<IDangersService>();
-    _tutorialProgressService = container.Resolve<meta::ITutorialProgressService>();
+    _tutorialProgressService = container.Resolve<meta::tutorials::Secondary::ITutorialProgressService>();
     _managerService = container.Resolve<managers::ManagersService>();
 }
 

@@ -7,9 +7,9 @@
 namespace kernel {
 class ISaveService;
 }
-namespace meta {
+namespace meta::tutorials::Secondary {
 class ITutorialProgressService;
-} // namespace meta
+} // namespace meta::tutorials::Secondary
 namespace meta::video::Secondary {
 class IVideoProfitsService;
 }
@@ -59,7 +59,7 @@ private:
     std::shared_ptr<IPrestigeService> _prestigeService;
     std::shared_ptr<meta::video::Secondary::IVideoProfitsService> _videoProfitsService;
     std::shared_ptr<IDangersService> _dangersService;
-    std::shared_ptr<meta::ITutorialProgressService> _tutorialProgressService;
+    std::shared_ptr<meta::tutorials::Secondary::ITutorialProgressService> _tutorialProgressService;
     std::shared_ptr<managers::ManagersService> _managerService;
 };
 

@@ -4,8 +4,11 @@
 
 #include <memory>
 
-namespace meta {
+namespace meta::tutorials {
 class FireTutorialsHelper;
+}
+namespace meta {
+using tutorials::FireTutorialsHelper;
 }
 namespace ui {
 class WelcomeBackMenuController;

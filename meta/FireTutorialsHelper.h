@@ -1,24 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "meta/tutorials/game/FireTutorialsHelper.h"
 
 namespace meta {
-
-// Starts the tutorial the runner finds due. No tutorial is authored, so none ever starts.
-class FireTutorialsHelper {
-public:
-    virtual ~FireTutorialsHelper() = default;
-    virtual void Initialize() {}
-    virtual void Dispose() {}
-    virtual bool TryStartTutorial(const std::vector<std::string>& allowedTutorials)
-    {
-        (void)allowedTutorials;
-        return false;
-    }
-    // The tutorials allowed to start from the game's own flow (after the welcome-back screen, say).
-    bool TryStartAnyTutorial() { return TryStartTutorial(tutorialsToStartOnGameFlow); }
-    std::vector<std::string> tutorialsToStartOnGameFlow;
-};
-
+// Where the game's callers find the tutorial starter.
+using tutorials::FireTutorialsHelper;
 } // namespace meta

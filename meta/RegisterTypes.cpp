@@ -6,6 +6,12 @@
 #include "meta/RegisterTypes.h"
 #include "meta/statistics/RegisterStatisticsJsonTypes.h"
 #include "meta/TutorialsSceneInstaller.h"
+#include "meta/tutorials/actions/TutorialFlowActions.h"
+#include "meta/tutorials/game/FireTutorialView.h"
+#include "meta/tutorials/game/TutorialGameInstaller.h"
+#include "meta/tutorials/game/TutorialSettings.h"
+#include "meta/tutorials/pointers/ScreenPointer.h"
+#include "meta/tutorials/pointers/WorldPointer.h"
 #include "meta/coretutorials/DITutorialControllersInstaller.h"
 #include "meta/coretutorials/TutorialActions.h"
 #include "meta/coretutorials/TutorialController.h"
@@ -29,6 +35,12 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<coretutorials::TaskInitTutorial>("TaskInitTutorial");
     registry.RegisterComponent<coretutorials::TaskStopAllTutorials>("TaskStopAllTutorials");
     coretutorials::RegisterTutorialActions();
+    tutorials::RegisterFireTutorialActions();
+    registry.RegisterComponent<tutorials::ScreenPointer>("ScreenPointer");
+    registry.RegisterComponent<tutorials::WorldPointer>("WorldPointer");
+    registry.RegisterComponent<tutorials::FireTutorialView>("FireTutorialView");
+    registry.RegisterComponent<tutorials::TutorialSettings>("TutorialSettings");
+    registry.RegisterComponent<tutorials::TutorialGameInstaller>("TutorialGameInstaller");
     registry.RegisterComponent<ExplosionTrigger>("ExplosionTrigger");
     registry.RegisterComponent<FlameWardsNotificationGenerator>("FlameWardsNotificationGenerator");
     registry.RegisterComponent<CheatsInstaller>("CheatsInstaller");

@@ -21,10 +21,10 @@
 #include "kernel/assertions/Debug.h"
 #include "kernel/save/ISaveService.h"
 #include "kernel/time/ITimeService.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialProgressService.h"
 #include "meta/video/IVideoProfitsService.h"
 #include "meta/video/IVideoService.h"
-#include "meta/eFireTutorial.h"
+#include "meta/tutorials/game/eFireTutorial.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -183,7 +183,7 @@ platform::di::NeedList AwayDisastersSimulatorService::Needs()
 {
     return {Need::Of<districts::IDistrictsSystem>(), Need::Of<resources::ResourceContainerTansferService>(),
             Need::Of<IAvgVehicleTravelTimeProvider>(), Need::Of<scene::IUnitSystem>(), Need::Of<Statistics>(),
-            Need::Of<IDangerDataProvider>(), Need::Of<meta::ITutorialProgressService>(),
+            Need::Of<IDangerDataProvider>(), Need::Of<meta::tutorials::Secondary::ITutorialProgressService>(),
             Need::Of<generators::IGeneratorsSystem>()};
 }
 
@@ -195,13 +195,13 @@ void AwayDisastersSimulatorService::Inject(platform::di::Container& container)
     _unitSystem = container.Resolve<scene::IUnitSystem>();
     _statisticsSystem = container.Resolve<Statistics>();
     _dangerDataProvider = container.Resolve<IDangerDataProvider>();
-    _tutorialProgressService = container.Resolve<meta::ITutorialProgressService>();
+    _tutorialProgressService = container.Resolve<meta::tutorials::Secondary::ITutorialProgressService>();
     _generatorsSystem = container.Resolve<generators::IGeneratorsSystem>();
 }
 
 void AwayDisastersSimulatorService::Simulate(std::int32_t seconds, AwaySimulationResult& result)
 {
-    if (!_tutorialProgressService->IsCompleted(meta::ToString(meta::eFireTutorial::FIRST_DISASTER))) return;
+    if (!_tutorialProgressService->IsCompleted(meta::tutorials::ToString(meta::tutorials::eFireTutorial::FIRST_DISASTER))) return;
     const float t = static_cast<float>(_avgVehicleTravelTimeProvider->GetAverageVehicleTravelTime());
     for (const auto& district : _districtsSystem->Districts()) {
         auto* station = WorkingStation(*district);

@@ -11,9 +11,9 @@ namespace kernel {
 class ITimeService;
 class ISaveService;
 } // namespace kernel
-namespace meta {
+namespace meta::tutorials::Secondary {
 class ITutorialProgressService;
-} // namespace meta
+} // namespace meta::tutorials::Secondary
 namespace meta::video::Primary {
 class IVideoService;
 }
@@ -117,7 +117,7 @@ private:
     std::shared_ptr<scene::IUnitSystem> _unitSystem;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
     std::shared_ptr<IDangerDataProvider> _dangerDataProvider;
-    std::shared_ptr<meta::ITutorialProgressService> _tutorialProgressService;
+    std::shared_ptr<meta::tutorials::Secondary::ITutorialProgressService> _tutorialProgressService;
     std::shared_ptr<generators::IGeneratorsSystem> _generatorsSystem;
     bool _reportedBadFigure = false;
 };

@@ -9,7 +9,7 @@
 #include "game/prestige/PrestigePersistentModel.h"
 #include "game/stations/FireStationModel.h"
 #include "kernel/save/GamePersistentModelBase.h"
-#include "meta/TutorialsPersistentData.h"
+#include "meta/tutorials/TutorialsPersistentData.h"
 #include "meta/video/VideoProfitsSaveModel.h"
 #include "meta/statistics/IStatisticsPersistentModelHolder.h"
 #include "meta/statistics/StatisticsSaveModel.h"
@@ -37,7 +37,7 @@ public:
     meta::statistics::Primary::StatisticsSaveModel statistics;
     meta::video::Secondary::VideoProfitsSaveModel videoProfits;
     DangersPersistentData dangers;
-    meta::TutorialsPersistentData tutorial;
+    meta::tutorials::TutorialsPersistentData tutorial;
     managers::ManagerServicePersistentModel managers;
 
     meta::statistics::Primary::StatisticsSaveModel& StatisticsRecord() override { return statistics; }

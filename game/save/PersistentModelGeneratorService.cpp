@@ -10,7 +10,7 @@
 #include "game/stations/FireStationSystem.h"
 #include "kernel/save/ISaveService.h"
 #include "kernel/time/ITimeService.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialProgressService.h"
 #include "meta/video/IVideoProfitsService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -33,7 +33,7 @@ platform::di::NeedList PersistentModelGeneratorService::Needs()
             Need::Of<meta::statistics::Primary::IStatisticsSystem>(),
             Need::Of<meta::video::Secondary::IVideoProfitsService>(),
             Need::Of<IDangersService>(),
-            Need::Of<meta::ITutorialProgressService>(),
+            Need::Of<meta::tutorials::Secondary::ITutorialProgressService>(),
             Need::Of<managers::ManagersService>()};
 }
 
@@ -50,7 +50,7 @@ void PersistentModelGeneratorService::Inject(platform::di::Container& container)
     _statisticsSystem = container.Resolve<meta::statistics::Primary::IStatisticsSystem>();
     _videoProfitsService = container.Resolve<meta::video::Secondary::IVideoProfitsService>();
     _dangersService = container.Resolve<IDangersService>();
-    _tutorialProgressService = container.Resolve<meta::ITutorialProgressService>();
+    _tutorialProgressService = container.Resolve<meta::tutorials::Secondary::ITutorialProgressService>();
     _managerService = container.Resolve<managers::ManagersService>();
 }
 

@@ -10,9 +10,9 @@ namespace kernel {
 class ITimeService;
 class ISaveService;
 } // namespace kernel
-namespace meta {
+namespace meta::tutorials::Secondary {
 class ITutorialProgressService;
-} // namespace meta
+} // namespace meta::tutorials::Secondary
 namespace meta::video::Secondary {
 class IVideoProfitsService;
 }
@@ -70,7 +70,7 @@ private:
     std::weak_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
     std::weak_ptr<meta::video::Secondary::IVideoProfitsService> _videoProfitsService;
     std::weak_ptr<IDangersService> _dangersService;
-    std::weak_ptr<meta::ITutorialProgressService> _tutorialProgressService;
+    std::weak_ptr<meta::tutorials::Secondary::ITutorialProgressService> _tutorialProgressService;
     std::weak_ptr<managers::ManagersService> _managerService;
 };
 

@@ -198,6 +198,10 @@ void Fsm::SetQuaternion(const std::string& parameterName, const glm::quat& value
     if (auto* v = Find<glm::quat>(parameterName)) *v = value;
 }
 
+bool Fsm::HasGameObjectVariable(const std::string& parameterName) const {
+    return Find<platform::fsm::ObjectRef>(parameterName) != nullptr;
+}
+
 void Fsm::SetGameObject(const std::string& parameterName, platform::engine::GameObject* value) {
     if (auto* v = Find<platform::fsm::ObjectRef>(parameterName))
         *v = value ? value->handle() : platform::fsm::ObjectRef();

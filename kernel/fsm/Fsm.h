@@ -66,6 +66,7 @@ public:
     int GetInt(const std::string& parameterName) override;
     std::string GetString(const std::string& parameterName) override;
     bool GetBool(const std::string& parameterName) override;
+    bool HasGameObjectVariable(const std::string& parameterName) const override;
 
     platform::fsm::StateMachineComponent* MachineComponent() const;
     platform::fsm::StateMachine* Machine() const;

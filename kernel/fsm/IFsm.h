@@ -44,6 +44,8 @@ public:
     virtual int GetInt(const std::string& parameterName) = 0;
     virtual std::string GetString(const std::string& parameterName) = 0;
     virtual bool GetBool(const std::string& parameterName) = 0;
+    // Whether the machine declares a scene-object variable of that name; hosts without a machine have none.
+    virtual bool HasGameObjectVariable(const std::string& /*parameterName*/) const { return false; }
 };
 
 } // namespace kernel

@@ -1,7 +1,7 @@
 #include "meta/review/ReviewService.h"
 
 #include "kernel/GameSettings.h"
-#include "meta/ITutorialsService.h"
+#include "meta/tutorials/ITutorialsService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -24,13 +24,13 @@ platform::engine::Preferences* Prefs()
 platform::di::NeedList ReviewService::Needs()
 {
     using platform::di::Need;
-    return {Need::Optional<ITutorialsService>(), Need::Optional<kernel::GameSettings>(), Need::Optional<server::UserModel>(),
+    return {Need::Optional<tutorials::Primary::ITutorialsService>(), Need::Optional<kernel::GameSettings>(), Need::Optional<server::UserModel>(),
             Need::Optional<review::Secondary::IReviewPopupService>(), Need::Optional<review::Secondary::IReviewPopupEventsListener>()};
 }
 
 void ReviewService::Inject(platform::di::Container& container)
 {
-    _tutorialService = container.TryResolve<ITutorialsService>();
+    _tutorialService = container.TryResolve<tutorials::Primary::ITutorialsService>();
     _gameSettings = container.TryResolve<kernel::GameSettings>();
     _userModel = container.TryResolve<server::UserModel>();
     reviewPopupService = container.TryResolve<review::Secondary::IReviewPopupService>();

@@ -13,9 +13,12 @@ namespace server {
 class UserModel;
 }
 
+namespace meta::tutorials::Primary {
+class ITutorialsService;
+}
+
 namespace meta {
 
-class ITutorialsService;
 
 // Asks once for a store review: an accepted prompt opens the store page and is remembered for good, a
 // rejected one asks again next time.
@@ -36,7 +39,7 @@ private:
     void Load();
     void OnAccepted();
 
-    std::shared_ptr<ITutorialsService> _tutorialService;
+    std::shared_ptr<tutorials::Primary::ITutorialsService> _tutorialService;
     std::shared_ptr<kernel::GameSettings> _gameSettings;
     std::shared_ptr<server::UserModel> _userModel;
     std::shared_ptr<review::Secondary::IReviewPopupService> reviewPopupService;

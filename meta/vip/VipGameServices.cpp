@@ -3,7 +3,7 @@
 #include "game/currencies/IMoneyPerSecondService.h"
 #include "game/stations/FireStationController.h"
 #include "game/stations/IFireStationsSystem.h"
-#include "meta/ITutorialsService.h"
+#include "meta/tutorials/ITutorialsService.h"
 #include "meta/IVipService.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/video/IVideoService.h"
@@ -15,13 +15,13 @@ namespace meta {
 platform::di::NeedList VipConditionService::Needs()
 {
     using platform::di::Need;
-    return {Need::Optional<ITutorialsService>(), Need::Optional<game::stations::IFireStationsSystem>(),
+    return {Need::Optional<tutorials::Primary::ITutorialsService>(), Need::Optional<game::stations::IFireStationsSystem>(),
             Need::Optional<video::Primary::IVideoService>()};
 }
 
 void VipConditionService::Inject(platform::di::Container& container)
 {
-    _tutorials = container.TryResolve<ITutorialsService>();
+    _tutorials = container.TryResolve<tutorials::Primary::ITutorialsService>();
     _stations = container.TryResolve<game::stations::IFireStationsSystem>();
     _video = container.TryResolve<video::Primary::IVideoService>();
 }

@@ -16,9 +16,12 @@ namespace meta::video::Primary {
 class IVideoService;
 }
 
+namespace meta::tutorials::Primary {
+class ITutorialsService;
+}
+
 namespace meta {
 
-class ITutorialsService;
 class IVipStaticModelsService;
 
 // A visitor turns up only while a video can pay for it and no tutorial runs; a water visitor only while
@@ -35,7 +38,7 @@ public:
     static bool IsNearlyEmpty(float waterAmount) { return waterAmount < WATER_AMOUNT_MIN; }
 
 private:
-    std::shared_ptr<ITutorialsService> _tutorials;
+    std::shared_ptr<tutorials::Primary::ITutorialsService> _tutorials;
     std::shared_ptr<game::stations::IFireStationsSystem> _stations;
     std::shared_ptr<video::Primary::IVideoService> _video;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/TutorialAction.h"
+#include "meta/tutorials/actions/TutorialAction.h"
 #include "platform/engine/Task.h"
 #include "platform/fsm/FsmAction.h"
 #include "platform/fsm/FsmParam.h"

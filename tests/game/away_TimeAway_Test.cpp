@@ -14,7 +14,7 @@
 #include "game/save/GamePersistentModel.h"
 #include "kernel/time/IServerTimeService.h"
 #include "kernel/time/TimeService.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/DefaultTutorialProgressService.h"
 #include "meta/VideoProfitsService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -137,7 +137,7 @@ protected:
         c->Bind<scene::IUnitSystem>().FromInstance(std::make_shared<scntest::Units>());
         c->Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(std::make_shared<scntest::Statistics>());
         c->Bind<game::generators::IGeneratorsSystem>().FromInstance(std::make_shared<scntest::Generators>());
-        c->Bind<meta::ITutorialProgressService>().To<meta::TutorialProgressService>().AsSingle();
+        c->Bind<meta::tutorials::Secondary::ITutorialProgressService>().To<meta::tutorials::DefaultTutorialProgressService>().AsSingle();
         c->Bind<game::IGlobalsService>().FromInstance(std::static_pointer_cast<game::IGlobalsService>(balance));
         c->Bind<game::currencies::ICurrenciesService>().FromInstance(std::make_shared<scntest::Currencies>());
         c->Bind<ui::WelcomeBackMenuController>().AsSingle();

@@ -18,7 +18,7 @@
 #include "game/managers/IManagerService.h"
 #include "game/prestige/IPrestigeService.h"
 #include "meta/video/IVideoProfitsService.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialProgressService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "game/resources/WaterContainer.h"
@@ -138,7 +138,7 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         for (int i = 0; i < 60 * 30 && !load.IsDone(); ++i) game.app->Step(1.0f / 60.0f);
         ASSERT_TRUE(load.IsDone() && second->View()) << "district 2 is bound";
         c->Resolve<game::IPrestigeService>()->LoadPersistentData(game::PrestigePersistentModel{1, 750});
-        auto tutorials = c->Resolve<meta::ITutorialProgressService>();
+        auto tutorials = c->Resolve<meta::tutorials::Secondary::ITutorialProgressService>();
         auto progress = tutorials->GeneratePersistentData();
         progress.completedTutorials.push_back("FIRST_DISASTER");
         tutorials->LoadPersistentData(progress);
@@ -201,7 +201,7 @@ TEST(SaveRoundTrip, ARestartHoldsTheWholeCityAndWritesItBackTheSame)
         EXPECT_TRUE(second->IsUnlocked() && second->View()) << "district 2 is bound again";
         EXPECT_EQ(c->Resolve<game::IPrestigeService>()->GeneratePersistenData().level, 1);
         EXPECT_EQ(c->Resolve<game::IPrestigeService>()->GeneratePersistenData().previousPrestigeLifetimeAmount, 750);
-        EXPECT_TRUE(c->Resolve<meta::ITutorialProgressService>()->IsCompleted("FIRST_DISASTER"));
+        EXPECT_TRUE(c->Resolve<meta::tutorials::Secondary::ITutorialProgressService>()->IsCompleted("FIRST_DISASTER"));
         EXPECT_EQ(c->Resolve<meta::statistics::Primary::IStatisticsSystem>()->GetInt("DISASTER_COUNT"), 2);
         // Loading levels every generator up once, level 0 included, which writes the integer statistics
         // of the generators a new game never bought; those are the only additions.

@@ -25,7 +25,7 @@
 #include "meta/quests/FireQuestSystem.h"
 #include "meta/FireTutorialsHelper.h"
 #include "meta/ITimedBonusService.h"
-#include "meta/ITutorialsService.h"
+#include "meta/tutorials/ITutorialsService.h"
 #include "meta/video/IVideoService.h"
 #include "meta/IVipService.h"
 #include "meta/cards/ICardsService.h"
@@ -314,7 +314,15 @@ struct Cards final : meta::ICardsService {
     SCN_LIFE("cards")
     std::shared_ptr<meta::CardController> Find(const std::string&) const override { return nullptr; }
 };
-struct Tutorials final : meta::ITutorialsService { SCN_LIFE("tutorials") };
+struct Tutorials final : meta::tutorials::Primary::ITutorialsService {
+    SCN_LIFE("tutorials")
+    bool IsAnyTutorialRunning() const override { return false; }
+    std::string FindTutorialToStart() override { return "Unknown"; }
+    void CompleteCompletedTutorials() override {}
+    void StartTutorial(const std::string&) override {}
+    void FinishTutorial(const std::string&) override {}
+    void OnGameplayEventTriggered(const std::string&) override {}
+};
 struct TutorialsHelper final : meta::FireTutorialsHelper {
     void Initialize() override { Note("tutorialsHelper.Initialize"); }
     void Dispose() override { Note("tutorialsHelper.Dispose"); }
@@ -457,7 +465,7 @@ struct LoopServices {
         c.Bind<meta::IVipService>().FromInstance(std::make_shared<Vip>());
         c.Bind<meta::ITimedBonusService>().FromInstance(std::make_shared<TimedBonus>());
         c.Bind<game::squares::ISquaresSystem>().FromInstance(std::make_shared<SquaresFake>());
-        c.Bind<meta::ITutorialsService>().FromInstance(std::make_shared<Tutorials>());
+        c.Bind<meta::tutorials::Primary::ITutorialsService>().FromInstance(std::make_shared<Tutorials>());
         c.Bind<meta::FireTutorialsHelper>().FromInstance(std::make_shared<TutorialsHelper>());
         c.Bind<meta::CommonGoals>().FromInstance(std::make_shared<Goals>());
     }

@@ -3,7 +3,7 @@
 #include "meta/review/ReviewGameInstaller.h"
 
 #include "kernel/GameSettings.h"
-#include "meta/ITutorialsService.h"
+#include "meta/tutorials/ITutorialsService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Preferences.h"
@@ -17,11 +17,16 @@
 
 namespace {
 
-class Tutorials final : public meta::ITutorialsService {
+class Tutorials final : public meta::tutorials::Primary::ITutorialsService {
 public:
     void Initialize() override {}
     void Dispose() override {}
     bool IsAnyTutorialRunning() const override { return running; }
+    std::string FindTutorialToStart() override { return "Unknown"; }
+    void CompleteCompletedTutorials() override {}
+    void StartTutorial(const std::string&) override {}
+    void FinishTutorial(const std::string&) override {}
+    void OnGameplayEventTriggered(const std::string&) override {}
     bool running = false;
 };
 
@@ -85,7 +90,7 @@ protected:
         popup = std::make_shared<RecordingChoice>();
         ui->binaryChoicePopupController = popup;
         container->Bind<ui::FireUISystem>().FromInstance(ui);
-        container->Bind<meta::ITutorialsService>().FromInstance(std::static_pointer_cast<meta::ITutorialsService>(tutorials));
+        container->Bind<meta::tutorials::Primary::ITutorialsService>().FromInstance(std::static_pointer_cast<meta::tutorials::Primary::ITutorialsService>(tutorials));
         auto settings = std::make_shared<kernel::GameSettings>();
         settings->URL_GOOGLE_PLAY = "https://store.example/fire";
         container->Bind<kernel::GameSettings>().FromInstance(settings);

@@ -4,7 +4,7 @@
 
 #include "game/models/FireStaticModel.h"
 #include "game/stations/IFireStationsSystem.h"
-#include "meta/ITutorialsService.h"
+#include "meta/tutorials/ITutorialsService.h"
 #include "meta/video/IVideoService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/LogCapture.h"
@@ -13,10 +13,15 @@
 
 namespace {
 
-struct Tutorials final : meta::ITutorialsService {
+struct Tutorials final : meta::tutorials::Primary::ITutorialsService {
     void Initialize() override {}
     void Dispose() override {}
     bool IsAnyTutorialRunning() const override { return running; }
+    std::string FindTutorialToStart() override { return "Unknown"; }
+    void CompleteCompletedTutorials() override {}
+    void StartTutorial(const std::string&) override {}
+    void FinishTutorial(const std::string&) override {}
+    void OnGameplayEventTriggered(const std::string&) override {}
     bool running = false;
 };
 
@@ -72,7 +77,7 @@ protected:
         container = platform::di::Container::Create(nullptr, "vips");
         auto& c = *container;
         c.Bind<meta::IVipStaticModelsService>().FromInstance(std::static_pointer_cast<meta::IVipStaticModelsService>(balance));
-        c.Bind<meta::ITutorialsService>().FromInstance(std::static_pointer_cast<meta::ITutorialsService>(tutorials));
+        c.Bind<meta::tutorials::Primary::ITutorialsService>().FromInstance(std::static_pointer_cast<meta::tutorials::Primary::ITutorialsService>(tutorials));
         c.Bind<meta::video::Primary::IVideoService>().FromInstance(std::static_pointer_cast<meta::video::Primary::IVideoService>(video));
         c.Bind<game::stations::IFireStationsSystem>().FromInstance(std::static_pointer_cast<game::stations::IFireStationsSystem>(stations));
         c.Install<meta::VipGameInstaller>();

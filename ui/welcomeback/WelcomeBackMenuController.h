@@ -16,8 +16,11 @@ namespace game::currencies {
 class ICurrenciesService;
 class IResourcesEffectsService;
 } // namespace game::currencies
-namespace meta {
+namespace meta::tutorials {
 class FireTutorialsHelper;
+}
+namespace meta {
+using tutorials::FireTutorialsHelper;
 }
 
 namespace ui {

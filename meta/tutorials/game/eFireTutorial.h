@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
-namespace meta {
+namespace meta::tutorials {
 
 // The game's tutorials; a tutorial's id is its name.
 enum class eFireTutorial {
@@ -35,4 +37,14 @@ inline std::string ToString(eFireTutorial tutorial)
     return {};
 }
 
-} // namespace meta
+// Member names and values, for graph parameters that name a tutorial.
+inline const std::vector<std::pair<std::string, int>>& FireTutorialNames()
+{
+    static const std::vector<std::pair<std::string, int>> names = {
+        {"INTRO", 0},     {"UPGRADE_SQUARE", 1}, {"UPGRADE_VEHICLE", 2}, {"SECOND_VEHICLE", 3}, {"FIRST_DISASTER", 4},
+        {"TAP_TO_FILL", 5}, {"BUILD_SQUARE", 6}, {"PRESTIGE", 7},        {"SPEND_TECH", 8},     {"NEW_DISTRICT", 9},
+    };
+    return names;
+}
+
+} // namespace meta::tutorials

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace meta {
+namespace meta::tutorials {
 
 // The tutorials' part of the save: the step reached in each tutorial and the tutorials finished.
 struct TutorialsPersistentData {
@@ -21,4 +21,4 @@ struct TutorialsPersistentData {
     }
 };
 
-} // namespace meta
+} // namespace meta::tutorials

@@ -1,0 +1,144 @@
+#include "meta/tutorials/GameplayEventsListener.h"
+
+#include "game/districts/DistrictController.h"
+#include "game/generators/GeneratorTypeUtility.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/squares/SquareController.h"
+#include "meta/tutorials/ITutorialsService.h"
+#include "meta/tutorials/TutorialFsmEvents.h"
+#include "platform/di/Container.h"
+#include "ui/framework/Menu.h"
+
+#include <string_view>
+
+namespace meta::tutorials {
+
+namespace {
+
+// Culture-free: the names are ASCII, and a culture's rules would change ids the graphs wait for.
+std::string AsciiUpper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+// Fills "{0}" and "{1}" of an id format.
+std::string Fill(std::string_view format, std::string_view first, std::string_view second = {})
+{
+    std::string out;
+    out.reserve(format.size() + first.size() + second.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}') {
+            if (format[i + 1] == '0') { out += first; i += 2; continue; }
+            if (format[i + 1] == '1') { out += second; i += 2; continue; }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+} // namespace
+
+platform::di::NeedList GameplayEventsListener::Needs()
+{
+    using platform::di::Need;
+    return {Need::Optional<Primary::ITutorialsService>()};
+}
+
+void GameplayEventsListener::Inject(platform::di::Container& container)
+{
+    InjectDependencies(container.TryResolve<Primary::ITutorialsService>());
+}
+
+void GameplayEventsListener::InjectDependencies(std::shared_ptr<Primary::ITutorialsService> tutorials)
+{
+    _tutorials = std::move(tutorials);
+}
+
+bool GameplayEventsListener::Running() const
+{
+    return _tutorials && _tutorials->IsAnyTutorialRunning();
+}
+
+void GameplayEventsListener::Send(const std::string& eventId)
+{
+    if (_tutorials) _tutorials->OnGameplayEventTriggered(eventId);
+}
+
+void GameplayEventsListener::OnMenuOpen(ui::Menu& menu)
+{
+    if (!Running()) return;
+    Send(Fill(TutorialFsmEvents::MENU_OPEN_FORMAT, AsciiUpper(menu.name())));
+}
+
+void GameplayEventsListener::OnMenuClosed(ui::Menu& menu)
+{
+    if (!Running()) return;
+    Send(Fill(TutorialFsmEvents::MENU_CLOSED_FORMAT, AsciiUpper(menu.name())));
+}
+
+void GameplayEventsListener::OnGeneratorLevelUp(game::generators::IGeneratorController& generator)
+{
+    const auto& model = generator.GeneratorBaseModel();
+    const auto type = model ? model->type : game::generators::eGeneratorType::Unknown;
+    const int level = model ? model->level : generator.Level();
+    Send(Fill(TutorialFsmEvents::GENERATOR_LEVEL_UP_FORMAT,
+              AsciiUpper(game::generators::GeneratorTypeUtility::ToString(type)), std::to_string(level)));
+}
+
+void GameplayEventsListener::OnWaterCapacityUpgraded()
+{
+    if (Running()) Send(TutorialFsmEvents::WATER_CAPACITY_UPGRADED);
+}
+
+void GameplayEventsListener::OnWaterGenerationUpgraded(int /*level*/)
+{
+    if (Running()) Send(TutorialFsmEvents::WATER_GENERATION_UPGRADED);
+}
+
+void GameplayEventsListener::OnMoneyCollected()
+{
+    if (Running()) Send(TutorialFsmEvents::MONEY_COLLECTED);
+}
+
+void GameplayEventsListener::OnDistrictLevelUp(game::districts::DistrictController* district)
+{
+    if (!Running() || !district || !district->model) return;
+    Send(Fill(TutorialFsmEvents::DISTRICT_LEVEL_UP_FORMAT, district->model->id));
+}
+
+void GameplayEventsListener::OnWaterTransferStarted(int /*vehicleId*/, int /*fireId*/)
+{
+    if (Running()) Send(TutorialFsmEvents::WATER_TRANSFER_STARTED);
+}
+
+void GameplayEventsListener::OnWaterTransferFinished(int /*vehicleId*/, int /*fireId*/)
+{
+    if (Running()) Send(TutorialFsmEvents::WATER_TRANSFER_FINISHED);
+}
+
+void GameplayEventsListener::OnFireExtinguised(int /*fireId*/)
+{
+    if (Running()) Send(TutorialFsmEvents::FIRE_EXTINGUISED);
+}
+
+void GameplayEventsListener::OnFireStationTapped()
+{
+    if (Running()) Send(TutorialFsmEvents::FIRE_STATION_TAPPED);
+}
+
+void GameplayEventsListener::OnSquareLevelUp(game::squares::SquareController* square, int level)
+{
+    if (!square || !square->model) return;
+    Send(Fill(TutorialFsmEvents::SQUARE_LEVEL_UP_FORMAT, square->Id(), std::to_string(level)));
+    Send(TutorialFsmEvents::SQUARE_LEVEL_UP_GENERIC);
+}
+
+void GameplayEventsListener::OnFireStationMenuTabSwitch(const std::string& tab)
+{
+    Send(Fill(TutorialFsmEvents::TAB_SWITCH_FORMAT, AsciiUpper(tab)));
+}
+
+} // namespace meta::tutorials

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "meta/IGameplayEventsListener.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/TypeInfo.h"
+
+#include <memory>
+#include <string>
+
+namespace meta::tutorials {
+
+namespace Primary {
+class ITutorialsService;
+}
+
+// Turns the game's moments into the event ids the running tutorial's graph waits on. Most are sent only while
+// a tutorial runs; level-ups and tab switches always go, and the runner drops them when none is current.
+class GameplayEventsListener final : public IGameplayEventsListener, public platform::di::IInjectable {
+public:
+    using Interfaces = platform::di::TypeList<IGameplayEventsListener>;
+
+    static platform::di::NeedList Needs();
+    platform::di::NeedList GetNeeds() const override { return Needs(); }
+    void Inject(platform::di::Container& container) override;
+    void InjectDependencies(std::shared_ptr<Primary::ITutorialsService> tutorials);
+
+    void OnMenuOpen(ui::Menu& menu) override;
+    void OnMenuClosed(ui::Menu& menu) override;
+    void OnGeneratorLevelUp(game::generators::IGeneratorController& generator) override;
+    void OnWaterCapacityUpgraded() override;
+    void OnWaterGenerationUpgraded(int level) override;
+    void OnMoneyCollected() override;
+    void OnDistrictLevelUp(game::districts::DistrictController* district) override;
+    void OnWaterTransferStarted(int vehicleId, int fireId) override;
+    void OnWaterTransferFinished(int vehicleId, int fireId) override;
+    void OnFireExtinguised(int fireId) override;
+    void OnFireStationTapped() override;
+    void OnSquareLevelUp(game::squares::SquareController* square, int level) override;
+    void OnFireStationMenuTabSwitch(const std::string& tab) override;
+
+private:
+    bool Running() const;
+    void Send(const std::string& eventId);
+    std::shared_ptr<Primary::ITutorialsService> _tutorials;
+};
+
+} // namespace meta::tutorials
