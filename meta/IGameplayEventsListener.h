@@ -26,8 +26,6 @@ public:
     virtual void OnMenuClosed(ui::Menu& /*menu*/) {}
     // A level bought on a generator screen; the generator already holds its new level.
     virtual void OnGeneratorLevelUp(game::generators::IGeneratorController& /*generator*/) {}
-    // A district level bought on the districts screen.
-    virtual void OnDistrictLevelUp(game::districts::DistrictController* /*district*/) {}
     virtual void OnWaterCapacityUpgraded() {}
     virtual void OnWaterGenerationUpgraded(int /*level*/) {}
     virtual void OnMoneyCollected() {}
@@ -39,8 +37,6 @@ public:
     virtual void OnFireStationTapped() {}
     virtual void OnSquareLevelUp(game::squares::SquareController* /*square*/, int /*level*/) {}
     virtual void OnFireStationMenuTabSwitch(const std::string& /*tab*/) {}
-    // A district level bought on the districts screen.
-    virtual void OnDistrictLevelUp(game::districts::DistrictController* /*district*/) {}
 };
 
 } // namespace meta
