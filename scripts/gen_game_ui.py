@@ -134,6 +134,8 @@ def menu(type_name, title, show_header, kind):
         children.append(popup_content(type_name, path, component))
     if type_name == "FireStationMenu":
         fire_station_content(path, component, children)
+    if type_name == "QuestsMenu":
+        quests_content(path, component, children)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
     return node(type_name, menu_canvas(100) + [component], children, active=False)
@@ -329,6 +331,51 @@ def fire_station_content(path, component, children):
                       "_vehiclesContent": content + "/VehiclesContent", "_perksContent": content + "/PerksContent"})
 
 
+def scroll_view(path, name, content_name, rect_comp, content_children):
+    """A vertical scroll view whose content (a vertical group sized to its children) is `content_name`."""
+    scroll = path + "/" + name
+    content = scroll + "/Viewport/" + content_name
+    inner = node(content_name, [rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))] + vertical_list(10),
+                 content_children)
+    viewport = node("Viewport", [full(), {"type": "RectMask"}], [inner])
+    return node(name, [rect_comp, {"type": "ScrollRect", "content": content, "viewport": scroll + "/Viewport",
+                                   "horizontal": False, "vertical": True}], [viewport]), content
+
+
+QUEST_ICONS = {"_moneyIcon": "icon_quest_money", "_gemsIcon": "icon_quest_gems", "_partsIcon": "icon_quest_parts",
+               "_techIcon": "icon_quest_tech"}
+
+
+def quest_card(container):
+    here = container + "/QuestCard"
+    card = dict({"type": "QuestInfoWidget", "_descriptionLabel": here + "/Description",
+                 "_progressLabel": here + "/ProgressLabel", "_rewardIcon": here + "/RewardIcon",
+                 "_rewardLabel": here + "/RewardLabel", "_progressBar": here + "/ProgressBar",
+                 "_claimButton": here + "/ClaimButton"}, **QUEST_ICONS)
+    kids = [text("Description", "", (-100, -50), (760, 80), anchor=(0.5, 1)),
+            node("ProgressBar", [rect((0, 0), (0, 0), (330, 60), (560, 40)), {"type": "Slider", "interactable": False}]),
+            text("ProgressLabel", "", (330, 110), (560, 40), anchor=(0, 0)),
+            node("RewardIcon", [rect((1, 1), (1, 1), (-230, -60), (70, 70)),
+                                {"type": "Image", "spriteName": QUEST_ICONS["_moneyIcon"], "raycastTarget": False}]),
+            text("RewardLabel", "", (-120, -60), (150, 60), anchor=(1, 1)),
+            button(container + "/QuestCard", "ClaimButton", (-160, 70), (260, 100), key="UI_QUESTS_CLAIM",
+                   anchor=(1, 0))]
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 240)), {"type": "Image", "color": [0.95, 0.93, 0.88, 1]},
+             {"type": "LayoutElement", "preferredHeight": 240}, card]
+    return node("QuestCard", comps, kids, active=False)
+
+
+def quests_content(path, component, children):
+    scroll, content = scroll_view(path, "QuestsScroll", "QuestsContainer",
+                                  rect((0, 0), (1, 1), (0, -80), (-40, -400)), [])
+    scroll["children"][0]["children"][0]["children"] = [quest_card(content)]
+    children.append(scroll)
+    children.append(text("NoQuestText", "", (0, 0), (900, 200), "UI_NO_QUESTS"))
+    children[-1]["active"] = False
+    component.update({"_scrollRect": path + "/QuestsScroll", "_container": content,
+                      "_questWidget": content + "/QuestCard", "_noQuestText": path + "/NoQuestText"})
+
+
 def alert(path, name, pos, anchor=(1, 1)):
     here = path + "/" + name
     return node(name, [rect(anchor, anchor, pos, (70, 70)), {"type": "Image", "color": [1, 0.1, 0.1, 1]},
@@ -396,16 +443,30 @@ def main_menu():
                          [node("Container", [full()], [button(video + "/Container", "VideoProfitsButton", (0, 0),
                                                               (180, 170), "x2")], active=False)]))
     component["_videoProfitsButton"] = video
-    quest = path + "/QuestCompletedButton"
-    children.append(node("QuestCompletedButton",
-                         [rect((1, 0.5), (1, 0.5), (-110, 0), (180, 170)), {"type": "Image", "color": [0.2, 0.7, 0.2, 1]},
-                          {"type": "QuestCompletedWidget", "_background": quest}],
-                         [node("Label", [full(), {"type": "Text", "text": "Quest done"}])], active=False))
+    quest = path + "/QuestCompletedNotice"
+    children.append(node("QuestCompletedNotice",
+                         [rect((1, 0.5), (1, 0.5), (-110, 0), (180, 170)), {"type": "CanvasGroup"},
+                          {"type": "Image", "color": [0.2, 0.7, 0.2, 1]},
+                          {"type": "QuestCompletedWidget", "_background": quest, "_canvasGroup": quest,
+                           "_timeInScreen": 1.5}],
+                         [node("Label", [full(), {"type": "Text", "text": ""},
+                                         {"type": "TextLocalize", "key": "UI_QUEST_COMPLETED_HEADER", "sheet": "UI"}])],
+                         active=False))
     component["_questCompletedWidget"] = quest
+    line = path + "/RecommendedQuest"
     children.append(node("RecommendedQuest", [rect((0, 0), (1, 0), (0, 520), (-200, 90)),
-                                              {"type": "RecommendedQuestWidget"}],
-                         [text("Description", "", (0, 0), (800, 80))], active=False))
-    component["_recommendedQuestWidget"] = path + "/RecommendedQuest"
+                                              {"type": "RecommendedQuestWidget", "_descriptionLabel": line + "/Description",
+                                               "_progressLabel": line + "/ProgressLabel",
+                                               "_progressBar": line + "/ProgressBar",
+                                               "_fillImage": line + "/ProgressBar/Fill",
+                                               "_inProgressBarColor": [1, 0.75, 0.1, 1],
+                                               "_completedBarColor": [0.2, 0.8, 0.2, 1]}],
+                         [text("Description", "", (0, 20), (800, 50)),
+                          node("ProgressBar", [rect((0.5, 0.5), (0.5, 0.5), (-100, -25), (600, 30)),
+                                               {"type": "Slider", "interactable": False}],
+                               [node("Fill", [full(), {"type": "Image", "raycastTarget": False}])]),
+                          text("ProgressLabel", "", (300, -25), (200, 40))], active=False))
+    component["_recommendedQuestWidget"] = line
     comps = [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 10},
              {"type": "CanvasGroup"}, component]
     return node("MainMenu", comps, children)

@@ -11,7 +11,7 @@
 #include "ui/GachaPrizesMenuController.h"
 #include "ui/LaboratoryMenuController.h"
 #include "ui/PrestigeMenuController.h"
-#include "ui/QuestsMenuController.h"
+#include "ui/quests/QuestsMenuController.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/ShopMenuController.h"
 #include "ui/SpinInfoPopupController.h"
@@ -109,7 +109,7 @@ void FireUIInstaller::InstallBindings(platform::di::Container& container)
     container.Bind<PrestigeMenuController>().AsSingle();
     container.Bind<SettingsMenuController>().AsSingle();
     container.Bind<DistrictsMenuController>().AsSingle();
-    container.Bind<QuestsMenuController>().AsSingle();
+    container.Bind<QuestsMenuController, IQuestsMenuEventsListener>().To<QuestsMenuController>().AsSingle();
     container.Bind<VideoProfitsMenuController>().AsSingle();
     container.Bind<WelcomeBackMenuController>().AsSingle();
     container.Bind<GachaPrizesMenuController>().AsSingle();

@@ -10,7 +10,7 @@
 #include "ui/PrestigeMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/DistrictsMenu.h"
-#include "ui/QuestsMenu.h"
+#include "ui/quests/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
 #include "ui/WelcomeBackMenu.h"
 #include "ui/GachaPrizesMenu.h"

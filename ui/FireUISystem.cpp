@@ -18,7 +18,7 @@
 #include "ui/GachaPrizesMenuController.h"
 #include "ui/LaboratoryMenuController.h"
 #include "ui/PrestigeMenuController.h"
-#include "ui/QuestsMenuController.h"
+#include "ui/quests/QuestsMenuController.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/ShopMenuController.h"
 #include "ui/SmallVipWidgetsController.h"

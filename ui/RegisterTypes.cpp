@@ -23,7 +23,8 @@
 #include "ui/PrestigeMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/DistrictsMenu.h"
-#include "ui/QuestsMenu.h"
+#include "ui/quests/QuestInfoWidget.h"
+#include "ui/quests/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
 #include "ui/WelcomeBackMenu.h"
 #include "ui/GachaPrizesMenu.h"
@@ -109,6 +110,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<SettingsMenu>("SettingsMenu");
     registry.RegisterComponent<DistrictsMenu>("DistrictsMenu");
     registry.RegisterComponent<QuestsMenu>("QuestsMenu");
+    registry.RegisterComponent<QuestInfoWidget>("QuestInfoWidget");
     registry.RegisterComponent<VideoProfitsMenu>("VideoProfitsMenu");
     registry.RegisterComponent<WelcomeBackMenu>("WelcomeBackMenu");
     registry.RegisterComponent<GachaPrizesMenu>("GachaPrizesMenu");

@@ -11,7 +11,7 @@
 #include "ui/GachaPrizesMenuController.h"
 #include "ui/LaboratoryMenuController.h"
 #include "ui/PrestigeMenuController.h"
-#include "ui/QuestsMenuController.h"
+#include "ui/quests/QuestsMenuController.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/ShopMenuController.h"
 #include "ui/SquareMenuController.h"
