@@ -27,14 +27,20 @@
 #include "ui/quests/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
 #include "ui/WelcomeBackMenu.h"
-#include "ui/GachaPrizesMenu.h"
-#include "ui/CardsCollectionMenu.h"
+#include "ui/cards/GachaPrizesMenu.h"
+#include "ui/cards/CardBonusWidget.h"
+#include "ui/cards/CardCollectionInfoWidget.h"
+#include "ui/cards/CardCollectionWidget.h"
+#include "ui/cards/CardInfoWidget.h"
+#include "ui/cards/CardProgressBar.h"
+#include "ui/cards/CardsCollectionMenu.h"
+#include "ui/cards/CardsGridTab.h"
 #include "ui/ShopMenu.h"
 #include "ui/VipMenu.h"
 #include "ui/SquareMenu.h"
 #include "ui/DisasterCinematicMenu.h"
 #include "ui/DistrictCinematicMenu.h"
-#include "ui/SpinInfoPopup.h"
+#include "ui/cards/SpinInfoPopup.h"
 #include "ui/popups/BinaryChoicePopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/LoadingPopup.h"
@@ -115,6 +121,12 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<WelcomeBackMenu>("WelcomeBackMenu");
     registry.RegisterComponent<GachaPrizesMenu>("GachaPrizesMenu");
     registry.RegisterComponent<CardsCollectionMenu>("CardsCollectionMenu");
+    registry.RegisterComponent<CardsGridTab>("CardsGridTab");
+    registry.RegisterComponent<CardCollectionWidget>("CardCollectionWidget");
+    registry.RegisterComponent<CardCollectionInfoWidget>("CardCollectionInfoWidget");
+    registry.RegisterComponent<CardInfoWidget>("CardInfoWidget");
+    registry.RegisterComponent<CardProgressBar>("CardProgressBar");
+    registry.RegisterComponent<CardBonusWidget>("CardBonusWidget");
     registry.RegisterComponent<ShopMenu>("ShopMenu");
     registry.RegisterComponent<VipMenu>("VipMenu");
     registry.RegisterComponent<SquareMenu>("SquareMenu");
