@@ -129,10 +129,7 @@ def menu(type_name, title, show_header, kind):
             children.append(button(path, "CloseButton", (-90, -90), (120, 120), "X", anchor=(1, 1)))
             component["closeButton"] = path + "/CloseButton"
         if type_name == "VideoProfitsMenu":
-            video = button(path, "VideoButton", (0, 300), (600, 160), "Watch a video", anchor=(0.5, 0))
-            video["components"][2] = {"type": "VideoButton", "_background": path + "/VideoButton", "_context": "X2"}
-            children.append(video)
-            component["_videoButton"] = path + "/VideoButton"
+            video_profits_content(path, component, children)
     if kind == "popup":
         children.append(popup_content(type_name, path, component))
     if type_name == "FireStationMenu":
@@ -145,6 +142,12 @@ def menu(type_name, title, show_header, kind):
         spin_info_content(path, component, children)
     if type_name == "GachaPrizesMenu":
         gacha_prizes_content(path, component, children)
+    if type_name == "ShopMenu":
+        shop_content(path, component, children)
+    if type_name == "SettingsMenu":
+        settings_content(path, component, children)
+    if type_name == "VipMenu":
+        vip_content(path, component, children)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
     extra = component.pop("__components", [])
@@ -562,6 +565,155 @@ def quests_content(path, component, children):
                       "_questWidget": content + "/QuestCard", "_noQuestText": path + "/NoQuestText"})
 
 
+GAMEDATA = os.path.join(os.path.dirname(__file__), "..", "content", "gamedata", "gamedata.json")
+
+
+def spin_ids():
+    with open(GAMEDATA, encoding="utf-8") as f:
+        return [(k, v.get("rarity", 0)) for k, v in json.load(f)["gameData"]["spins"].items()]
+
+
+def shop_content(path, component, children):
+    """One scrolling list: an offers placeholder taller than the view, then one offer per card pack."""
+    scroll = path + "/ShopScroll"
+    content = scroll + "/Viewport/Content"
+    packs = content + "/CardPacksSection"
+    offers = []
+    for spin, rarity in spin_ids():
+        here = packs + "/ShopSpin_" + spin
+        offers.append(node("ShopSpin_" + spin,
+                           [rect(), {"type": "Image", "color": [0.95, 0.93, 0.88, 1]},
+                            {"type": "LayoutElement", "preferredHeight": 420},
+                            {"type": "ShopSpinWidget", "_spinId": spin, "_cardButton": here + "/PackPicture",
+                             "_buyButton": here + "/BuyButton"}],
+                           [node("PackPicture", [rect((0, 0.5), (0, 0.5), (220, 20), (360, 360)),
+                                                 {"type": "Image", "spriteName": "shop_image_pack_%d" % rarity},
+                                                 {"type": "Button"}]),
+                            text("Name", spin, (120, 60), (500, 80)),
+                            buy_button(here, "BuyButton", (-220, 60), (300, 120), anchor=(1, 0))]))
+    section = node("CardPacksSection", [rect()] + vertical_list(20) +
+                   [{"type": "LayoutElement", "preferredHeight": 420 * len(offers) + 20 * len(offers)}], offers)
+    placeholder = node("OffersSection", [rect(), {"type": "Image", "color": [0.9, 0.85, 0.7, 1]},
+                                         {"type": "LayoutElement", "preferredHeight": 1900}],
+                       [text("Label", "", (0, 0), (800, 120), "UI_SHOP_OFFERS")])
+    # Room below the packs, so that the list can bring them to the middle of the view.
+    listing = vertical_list(20)
+    listing[0]["padding"] = {"left": 0, "right": 0, "top": 0, "bottom": 600}
+    inner = node("Content", [rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))] + listing,
+                 [placeholder, section])
+    viewport = node("Viewport", [full(), {"type": "RectMask"}], [inner])
+    children.append(node("ShopScroll", [rect((0, 0), (1, 1), (0, -160), (-40, -520)),
+                                        {"type": "ScrollRect", "content": content, "viewport": scroll + "/Viewport",
+                                         "horizontal": False, "vertical": True}], [viewport]))
+    tab = button(path, "CardPacksTabButton", (0, 110), (440, 140), key="UI_SHOP_TAB_PACKS", anchor=(0.5, 0))
+    children.append(tab)
+    component.update({"scrollRect": scroll, "_cardsButton": path + "/CardPacksTabButton",
+                      "_cardsContainer": packs})
+
+
+def toggle(path, name, pos, size=(220, 100)):
+    """An on/off switch: a track, its knob and the knob's two marks."""
+    here = path + "/" + name
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), pos, size), {"type": "Image", "color": [0.3, 0.3, 0.35, 1]},
+                       {"type": "ToggleButton", "_background": here, "_switch": here + "/Knob",
+                        "_switchOnTransform": here + "/OnMark", "_switchOffTransform": here + "/OffMark"}],
+                [node("OnMark", [rect((0.5, 0.5), (0.5, 0.5), (55, 0), (10, 10))]),
+                 node("OffMark", [rect((0.5, 0.5), (0.5, 0.5), (-55, 0), (10, 10))]),
+                 node("Knob", [rect((0.5, 0.5), (0.5, 0.5), (55, 0), (90, 90)),
+                               {"type": "Image", "raycastTarget": False}])])
+
+
+def settings_content(path, component, children):
+    """The player's id and the version, then the game service, audio and support rows."""
+    service = path + "/GameService"
+    audio = path + "/Audio"
+    support = path + "/Support"
+    user = text("UserIdLabel", "", (0, -300), (900, 60), anchor=(0.5, 1))
+    user["components"][1]["redactInDump"] = True
+    children.append(user)
+    children.append(text("VersionLabel", "", (0, 60), (900, 60), anchor=(0.5, 0)))
+    children.append(node("GameService", [rect((0.5, 1), (0.5, 1), (0, -500), (960, 220)),
+                                         {"type": "GameCenterWidget", "_icon": service + "/GameServiceIcon",
+                                          "_infoText": service + "/GameServiceInfo",
+                                          "_toogleButton": service + "/GameServiceToggle",
+                                          "_androidIcon": "icon_game_service",
+                                          "_iosLocalizationID": "UI_SETTINGS_GAME_SERVICE_INFO",
+                                          "_androidLocalizationID": "UI_SETTINGS_GAME_SERVICE_INFO"}],
+                         [node("GameServiceIcon", [rect((0, 0.5), (0, 0.5), (80, 0), (120, 120)),
+                                                   {"type": "Image", "raycastTarget": False}]),
+                          text("GameServiceInfo", "", (-40, 0), (520, 180)),
+                          toggle(service, "GameServiceToggle", (340, 0))]))
+    children.append(node("Audio", [rect((0.5, 1), (0.5, 1), (0, -800), (960, 300)),
+                                   {"type": "AudioSettingsWidget", "_musicToogleButton": audio + "/MusicToggle",
+                                    "_soundToogleButton": audio + "/SoundToggle"}],
+                         [text("MusicLabel", "", (-200, 70), (500, 100), "UI_SETTINGS_MUSIC"),
+                          toggle(audio, "MusicToggle", (340, 70)),
+                          text("SoundLabel", "", (-200, -70), (500, 100), "UI_SETTINGS_SOUND"),
+                          toggle(audio, "SoundToggle", (340, -70))]))
+    children.append(node("Support", [rect((0.5, 1), (0.5, 1), (0, -1100), (960, 200)),
+                                     {"type": "SupportWidget", "_supportButton": support + "/SupportButton"}],
+                         [button(support, "SupportButton", (0, 0), (600, 150), key="UI_SETTINGS_SUPPORT")]))
+    component.update({"_gameCenterWidget": service, "_audioSettingsWidget": audio, "_supportWidget": support,
+                      "_userIdLabel": path + "/UserIdLabel", "_gameVersion": path + "/VersionLabel"})
+
+
+def video_button(path, name, pos, size, context, key):
+    b = button(path, name, pos, size, key=key, anchor=(0.5, 0))
+    b["components"][2] = {"type": "VideoButton", "_background": path + "/" + name, "_context": context}
+    return b
+
+
+def video_profits_content(path, component, children):
+    """Income x2 for up to six hours: the time left on a bar, a video for more and the way to the shop."""
+    children.append(text("ProfitPercentage", "", (-200, -400), (300, 160), anchor=(0.5, 1)))
+    children.append(text("ProfitTime", "", (200, -400), (300, 160), anchor=(0.5, 1)))
+    children.append(node("ProgressBar", [rect((0.5, 0.5), (0.5, 0.5), (0, 100), (800, 60)),
+                                         {"type": "Slider", "interactable": False}]))
+    children.append(text("ProgressLabel", "", (0, 20), (600, 80)))
+    children.append(video_button(path, "VideoButton", (0, 420), (600, 160), "X2", "UI_VIDEO_PROFITS_WATCH"))
+    children.append(button(path, "ShopButton", (0, 220), (600, 140), key="UI_VIDEO_PROFITS_SHOP", anchor=(0.5, 0)))
+    component.update({"_videoButtonWidget": path + "/VideoButton", "_progressSlider": path + "/ProgressBar",
+                      "_progressLabel": path + "/ProgressLabel", "_profitPercentage": path + "/ProfitPercentage",
+                      "_profitTime": path + "/ProfitTime", "_shopButton": path + "/ShopButton"})
+
+
+def vip_content(path, component, children):
+    """One body and header per gift kind, all hidden until a visitor's kind shows its own."""
+    for kind, title in (("Money", "Money"), ("Water", "Full water tanks"), ("Speed", "Faster vehicles")):
+        children.append(node(kind + "Header", [rect((0.5, 1), (0.5, 1), (0, -320), (900, 120))],
+                             [text("Label", title, (0, 0), (900, 120))], active=False))
+        body = [node("Picture", [rect((0.5, 0.5), (0.5, 0.5), (0, 150), (400, 400)),
+                                 {"type": "Image", "raycastTarget": False}])]
+        if kind == "Money":
+            body.append(text("MoneyLabel", "", (0, -150), (800, 120)))
+        if kind == "Speed":
+            body.append(text("SpeedInfoLabel", "", (0, -150), (800, 160)))
+        children.append(node(kind + "Body", [rect((0.5, 0.5), (0.5, 0.5), (0, 100), (900, 800))], body, active=False))
+    children.append(video_button(path, "VideoButton", (0, 420), (600, 160), "VIP", "UI_VIP_WATCH"))
+    children.append(button(path, "DismissButton", (0, 220), (600, 140), key="UI_VIP_DISMISS", anchor=(0.5, 0)))
+    component.update({"_videoButton": path + "/VideoButton", "_dismissButton": path + "/DismissButton",
+                      "_money": path + "/MoneyBody", "_water": path + "/WaterBody", "_speed": path + "/SpeedBody",
+                      "_moneyHeader": path + "/MoneyHeader", "_waterHeader": path + "/WaterHeader",
+                      "_speedHeader": path + "/SpeedHeader", "_moneyLabel": path + "/MoneyBody/MoneyLabel",
+                      "_vehicleSpeedInfoLabel": path + "/SpeedBody/SpeedInfoLabel"})
+
+
+def vip_bar():
+    """Three badges, one per visitor kind, each popped in by its visitor."""
+    path = "UI/VipBar"
+    badges = []
+    for i, (name, label) in enumerate((("MoneyVipBadge", "$"), ("WaterVipBadge", "W"), ("SpeedVipBadge", ">>"))):
+        here = path + "/" + name
+        badges.append(node(name, [rect((0.5, 1), (0.5, 1), (0, -60 - 130 * i), (120, 120)),
+                                  {"type": "CanvasGroup"}, {"type": "Image", "color": [0.95, 0.75, 0.1, 1]},
+                                  {"type": "ButtonBase", "_background": here}, {"type": "SmallVipWidget"}],
+                           [node("Label", [full(), {"type": "Text", "text": label}])], active=False))
+    return node("VipBar", [rect((1, 1), (1, 1), (-120, -300), (160, 420)),
+                           {"type": "SmallVipWidgetsController", "_moneyWidget": path + "/MoneyVipBadge",
+                            "_waterWidget": path + "/WaterVipBadge", "_vehicleSpeedWidget": path + "/SpeedVipBadge"}],
+                badges)
+
+
 def alert(path, name, pos, anchor=(1, 1)):
     here = path + "/" + name
     return node(name, [rect(anchor, anchor, pos, (70, 70)), {"type": "Image", "color": [1, 0.1, 0.1, 1]},
@@ -623,11 +775,17 @@ def main_menu():
                                            "_speedX2Widget": bonuses + "/SpeedX2Widget",
                                            "_infiniteDepositWidget": bonuses + "/InfiniteDepositWidget"}], widgets))
     component["_timedBonusWidgetsController"] = bonuses
-    video = path + "/VideoProfitsWidget"
-    children.append(node("VideoProfitsWidget", [rect((1, 0.5), (1, 0.5), (-110, 200), (180, 170)),
-                                                {"type": "VideoProfitsButtonWidget", "_buttonContainer": video + "/Container"}],
-                         [node("Container", [full()], [button(video + "/Container", "VideoProfitsButton", (0, 0),
-                                                              (180, 170), "x2")], active=False)]))
+    video = path + "/VideoProfitsButton"
+    container = video + "/VideoButtonContainer"
+    children.append(node("VideoProfitsButton", [rect((1, 0.5), (1, 0.5), (-110, 200), (180, 170)),
+                                                {"type": "VideoProfitsButtonWidget",
+                                                 "_videoButton": container + "/VideoButton",
+                                                 "_countdownLabel": container + "/Countdown",
+                                                 "_videoButtonContainer": container}],
+                         [node("VideoButtonContainer", [full()],
+                               [button(container, "VideoButton", (0, 0), (180, 170), "x2"),
+                                text("Countdown", "", (0, -110), (240, 50))], active=False)],
+                         active=False))
     component["_videoProfitsButton"] = video
     quest = path + "/QuestCompletedNotice"
     children.append(node("QuestCompletedNotice",
@@ -760,7 +918,7 @@ def ui_object(old):
                      {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 98},
                      {"type": "Image", "color": [0.05, 0.08, 0.15, 0.9]}], active=False)
     menus = node("Menus", [full()], [main_menu(), backdrop] + [menu(t, title, h, k) for t, _, title, h, k in MENUS])
-    vip = node("VipBar", [rect((1, 1), (1, 1), (-120, -260), (200, 100)), {"type": "SmallVipWidgetsController"}])
+    vip = vip_bar()
     children = [keep["UIFlow"], menus, header(), vip, dialog_popup(), keep["PrestigeLoadingScreen"]]
     if "Effects" in keep:
         children.append(keep["Effects"])

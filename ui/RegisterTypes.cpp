@@ -12,6 +12,7 @@
 #include "ui/videoprofits/VideoProfitsButtonWidget.h"
 #include "ui/FireUISystem.h"
 #include "ui/SmallVipWidgetsController.h"
+#include "ui/vip/SmallVipWidget.h"
 #include "ui/flow/RegisterFlowActions.h"
 #include "ui/flow/ShowMessagePopup.h"
 #include "ui/FireStationMenu.h"
@@ -22,6 +23,9 @@
 #include "ui/LaboratoryMenu.h"
 #include "ui/PrestigeMenu.h"
 #include "ui/SettingsMenu.h"
+#include "ui/settings/AudioSettingsWidget.h"
+#include "ui/settings/GameCenterWidget.h"
+#include "ui/settings/SupportWidget.h"
 #include "ui/DistrictsMenu.h"
 #include "ui/quests/QuestInfoWidget.h"
 #include "ui/quests/QuestsMenu.h"
@@ -36,6 +40,7 @@
 #include "ui/cards/CardsCollectionMenu.h"
 #include "ui/cards/CardsGridTab.h"
 #include "ui/ShopMenu.h"
+#include "ui/shop/ShopSpinWidget.h"
 #include "ui/VipMenu.h"
 #include "ui/SquareMenu.h"
 #include "ui/DisasterCinematicMenu.h"
@@ -107,6 +112,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<RecommendedQuestWidget>("RecommendedQuestWidget");
     registry.RegisterComponent<VideoProfitsButtonWidget>("VideoProfitsButtonWidget");
     registry.RegisterComponent<SmallVipWidgetsController>("SmallVipWidgetsController");
+    registry.RegisterComponent<SmallVipWidget>("SmallVipWidget");
     registry.RegisterComponent<ShowMessagePopup>("ShowMessagePopup");
     // The game's menus, in the interface installer's order.
     registry.RegisterComponent<FireStationMenu>("FireStationMenu");
@@ -114,6 +120,9 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<LaboratoryMenu>("LaboratoryMenu");
     registry.RegisterComponent<PrestigeMenu>("PrestigeMenu");
     registry.RegisterComponent<SettingsMenu>("SettingsMenu");
+    registry.RegisterComponent<AudioSettingsWidget>("AudioSettingsWidget");
+    registry.RegisterComponent<GameCenterWidget>("GameCenterWidget");
+    registry.RegisterComponent<SupportWidget>("SupportWidget");
     registry.RegisterComponent<DistrictsMenu>("DistrictsMenu");
     registry.RegisterComponent<QuestsMenu>("QuestsMenu");
     registry.RegisterComponent<QuestInfoWidget>("QuestInfoWidget");
@@ -128,6 +137,7 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<CardProgressBar>("CardProgressBar");
     registry.RegisterComponent<CardBonusWidget>("CardBonusWidget");
     registry.RegisterComponent<ShopMenu>("ShopMenu");
+    registry.RegisterComponent<ShopSpinWidget>("ShopSpinWidget");
     registry.RegisterComponent<VipMenu>("VipMenu");
     registry.RegisterComponent<SquareMenu>("SquareMenu");
     registry.RegisterComponent<DisasterCinematicMenu>("DisasterCinematicMenu");

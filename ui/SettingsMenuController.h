@@ -1,11 +1,4 @@
 #pragma once
 
-#include "ui/MenuController.h"
-#include "ui/SettingsMenu.h"
-
-namespace ui {
-
-class SettingsMenuController : public MenuController<SettingsMenu> {
-};
-
-} // namespace ui
+// The controller lives with its screen; this path stays for the interface root and the flow.
+#include "ui/settings/SettingsMenuController.h"

@@ -1,14 +1,4 @@
 #pragma once
 
-#include "platform/json/FieldList.h"
-#include "ui/FireMenu.h"
-
-namespace ui {
-
-// The shop screen. A title and its close button until the screen's content comes.
-class ShopMenu : public FireMenu {
-public:
-    static void JsonFields(platform::json::FieldList<ShopMenu>& f) { f.Base<FireMenu>(); }
-};
-
-} // namespace ui
+// The screen lives in its folder; this path stays for the interface root and the flow.
+#include "ui/shop/ShopMenu.h"

@@ -1,11 +1,4 @@
 #pragma once
 
-#include "ui/MenuController.h"
-#include "ui/ShopMenu.h"
-
-namespace ui {
-
-class ShopMenuController : public MenuController<ShopMenu> {
-};
-
-} // namespace ui
+// The controller lives with its screen; this path stays for the interface root and the flow.
+#include "ui/shop/ShopMenuController.h"

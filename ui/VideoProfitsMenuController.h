@@ -1,11 +1,4 @@
 #pragma once
 
-#include "ui/MenuController.h"
-#include "ui/VideoProfitsMenu.h"
-
-namespace ui {
-
-class VideoProfitsMenuController : public MenuController<VideoProfitsMenu> {
-};
-
-} // namespace ui
+// The controller lives with its screen; this path stays for the interface root and the flow.
+#include "ui/videoprofits/VideoProfitsMenuController.h"

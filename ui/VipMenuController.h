@@ -1,11 +1,4 @@
 #pragma once
 
-#include "ui/MenuController.h"
-#include "ui/VipMenu.h"
-
-namespace ui {
-
-class VipMenuController : public MenuController<VipMenu> {
-};
-
-} // namespace ui
+// The screen and its pieces live in their folder; this path stays for the interface root and the flow.
+#include "ui/vip/VipMenuController.h"

@@ -143,12 +143,15 @@ DateTime ExtensionsUtil::ToDate(std::int32_t timestamp)
     return DateTime(std::chrono::seconds(timestamp));
 }
 
-std::string ExtensionsUtil::Upper(std::string_view text)
+std::string ExtensionsUtil::ToUpperAscii(std::string_view text)
 {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
+
+std::string ExtensionsUtil::Upper(std::string_view text) { return ToUpperAscii(text); }
 
 std::string ExtensionsUtil::Lower(std::string_view text)
 {

@@ -102,6 +102,9 @@ public:
         return object == nullptr;
     }
 
+    // Letters a-z raised to A-Z and every other byte kept, whatever the machine's locale: texts shown
+    // upper case (and enumeration names) must not change with the language the player's device uses.
+    static std::string ToUpperAscii(std::string_view text);
     static std::string Upper(std::string_view text);
     static std::string Lower(std::string_view text);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -125,5 +125,19 @@ TEST(TextHelpers, ToEnumTriesTheTextThenItsUpperAndLowerForms)
     EXPECT_EQ(ExtensionsUtil::ToEnum<TIME_UNIT>("Minute ", TIME_UNIT::DAY), TIME_UNIT::DAY);
 }
 
+TEST(TextHelpers, AsciiUpperCaseRaisesOnlyTheLettersAToZ)
+{
+    struct Case {
+        std::string in, out;
+    };
+    for (const Case& c : std::vector<Case>{{"Max", "MAX"},
+                                           {"not obtained", "NOT OBTAINED"},
+                                           {"x2 {0}%", "X2 {0}%"},
+                                           {"", ""},
+                                           // Bytes of other scripts are kept as they are, never half-changed.
+                                           {"\xc3\xa9t\xc3\xa9", "\xc3\xa9T\xc3\xa9"}})
+        EXPECT_EQ(ExtensionsUtil::ToUpperAscii(c.in), c.out) << c.in;
+}
+
 } // namespace
 } // namespace kernel

@@ -175,7 +175,7 @@ TEST_F(FlowFixture, TheGamesFlowShowsOneScreenAtATimeOverTheBackdrop)
     EXPECT_TRUE(backdrop->gameObject()->activeSelf());
     EXPECT_EQ(backdrop->sizeDelta(), glm::vec2(1080.0f, 1920.0f));
 
-    EXPECT_EQ(step("SHOP_BUTTON_CLICKED"), "Shop");
+    EXPECT_EQ(step("SHOP_BUTTON_CLICKED"), "ShopOpen");
     EXPECT_FALSE(settings->IsVisible()) << "one stacked screen at a time";
     EXPECT_TRUE(shop->IsVisible());
     EXPECT_EQ(uiSystem->MenusStackList(), std::vector<ui::Menu*>{shop});

@@ -190,7 +190,7 @@ TEST_F(GameInterface, ThePlayerTapsThroughTheMenusAndTheDumpFollows)
     // sends the event the button will send.
     c->Resolve<ui::FireUISystem>()->UiFlow()->SendEvent("VIDEO_PROFITS_BUTTON_CLICKED");
     DumpAfterAction();
-    EXPECT_EQ(FlowState(), "VideoProfits");
+    EXPECT_EQ(FlowState(), "VideoProfitsOpen");
     driver->Tap("VideoButton");
     game->app->RunFrames(35 * 60, 1.0f / 60.0f);
     EXPECT_EQ(videos->TotalVideosWatched(), 1);

@@ -7,6 +7,9 @@
 #include "platform/ui/Image.h"
 #include "ui/framework/ButtonBase.h"
 
+#include <string>
+#include <vector>
+
 #include <glm/vec4.hpp>
 
 namespace ui {
@@ -34,6 +37,12 @@ public:
     void Refresh();
     // Flips the state with the animation and tells the listeners the new value.
     void Toggle();
+    // The button's own tag, then toggle(on) or toggle(off).
+    void AppendDumpTags(std::vector<std::string>& tags) const override
+    {
+        ButtonBase::AppendDumpTags(tags);
+        tags.emplace_back(_isOn ? "toggle(on)" : "toggle(off)");
+    }
 
     static void JsonFields(platform::json::FieldList<ToggleButton>& f)
     {

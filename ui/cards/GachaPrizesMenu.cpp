@@ -22,8 +22,8 @@
 #include "ui/FireUISystem.h"
 #include "ui/cards/CardsSupport.h"
 #include "ui/generators/GeneratorWidgetsSupport.h"
-#include "ui/ShopMenu.h"
-#include "ui/ShopMenuController.h"
+#include "ui/shop/ShopMenu.h"
+#include "ui/shop/ShopMenuController.h"
 
 namespace ui {
 
@@ -53,7 +53,7 @@ platform::ui::RectTransform* RectOf(const Handle<platform::ui::CanvasGroup>& gro
 void ScrollShopToPacks(FireUISystem* root)
 {
     ShopMenu* shop = root && root->shopMenuController ? root->shopMenuController->GetMenu() : nullptr;
-    (void)shop;
+    if (shop) shop->ScrollToTarget(shop->CardsContainer(), false);
 }
 
 } // namespace

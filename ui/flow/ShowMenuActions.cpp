@@ -61,6 +61,12 @@ Sequence ShowControllerMenu<Controller>::HideMenu()
     return controller ? controller->MenuControllerBase::HideMenu() : Sequence();
 }
 
+Sequence ShowVideoProfitsMenu::ShowMenu()
+{
+    VideoProfitsMenuController* controller = Ready();
+    return controller ? controller->Show() : Sequence();
+}
+
 template class ShowControllerMenu<CardsCollectionMenuController>;
 template class ShowControllerMenu<DisasterCinematicMenuController>;
 template class ShowControllerMenu<DistrictCinematicMenuController>;

@@ -141,9 +141,13 @@ public:
     ShowSquareMenu() : ShowControllerMenu("square menu controller") {}
 };
 
+// Through the controller's Show, which fills the screen once it is on the stack.
 class ShowVideoProfitsMenu final : public ShowControllerMenu<VideoProfitsMenuController> {
 public:
     ShowVideoProfitsMenu() : ShowControllerMenu("video profits menu controller") {}
+
+protected:
+    platform::tween::Sequence ShowMenu() override;
 };
 
 class ShowWelcomeBackMenu final : public ShowControllerMenu<WelcomeBackMenuController> {
