@@ -34,10 +34,16 @@ void CardsCollectionMenu::InitializeInternal()
     FireMenu::InitializeInternal();
     if (auto* button = _headhunterButton.get()) button->Initialize();
     _tabs.clear();
+}
+
+bool CardsCollectionMenu::EnsureTabs()
+{
+    if (_tabsPool) return true;
+    // Made at the first show rather than with the menu: a scene on its way out initialises nothing it shows.
     auto container = _diContainer.lock();
     if (!container || !_cardsGridTabTemplate.get()) {
         kernel::Debug::LogError("#UI# Cards screen has no grid template or injection container");
-        return;
+        return false;
     }
     _tabsPool = std::make_unique<kernel::InternalPool<CardsGridTab>>(_cardsGridTabTemplate.get(), _container.get(), 3,
                                                                       *container);
@@ -51,6 +57,7 @@ void CardsCollectionMenu::InitializeInternal()
         tab->transform()->SetAsLastSibling();
         _tabs.push_back(Handle<CardsGridTab>::From(tab));
     }
+    return true;
 }
 
 void CardsCollectionMenu::DisposeInternal()
@@ -91,6 +98,7 @@ void CardsCollectionMenu::UnSubscribeToEventsInternal()
 
 void CardsCollectionMenu::RefreshTabs()
 {
+    if (!EnsureTabs()) return;
     for (const auto& handle : _tabs)
         if (auto* tab = handle.get()) tab->Refresh();
 }

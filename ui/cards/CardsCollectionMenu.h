@@ -74,6 +74,8 @@ protected:
     void GainFocusInternal() override;
 
 private:
+    bool EnsureTabs();
+
     std::unique_ptr<kernel::InternalPool<CardsGridTab>> _tabsPool;
     std::vector<platform::engine::Handle<CardsGridTab>> _tabs;
     ICardsCollectionMenuEventsListener* _listener = nullptr;

@@ -35,7 +35,7 @@ void SpinInfoPopupController::ShowMenu(const meta::FireGachaSpinStaticModel& spi
 
 void SpinInfoPopupController::LaunchSpin(const meta::FireGachaSpinStaticModel& spin)
 {
-    std::weak_ptr<meta::ICardsService> cards = _cardsService;
+    const std::weak_ptr<meta::ICardsService> cards = _cardsService;
     const std::string spinId = spin.id;
     auto openPack = [cards, spinId] {
         if (auto service = cards.lock()) (void)service->OpenCardsPackAsync(spinId);

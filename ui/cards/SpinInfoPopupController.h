@@ -30,7 +30,8 @@ protected:
     void InitializeInternal() override;
 
 private:
-    std::shared_ptr<meta::ICardsService> _cardsService;
+    // Weak: the cards service's listener holds the interface root, which holds this controller.
+    std::weak_ptr<meta::ICardsService> _cardsService;
 };
 
 } // namespace ui

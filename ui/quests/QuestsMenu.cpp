@@ -36,12 +36,19 @@ void QuestsMenu::InitializeInternal()
 {
     FireMenu::InitializeInternal();
     _questWidgets.clear();
+}
+
+bool QuestsMenu::EnsurePool()
+{
+    if (_questPool) return true;
+    // Made at the first show rather than with the menu: a scene on its way out initialises nothing it shows.
     auto container = _diContainer.lock();
     if (!container || !_questWidget.get()) {
         kernel::Debug::LogError("#UI# Quests screen has no card template or injection container");
-        return;
+        return false;
     }
     _questPool = std::make_unique<kernel::InternalPool<QuestInfoWidget>>(_questWidget.get(), _container.get(), 2, *container);
+    return true;
 }
 
 void QuestsMenu::DisposeInternal()
@@ -76,7 +83,7 @@ void QuestsMenu::Refresh()
     DespawnCards();
     const auto group = _questSystem ? _questSystem->ActiveQuestGroup : nullptr;
     SetShown(_noQuestText, group == nullptr);
-    if (!group || !_questPool) return;
+    if (!group || !EnsurePool()) return;
     for (const auto& quest : quests::SortedQuests(_staticModel.get(), *group)) {
         QuestInfoWidget* card = _questPool->Spawn();
         if (!card) continue;

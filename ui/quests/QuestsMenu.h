@@ -64,6 +64,7 @@ protected:
 
 private:
     void DespawnCards();
+    bool EnsurePool();
 
     std::unique_ptr<kernel::InternalPool<QuestInfoWidget>> _questPool;
     // Handles: the cards are scene objects and may go with the scene before this menu is disposed.

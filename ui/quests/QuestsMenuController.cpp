@@ -53,15 +53,16 @@ void QuestsMenuController::OnQuestClaimedSuccess()
     if (root && root->loadingPopupController) root->loadingPopupController->HideMenu();
     std::string resource;
     double amount = 0.0;
-    if (_currentController && quests::FirstReward(*_currentController, resource, amount) && _effectsService) {
+    const auto& effects = _effectsService;
+    if (_currentController && quests::FirstReward(*_currentController, resource, amount) && effects) {
         std::optional<ResourceFx::eResourceType> type;
         if (resource == quests::MONEY_RESOURCE_ID) type = ResourceFx::eResourceType::MONEY;
         else if (resource == quests::GEMS_RESOURCE_ID) type = ResourceFx::eResourceType::GEMS;
         else if (resource == quests::PARTS_RESOURCE_ID) type = ResourceFx::eResourceType::PARTS;
         else if (resource == quests::TECH_RESOURCE_ID) type = ResourceFx::eResourceType::TECH;
         if (type) {
-            _effectsService->ShowCurrencyExplosion(*type);
-            _effectsService->AddCurrencyAnimated(*type, amount, {0.0f, 0.0f}, CLAIM_ITEM_TYPE);
+            effects->ShowCurrencyExplosion(*type);
+            effects->AddCurrencyAnimated(*type, amount, {0.0f, 0.0f}, CLAIM_ITEM_TYPE);
         }
     }
     if (auto* screen = GetMenu()) screen->Refresh();

@@ -39,7 +39,8 @@ public:
     const std::shared_ptr<meta::QuestController>& CurrentQuest() const { return _currentController; }
 
 private:
-    std::shared_ptr<meta::FireQuestSystem> _fireQuestSystem;
+    // Weak: the quest system's listener holds this controller.
+    std::weak_ptr<meta::FireQuestSystem> _fireQuestSystem;
     std::shared_ptr<game::currencies::IResourcesEffectsService> _effectsService;
     std::shared_ptr<meta::QuestController> _currentController;
 };
