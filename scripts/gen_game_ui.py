@@ -116,9 +116,12 @@ def menu(type_name, title, show_header, kind):
     path = "UI/Menus/" + type_name
     component = {"type": type_name}
     children = [background()]
-    if kind == "screen" or kind == "bare":
+    if (kind == "screen" or kind == "bare") and type_name not in ("GachaPrizesMenu", "SpinInfoPopup"):
         children.append(text("Title", title, (0, -160), (900, 120), anchor=(0.5, 1)))
-    if kind == "screen":
+    if type_name == "SpinInfoPopup":
+        children.append(button(path, "CloseButton", (-90, -90), (120, 120), "X", anchor=(1, 1)))
+        component["closeButton"] = path + "/CloseButton"
+    if kind == "screen" and type_name != "GachaPrizesMenu":
         if type_name == "WelcomeBackMenu":
             welcome_back_content(path, component, children)
         else:
@@ -130,6 +133,14 @@ def menu(type_name, title, show_header, kind):
         children.append(popup_content(type_name, path, component))
     if type_name == "FireStationMenu":
         fire_station_content(path, component, children)
+    if type_name == "QuestsMenu":
+        quests_content(path, component, children)
+    if type_name == "CardsCollectionMenu":
+        cards_collection_content(path, component, children)
+    if type_name == "SpinInfoPopup":
+        spin_info_content(path, component, children)
+    if type_name == "GachaPrizesMenu":
+        gacha_prizes_content(path, component, children)
     if type_name == "ShopMenu":
         shop_content(path, component, children)
     if type_name == "SettingsMenu":
@@ -150,7 +161,8 @@ def menu(type_name, title, show_header, kind):
         workshop_content(path, component, children)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
-    return node(type_name, menu_canvas(100) + [component], children, active=False)
+    extra = component.pop("__components", [])
+    return node(type_name, menu_canvas(100) + extra + [component], children, active=False)
 
 
 def square_content(path, component, children):
@@ -451,6 +463,227 @@ def fire_station_content(path, component, children):
     component.update({"_title": path + "/Title", "_rect": scroll, "_stationMainWidget": content + "/StationMainWidget",
                       "_waterTankWidget": tank, "_captainWidget": captain, "_bottomTabGroup": tabs,
                       "_vehiclesContent": content + "/VehiclesContent", "_perksContent": content + "/PerksContent"})
+
+
+def scroll_view(path, name, content_name, rect_comp, content_children):
+    """A vertical scroll view whose content (a vertical group sized to its children) is `content_name`."""
+    scroll = path + "/" + name
+    content = scroll + "/Viewport/" + content_name
+    inner = node(content_name, [rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))] + vertical_list(10),
+                 content_children)
+    viewport = node("Viewport", [full(), {"type": "RectMask"}], [inner])
+    return node(name, [rect_comp, {"type": "ScrollRect", "content": content, "viewport": scroll + "/Viewport",
+                                   "horizontal": False, "vertical": True}], [viewport]), content
+
+
+QUEST_ICONS = {"_moneyIcon": "icon_quest_money", "_gemsIcon": "icon_quest_gems", "_partsIcon": "icon_quest_parts",
+               "_techIcon": "icon_quest_tech"}
+
+
+def quest_card(container):
+    here = container + "/QuestCard"
+    card = dict({"type": "QuestInfoWidget", "_descriptionLabel": here + "/Description",
+                 "_progressLabel": here + "/ProgressLabel", "_rewardIcon": here + "/RewardIcon",
+                 "_rewardLabel": here + "/RewardLabel", "_progressBar": here + "/ProgressBar",
+                 "_claimButton": here + "/ClaimButton"}, **QUEST_ICONS)
+    kids = [text("Description", "", (-100, -50), (760, 80), anchor=(0.5, 1)),
+            node("ProgressBar", [rect((0, 0), (0, 0), (330, 60), (560, 40)), {"type": "Slider", "interactable": False}]),
+            text("ProgressLabel", "", (330, 110), (560, 40), anchor=(0, 0)),
+            node("RewardIcon", [rect((1, 1), (1, 1), (-230, -60), (70, 70)),
+                                {"type": "Image", "spriteName": QUEST_ICONS["_moneyIcon"], "raycastTarget": False}]),
+            text("RewardLabel", "", (-120, -60), (150, 60), anchor=(1, 1)),
+            button(container + "/QuestCard", "ClaimButton", (-160, 70), (260, 100), key="UI_QUESTS_CLAIM",
+                   anchor=(1, 0))]
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 240)), {"type": "Image", "color": [0.95, 0.93, 0.88, 1]},
+             {"type": "LayoutElement", "preferredHeight": 240}, card]
+    return node("QuestCard", comps, kids, active=False)
+
+
+RARITY_BACKGROUNDS = ["card_background_rarity_0", "card_background_rarity_1", "card_background_rarity_2",
+                      "card_background_rarity_3"]
+
+
+def card_progress_bar(here):
+    return node("ProgressBar", [rect((0, 0), (1, 0), (0, 40), (-40, 36)), {"type": "Slider", "interactable": False},
+                                {"type": "Image", "color": [1, 1, 1, 1], "raycastTarget": False},
+                                {"type": "CardProgressBar", "_progress": here + "/ProgressBar",
+                                 "_progressBackground": here + "/ProgressBar",
+                                 "_progressLabel": here + "/ProgressBar/ProgressLabel",
+                                 "_regularColor": [1, 1, 1, 1], "_maxColor": [1, 0.85, 0.2, 1],
+                                 "_regularMaterial": "ui_color", "_greyscaleMaterial": "ui_grey"}],
+                [text("ProgressLabel", "", (0, 0), (300, 36))])
+
+
+def card_info_widget(parent, name, pos, size, with_bonus):
+    """The large card panel: its faces, tier tab, level, long text, bar and (optionally) bonus."""
+    here = parent + "/" + name
+    still = {"raycastTarget": False}
+    comp = {"type": "CardInfoWidget", "_background": here + "/Background", "_icon": here + "/Icon",
+            "_levelTab": here + "/LevelTab", "_levelLabel": here + "/LevelTab/LevelLabel", "_name": here + "/Name",
+            "_description": here + "/Description", "_progressBar": here + "/ProgressBar",
+            "_rarityTab": here + "/RarityTab", "_rarity": here + "/RarityTab/Rarity",
+            "_regularMaterial": "ui_color", "_greyscaleMaterial": "ui_grey"}
+    kids = [node("Background", [full(), dict({"type": "Image", "spriteName": RARITY_BACKGROUNDS[0]}, **still)]),
+            node("Icon", [rect((0.5, 1), (0.5, 1), (0, -220), (300, 300)), dict({"type": "Image"}, **still)]),
+            node("LevelTab", [rect((0, 1), (0, 1), (70, -60), (100, 80)), dict({"type": "Image"}, **still)],
+                 [text("LevelLabel", "", (0, 0), (100, 80))]),
+            node("RarityTab", [rect((1, 1), (1, 1), (-140, -60), (240, 70)), dict({"type": "Image"}, **still)],
+                 [text("Rarity", "", (0, 0), (240, 70))]),
+            text("Name", "", (0, -420), (600, 70), anchor=(0.5, 1)),
+            text("Description", "", (0, -520), (600, 120), anchor=(0.5, 1)),
+            card_progress_bar(here)]
+    if with_bonus:
+        bonus = here + "/Bonus"
+        comp["_cardBonusWidget"] = bonus
+        kids.append(node("Bonus", [rect((0.5, 0), (0.5, 0), (0, 120), (600, 80)),
+                                   {"type": "CardBonusWidget", "_currentBonus": bonus + "/CurrentBonus",
+                                    "_nextBonus": bonus + "/NextBonus", "_arrowIcon": bonus + "/Arrow",
+                                    "_currentIcon": bonus + "/CurrentIcon", "_nextIcon": bonus + "/NextIcon"}],
+                         [node("CurrentIcon", [rect((0.5, 0.5), (0.5, 0.5), (-250, 0), (60, 60)), dict({"type": "Image"}, **still)]),
+                          text("CurrentBonus", "", (-140, 0), (150, 60)),
+                          node("Arrow", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (60, 40)),
+                                         dict({"type": "Image", "spriteName": "icon_card_bonus_arrow"}, **still)]),
+                          node("NextIcon", [rect((0.5, 0.5), (0.5, 0.5), (110, 0), (60, 60)), dict({"type": "Image"}, **still)]),
+                          text("NextBonus", "", (220, 0), (150, 60))]))
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), pos, size), {"type": "Image", "color": [0.95, 0.93, 0.88, 1]}, comp], kids)
+
+
+def collection_card(container):
+    here = container + "/Card"
+    still = {"raycastTarget": False}
+    comp = {"type": "CardCollectionWidget", "_button": here, "_background": here + "/Background", "_icon": here + "/Icon",
+            "_levelTab": here + "/LevelTab", "_levelLabel": here + "/LevelTab/LevelLabel", "_name": here + "/Name",
+            "_description": here + "/Description", "_progressBar": here + "/ProgressBar",
+            "_regularMaterial": "ui_color", "_greyscaleMaterial": "ui_grey", "_rarityBackgrounds": RARITY_BACKGROUNDS}
+    kids = [node("Background", [full(), dict({"type": "Image", "spriteName": RARITY_BACKGROUNDS[0]}, **still)]),
+            node("Icon", [rect((0, 0.5), (0, 0.5), (110, 10), (160, 160)), dict({"type": "Image"}, **still)]),
+            node("LevelTab", [rect((0, 1), (0, 1), (50, -40), (80, 60)), dict({"type": "Image"}, **still)],
+                 [text("LevelLabel", "", (0, 0), (80, 60))]),
+            text("Name", "", (90, -40), (700, 60), anchor=(0.5, 1)),
+            text("Description", "", (90, -110), (700, 70), anchor=(0.5, 1)),
+            card_progress_bar(here)]
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 220)), {"type": "Image", "color": [0.95, 0.93, 0.88, 1]},
+             {"type": "LayoutElement", "preferredHeight": 220}, {"type": "ButtonBase", "_background": here}, comp]
+    return node("Card", comps, kids, active=False)
+
+
+def cards_grid(container):
+    here = container + "/CardsGrid"
+    grid = here + "/GridContainer"
+    comps = [rect((0, 1), (1, 1), (0, 0), (0, 0))] + vertical_list(8) + [
+        {"type": "CardsGridTab", "_container": grid, "_title": here + "/Title", "_titleTabImage": here + "/TitleTab",
+         "_cardWidgetTemplate": grid + "/Card"}]
+    kids = [node("TitleTab", [rect(), {"type": "LayoutElement", "preferredHeight": 12},
+                              {"type": "Image", "raycastTarget": False}]),
+            node("Title", [rect(), {"type": "LayoutElement", "preferredHeight": 70}, {"type": "Text", "text": ""}]),
+            node("GridContainer", [rect()] + vertical_list(8), [collection_card(grid)])]
+    return node("CardsGrid", comps, kids, active=False)
+
+
+def cards_collection_content(path, component, children):
+    scroll, content = scroll_view(path, "CardsScroll", "CardsContainer", rect((0, 0), (1, 1), (0, -20), (-40, -520)), [])
+    scroll["children"][0]["children"][0]["children"] = [cards_grid(content)]
+    children.append(scroll)
+    children.append(button(path, "ShopButton", (0, 120), (500, 140), key="UI_CARDS_GO_TO_SHOP", anchor=(0.5, 0)))
+    panel = path + "/CardPanel"
+    children.append(node("CardPanel", [full(), {"type": "CardCollectionInfoWidget", "_backButton": panel + "/PanelBackButton",
+                                                "_background": panel + "/PanelBackground", "_content": panel + "/PanelContent",
+                                                "_starInfoWidget": panel + "/PanelContent/CardInfo"}],
+                         [node("PanelBackground", [full(), {"type": "CanvasGroup", "alpha": 0},
+                                                   {"type": "Image", "color": [0, 0, 0, 0.7]}]),
+                          node("PanelContent", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (800, 1200)),
+                                                {"type": "CanvasGroup", "alpha": 0}],
+                               [card_info_widget(panel + "/PanelContent", "CardInfo", (0, 0), (800, 1100), True)]),
+                          button(panel, "PanelBackButton", (-90, -90), (120, 120), "X", anchor=(1, 1))], active=False))
+    component.update({"_scrollRect": path + "/CardsScroll", "_headhunterButton": path + "/ShopButton",
+                      "_container": content, "_cardsGridTabTemplate": content + "/CardsGrid",
+                      "_cardCollectionInfoWidget": panel})
+
+
+def spin_info_content(path, component, children):
+    still = {"raycastTarget": False}
+    children.append(node("PackIcon", [rect((0.5, 0.5), (0.5, 0.5), (0, 350), (400, 400)), dict({"type": "Image"}, **still)]))
+    children.append(node("TitleTab", [rect((0.5, 0.5), (0.5, 0.5), (0, 620), (700, 110)), dict({"type": "Image"}, **still)],
+                         [text("Title", "", (0, 0), (680, 100))]))
+    children.append(text("FragmentsAmount", "", (0, 90), (400, 90)))
+    for n in range(4):
+        children.append(node("TierRow_%d" % n, [rect((0.5, 0.5), (0.5, 0.5), (0, -40 - 90 * n), (600, 80))],
+                             [text("TierName", "", (-120, 0), (340, 80), "UI_CARDS_TIER_%d" % n),
+                              text("TierLabel_%d" % n, "", (200, 0), (200, 80))], active=False))
+    buy = buy_button(path, "BuyButton", (0, 220), (400, 140), anchor=(0.5, 0))
+    buy["components"][2]["currencyType"] = 1
+    children.append(buy)
+    component.update({"_packIcon": path + "/PackIcon", "_titleTab": path + "/TitleTab", "_titleLabel": path + "/TitleTab/Title",
+                      "_fragmentsAmountLabel": path + "/FragmentsAmount", "_buyButton": path + "/BuyButton",
+                      "_cardFragmentsDisplayers": [path + "/TierRow_%d" % n for n in range(4)],
+                      "_cardFragmentsLabels": [path + "/TierRow_%d/TierLabel_%d" % (n, n) for n in range(4)]})
+
+
+def gacha_prizes_content(path, component, children):
+    still = {"raycastTarget": False}
+
+    def group(name, pos, size, kids=None, image=False):
+        comps = [rect((0.5, 0.5), (0.5, 0.5), pos, size), {"type": "CanvasGroup"}]
+        if image:
+            comps.append(dict({"type": "Image"}, **still))
+        return node(name, comps, kids)
+
+    children.append(node("TopBackground", [rect((0, 1), (1, 1), (0, -200), (0, 400)), dict({"type": "Image"}, **still)]))
+    children.append(node("BottomBackground", [rect((0, 0), (1, 0), (0, 200), (0, 400)), dict({"type": "Image"}, **still)]))
+    children.append(node("PackIcon", [rect((0.5, 1), (0.5, 1), (-380, -150), (200, 200)), dict({"type": "Image"}, **still)]))
+    children.append(text("Title", "", (100, -150), (700, 100), anchor=(0.5, 1)))
+    children.append(group("CounterTab", (0, 700), (300, 90), [text("Counter", "", (0, 0), (300, 90))], image=True))
+    children.append(group("FragmentsTab", (0, -560), (600, 90), [text("FragmentsLabel", "", (0, 0), (600, 90))], image=True))
+    children.append(group("DescriptionTab", (0, -660), (800, 90),
+                          [text("DescriptionText", "", (0, 0), (800, 90), "UI_GACHA_PRIZE_DESCRIPTION")]))
+    card_group = group("CardGroup", (0, 40), (800, 1000))
+    card_group["name"] = "CardGroup"
+    card = card_info_widget(path + "/CardGroup", "Card", (0, 0), (760, 980), True)
+    card_group["children"] = [card]
+    children.append(card_group)
+    children.append(group("GemsIcon", (0, 100), (260, 260), image=True))
+    children[-1]["components"][2]["spriteName"] = "icon_gem"
+    children.append(group("GemsInfoTab", (0, -200), (700, 200),
+                          [text("GemsAmount", "", (0, 50), (600, 90)), text("GemsDescription", "", (0, -50), (680, 90))]))
+    for n in range(4):
+        children.append(node("TierParticles_%d" % n, [rect((0.5, 0.5), (0.5, 0.5), (0, 40), (10, 10)),
+                                                       {"type": "ParticleSystem", "playOnAwake": False, "loop": False,
+                                                        "duration": 1.0}]))
+    # The close button covers the whole screen: any tap continues.
+    children.append(node("TouchToContinueButton", [full(), {"type": "Image", "color": [0, 0, 0, 0.01]},
+                                                   {"type": "ButtonBase", "_background": path + "/TouchToContinueButton"}]))
+    children.append(text("TouchToContinue", "", (0, 120), (800, 80), "UI_TOUCH_TO_CONTINUE", anchor=(0.5, 0)))
+    component.update({"closeButton": path + "/TouchToContinueButton", "_topBackground": path + "/TopBackground",
+                      "_bottomBackground": path + "/BottomBackground", "_packIcon": path + "/PackIcon",
+                      "_titleLabel": path + "/Title", "_cardsAmount": path + "/CounterTab/Counter",
+                      "_fragmentsLabel": path + "/FragmentsTab/FragmentsLabel",
+                      "_cardInfoWidget": path + "/CardGroup/Card", "_gemsDescription": path + "/GemsInfoTab/GemsDescription",
+                      "_gemsAmount": path + "/GemsInfoTab/GemsAmount", "_card": path + "/CardGroup",
+                      "_descriptionTab": path + "/DescriptionTab", "_cardsAmountTab": path + "/CounterTab",
+                      "_fragmentsTab": path + "/FragmentsTab", "_gemsIcon": path + "/GemsIcon",
+                      "_gemsInfoTab": path + "/GemsInfoTab", "_touchToContinueLabel": path + "/TouchToContinue",
+                      "_showParticles": [path + "/TierParticles_%d" % n for n in range(4)],
+                      "_menuAnimation": path})
+    # The reveal: the whole screen fades in, a pack pops up, burns and goes up in smoke.
+    reveal = path + "/PackReveal"
+    children.append(node("PackReveal", [rect((0.5, 0.5), (0.5, 0.5), (0, 100), (500, 500)), {"type": "CanvasGroup"},
+                                        dict({"type": "Image", "spriteName": "shop_image_pack_0"}, **still)],
+                         [node("FireFx", [{"type": "ParticleSystem", "playOnAwake": False, "duration": 1.0}]),
+                          node("SmokeFx", [{"type": "ParticleSystem", "playOnAwake": False, "duration": 1.0, "loop": False}])],
+                         active=False))
+    component["__components"] = [{"type": "GachaPrizesMenuAnimation", "_background": path, "_packIcon": reveal,
+                                  "_fireFx": reveal + "/FireFx", "_smokeFx": reveal + "/SmokeFx"}]
+
+
+def quests_content(path, component, children):
+    scroll, content = scroll_view(path, "QuestsScroll", "QuestsContainer",
+                                  rect((0, 0), (1, 1), (0, -80), (-40, -400)), [])
+    scroll["children"][0]["children"][0]["children"] = [quest_card(content)]
+    children.append(scroll)
+    children.append(text("NoQuestText", "", (0, 0), (900, 200), "UI_NO_QUESTS"))
+    children[-1]["active"] = False
+    component.update({"_scrollRect": path + "/QuestsScroll", "_container": content,
+                      "_questWidget": content + "/QuestCard", "_noQuestText": path + "/NoQuestText"})
 
 
 GAMEDATA = os.path.join(os.path.dirname(__file__), "..", "content", "gamedata", "gamedata.json")
@@ -840,16 +1073,30 @@ def main_menu():
                                 text("Countdown", "", (0, -110), (240, 50))], active=False)],
                          active=False))
     component["_videoProfitsButton"] = video
-    quest = path + "/QuestCompletedButton"
-    children.append(node("QuestCompletedButton",
-                         [rect((1, 0.5), (1, 0.5), (-110, 0), (180, 170)), {"type": "Image", "color": [0.2, 0.7, 0.2, 1]},
-                          {"type": "QuestCompletedWidget", "_background": quest}],
-                         [node("Label", [full(), {"type": "Text", "text": "Quest done"}])], active=False))
+    quest = path + "/QuestCompletedNotice"
+    children.append(node("QuestCompletedNotice",
+                         [rect((1, 0.5), (1, 0.5), (-110, 0), (180, 170)), {"type": "CanvasGroup"},
+                          {"type": "Image", "color": [0.2, 0.7, 0.2, 1]},
+                          {"type": "QuestCompletedWidget", "_background": quest, "_canvasGroup": quest,
+                           "_timeInScreen": 1.5}],
+                         [node("Label", [full(), {"type": "Text", "text": ""},
+                                         {"type": "TextLocalize", "key": "UI_QUEST_COMPLETED_HEADER", "sheet": "UI"}])],
+                         active=False))
     component["_questCompletedWidget"] = quest
+    line = path + "/RecommendedQuest"
     children.append(node("RecommendedQuest", [rect((0, 0), (1, 0), (0, 520), (-200, 90)),
-                                              {"type": "RecommendedQuestWidget"}],
-                         [text("Description", "", (0, 0), (800, 80))], active=False))
-    component["_recommendedQuestWidget"] = path + "/RecommendedQuest"
+                                              {"type": "RecommendedQuestWidget", "_descriptionLabel": line + "/Description",
+                                               "_progressLabel": line + "/ProgressLabel",
+                                               "_progressBar": line + "/ProgressBar",
+                                               "_fillImage": line + "/ProgressBar/Fill",
+                                               "_inProgressBarColor": [1, 0.75, 0.1, 1],
+                                               "_completedBarColor": [0.2, 0.8, 0.2, 1]}],
+                         [text("Description", "", (0, 20), (800, 50)),
+                          node("ProgressBar", [rect((0.5, 0.5), (0.5, 0.5), (-100, -25), (600, 30)),
+                                               {"type": "Slider", "interactable": False}],
+                               [node("Fill", [full(), {"type": "Image", "raycastTarget": False}])]),
+                          text("ProgressLabel", "", (300, -25), (200, 40))], active=False))
+    component["_recommendedQuestWidget"] = line
     comps = [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 10},
              {"type": "CanvasGroup"}, component]
     return node("MainMenu", comps, children)

@@ -2,20 +2,20 @@
 
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
-#include "ui/CardsCollectionMenuController.h"
 #include "ui/cinematics/DisasterCinematicMenuController.h"
 #include "ui/cinematics/DistrictCinematicMenuController.h"
 #include "ui/districts/DistrictsMenuController.h"
+#include "ui/cards/CardsCollectionMenuController.h"
 #include "ui/FireStationMenuController.h"
 #include "ui/FireUISystem.h"
-#include "ui/GachaPrizesMenuController.h"
+#include "ui/cards/GachaPrizesMenuController.h"
 #include "ui/LaboratoryMenuController.h"
 #include "ui/PrestigeMenuController.h"
-#include "ui/QuestsMenuController.h"
+#include "ui/quests/QuestsMenuController.h"
 #include "ui/SettingsMenuController.h"
 #include "ui/ShopMenuController.h"
-#include "ui/SpinInfoPopupController.h"
 #include "ui/squares/SquareMenuController.h"
+#include "ui/cards/SpinInfoPopupController.h"
 #include "ui/StatisticsScreens.h"
 #include "ui/VideoProfitsMenuController.h"
 #include "ui/VipMenuController.h"
@@ -109,7 +109,7 @@ void FireUIInstaller::InstallBindings(platform::di::Container& container)
     container.Bind<PrestigeMenuController>().AsSingle();
     container.Bind<SettingsMenuController>().AsSingle();
     container.Bind<DistrictsMenuController, IDistrictsMenuEventsListener>().To<DistrictsMenuController>().AsSingle();
-    container.Bind<QuestsMenuController>().AsSingle();
+    container.Bind<QuestsMenuController, IQuestsMenuEventsListener>().To<QuestsMenuController>().AsSingle();
     container.Bind<VideoProfitsMenuController>().AsSingle();
     container.Bind<WelcomeBackMenuController>().AsSingle();
     container.Bind<GachaPrizesMenuController>().AsSingle();

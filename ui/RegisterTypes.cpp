@@ -28,18 +28,25 @@
 #include "ui/settings/GameCenterWidget.h"
 #include "ui/settings/SupportWidget.h"
 #include "ui/districts/DistrictsMenu.h"
-#include "ui/QuestsMenu.h"
 #include "ui/VideoProfitsMenu.h"
 #include "ui/welcomeback/WelcomeBackMenu.h"
-#include "ui/GachaPrizesMenu.h"
-#include "ui/CardsCollectionMenu.h"
 #include "ui/ShopMenu.h"
 #include "ui/shop/ShopSpinWidget.h"
 #include "ui/VipMenu.h"
 #include "ui/squares/SquareMenu.h"
 #include "ui/cinematics/DisasterCinematicMenu.h"
 #include "ui/cinematics/DistrictCinematicMenu.h"
-#include "ui/SpinInfoPopup.h"
+#include "ui/quests/QuestInfoWidget.h"
+#include "ui/quests/QuestsMenu.h"
+#include "ui/cards/GachaPrizesMenu.h"
+#include "ui/cards/CardBonusWidget.h"
+#include "ui/cards/CardCollectionInfoWidget.h"
+#include "ui/cards/CardCollectionWidget.h"
+#include "ui/cards/CardInfoWidget.h"
+#include "ui/cards/CardProgressBar.h"
+#include "ui/cards/CardsCollectionMenu.h"
+#include "ui/cards/CardsGridTab.h"
+#include "ui/cards/SpinInfoPopup.h"
 #include "ui/popups/BinaryChoicePopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/LoadingPopup.h"
@@ -120,10 +127,17 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DistrictsMenu>("DistrictsMenu");
     registry.RegisterComponent<DistrictInfoWidget>("DistrictInfoWidget");
     registry.RegisterComponent<QuestsMenu>("QuestsMenu");
+    registry.RegisterComponent<QuestInfoWidget>("QuestInfoWidget");
     registry.RegisterComponent<VideoProfitsMenu>("VideoProfitsMenu");
     registry.RegisterComponent<WelcomeBackMenu>("WelcomeBackMenu");
     registry.RegisterComponent<GachaPrizesMenu>("GachaPrizesMenu");
     registry.RegisterComponent<CardsCollectionMenu>("CardsCollectionMenu");
+    registry.RegisterComponent<CardsGridTab>("CardsGridTab");
+    registry.RegisterComponent<CardCollectionWidget>("CardCollectionWidget");
+    registry.RegisterComponent<CardCollectionInfoWidget>("CardCollectionInfoWidget");
+    registry.RegisterComponent<CardInfoWidget>("CardInfoWidget");
+    registry.RegisterComponent<CardProgressBar>("CardProgressBar");
+    registry.RegisterComponent<CardBonusWidget>("CardBonusWidget");
     registry.RegisterComponent<ShopMenu>("ShopMenu");
     registry.RegisterComponent<ShopSpinWidget>("ShopSpinWidget");
     registry.RegisterComponent<VipMenu>("VipMenu");

@@ -4,7 +4,7 @@
 #include "platform/engine/Log.h"
 #include "ui/FireHeader.h"
 #include "ui/FireUISystem.h"
-#include "ui/GachaPrizesMenuController.h"
+#include "ui/cards/GachaPrizesMenuController.h"
 #include "ui/popups/ErrorPopupController.h"
 #include "ui/popups/LoadingPopupController.h"
 #include "kernel/fsm/IFsm.h"

@@ -3,7 +3,7 @@
 #include "platform/di/Container.h"
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
-#include "ui/QuestsMenuController.h"
+#include "ui/quests/QuestsMenuController.h"
 
 namespace meta {
 
@@ -44,9 +44,9 @@ void FireQuestSystemEventsListener::OnQuestGroupRefresh(const std::shared_ptr<Qu
     if (ui::FireMainMenu* main = _uiSystem ? _uiSystem->MainMenu() : nullptr) main->RefreshAlerts();
 }
 
-void FireQuestSystemEventsListener::OnClaimQuestSuccess(QuestController& quest)
+void FireQuestSystemEventsListener::OnClaimQuestSuccess(QuestController&)
 {
-    if (_questsMenuController) _questsMenuController->OnQuestClaimedSuccess(quest.GetDynamicModel() ? quest.GetDynamicModel()->id : std::string());
+    if (_questsMenuController) _questsMenuController->OnQuestClaimedSuccess();
 }
 
 void FireQuestSystemEventsListener::OnClaimQuestError()

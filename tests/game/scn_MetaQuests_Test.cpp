@@ -97,7 +97,7 @@ TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
     ASSERT_TRUE(main->IsVisible());
     ui::QuestCompletedWidget* notice = main->_questCompletedWidget.get();
     ASSERT_TRUE(notice);
-    const std::size_t checks = notice->notifications.size();
+    const std::size_t checks = notice->Announced().size();
     auto statistics = c->Resolve<meta::statistics::Primary::IStatisticsSystem>();
     statistics->AddDouble("FIRES_EXTINGUISED", 19.5);
     quests->RefreshAllGroups();
@@ -105,10 +105,11 @@ TEST_F(MetaQuests, TheFiresQuestCompletesIsClaimedAndTheGroupsFollowInOrder)
     statistics->AddDouble("FIRES_EXTINGUISED", 0.5);
     quests->RefreshAllGroups();
     EXPECT_EQ(report.QuestSummary(), "quest QUEST_FIRES_01 20/20 done");
-    ASSERT_EQ(notice->notifications.size(), checks + 1);
-    EXPECT_TRUE(notice->notifications.back()->IsCompleted());
+    ASSERT_EQ(notice->Announced().size(), checks + 1);
+    EXPECT_EQ(notice->Announced().back(), "QUEST_FIRES_01");
+    EXPECT_TRUE(notice->IsRunning()) << "the notice pops up";
     quests->RefreshAllGroups();
-    EXPECT_EQ(notice->notifications.size(), checks + 1) << "told once";
+    EXPECT_EQ(notice->Announced().size(), checks + 1) << "told once";
 
     auto first = quests->GetQuestGroup("QG_01");
     quests->ClaimQuest("QUEST_FIRES_01");

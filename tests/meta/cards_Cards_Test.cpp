@@ -12,7 +12,7 @@
 #include "meta/cards/CardsEventsListener.h"
 #include "tests/game/ui_Recorders.h"
 #include "tests/ui/game_Support.h"
-#include "ui/GachaPrizesMenuController.h"
+#include "ui/cards/GachaPrizesMenuController.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/ErrorPopupController.h"
 #include "platform/di/Container.h"
@@ -20,6 +20,8 @@
 #include "platform/engine/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <algorithm>
 #include <map>
@@ -331,16 +333,29 @@ TEST_F(Cards, ARefusedSpinFailsWithItsCodeAndAFaultInsideLeavesTheOpenerFree)
     EXPECT_TRUE(next.Result().success);
 }
 
+// The prizes screen's controller, recording what it is handed.
+class RecordingPrizes final : public ui::GachaPrizesMenuController {
+public:
+    void SetData(const meta::CardPackOpeningResult& result) override
+    {
+        data = result;
+        ++setDataCalls;
+    }
+    std::optional<meta::CardPackOpeningResult> data;
+    int setDataCalls = 0;
+};
+
 TEST_F(Cards, TheListenerHandsThePrizesOverOnlyOnceTheLoadingPopupIsDown)
 {
     gameuitest::MiniInterface face;
     face.WithLoadingPopup();
     face.Control(face.system->errorPopupController, face.Menu<ui::ErrorPopup>("ErrorPopup"));
-    face.system->gachaPrizesMenuController = std::make_shared<ui::GachaPrizesMenuController>();
+    auto recording = std::make_shared<RecordingPrizes>();
+    face.system->gachaPrizesMenuController = recording;
     auto* header = uirec::GiveHeader(*face.system);
     meta::CardsEventsListener cardsListener;
     cardsListener.InjectDependencies(face.system);
-    auto& prizes = *face.system->gachaPrizesMenuController;
+    auto& prizes = *recording;
 
     face.system->loadingPopupController->ShowMenu();
     Frames(10);

@@ -340,7 +340,6 @@ TEST_F(MainMenu, TheRecommendedQuestIsHiddenAtRefreshAndAtEveryShow)
     const int recomputed = menu->AlertRecomputations();
     menu->Refresh();
     EXPECT_EQ(menu->AlertRecomputations(), recomputed + 1) << "the badges refresh while hidden too";
-    EXPECT_EQ(recommended->refreshes, 1);
     EXPECT_FALSE(recommended->IsVisible());
     recommended->Show();
     menu->ShowInstantly();

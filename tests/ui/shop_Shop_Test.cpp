@@ -11,12 +11,16 @@
 #include "server/gamedata/IGameStaticModel.h"
 #include "tests/ui/scn_InterfaceScenario.h"
 #include "ui/FireUISystem.h"
-#include "ui/SpinInfoPopupController.h"
+#include "ui/cards/SpinInfoPopupController.h"
 #include "ui/framework/UIExtensions.h"
 #include "ui/shop/ShopMenu.h"
 #include "ui/shop/ShopMenuController.h"
 #include "ui/shop/IShopMenuEventsListener.h"
 #include "ui/shop/ShopSpinWidget.h"
+
+#include "game/models/FireStaticModel.h"
+#include "meta/cards/ICardsService.h"
+#include "ui/cards/GachaPrizesMenuController.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +139,6 @@ TEST_F(ShopScenario, AnUnaffordablePackStillOpensItsPopup)
     EXPECT_TRUE(epic->Buy()->Interactable()) << "the shop does not tick its price buttons";
 
     for (const char* tap : {"ShopSpin_EPIC_GACHA_SPIN/PackPicture", "ShopSpin_BASIC_GACHA_SPIN/BuyButton"}) {
-        ui->spinInfoPopupController->shownSpin.reset();
         if (ui->spinInfoPopupController->IsVisible()) {
             ui->spinInfoPopupController->HideMenu();
             Run(0.6f);
@@ -145,8 +148,9 @@ TEST_F(ShopScenario, AnUnaffordablePackStillOpensItsPopup)
         game->app->Step(1.0f / 60.0f);
         driver->Release();
         game->app->Step(1.0f / 60.0f);
-        ASSERT_TRUE(ui->spinInfoPopupController->shownSpin.has_value()) << tap;
-        EXPECT_EQ(ui->spinInfoPopupController->shownSpin->id,
+        // Each tap names another pack, so the popup's pack is this tap's.
+        ASSERT_TRUE(ui->spinInfoPopupController->GetMenu()->Spin().has_value()) << tap;
+        EXPECT_EQ(ui->spinInfoPopupController->GetMenu()->Spin()->id,
                   std::string(tap).substr(9, std::string(tap).find('/') - 9))
             << tap;
         Run(0.6f);
@@ -185,8 +189,16 @@ TEST_F(ShopScenario, ThePrizesScreenStacksOverTheShopAndOnlyItCloses)
     EXPECT_EQ(FlowState(), "ShopOpen");
     kernel::IFsm* flow = ui->UiFlow();
     ASSERT_NE(flow, nullptr);
+    // One prize, as the cards listener hands it over; the screen's reveal runs before it takes focus.
+    auto statics = c->Resolve<game::FireStaticModel>();
+    auto cards = c->Resolve<meta::ICardsService>();
+    auto result = meta::CardPackOpeningResult::Success("BASIC_GACHA_SPIN");
+    const std::string cardId = statics->CardsIds().front();
+    result.cards.push_back(cards->Find(cardId)->Model);
+    result.AddFragments(cardId, 1);
+    ui->gachaPrizesMenuController->SetData(result);
     flow->SendEvent("SHOW_GACHA_PRIZES_MENU");
-    Run(0.8f);
+    Run(4.0f);
     EXPECT_EQ(FlowState(), "ShopPrizes");
     std::string dump = platform::ui::DumpVisibleTree();
     EXPECT_NE(Block(dump, "GachaPrizesMenu").find("menu(visible focus"), std::string::npos) << dump;

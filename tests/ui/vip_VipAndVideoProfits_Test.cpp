@@ -8,7 +8,7 @@
 #include "kernel/fsm/IFsm.h"
 #include "platform/di/Contexts.h"
 #include "meta/ITimedBonusService.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialProgressService.h"
 #include "meta/formats/Formats.h"
 #include "meta/video/IVideoProfitsService.h"
 #include "meta/vip/FireVip.h"
@@ -169,8 +169,8 @@ TEST_F(VipScenario, TheVideoProfitsButtonWaitsForTheTutorialThenTheScreenDoubles
     EXPECT_EQ(button->CurrentState(), ui::VideoProfitsButtonWidget::State::Hidden);
     EXPECT_EQ(Block(Dump(), "MainMenu").find(" VideoProfitsButton ["), std::string::npos);
 
-    auto tutorials = c->Resolve<meta::ITutorialProgressService>();
-    meta::TutorialsPersistentData done = tutorials->GeneratePersistentData();
+    auto tutorials = c->Resolve<meta::tutorials::Secondary::ITutorialProgressService>();
+    meta::tutorials::TutorialsPersistentData done = tutorials->GeneratePersistentData();
     done.completedTutorials.push_back("SECOND_VEHICLE");
     tutorials->LoadPersistentData(done);
     Run(0.2f);

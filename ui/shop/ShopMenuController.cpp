@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "ui/FireUISystem.h"
-#include "ui/SpinInfoPopupController.h"
+#include "ui/cards/SpinInfoPopupController.h"
 
 namespace ui {
 

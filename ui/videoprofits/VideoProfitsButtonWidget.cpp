@@ -2,7 +2,7 @@
 
 #include "kernel/fsm/IFsm.h"
 #include "kernel/utils/ExtensionsUtil.h"
-#include "meta/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialProgressService.h"
 #include "meta/video/IVideoProfitsService.h"
 #include "platform/di/Container.h"
 #include "ui/FireUISystem.h"
@@ -17,14 +17,14 @@ using platform::engine::Handle;
 platform::di::NeedList VideoProfitsButtonWidget::Needs()
 {
     return {Need::Optional<FireUISystem>(), Need::Optional<meta::video::Secondary::IVideoProfitsService>(),
-            Need::Optional<meta::ITutorialProgressService>()};
+            Need::Optional<meta::tutorials::Secondary::ITutorialProgressService>()};
 }
 
 void VideoProfitsButtonWidget::Inject(platform::di::Container& container)
 {
     _uiSystem = container.TryResolve<FireUISystem>().get();
     _videoProfitsService = container.TryResolve<meta::video::Secondary::IVideoProfitsService>();
-    _tutorialProgressService = container.TryResolve<meta::ITutorialProgressService>();
+    _tutorialProgressService = container.TryResolve<meta::tutorials::Secondary::ITutorialProgressService>();
 }
 
 void VideoProfitsButtonWidget::InitializeInternal()

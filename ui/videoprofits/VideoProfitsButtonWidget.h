@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace meta {
+namespace meta::tutorials::Secondary {
 class ITutorialProgressService;
 }
 namespace meta::video::Secondary {
@@ -53,7 +53,7 @@ public:
 
     platform::engine::Handle<FireUISystem> _uiSystem;
     std::shared_ptr<meta::video::Secondary::IVideoProfitsService> _videoProfitsService;
-    std::shared_ptr<meta::ITutorialProgressService> _tutorialProgressService;
+    std::shared_ptr<meta::tutorials::Secondary::ITutorialProgressService> _tutorialProgressService;
     platform::engine::Handle<ButtonBase> _videoButton;
     platform::engine::Handle<platform::ui::Text> _countdownLabel;
     platform::engine::Handle<platform::engine::GameObject> _videoButtonContainer;
