@@ -450,7 +450,7 @@ def fire_station_content(path, component, children):
 
     def tab_button(name, key, x):
         return node(name, [rect((0.5, 0), (0.5, 0), (x, 90), (440, 140)), {"type": "Image", "color": [0.3, 0.3, 0.35, 1]},
-                           {"type": "FireTabButton", "_background": tabs + "/" + name}],
+                           {"type": "Button"}, {"type": "FireTabButton", "_background": tabs + "/" + name}],
                     [node("Label", [full(), {"type": "Text", "text": ""}, {"type": "TextLocalize", "key": key, "sheet": "UI"}])])
 
     children.append(node("BottomTabs", [rect((0, 0), (1, 0), (0, 90), (0, 180)),

@@ -102,8 +102,10 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
     const double price = card->UnlockButton()->price;
     auto generator = c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_02");
     EXPECT_DOUBLE_EQ(price, generator->GeneratorCalculator()->GetCost(1));
-    // The button's own click: a tap on it through the scroll view does not reach it yet.
-    card->UnlockButton()->onClick.Invoke();
+    // A price button buys while it is held, from its first held frame.
+    driver->Press("TruckUnlock");
+    game->app->Step(1.0f / 60.0f);
+    driver->Release();
     game->app->Step(1.0f / 60.0f);
     EXPECT_EQ(generator->Level(), 1);
     EXPECT_NEAR(money->GetAmount() - a0, (money->GetLifeTimeAmount() - l0) - price, 1e-6);
@@ -124,8 +126,7 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
     EXPECT_EQ(shine->playCount(), shines + 1);
 
     // The perks.
-    // The tab group's own selection, as a tap on its perks button raises it.
-    menu->_bottomTabGroup->Select(1);
+    driver->Tap("PerksTabButton");
     dump = DumpAfter(0.45f);
     screen = Block(dump, "FireStationMenu");
     EXPECT_EQ(screen.find("VehiclesContent"), std::string::npos) << screen;
