@@ -165,6 +165,22 @@ def menu(type_name, title, show_header, kind):
     return node(type_name, menu_canvas(100) + extra + [component], children, active=False)
 
 
+def generator_progress_bar(bar, pos, size, level_x, multiplier_x):
+    """A generator's level bar: the slider, the level and multiplier labels either side, and its two effects."""
+    return node("ProgressBar", [rect((0, 1), (1, 1), pos, size),
+                                {"type": "Slider", "interactable": False},
+                                {"type": "GeneratorProgressBarWidget", "_progress": bar,
+                                 "_current": bar + "/Current", "_next": bar + "/Next",
+                                 "_currentMultiplier": bar + "/CurrentMultiplier",
+                                 "_nextMultipier": bar + "/NextMultiplier", "_shineFx": bar + "/ShineFx",
+                                 "_progressFx": bar + "/ProgressFx"}],
+                [text("Current", "", (-level_x, 0), (80, 40)), text("Next", "", (level_x, 0), (80, 40)),
+                 text("CurrentMultiplier", "", (-multiplier_x, -40), (120, 40)),
+                 text("NextMultiplier", "", (multiplier_x, -40), (120, 40)),
+                 node("ShineFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False),
+                 node("ProgressFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False)])
+
+
 def square_content(path, component, children):
     """A panel along the bottom over the city; the transparent button under it closes the screen."""
     panel = path + "/Panel"
@@ -180,18 +196,7 @@ def square_content(path, component, children):
                                      "_nextLabel": here + "/Next"}],
                     [text("Current", "", (-70, 0), (150, 80)), text("Next", "", (80, 0), (150, 80))])
 
-    progress = node("ProgressBar", [rect((0, 1), (1, 1), (60, -150), (-420, 40)),
-                                    {"type": "Slider", "interactable": False},
-                                    {"type": "GeneratorProgressBarWidget", "_progress": bar,
-                                     "_current": bar + "/Current", "_next": bar + "/Next",
-                                     "_currentMultiplier": bar + "/CurrentMultiplier",
-                                     "_nextMultipier": bar + "/NextMultiplier", "_shineFx": bar + "/ShineFx",
-                                     "_progressFx": bar + "/ProgressFx"}],
-                    [text("Current", "", (-240, 0), (80, 40)), text("Next", "", (240, 0), (80, 40)),
-                     text("CurrentMultiplier", "", (-160, -40), (120, 40)),
-                     text("NextMultiplier", "", (160, -40), (120, 40)),
-                     node("ShineFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False),
-                     node("ProgressFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False)])
+    progress = generator_progress_bar(bar, (60, -150), (-420, 40), 240, 160)
     locked_node = node("LockedContent", [full(), {"type": "SquareInfoLockedContent",
                                                   "_bonusWidget": locked + "/BonusWidget",
                                                   "_unlockButton": locked + "/UnlockButton"}],
@@ -338,18 +343,7 @@ def generator_card(path, bonus_type):
             "_upgradeButton": here + "/UnlockedContent/UpgradeButton",
             "_unlockButton": here + "/LockedContent/UnlockButton", "_maxTab": here + "/UnlockedContent/MaxTab",
             "_colorMaterial": "ui_color", "_greyMaterial": "ui_grey", "_unlockTierFx": here + "/UnlockTierFx"}
-    progress = node("ProgressBar", [rect((0, 1), (1, 1), (80, -250), (-400, 40)),
-                                    {"type": "Slider", "interactable": False},
-                                    {"type": "GeneratorProgressBarWidget", "_progress": bar,
-                                     "_current": bar + "/Current", "_next": bar + "/Next",
-                                     "_currentMultiplier": bar + "/CurrentMultiplier",
-                                     "_nextMultipier": bar + "/NextMultiplier", "_shineFx": bar + "/ShineFx",
-                                     "_progressFx": bar + "/ProgressFx"}],
-                    [text("Current", "", (-260, 0), (80, 40)), text("Next", "", (260, 0), (80, 40)),
-                     text("CurrentMultiplier", "", (-180, -40), (120, 40)),
-                     text("NextMultiplier", "", (180, -40), (120, 40)),
-                     node("ShineFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False),
-                     node("ProgressFx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False)])
+    progress = generator_progress_bar(bar, (80, -250), (-400, 40), 260, 180)
     bonus_node = node("Bonus", [rect((1, 1), (1, 1), (-160, -250), (280, 80)),
                                 {"type": bonus_type, "_currentLabel": bonus + "/Current", "_nextLabel": bonus + "/Next",
                                  "_iconNext": bonus + "/IconNext", "_icon": bonus + "/Icon",

@@ -4,6 +4,7 @@
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
 #include "ui/generators/GeneratorWidgetsSupport.h"
+#include "ui/generators/GeneratorWidgetSearch.h"
 
 #include <algorithm>
 
@@ -110,20 +111,31 @@ void GeneratorsTabWidget::TickInternal(float deltaTime)
 
 GeneratorInfoWidget* GeneratorsTabWidget::GetFirstWidget(const Predicate& predicate) const
 {
-    for (const auto& handle : _widgets) {
+    return FirstGeneratorWidget(_widgets, predicate);
+}
+
+std::vector<GeneratorInfoWidget*> GeneratorsTabWidget::Widgets() const
+{
+    return LiveGeneratorWidgets(_widgets);
+}
+
+std::vector<GeneratorInfoWidget*> LiveGeneratorWidgets(const std::vector<platform::engine::Handle<GeneratorInfoWidget>>& widgets)
+{
+    std::vector<GeneratorInfoWidget*> out;
+    for (const auto& handle : widgets)
+        if (auto* widget = handle.get()) out.push_back(widget);
+    return out;
+}
+
+GeneratorInfoWidget* FirstGeneratorWidget(const std::vector<platform::engine::Handle<GeneratorInfoWidget>>& widgets,
+                                          const std::function<bool(const game::generators::IGeneratorController&)>& predicate)
+{
+    for (const auto& handle : widgets) {
         auto* widget = handle.get();
         if (!widget) continue;
         if (const auto* generator = widget->GeneratorController(); generator && predicate(*generator)) return widget;
     }
     return nullptr;
-}
-
-std::vector<GeneratorInfoWidget*> GeneratorsTabWidget::Widgets() const
-{
-    std::vector<GeneratorInfoWidget*> out;
-    for (const auto& handle : _widgets)
-        if (auto* widget = handle.get()) out.push_back(widget);
-    return out;
 }
 
 } // namespace ui

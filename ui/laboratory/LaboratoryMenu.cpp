@@ -5,6 +5,7 @@
 #include "game/researches/ResearchController.h"
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
+#include "ui/generators/GeneratorWidgetSearch.h"
 
 namespace ui {
 
@@ -97,20 +98,12 @@ void LaboratoryMenu::Refresh()
 
 GeneratorInfoWidget* LaboratoryMenu::GetFirstResearchInfoWidget(const Predicate& predicate) const
 {
-    for (const auto& handle : _widgets) {
-        auto* widget = handle.get();
-        if (!widget) continue;
-        if (const auto* generator = widget->GeneratorController(); generator && predicate(*generator)) return widget;
-    }
-    return nullptr;
+    return FirstGeneratorWidget(_widgets, predicate);
 }
 
 std::vector<GeneratorInfoWidget*> LaboratoryMenu::Widgets() const
 {
-    std::vector<GeneratorInfoWidget*> out;
-    for (const auto& handle : _widgets)
-        if (auto* widget = handle.get()) out.push_back(widget);
-    return out;
+    return LiveGeneratorWidgets(_widgets);
 }
 
 void LaboratoryMenu::PreShow()
