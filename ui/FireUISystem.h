@@ -7,7 +7,7 @@
 #include "platform/json/FieldList.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/FireHeader.h"
-#include "ui/SmallVipWidgetsController.h"
+#include "ui/vip/SmallVipWidgetsController.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/UISystem.h"
 

@@ -13,10 +13,10 @@
 #include "ui/cinematics/DisasterCinematicMenuController.h"
 #include "ui/FireHeader.h"
 #include "ui/FireUISystem.h"
-#include "ui/SmallVipWidgetsController.h"
+#include "ui/vip/SmallVipWidgetsController.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/SettingsMenu.h"
-#include "ui/SettingsMenuController.h"
+#include "ui/settings/SettingsMenu.h"
+#include "ui/settings/SettingsMenuController.h"
 #include "ui/popups/MessagePopupController.h"
 #include "ui/popups/MessagePopup.h"
 

@@ -7,8 +7,8 @@
 #include "tests/ui/header_Support.h"
 #include "ui/FireMenu.h"
 #include "ui/FireUISystem.h"
-#include "ui/ShopMenu.h"
-#include "ui/ShopMenuController.h"
+#include "ui/shop/ShopMenu.h"
+#include "ui/shop/ShopMenuController.h"
 #include "ui/header/HeaderCurrencyWidget.h"
 #include "ui/header/HeaderGemsWidget.h"
 

@@ -6,7 +6,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "ui/FireUISystem.h"
-#include "ui/ShopMenuController.h"
+#include "ui/shop/ShopMenuController.h"
 
 namespace ui {
 

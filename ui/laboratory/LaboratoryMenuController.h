@@ -1,31 +1,11 @@
 #pragma once
 
-#include "ui/MenuController.h"
-#include "ui/generators/IGeneratorInfoWidgetEventsListener.h"
 #include "ui/laboratory/LaboratoryMenu.h"
-
-#include <memory>
-
-namespace meta {
-class IGameplayEventsListener;
-}
+#include "ui/laboratory/GeneratorCardsMenuController.h"
 
 namespace ui {
 
-// Hears the laboratory's cards: a research bought is told to the tutorials, then every card is refreshed.
-class LaboratoryMenuController : public MenuController<LaboratoryMenu>, public IGeneratorInfoWidgetEventsListener {
-public:
-    static platform::di::NeedList Needs();
-    platform::di::NeedList GetNeeds() const override { return Needs(); }
-    void Inject(platform::di::Container& container) override;
-
-    void OnGeneratorLevelUp(game::generators::IGeneratorController& generator) override;
-
-    std::shared_ptr<meta::IGameplayEventsListener> _gameplayEventsListener;
-
-protected:
-    void InitializeInternal() override;
-    void DisposeInternal() override;
-};
+// The laboratory's researches: a level bought is told to the tutorials, then the screen is refreshed.
+class LaboratoryMenuController final : public GeneratorCardsMenuController<LaboratoryMenu> {};
 
 } // namespace ui

@@ -7,7 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/FireMenu.h"
-#include "ui/ShopMenu.h"
+#include "ui/shop/ShopMenu.h"
 #include "ui/buttons/BuyButton.h"
 #include "ui/buttons/VideoButton.h"
 #include "ui/framework/ButtonBase.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-// The screen lives with its widgets; this path stays for the interface root and the flow.
-#include "ui/laboratory/LaboratoryMenuController.h"

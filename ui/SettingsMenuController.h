@@ -1,4 +1,0 @@
-#pragma once
-
-// The controller lives with its screen; this path stays for the interface root and the flow.
-#include "ui/settings/SettingsMenuController.h"
