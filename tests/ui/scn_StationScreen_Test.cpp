@@ -1,10 +1,12 @@
 // The booted game's fire station screen, tapped through as a player would: it opens on the nearest
 // station, buys the first truck through the real economy, switches to the perks and closes.
 
+#include "game/GameReport.h"
 #include "game/GameSystem.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/generators/GeneratorCalculator.h"
+#include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "meta/formats/Formats.h"
 #include "platform/fsm/StateMachine.h"
@@ -18,7 +20,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +55,16 @@ std::string Subtree(const std::string& block, const std::string& tag)
     return block.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
+// The canvases of a dump, in the order drawn from the top.
+std::vector<std::string> Canvases(const std::string& dump)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("canvas ", 0) == 0) out.push_back(line.substr(7, line.find(' ', 7) - 7));
+    return out;
+}
+
 class StationScreenScenario : public scntest::InterfaceScenario {
 protected:
     StationScreenScenario() : InterfaceScenario("scn_station") {}
@@ -64,6 +79,15 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
 {
     ASSERT_EQ(FlowState(), "Main");
     game->app->RunFrames(70, 1.0f / 60.0f); // the splash has gone
+
+    // Play starts: every button but the lab and prestige ones, and the first district's number.
+    std::string start = Block(platform::ui::DumpVisibleTree(), "MainMenu");
+    for (const char* button : {"MainStationButton", "ShopButton", "WorkshopButton", "CardsButton", "QuestsButton",
+                               "SettingsButton", "GameServiceButton"})
+        EXPECT_NE(start.find(std::string("  ") + button + " ["), std::string::npos) << button << "\n" << start;
+    for (const char* hidden : {"LabButton", "PrestigeButton"})
+        EXPECT_EQ(start.find(std::string(" ") + hidden + " ["), std::string::npos) << hidden << "\n" << start;
+    EXPECT_NE(Line(Subtree(start, " MainStationButton ["), "Label").find("text=\"1\""), std::string::npos) << start;
 
     // Open the station.
     driver->Tap("MainStationButton");
@@ -141,6 +165,22 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
     }
     EXPECT_EQ(truckPerks, (std::vector<std::string>{"UPGRADE_TRUCK_HOSE=1", "UPGRADE_TRUCK_TANK=1",
                                                     "UPGRADE_TRUCK_PUMP=1", "UPGRADE_TRUCK_SPEED=1"}));
+    // The helicopter's research is not done: its four upgrades are locked behind it, each saying so (the
+    // cards scrolled below the viewport are read on the widgets, as the dump leaves them out).
+    ASSERT_GE(menu->PerksContent()->Tabs().size(), 2u);
+    const auto& heliPerks = menu->PerksContent()->Tabs()[1]->Widgets();
+    EXPECT_EQ(heliPerks.size(), 4u);
+    for (auto* perk : heliPerks) {
+        auto g = perk->GeneratorController();
+        const std::string id = g->GeneratorBaseModel()->id;
+        EXPECT_EQ(g->GeneratorBaseModel()->level, 0) << id;
+        ASSERT_TRUE(g->Requirements() && !g->Requirements()->AreAllRequirementsMet()) << id;
+        EXPECT_TRUE(perk->_lockedContent->activeSelf()) << id;
+        EXPECT_FALSE(perk->_unlockedContent->activeSelf()) << id;
+        ASSERT_FALSE(perk->_descriptions.empty());
+        EXPECT_EQ(perk->_descriptions[0]->text, g->Requirements()->GetFirstRequirementNotMetMessage()) << id;
+        EXPECT_FALSE(perk->UnlockButton()->Interactable()) << id;
+    }
 
     // Close: the main screen is back.
     driver->Tap("CloseButton");
@@ -148,6 +188,39 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
     EXPECT_TRUE(Block(dump, "FireStationMenu").empty()) << dump;
     EXPECT_EQ(FlowState(), "Main");
     EXPECT_NE(Block(dump, "MainMenu").find(" focus "), std::string::npos) << dump;
+
+    // The other event buttons: each opens its screen on top, and its close button comes back.
+    const std::vector<std::pair<std::string, std::string>> screens = {{"ShopButton", "ShopMenu"},
+                                                                      {"WorkshopButton", "WorkshopMenu"},
+                                                                      {"CardsButton", "CardsCollectionMenu"},
+                                                                      {"QuestsButton", "QuestsMenu"},
+                                                                      {"SettingsButton", "SettingsMenu"}};
+    for (const auto& [button, name] : screens) {
+        driver->Tap(button);
+        dump = DumpAfter(0.5f);
+        const std::vector<std::string> order = Canvases(dump);
+        ASSERT_GE(order.size(), 2u) << dump;
+        EXPECT_EQ(order[0], "Header") << button << "\n" << dump;
+        EXPECT_EQ(order[1], name) << button << "\n" << dump;
+        EXPECT_NE(Block(dump, name).find("menu(visible focus sort=100)"), std::string::npos) << button << "\n" << dump;
+        driver->Tap(name + "/CloseButton");
+        dump = DumpAfter(0.5f);
+        EXPECT_TRUE(Block(dump, name).empty()) << button << "\n" << dump;
+        EXPECT_EQ(FlowState(), "Main") << button;
+        EXPECT_NE(Block(dump, "MainMenu").find(" focus "), std::string::npos) << button << "\n" << dump;
+    }
+
+    // The next game hour's report line carries the trucks' levels.
+    game::GameReport report(c);
+    ASSERT_FALSE(report.Poll().has_value()) << "the first poll only notes the hour";
+    std::optional<std::string> line;
+    for (int i = 0; i < 16 * 60 && !line; ++i) {
+        game->app->Step(1.0f / 60.0f);
+        line = report.Poll();
+    }
+    ASSERT_TRUE(line.has_value()) << "a game hour lasts 15 s";
+    EXPECT_NE(line->find(" D01_TRUCK_01=1"), std::string::npos) << *line;
+    EXPECT_NE(line->find(" D01_TRUCK_02=1"), std::string::npos) << *line;
 }
 
 } // namespace
