@@ -92,6 +92,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<DIGameEditorInstaller>("DIGameEditorInstaller");
     kernel::RegisterSettingsAsset<GameEditorSettings>(registry, "GameEditorSettings");
     registry.RegisterComponent<TestNotificationGenerator>("TestNotificationGenerator");
+    registry.RegisterComponent<TaskTestAdNetworkIntegration>("TaskTestAdNetworkIntegration")
+        .Method<&TaskTestAdNetworkIntegration::PerformIntegrationTest>("PerformIntegrationTest");
     registry.RegisterComponent<AtlasBundleTester>("AtlasBundleTester");
     registry.RegisterComponent<preuba>("preuba");
     registry.RegisterComponent<samples::SnapshotCamera>("SnapshotCamera");

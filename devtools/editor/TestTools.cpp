@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/sdk/RewardedVideoNetwork.h"
 #include "server/assets/AssetProvider.h"
 #include "server/notifications/LocalPushNotificationApi.h"
 
@@ -64,6 +65,17 @@ std::vector<PendingNotification> TestNotificationGenerator::GenerateNotification
                           false, "IMAGEURL_" + n);
     }
     return made;
+}
+
+// --- TaskTestAdNetworkIntegration ---
+
+void TaskTestAdNetworkIntegration::DoStart() { Complete(); }
+
+void TaskTestAdNetworkIntegration::PerformIntegrationTest()
+{
+    if (!network) network = platform::sdk::RewardedVideoNetwork::Shared();
+    Log::Info("TaskTestAdNetworkIntegration: asking the rewarded-video network for its integration check.");
+    network->ValidateIntegration();
 }
 
 // --- AssetName ---

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/json/DateTime.h"
+#include "kernel/tasks/Task.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +25,9 @@ class IMessageBus;
 }
 namespace server::assets {
 class IAssetProvider;
+}
+namespace platform::sdk {
+class RewardedVideoNetwork;
 }
 
 namespace devtools {
@@ -49,6 +53,19 @@ private:
     void Leave();
 
     platform::engine::Handle<server::notifications::LocalPushNotificationApi> _service;
+};
+
+// A start-up step that holds up no graph: it completes as soon as it starts. The network's own
+// integration check is run only on request, from a scene control or a debugger, never by the game.
+class TaskTestAdNetworkIntegration : public kernel::Task {
+public:
+    void DoStart() override;
+    void PerformIntegrationTest();
+
+    // The network asked; the process's shared stand-in when none is set.
+    std::shared_ptr<platform::sdk::RewardedVideoNetwork> network;
+
+    static void JsonFields(platform::json::FieldList<TaskTestAdNetworkIntegration>& f) { f.Base<kernel::Task>(); }
 };
 
 // The test assets; content names them by their member names.

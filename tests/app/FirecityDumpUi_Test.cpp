@@ -209,13 +209,15 @@ TEST_F(FirecityDumpUiTest, TheDebugEditorOptionOpensTheOverlayAboveEveryCanvas)
     };
     const std::vector<Case> cases = {
         {"--debug-editor=CoreServer",
-         {"gui GameEditorBar", "text=\"TestUI\"", "text=\"CoreServer\"", "text=\"Player\"", "gui GameEditorMenu",
-          "text=\"Echo\"", "text=\"Not sent\""}},
+         {"gui GameEditorBar", "text=\"TestUI\"", "text=\"CoreServer\"", "text=\"InApp\"", "text=\"Player\"",
+          "gui GameEditorMenu", "text=\"Echo\"", "text=\"Not sent\""}},
         {"--debug-editor=TestUI",
          {"text=\"GameSceneController\"", "text=\"TestUI2\"", "text=\"Toggle\"", "text=\"IntField\"",
           "text=\"FloatField\"", "text=\"TextField\"", "text=\"\u25B7 Collapsible\""}},
         {"--debug-editor=Player",
-         {"text=\"Register\"", "text=\"Relogin\"", "text=\"LocalUserId\"", "text=<hidden>", "text=\"\u25B7 Resources\""}},
+         // The field and the id label, both hidden.
+         {"text=\"Register\"", "text=\"Relogin\"", "text=\"LocalUserId\"", "text=<hidden>", "text=<hidden>",
+          "text=\"\u25B7 Resources\""}},
         {"", {}},
     };
     for (const Case& k : cases) {
@@ -237,9 +239,14 @@ TEST_F(FirecityDumpUiTest, TheDebugEditorOptionOpensTheOverlayAboveEveryCanvas)
         for (const char* part : k.expected) {
             const size_t found = blocks.find(part, at);
             EXPECT_NE(found, std::string::npos) << part << "\n" << blocks;
-            if (found != std::string::npos) at = found;
+            if (found != std::string::npos) at = found + 1;
         }
         EXPECT_EQ(blocks.find("ListPicker"), std::string::npos) << "no picker while the section is closed";
+        // The bar holds the four panel buttons and nothing else.
+        const std::string bar = blocks.substr(0, blocks.find("gui GameEditorMenu"));
+        int buttons = 0;
+        for (size_t b = bar.find("button ["); b != std::string::npos; b = bar.find("button [", b + 1)) ++buttons;
+        EXPECT_EQ(buttons, 4) << bar;
         // The stored id is the account's credential: never in the dump.
         std::ifstream prefs(dir_ / "prefs.json");
         const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());

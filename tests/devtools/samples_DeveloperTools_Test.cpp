@@ -13,6 +13,8 @@
 #include "devtools/samples/TemplateUtilities.h"
 #include "kernel/ExitSceneEvent.h"
 #include "kernel/messaging/MessageBus.h"
+#include "kernel/tasks/TaskManager.h"
+#include "kernel/tasks/TaskWait.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -27,6 +29,7 @@
 #include "platform/sdk/AndroidGameService.h"
 #include "platform/sdk/AppAnalyticsClient.h"
 #include "platform/sdk/LocalNotificationPackage.h"
+#include "platform/sdk/RewardedVideoNetwork.h"
 #include "platform/ui/Text.h"
 #include "server/assets/AssetProvider.h"
 #include "server/notifications/LocalPushNotificationApi.h"
@@ -157,6 +160,31 @@ TEST_F(NotificationsTest, AGeneratorThatOutlivesTheServiceLeavesNothingBehind)
     platform::engine::Destroy(generator->gameObject());
     Step();
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// --- Ad network integration task ---
+
+TEST_F(ToolsTest, TheIntegrationTaskHoldsUpNothingAndRunsTheCheckOnlyWhenAsked)
+{
+    auto* root = GameObject::Create("DevToolTasks");
+    auto* graph = root->AddComponent<kernel::TaskManager>();
+    graph->taskContainer = platform::engine::Handle<GameObject>::From(root);
+    auto* integration = GameObject::Create("AdNetworkIntegration", &root->GetTransform())->AddComponent<TaskTestAdNetworkIntegration>();
+    auto* after = GameObject::Create("AfterIntegration", &root->GetTransform())->AddComponent<kernel::TaskWait>();
+    after->dependencies = {platform::engine::Handle<kernel::Task>::From(integration)};
+    auto network = std::make_shared<platform::sdk::RewardedVideoNetwork>();
+    integration->network = network;
+
+    graph->StartTasks();
+    EXPECT_TRUE(integration->IsCompleted());
+    Step();
+    EXPECT_TRUE(after->IsCompleted());
+    // Starting and completing never asks the network for anything.
+    EXPECT_TRUE(network->Log().Calls().empty());
+
+    integration->PerformIntegrationTest();
+    EXPECT_EQ(network->Log().Calls(), std::vector<std::string>{"ValidateIntegration"});
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "integration check"));
 }
 
 // --- Timed asset copies ---

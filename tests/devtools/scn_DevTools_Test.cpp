@@ -9,6 +9,8 @@
 #include <string>
 
 #include "devtools/editor/TestTools.h"
+#include "kernel/tasks/TaskManager.h"
+#include "kernel/tasks/TaskWait.h"
 #include "devtools/samples/TemplateUtilities.h"
 #include "game/scn_Boot.h"
 #include "platform/engine/GameObject.h"
@@ -79,6 +81,19 @@ TEST_F(DevToolsScenario, TheSceneBuildsCleanlyAndMakesACopyUnderItsFolderAfterMo
     EXPECT_EQ(copy->name(), "redGoldIcon(Clone)");
     EXPECT_EQ(copy->transform()->parent(), tester->parent.get());
     EXPECT_GT(game->app->GetTime().time(), 5.0f);
+
+    // The scene's task graph, started as a developer would, goes through to its last step.
+    auto* graph = InScene<kernel::TaskManager>("DevToolTasks");
+    ASSERT_NE(graph, nullptr);
+    graph->StartTasks();
+    for (int i = 0; i < 60 && graph->IsRunning(); ++i) game->app->Step(1.0f / 60.0f);
+    EXPECT_TRUE(graph->bootCompleted());
+    ASSERT_EQ(graph->tasks.size(), 2u);
+    for (const auto& task : graph->tasks) {
+        ASSERT_NE(task.get(), nullptr);
+        EXPECT_TRUE(task->IsCompleted()) << task->ToString();
+    }
+    EXPECT_NE(dynamic_cast<kernel::TaskWait*>(graph->tasks[1].get()), nullptr);
 
     // The other pieces of the scene are set up as the scene gives them.
     auto* snapshot = InScene<devtools::samples::SnapshotCamera>("Snapshot");
