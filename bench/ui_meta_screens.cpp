@@ -1,8 +1,16 @@
 // A steady frame of the booted game with one meta screen open, beside the same game's frame with only the
-// main screen, measured in the same run: the quests screen with its cards, the cards collection with its
-// card panel open, the pack popup ticking its buy button, the prizes screen waiting on a card with its
-// per-frame label on, and the shop, settings and video-profits screens opened through the interface flow.
-// Each case reports the median frame of both, their ratio and the heap allocations per open frame.
+// main screen, measured in the same run. Throughout, the double-income button counts down (its countdown is
+// written every tick) and the three VIP badges are up. The screens: the shop, the pack popup ticking its
+// buy button, the prizes screen waiting on a card with its per-frame label on, the cards collection with its
+// card panel open, the quests screen with its cards, settings, the VIP screen and video profits.
+//
+// The city's own work drifts as fires come and go, so each case alternates rounds of main-screen frames
+// and screen frames and takes the median of each: `main_frame_us`, `screen_frame_us`, their `ratio`, and
+// the heap allocations per frame of both (`allocs/frame` with the screen open, `main_allocs/frame`).
+// `badges` and `countdown` say that the bar and the button stayed as set up.
+//
+// BENCH_TRACE_ALLOCATIONS=1 prints the call stacks of the first allocations made inside measured frames
+// (resolve the addresses with addr2line -f -C -e <this program>).
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/SideBySide.h"
@@ -11,24 +19,34 @@
 #include "game/models/FireStaticModel.h"
 #include "kernel/KernelSettings.h"
 #include "kernel/fsm/IFsm.h"
+#include "meta/IVipService.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/purchases/FireGachaSpinStaticModel.h"
+#include "meta/tutorials/ITutorialProgressService.h"
+#include "meta/video/IVideoProfitsService.h"
+#include "meta/vip/FireVip.h"
+#include "meta/vip/VipService.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TypeRegistry.h"
 #include "server/calls/BuiltinServer.h"
 #include "ui/FireUISystem.h"
-#include "ui/framework/Menu.h"
 #include "ui/cards/CardsCollectionMenuController.h"
 #include "ui/cards/GachaPrizesMenuController.h"
 #include "ui/cards/SpinInfoPopupController.h"
+#include "ui/framework/Menu.h"
+#include "ui/mainmenu/FireMainMenu.h"
 #include "ui/quests/QuestsMenuController.h"
+#include "ui/vip/VipMenuController.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -37,22 +55,100 @@
 #include <thread>
 #include <vector>
 
+#include <execinfo.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kMainFrames = 600;
+constexpr int kRounds = 6;
+constexpr int kFramesPerHalf = 400;
+constexpr int kSettleFrames = 120;
+
+// Where the measured frames allocate: each distinct call stack met while armed, with how often.
+namespace trace {
+constexpr int kSites = 128;
+constexpr int kDepth = 32;
+constexpr int kKeyFrames = 14;
+struct Site {
+    void* frames[kDepth];
+    int depth = 0;
+    long long count = 0;
+    bool onMain = false;
+};
+Site g_sites[kSites];
+int g_used = 0;
+std::atomic_flag g_busy = ATOMIC_FLAG_INIT;
+std::thread::id g_main;
+bool g_enabled = false;
+
+void Record(std::size_t)
+{
+    void* frames[kDepth];
+    const int depth = ::backtrace(frames, kDepth);
+    while (g_busy.test_and_set(std::memory_order_acquire)) {
+    }
+    int i = 0;
+    for (; i < g_used; ++i) {
+        const int n = std::min({depth, g_sites[i].depth, kKeyFrames});
+        if (g_sites[i].depth == depth || n == kKeyFrames)
+            if (std::equal(frames, frames + n, g_sites[i].frames)) break;
+    }
+    if (i == g_used && g_used < kSites) {
+        std::copy(frames, frames + depth, g_sites[i].frames);
+        g_sites[i].depth = depth;
+        g_sites[i].onMain = std::this_thread::get_id() == g_main;
+        ++g_used;
+    }
+    if (i < kSites) ++g_sites[i].count;
+    g_busy.clear(std::memory_order_release);
+}
+void Arm()
+{
+    if (g_enabled) bench::g_onAllocation.store(&Record, std::memory_order_relaxed);
+}
+void Disarm() { bench::g_onAllocation.store(nullptr, std::memory_order_relaxed); }
+void Print(const char* where)
+{
+    for (int i = 0; i < g_used; ++i) {
+        std::fprintf(stderr, "--- %lld allocations in %s (%s thread)\n", g_sites[i].count, where,
+                     g_sites[i].onMain ? "main" : "another");
+        ::backtrace_symbols_fd(g_sites[i].frames, g_sites[i].depth, 2);
+    }
+    g_used = 0;
+}
+} // namespace trace
 
 // The game booted once for every case.
 struct Game {
     std::filesystem::path folder;
     std::unique_ptr<platform::engine::Application> app;
-    std::unique_ptr<server::BuiltinServer> server;
+    server::BuiltinServer server;
     std::shared_ptr<platform::di::Container> c;
     std::shared_ptr<ui::FireUISystem> ui;
+    meta::FireVipController* money = nullptr;
+    bool ready = false;
 
-    bool Boot()
+    std::shared_ptr<platform::di::Container> GameContainer() const
+    {
+        platform::engine::Scene scene = app->Scenes().GetSceneByName("Ravi - Vezo");
+        if (!scene.IsValid()) return nullptr;
+        auto container = platform::di::Contexts::Current().SceneContainer(scene);
+        return container && container->IsBuilt() ? container : nullptr;
+    }
+    bool Playing() const
+    {
+        auto container = GameContainer();
+        auto system = container ? container->TryResolve<game::GameSystem>() : nullptr;
+        return system && system->IsPlaying();
+    }
+    void Run(int frames) const { app->RunFrames(frames, kFrame); }
+    void Send(const char* event) const
+    {
+        if (kernel::IFsm* flow = ui->UiFlow()) flow->SendEvent(event);
+    }
+
+    void Boot()
     {
         folder = std::filesystem::temp_directory_path() / ("bench_ui_meta_screens_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
@@ -60,136 +156,152 @@ struct Game {
         options.contentRoot = FIRE_CONTENT_DIR;
         options.dataFolder = folder.string();
         options.consoleLog = false;
+        options.seed = 5;
         app = std::make_unique<platform::engine::Application>(options);
         fire::RegisterAllTypes(app->Types());
-        server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
-            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
+        server = server::StartBuiltinServerIfConfigured(FIRE_CONTENT_DIR, app->Facts().persistentDataPath,
+                                                        app->Facts().developmentBuild);
         platform::di::Contexts::Current().EnsureProjectContext();
         app->Scenes().LoadScene("Boot");
-        auto playing = [&] {
-            platform::engine::Scene scene = app->Scenes().GetSceneByName("Ravi - Vezo");
-            if (!scene.IsValid()) return false;
-            auto container = platform::di::Contexts::Current().SceneContainer(scene);
-            auto system = container && container->IsBuilt() ? container->TryResolve<game::GameSystem>() : nullptr;
-            if (system && system->IsPlaying()) c = container;
-            return system && system->IsPlaying();
-        };
-        for (int i = 0; i < 60 * 60 && !playing(); ++i) {
+        for (int i = 0; i < 60 * 60 && !Playing(); ++i) {
             app->Step(kFrame);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        if (!c) return false;
+        if (!Playing()) return;
+        c = GameContainer();
+        ui = c->TryResolve<ui::FireUISystem>();
         if (auto settings = c->TryResolve<kernel::KernelSettings>())
             settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
-        ui = c->Resolve<ui::FireUISystem>();
-        app->RunFrames(60 * 20, kFrame);
-        return true;
+        // The double-income button counting down, and every visitor's badge up.
+        auto tutorials = c->TryResolve<meta::tutorials::Secondary::ITutorialProgressService>();
+        auto profits = c->TryResolve<meta::video::Secondary::IVideoProfitsService>();
+        auto vips = std::dynamic_pointer_cast<meta::VipService>(c->TryResolve<meta::IVipService>());
+        if (!ui || !tutorials || !profits || !vips) return;
+        meta::tutorials::TutorialsPersistentData done = tutorials->GeneratePersistentData();
+        done.completedTutorials.push_back("SECOND_VEHICLE");
+        tutorials->LoadPersistentData(done);
+        profits->Load(meta::video::Secondary::VideoProfitsSaveModel{20000.0f});
+        for (const auto& vip : vips->VipControllers()) {
+            auto* fire = dynamic_cast<meta::FireVipController*>(vip.get());
+            if (!fire) continue;
+            ui->ShowVipWidget(fire);
+            if (fire->FireModel().VipType == meta::eVipType::Money) money = fire;
+        }
+        Run(60 * 20);
+        ready = money != nullptr;
     }
-    void Send(const char* event) const
+    void Quit()
     {
-        if (kernel::IFsm* flow = ui->UiFlow()) flow->SendEvent(event);
+        ui.reset();
+        c.reset();
+        if (app && !app->HasQuit()) app->Quit();
+        app.reset();
+        server = {};
+        std::filesystem::remove_all(folder);
+    }
+
+    int BadgesShown() const
+    {
+        int shown = 0;
+        if (auto* bar = ui->_vipBar.get())
+            for (auto* badge : {bar->_moneyWidget.get(), bar->_waterWidget.get(), bar->_vehicleSpeedWidget.get()})
+                shown += badge && badge->IsVisible() ? 1 : 0;
+        return shown;
+    }
+    bool CountingDown() const
+    {
+        auto* main = ui->MainMenu();
+        auto* button = main ? main->_videoProfitsButton.get() : nullptr;
+        return button && button->CurrentState() == ui::VideoProfitsButtonWidget::State::VideoActive;
+    }
+    bool Shows(const char* menuName) const
+    {
+        for (ui::Menu* menu : ui->MenusStackList())
+            if (menu->MenuName() == menuName && menu->IsVisible()) return true;
+        return false;
     }
 };
 
-Game* TheGame()
-{
-    static Game* game = [] {
-        auto* g = new Game();
-        if (!g->Boot()) {
-            delete g;
-            return static_cast<Game*>(nullptr);
-        }
-        return g;
-    }();
-    return game;
-}
+Game* g_game = nullptr;
 
-double MedianFrame(platform::engine::Application& app, int frames)
-{
+struct Half {
     std::vector<double> times;
-    times.reserve(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        app.Step(kFrame);
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return bench::Median(times);
-}
+    long long allocations = 0;
+    long long frames = 0;
 
-// Main-only frames, then the screen opened by `open` and settled, its frames counted, then `close`.
+    void Measure(platform::engine::Application& app, int frames)
+    {
+        const long long before = bench::Allocations();
+        trace::Arm();
+        for (int i = 0; i < frames; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            app.Step(kFrame);
+            times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        trace::Disarm();
+        allocations += bench::Allocations() - before;
+        this->frames += frames;
+    }
+    double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0; }
+};
+
+// Each iteration is a round: main-screen frames, then the screen opened by `open` and settled, its frames,
+// then `close` and a settle. A null `menuName` is the main screen alone on both sides.
 void Screen(benchmark::State& state, const char* menuName, const std::function<void(Game&)>& open,
             const std::function<void(Game&)>& close)
 {
-    Game* game = TheGame();
-    if (!game) {
+    Game* game = g_game;
+    if (!game || !game->ready) {
         state.SkipWithError("the game scene never started playing");
         return;
     }
     auto& app = *game->app;
-    const double mainOnly = MedianFrame(app, kMainFrames);
-    open(*game);
-    app.RunFrames(60 * 6, kFrame);
-    // The main screen is the stack's base, not on it: none names it.
-    bool shown = menuName == nullptr;
-    for (ui::Menu* menu : game->ui->MenusStackList())
-        shown = shown || (menuName && menu->MenuName() == menuName && menu->IsVisible());
-    if (!shown) {
-        state.SkipWithError((std::string(menuName) + " is not open").c_str());
-        close(*game);
-        return;
-    }
-    std::vector<double> times;
-    times.reserve(static_cast<size_t>(state.max_iterations));
-    const long long before = bench::Allocations();
+    Half main;
+    Half screen;
+    main.times.reserve(kRounds * kFramesPerHalf);
+    screen.times.reserve(kRounds * kFramesPerHalf);
+    int badges = 3;
+    bool countdown = true;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        app.Step(kFrame);
-        if (times.size() < times.capacity())
-            times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        main.Measure(app, kFramesPerHalf);
+        if (open) open(*game);
+        game->Run(kSettleFrames);
+        if (menuName && !game->Shows(menuName)) {
+            state.SkipWithError((std::string(menuName) + " is not open").c_str());
+            if (close) close(*game);
+            game->Run(kSettleFrames);
+            return;
+        }
+        const size_t first = screen.times.size();
+        screen.Measure(app, kFramesPerHalf);
+        double sum = 0.0;
+        for (size_t i = first; i < screen.times.size(); ++i) sum += screen.times[i];
+        state.SetIterationTime(sum * 1e-6 / kFramesPerHalf);
+        badges = std::min(badges, game->BadgesShown());
+        countdown = countdown && game->CountingDown();
+        if (close) close(*game);
+        game->Run(kSettleFrames);
     }
-    const long long made = bench::Allocations() - before;
-    close(*game);
-    app.RunFrames(60 * 3, kFrame);
-    const double screen = bench::Median(times);
-    state.counters["main_frame_us"] = mainOnly;
-    state.counters["screen_frame_us"] = screen;
-    state.counters["ratio"] = mainOnly > 0.0 ? screen / mainOnly : 0.0;
-    state.counters["allocs/frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+    if (trace::g_enabled) trace::Print(menuName ? menuName : "the main screen");
+    const double mainUs = bench::Median(main.times);
+    const double screenUs = bench::Median(screen.times);
+    state.counters["main_frame_us"] = mainUs;
+    state.counters["screen_frame_us"] = screenUs;
+    state.counters["ratio"] = mainUs > 0.0 ? screenUs / mainUs : 0.0;
+    state.counters["allocs/frame"] = screen.PerFrame();
+    state.counters["main_allocs/frame"] = main.PerFrame();
+    state.counters["badges"] = badges;
+    state.counters["countdown"] = countdown ? 1.0 : 0.0;
 }
 
 void CloseFlow(Game& g) { g.Send("CLOSE_BUTTON_CLICKED"); }
 
-void BM_MainOnly(benchmark::State& state)
-{
-    Screen(state, nullptr, [](Game&) {}, [](Game&) {});
-}
-BENCHMARK(BM_MainOnly)->Iterations(3000);
+void BM_MainOnly(benchmark::State& state) { Screen(state, nullptr, nullptr, nullptr); }
 
-void BM_Quests(benchmark::State& state)
+void BM_Shop(benchmark::State& state)
 {
-    Screen(state, "QuestsMenu", [](Game& g) { g.Send("QUESTS_BUTTON_CLICKED"); }, CloseFlow);
+    Screen(state, "ShopMenu", [](Game& g) { g.Send("SHOP_BUTTON_CLICKED"); }, CloseFlow);
 }
-BENCHMARK(BM_Quests)->Iterations(3000);
-
-void BM_CardsCollectionWithPanel(benchmark::State& state)
-{
-    Screen(
-        state, "CardsCollectionMenu",
-        [](Game& g) {
-            g.Send("CARDS_BUTTON_CLICKED");
-            g.app->RunFrames(60, kFrame);
-            auto statics = g.c->Resolve<game::FireStaticModel>();
-            if (auto* menu = g.ui->cardsCollectionMenuController->GetMenu())
-                if (auto card = statics->FindCardStaticModel(statics->CardsIds().front())) menu->ShowCardInfoWidget(*card);
-        },
-        [](Game& g) {
-            if (auto* menu = g.ui->cardsCollectionMenuController->GetMenu())
-                if (auto* panel = menu->Panel()) panel->Hide();
-            g.app->RunFrames(30, kFrame);
-            CloseFlow(g);
-        });
-}
-BENCHMARK(BM_CardsCollectionWithPanel)->Iterations(3000);
 
 void BM_PackPopup(benchmark::State& state)
 {
@@ -202,7 +314,6 @@ void BM_PackPopup(benchmark::State& state)
         },
         [](Game& g) { g.ui->spinInfoPopupController->HideMenu(); });
 }
-BENCHMARK(BM_PackPopup)->Iterations(3000);
 
 void BM_PrizesWaiting(benchmark::State& state)
 {
@@ -217,31 +328,88 @@ void BM_PrizesWaiting(benchmark::State& state)
             result.AddFragments(id, 1);
             g.ui->gachaPrizesMenuController->SetData(result);
             g.Send("SHOW_GACHA_PRIZES_MENU");
+            // The card's sequence ends within the settle; from then on the bar's label is written every frame.
+            g.Run(60 * 4);
         },
         [](Game& g) {
             if (auto* menu = g.ui->gachaPrizesMenuController->GetMenu()) menu->OnPress();
         });
 }
-BENCHMARK(BM_PrizesWaiting)->Iterations(3000);
 
-void BM_Shop(benchmark::State& state)
+void BM_CardsCollectionWithPanel(benchmark::State& state)
 {
-    Screen(state, "ShopMenu", [](Game& g) { g.Send("SHOP_BUTTON_CLICKED"); }, CloseFlow);
+    Screen(
+        state, "CardsCollectionMenu",
+        [](Game& g) {
+            g.Send("CARDS_BUTTON_CLICKED");
+            g.Run(60);
+            auto statics = g.c->Resolve<game::FireStaticModel>();
+            if (auto* menu = g.ui->cardsCollectionMenuController->GetMenu())
+                if (auto card = statics->FindCardStaticModel(statics->CardsIds().front())) menu->ShowCardInfoWidget(*card);
+        },
+        [](Game& g) {
+            if (auto* menu = g.ui->cardsCollectionMenuController->GetMenu())
+                if (auto* panel = menu->Panel()) panel->Hide();
+            g.Run(30);
+            CloseFlow(g);
+        });
 }
-BENCHMARK(BM_Shop)->Iterations(3000);
+
+void BM_Quests(benchmark::State& state)
+{
+    Screen(state, "QuestsMenu", [](Game& g) { g.Send("QUESTS_BUTTON_CLICKED"); }, CloseFlow);
+}
 
 void BM_Settings(benchmark::State& state)
 {
     Screen(state, "SettingsMenu", [](Game& g) { g.Send("SETTINGS_BUTTON_CLICKED"); }, CloseFlow);
 }
-BENCHMARK(BM_Settings)->Iterations(3000);
+
+void BM_Vip(benchmark::State& state)
+{
+    Screen(
+        state, "VipMenu",
+        [](Game& g) {
+            g.ui->vipMenuController->SetData(g.money);
+            g.ui->vipMenuController->ShowMenu();
+        },
+        [](Game& g) { g.ui->vipMenuController->HideMenu(); });
+}
 
 void BM_VideoProfits(benchmark::State& state)
 {
     Screen(state, "VideoProfitsMenu", [](Game& g) { g.Send("VIDEO_PROFITS_BUTTON_CLICKED"); }, CloseFlow);
 }
-BENCHMARK(BM_VideoProfits)->Iterations(3000);
+
+BENCHMARK(BM_MainOnly)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_Shop)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_PackPopup)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_PrizesWaiting)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_CardsCollectionWithPanel)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_Quests)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_Settings)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_Vip)->Iterations(kRounds)->UseManualTime();
+BENCHMARK(BM_VideoProfits)->Iterations(kRounds)->UseManualTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    trace::g_main = std::this_thread::get_id();
+    if (const char* flag = std::getenv("BENCH_TRACE_ALLOCATIONS"); flag && *flag && *flag != '0') {
+        trace::g_enabled = true;
+        // The first backtrace loads the unwinder; do it before any frame is measured.
+        void* warm[2];
+        ::backtrace(warm, 2);
+    }
+    Game game;
+    game.Boot();
+    g_game = &game;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_game = nullptr;
+    game.Quit();
+    return 0;
+}

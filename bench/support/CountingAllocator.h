@@ -13,6 +13,10 @@ namespace bench {
 
 inline std::atomic<long long> g_allocations{0};
 
+// When set, called with the size of every allocation, on the thread that makes it: lets a benchmark find
+// where a frame allocates (for example by recording the call stack). It must not allocate itself.
+inline std::atomic<void (*)(std::size_t)> g_onAllocation{nullptr};
+
 // Operator-new calls so far, on every thread.
 inline long long Allocations()
 {
@@ -24,6 +28,7 @@ inline long long Allocations()
 void* operator new(std::size_t size)
 {
     bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (auto hook = bench::g_onAllocation.load(std::memory_order_relaxed)) hook(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
