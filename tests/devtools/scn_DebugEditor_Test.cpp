@@ -113,6 +113,9 @@ TEST_F(DebugEditorScenario, RegisterAndReloginRestartIntoTheAccountAsked)
     EXPECT_EQ(gui().lastFrame().Find("LocalUserId", GuiNodeKind::Field)->text, first);
 
     driver.Press("Register");
+    // The press frame cleared the stored id (read from the preferences: the restart may be taking the
+    // game scene's container down).
+    EXPECT_EQ(game->app->Prefs().GetString("lpid", "unset"), "");
     EXPECT_TRUE(log.Contains("Sync Error event received"));
     ASSERT_TRUE(StepUntil([&] { return game->IsPlaying() && !StoredId().empty() && StoredId() != first; }));
     const std::string second = StoredId();
