@@ -12,6 +12,7 @@
 #include "devtools/editor/GameEditor.h"
 #include "devtools/editor/TestUIGameEditorMenu.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Preferences.h"
 #include "server/calls/CallEcho.h"
 #include "platform/gui/GuiDriver.h"
 #include "server/UserModel.h"
