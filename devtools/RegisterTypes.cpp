@@ -96,8 +96,10 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
         .Method<&TaskTestAdNetworkIntegration::PerformIntegrationTest>("PerformIntegrationTest");
     registry.RegisterComponent<AtlasBundleTester>("AtlasBundleTester");
     registry.RegisterComponent<preuba>("preuba");
-    registry.RegisterComponent<samples::SnapshotCamera>("SnapshotCamera");
-    registry.RegisterComponent<samples::CopyToClipboard>("CopyToClipboard");
+    // Scenes wire these to their own buttons.
+    registry.RegisterComponent<samples::SnapshotCamera>("SnapshotCamera")
+        .Method<&samples::SnapshotCamera::TakeSnapshot>("TakeSnapshot");
+    registry.RegisterComponent<samples::CopyToClipboard>("CopyToClipboard").Method<&samples::CopyToClipboard::Copy>("Copy");
     registry.RegisterComponent<samples::UINotificationController>("UINotificationController");
     registry.RegisterComponent<samples::DiAchievementSystemInstallerExampe>("DiAchievementSystemInstallerExampe");
     RegisterSamples(registry);

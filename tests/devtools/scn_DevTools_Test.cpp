@@ -14,10 +14,13 @@
 #include "devtools/samples/TemplateUtilities.h"
 #include "game/scn_Boot.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Clipboard.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/LocalNotificationPackage.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
 #include "server/assets/AssetManager.h"
 #include "server/notifications/LocalPushNotificationApi.h"
 
@@ -104,6 +107,16 @@ TEST_F(DevToolsScenario, TheSceneBuildsCleanlyAndMakesACopyUnderItsFolderAfterMo
     EXPECT_EQ(snapshot->targetTexture->height(), 960);
     EXPECT_FALSE(snapshot->camera()->enabled());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(DevToolsScenario, ATapOnTheCopyLabelPutsItsTextOnTheClipboard)
+{
+    platform::engine::GameObject& label = platform::ui::UiDriver(*game->app).Find("DevToolsCanvas/CopyLabel");
+    label.GetComponent<platform::ui::Text>()->text = "station 7";
+    platform::engine::Clipboard::SetText("before");
+    platform::ui::UiDriver(*game->app).Tap("DevToolsCanvas/CopyLabel");
+    game->app->Step(1.0f / 60.0f);
+    EXPECT_EQ(platform::engine::Clipboard::GetText(), "station 7");
 }
 
 TEST_F(DevToolsScenario, AMinimiseSchedulesBothTestNotificationsAndTheUnloadedSceneLeavesNoGenerator)

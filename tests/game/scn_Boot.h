@@ -22,17 +22,18 @@ namespace scntest {
 
 class BootedGame {
 public:
-    explicit BootedGame(const std::filesystem::path& dataFolder)
+    // `contentRoot` serves both the game and its server (a fixture root may change the server's game data).
+    explicit BootedGame(const std::filesystem::path& dataFolder, const std::string& contentRoot = FIRE_CONTENT_DIR)
     {
         platform::engine::ApplicationOptions options;
-        options.contentRoot = FIRE_CONTENT_DIR;
+        options.contentRoot = contentRoot;
         options.dataFolder = dataFolder.string();
         options.consoleLog = false;
         options.seed = 7;
         app = std::make_unique<platform::engine::Application>(options);
         fire::RegisterAllTypes(app->Types());
         server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
-            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
+            contentRoot, app->Facts().persistentDataPath, app->Facts().developmentBuild));
         platform::di::Contexts::Current().EnsureProjectContext();
         app->Scenes().LoadScene("Boot");
     }
