@@ -13,8 +13,11 @@
 #include "server/calls/BuiltinServer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,17 +25,21 @@ namespace scntest {
 
 class BootedGame {
 public:
-    explicit BootedGame(const std::filesystem::path& dataFolder)
+    // `gachaRandom` scripts the server's pack draws; empty leaves its seeded engine. `developmentBuild` runs
+    // the game as a development run (or a release one) whatever the build's own flag says.
+    explicit BootedGame(const std::filesystem::path& dataFolder, std::function<std::int32_t(std::int32_t)> gachaRandom = {},
+                        std::optional<bool> developmentBuild = std::nullopt)
     {
         platform::engine::ApplicationOptions options;
         options.contentRoot = FIRE_CONTENT_DIR;
         options.dataFolder = dataFolder.string();
         options.consoleLog = false;
         options.seed = 7;
+        if (developmentBuild) options.developmentBuild = *developmentBuild;
         app = std::make_unique<platform::engine::Application>(options);
         fire::RegisterAllTypes(app->Types());
         server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
-            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
+            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild, {}, std::move(gachaRandom)));
         platform::di::Contexts::Current().EnsureProjectContext();
         app->Scenes().LoadScene("Boot");
     }
