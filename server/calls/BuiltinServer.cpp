@@ -22,7 +22,8 @@ BuiltinServer::~BuiltinServer()
 }
 
 BuiltinServer StartBuiltinServerIfConfigured(const std::string& contentRoot, const std::string& dataFolder,
-                                             bool developmentBuild, std::function<std::int64_t()> nowSeconds)
+                                             bool developmentBuild, std::function<std::int64_t()> nowSeconds,
+                                             std::function<std::int32_t(std::int32_t)> gachaRandom)
 {
     BuiltinServer result;
     result.settings = CoreServerSettings::Load(contentRoot, developmentBuild);
@@ -43,6 +44,7 @@ BuiltinServer StartBuiltinServerIfConfigured(const std::string& contentRoot, con
     options.dbPath = (folder / "fire.sqlite").string();
     options.contentRoot = contentRoot;
     options.nowSeconds = std::move(nowSeconds);
+    options.gachaRandom = std::move(gachaRandom);
     localserver::ApplyLocalServerSettings(contentRoot, options);
     options.secret = LoadSigningSecret(contentRoot);
     if (options.secret.empty()) Log::Warning("#LocalServer# no signing secret is configured; signatures are checked without one");

@@ -34,8 +34,10 @@ struct BuiltinServer {
 // <dataFolder>/localserver/fire.sqlite, binds 127.0.0.1 on a free port, waits until it listens, sets the
 // addresses in memory and logs the address. The settings are also offered to the running application
 // as its CoreServerSettings service. `nowSeconds` is the server's wall clock (Unix seconds, called from
-// its threads); empty means the system clock.
+// its threads); empty means the system clock. `gachaRandom` scripts the spins' draws (n -> [0, n)); only tests
+// set it, and empty means the server's seeded engine.
 BuiltinServer StartBuiltinServerIfConfigured(const std::string& contentRoot, const std::string& dataFolder,
-                                             bool developmentBuild, std::function<std::int64_t()> nowSeconds = {});
+                                             bool developmentBuild, std::function<std::int64_t()> nowSeconds = {},
+                                             std::function<std::int32_t(std::int32_t)> gachaRandom = {});
 
 } // namespace server

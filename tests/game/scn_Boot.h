@@ -13,8 +13,11 @@
 #include "server/calls/BuiltinServer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,18 +25,29 @@ namespace scntest {
 
 class BootedGame {
 public:
+    explicit BootedGame(const std::filesystem::path& dataFolder,
+                        std::function<std::int32_t(std::int32_t)> gachaRandom = {},
+                        std::optional<bool> developmentBuild = std::nullopt)
+        : BootedGame(dataFolder, FIRE_CONTENT_DIR, std::move(gachaRandom), developmentBuild)
+    {
+    }
     // `contentRoot` serves both the game and its server (a fixture root may change the server's game data).
-    explicit BootedGame(const std::filesystem::path& dataFolder, const std::string& contentRoot = FIRE_CONTENT_DIR)
+    // `gachaRandom` scripts the server's pack draws; empty leaves its seeded engine. `developmentBuild` runs
+    // the game as a development run (or a release one) whatever the build's own flag says.
+    BootedGame(const std::filesystem::path& dataFolder, const std::string& contentRoot,
+               std::function<std::int32_t(std::int32_t)> gachaRandom = {},
+               std::optional<bool> developmentBuild = std::nullopt)
     {
         platform::engine::ApplicationOptions options;
         options.contentRoot = contentRoot;
         options.dataFolder = dataFolder.string();
         options.consoleLog = false;
         options.seed = 7;
+        if (developmentBuild) options.developmentBuild = *developmentBuild;
         app = std::make_unique<platform::engine::Application>(options);
         fire::RegisterAllTypes(app->Types());
         server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
-            contentRoot, app->Facts().persistentDataPath, app->Facts().developmentBuild));
+            contentRoot, app->Facts().persistentDataPath, app->Facts().developmentBuild, {}, std::move(gachaRandom)));
         platform::di::Contexts::Current().EnsureProjectContext();
         app->Scenes().LoadScene("Boot");
     }
