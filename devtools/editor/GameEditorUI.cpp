@@ -26,9 +26,13 @@ void Separator(float minHeight, float height) { Gui().Box("box", {GuiOption::Min
 // A widget that needs the live overlay says so once a pass.
 void NoOverlay(const char* widget)
 {
+    // Keyed by the application too: a new one counts its frames from the start again.
+    static const void* loggedApp = nullptr;
     static int loggedFrame = -1;
+    const void* app = platform::engine::Application::TryCurrent();
     const int frame = platform::engine::Time::Current().frameCount();
-    if (loggedFrame == frame) return;
+    if (loggedApp == app && loggedFrame == frame) return;
+    loggedApp = app;
     loggedFrame = frame;
     platform::engine::Log::Error(fmt::format("GameEditorUI.{}: no live debug overlay", widget));
 }

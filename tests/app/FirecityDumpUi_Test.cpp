@@ -192,6 +192,16 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
 
 namespace {
 
+// The report lines of a run, in order.
+std::vector<std::string> ReportLines(const std::string& output)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("start day ", 0) == 0 || line.rfind("day ", 0) == 0) out.push_back(line);
+    return out;
+}
+
 // The lines of the dump's GUI blocks, from its first "gui " line to the first canvas.
 std::string GuiBlocks(const std::string& dump)
 {
@@ -220,23 +230,29 @@ TEST_F(FirecityDumpUiTest, TheDebugEditorOptionOpensTheOverlayAboveEveryCanvas)
           "text=\"\u25B7 Resources\""}},
         {"", {}},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.option);
+    // On a pinned clock the overlay changes nothing of the report: the plain run's lines are the reference.
+    std::vector<std::string> plainReport;
+    for (auto k = cases.rbegin(); k != cases.rend(); ++k) {
+        SCOPED_TRACE(k->option);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        const RunOutput r = Firecity("", std::string("--hours 1 --dump-ui ") + k.option + " " + Data());
+        const RunOutput r =
+            Firecity("", std::string("--hours 1 --clock 1800000000 --dump-ui ") + k->option + " " + Data());
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("[E]"), std::string::npos) << r.output;
         const auto dumps = Dumps(r.output);
         ASSERT_EQ(dumps.size(), 1u) << r.output;
         const std::string blocks = GuiBlocks(dumps[0]);
-        if (k.expected.empty()) {
+        if (k->expected.empty()) {
             EXPECT_EQ(blocks, "") << dumps[0];
+            plainReport = ReportLines(r.output);
+            ASSERT_EQ(plainReport.size(), 2u) << r.output;
             continue;
         }
+        EXPECT_EQ(ReportLines(r.output), plainReport);
         EXPECT_EQ(dumps[0].find("\ngui "), dumps[0].find('\n')) << "the GUI blocks come first\n" << dumps[0];
         size_t at = 0;
-        for (const char* part : k.expected) {
+        for (const char* part : k->expected) {
             const size_t found = blocks.find(part, at);
             EXPECT_NE(found, std::string::npos) << part << "\n" << blocks;
             if (found != std::string::npos) at = found + 1;

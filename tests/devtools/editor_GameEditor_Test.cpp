@@ -1,19 +1,26 @@
 // The debug overlay: long press, hit test, the panel stack, the bar and the widgets of the panels.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "devtools/RegisterTypes.h"
 #include "devtools/editor/CoreServerGameEditorMenu.h"
 #include "devtools/editor/GameEditor.h"
 #include "devtools/editor/GameEditorSettings.h"
 #include "devtools/editor/GameEditorUI.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/gui/GuiDriver.h"
 #include "platform/gui/ImmediateGui.h"
@@ -265,6 +272,68 @@ TEST_F(EditorTest, BadInputIsLoggedAndChangesNothing)
     EXPECT_EQ(errors, 1u);
 }
 
+TEST_F(EditorTest, WithoutSettingsTheLongPressStillFlipsTheOverlay)
+{
+    editor->settings.reset();
+    auto& input = platform::engine::Input::Current();
+    input.QueueMouseMove({500, 500});
+    input.QueueMouseButton(0, true);
+    for (int f = 0; f < 4; ++f) Step(0.25f);
+    input.QueueMouseButton(0, false);
+    Step();
+    EXPECT_TRUE(editor->isShown);
+    EXPECT_EQ(gui().lastFrame().size(), 0u);
+}
+
+// The settings file as the content loader reads it, and the installer that hands it on.
+TEST(EditorSettingsFiles, ABrokenFileKeepsTheDefaultsAndAMissingLayoutHasARecordsDefaults)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("editor_settings_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "resources" / "settings");
+    std::ofstream(root / "resources" / "settings" / "Broken.json")
+        << R"({"type": "GameEditorSettings", "desktopUI": {"_menuWidth": "wide"}, "mobileUI": {"_menuWidth": 300}})";
+    std::ofstream(root / "resources" / "settings" / "DesktopOnly.json")
+        << R"({"type": "GameEditorSettings", "desktopUI": {"_menuWidth": 400, "_fontSize": 20}})";
+    {
+        ApplicationOptions o;
+        o.consoleLog = false;
+        o.contentRoot = root.string();
+        Application app(o);
+        devtools::RegisterTypes(app.Types());
+        platform::engine::LogCapture log;
+
+        auto broken = platform::engine::Resources::Current().Load<GameEditorSettings>("settings/Broken");
+        ASSERT_NE(broken, nullptr);
+        EXPECT_EQ(broken->mobileUI.menuWidth(), 250) << "a half-read file would mix it with the defaults";
+        EXPECT_EQ(broken->desktopUI.menuWidth(), 250);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+
+        log.Clear();
+        auto desktop = platform::engine::Resources::Current().Load<GameEditorSettings>("settings/DesktopOnly");
+        ASSERT_NE(desktop, nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+        desktop->EnableDesktopUI();
+        EXPECT_EQ(desktop->menuWidth(), 400);
+        EXPECT_EQ(desktop->fontSize(), 20);
+        EXPECT_EQ(desktop->menuBarHeight(), 40);
+        desktop->EnableMobileUI();
+        EXPECT_EQ(desktop->menuWidth(), 250);
+        EXPECT_EQ(desktop->fontSize(), 15);
+
+        // An installer given no settings binds nothing, and says so once.
+        auto container = platform::di::Container::Create(nullptr, "editor");
+        DIGameEditorInstaller installer;
+        installer.InstallBindings(*container);
+        ASSERT_TRUE(container->Build());
+        EXPECT_EQ(container->TryResolve<GameEditorSettings>(), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        container->Dispose();
+    }
+    fs::remove_all(root);
+}
+
 TEST_F(EditorTest, AnOverlayDestroyedWithAPanelOpenClosesItFirst)
 {
     editor->StartNewMenuStack("A");
@@ -436,6 +505,70 @@ TEST_F(WidgetTest, PickersShowTheFirstNameForAnIndexOutOfRange)
     driver.Press("Value3");
     EXPECT_EQ(shownInPass, 2);
     EXPECT_FALSE(openAfter);
+}
+
+TEST_F(WidgetTest, APickerWithoutNamesDrawsOnlyItsLabel)
+{
+    const auto widgets = [this] {
+        size_t count = 0;
+        for (const auto& n : gui().lastFrame()) count += n.kind == GuiNodeKind::Button || n.kind == GuiNodeKind::Label;
+        return count;
+    };
+    widget = nullptr;
+    Step();
+    const size_t bar = widgets();
+
+    bool open = true;
+    int index = 5;
+    std::string text = "kept?";
+    widget = [&] {
+        index = GameEditorUI::ListPicker("Empty", 2, {}, open);
+        text = GameEditorUI::ListPicker("EmptyText", std::string_view("X"), {}, open);
+    };
+    Step();
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(text, "");
+    // Beside the overlay's bar, the two labels alone.
+    EXPECT_NE(gui().lastFrame().Find("Empty", GuiNodeKind::Label), nullptr);
+    EXPECT_NE(gui().lastFrame().Find("EmptyText", GuiNodeKind::Label), nullptr);
+    EXPECT_EQ(widgets(), bar + 2);
+}
+
+// Widgets drawn by a pass of their own while no overlay is live.
+TEST(WidgetsWithoutOverlay, TheSliderTakesTheDefaultWidthAndTheBackButtonPopsNothing)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    o.sequentialJobs = true;
+    Application app(o);
+    platform::engine::Screen::SetResolution(1080, 1920);
+    platform::engine::LogCapture log;
+    struct Pass final : platform::gui::IGuiPass {
+        bool back = false;
+        float value = 0.25f;
+        bool WantsGui() const override { return true; }
+        void OnGUI() override
+        {
+            auto& gui = ImmediateGui::Current();
+            gui.BeginArea("Loose", {0, 0, 400, 400});
+            value = GameEditorUI::Slider("Amount", value, 0, 1);
+            back = GameEditorUI::BackButton() || back;
+            gui.EndArea();
+        }
+    } pass;
+    ImmediateGui& gui = ImmediateGui::Of(app);
+    gui.Register(&pass);
+    app.Step(1.0f / 60.0f);
+    app.Step(1.0f / 60.0f);
+    const auto* label = gui.lastFrame().Find("0.250", GuiNodeKind::Label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->rect.width, 50.0f);  // a default record's menu width
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "one a pass";
+    log.Clear();
+    GuiDriver(app).Press("Back");
+    EXPECT_TRUE(pass.back);
+    for (const auto& t : log.Texts(LogLevel::Error)) EXPECT_NE(t.find("no live debug overlay"), std::string::npos) << t;
+    gui.Unregister(&pass);
 }
 
 TEST_F(WidgetTest, TheSliderLabelAndTheBackButton)
