@@ -1,0 +1,124 @@
+#include "devtools/headless/HeadlessTutorialPlayer.h"
+
+#include "meta/tutorials/ITutorialsService.h"
+#include "platform/di/Container.h"
+#include "platform/di/Contexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDriver.h"
+#include "scene/ICameraService.h"
+#include "ui/framework/FilteredInputModule.h"
+
+#include <limits>
+
+namespace devtools {
+
+using platform::engine::GameObject;
+
+namespace {
+
+constexpr const char* kGameSceneName = "Ravi - Vezo";
+
+std::shared_ptr<platform::di::Container> GameSceneContainer(platform::engine::Application& app)
+{
+    platform::engine::Scene scene = app.Scenes().GetSceneByName(kGameSceneName);
+    auto* contexts = platform::di::Contexts::TryCurrent();
+    if (!scene.IsValid() || !contexts) return nullptr;
+    return contexts->SceneContainer(scene);
+}
+
+bool IsWithin(const GameObject* object, const GameObject& ancestor)
+{
+    for (const platform::engine::Transform* at = object ? object->transform() : nullptr; at; at = at->parent())
+        if (at->gameObject() == &ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+HeadlessTutorialPlayer::HeadlessTutorialPlayer(platform::engine::Application& app, ContainerSource container)
+    : _app(app), _container(std::move(container))
+{
+}
+
+std::shared_ptr<platform::di::Container> HeadlessTutorialPlayer::Container() const
+{
+    auto c = _container ? _container() : GameSceneContainer(_app);
+    return c && c->IsBuilt() && !c->IsDisposed() ? c : nullptr;
+}
+
+void HeadlessTutorialPlayer::AfterFrame()
+{
+    auto c = Container();
+    if (!c) return;
+    auto tutorials = c->TryResolve<meta::tutorials::Primary::ITutorialsService>();
+    if (!tutorials || !tutorials->IsAnyTutorialRunning()) return;
+    const double now = _app.GetTime().timeAsDouble();
+    if (_lastTap && now - *_lastTap < kTapInterval) return;
+    if (_lastMiss && now - *_lastMiss < kTapInterval) return;
+
+    auto input = c->TryResolve<ui::FilteredInputModule>();
+    if (!input || !input->isFilterEnabled() || *input->clickableObject == ui::FilteredInputModule::kLockMarker) return;
+    const std::string& name = *input->clickableObject;
+
+    bool interface = false;
+    GameObject* target = Target(name, interface);
+    if (!target) {
+        _lastMiss = now;
+        return;
+    }
+    _lastMiss.reset();
+
+    glm::vec2 point(0.0f);
+    if (interface) {
+        point = target->GetComponent<platform::ui::RectTransform>()->WorldBounds().center();
+    } else {
+        auto camera = c->TryResolve<scene::ICameraService>();
+        if (!camera) return;
+        point = camera->CalculateScreenPoint(target->transform()->position());
+    }
+    const float frame = _app.GetTime().deltaTime() > 0 ? _app.GetTime().deltaTime() : 1.0f / 60.0f;
+    platform::ui::UiDriver(_app, frame).TapAt(point);
+    _lastTap = now;
+    ++_tapCount;
+    _lastTapMade = Tap{name, interface, point};
+}
+
+GameObject* HeadlessTutorialPlayer::Target(const std::string& name, bool& interface)
+{
+    _candidates.clear();
+    platform::engine::ForEachLoadedObject(false, [&](GameObject& g) {
+        if (g.activeInHierarchy() && g.name() == name) _candidates.push_back(&g);
+        return true;
+    });
+    GameObject* city = nullptr;
+    GameObject* best = nullptr;
+    std::size_t bestRank = std::numeric_limits<std::size_t>::max();
+    for (GameObject* candidate : _candidates) {
+        auto* rect = candidate->GetComponent<platform::ui::RectTransform>();
+        if (!rect) {
+            if (!city) city = candidate;
+            continue;
+        }
+        if (!best) best = candidate;
+        if (_candidates.size() == 1) break;
+        // Pooled cards and stacked menus repeat names: the one a finger at its centre would reach is the one
+        // drawn on top there.
+        platform::ui::EventSystem::RaycastAll(rect->WorldBounds().center(), _hits);
+        for (std::size_t rank = 0; rank < _hits.size() && rank < bestRank; ++rank) {
+            if (!IsWithin(_hits[rank].gameObject, *candidate)) continue;
+            best = candidate;
+            bestRank = rank;
+            break;
+        }
+    }
+    interface = best != nullptr;
+    return best ? best : city;
+}
+
+} // namespace devtools
