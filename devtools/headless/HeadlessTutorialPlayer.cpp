@@ -8,10 +8,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDriver.h"
 #include "scene/ICameraService.h"
+#include "meta/tutorials/actions/TutorialDialogActions.h"
+#include "ui/dialog/IDialogService.h"
 #include "ui/framework/FilteredInputModule.h"
 
 #include <limits>
@@ -32,6 +35,23 @@ std::shared_ptr<platform::di::Container> GameSceneContainer(platform::engine::Ap
     return contexts->SceneContainer(scene);
 }
 
+const std::string& DialogBackground()
+{
+    static const std::string name = meta::tutorials::ShowTutorialDialog::DIALOG_BACKGROUND_BUTTON;
+    return name;
+}
+
+// Where the toolkit laid the element out on screen: elements made without a rect of their own still get one.
+std::optional<glm::vec2> ScreenCentre(GameObject& element)
+{
+    auto* canvas = element.GetComponentInParent<platform::ui::Canvas>();
+    if (!canvas) return std::nullopt;
+    for (const auto& entry : canvas->rootCanvas()->laid().entries)
+        if (entry.object == &element) return entry.ScreenBounds().center();
+    if (auto* rect = element.GetComponent<platform::ui::RectTransform>()) return rect->WorldBounds().center();
+    return std::nullopt;
+}
+
 bool IsWithin(const GameObject* object, const GameObject& ancestor)
 {
     for (const platform::engine::Transform* at = object ? object->transform() : nullptr; at; at = at->parent())
@@ -42,7 +62,7 @@ bool IsWithin(const GameObject* object, const GameObject& ancestor)
 } // namespace
 
 HeadlessTutorialPlayer::HeadlessTutorialPlayer(platform::engine::Application& app, ContainerSource container)
-    : _app(app), _container(std::move(container))
+    : _app(app), _container(std::move(container)), _driver(app)
 {
 }
 
@@ -54,6 +74,12 @@ std::shared_ptr<platform::di::Container> HeadlessTutorialPlayer::Container() con
 
 void HeadlessTutorialPlayer::AfterFrame()
 {
+    // The finger pressed after the last frame lifts after this one, whatever happened meanwhile.
+    if (_pressed) {
+        _driver.Release();
+        _pressed = false;
+        return;
+    }
     auto c = Container();
     if (!c) return;
     auto tutorials = c->TryResolve<meta::tutorials::Primary::ITutorialsService>();
@@ -63,8 +89,21 @@ void HeadlessTutorialPlayer::AfterFrame()
     if (_lastMiss && now - *_lastMiss < kTapInterval) return;
 
     auto input = c->TryResolve<ui::FilteredInputModule>();
-    if (!input || !input->isFilterEnabled() || *input->clickableObject == ui::FilteredInputModule::kLockMarker) return;
-    const std::string& name = *input->clickableObject;
+    if (!input) return;
+    const std::string* locked = nullptr;
+    if (!input->clickableObject) {
+        // A menu's transition ends by clearing the filter, the dialogue's lock too when a menu came in by itself
+        // while a line was up (the disaster's overlay): nobody would ever tap the line away. A person would,
+        // anywhere, and the dialogue's background is what lies under the finger.
+        auto dialog = c->TryResolve<ui::IDialogService>();
+        if (!dialog || !dialog->IsVisible()) return;
+        locked = &DialogBackground();
+    } else if (input->clickableObject->empty() || *input->clickableObject == ui::FilteredInputModule::kLockMarker) {
+        return;
+    } else {
+        locked = &*input->clickableObject;
+    }
+    const std::string& name = *locked;
 
     bool interface = false;
     GameObject* target = Target(name, interface);
@@ -76,14 +115,16 @@ void HeadlessTutorialPlayer::AfterFrame()
 
     glm::vec2 point(0.0f);
     if (interface) {
-        point = target->GetComponent<platform::ui::RectTransform>()->WorldBounds().center();
+        // Held over one frame, as a finger is: a price button clicks on the frames it is held, not on the release.
+        point = *ScreenCentre(*target);
+        _driver.PressAt(point);
+        _pressed = true;
     } else {
         auto camera = c->TryResolve<scene::ICameraService>();
         if (!camera) return;
         point = camera->CalculateScreenPoint(target->transform()->position());
+        _driver.TapAt(point);
     }
-    const float frame = _app.GetTime().deltaTime() > 0 ? _app.GetTime().deltaTime() : 1.0f / 60.0f;
-    platform::ui::UiDriver(_app, frame).TapAt(point);
     _lastTap = now;
     ++_tapCount;
     _lastTapMade = Tap{name, interface, point};
@@ -100,8 +141,8 @@ GameObject* HeadlessTutorialPlayer::Target(const std::string& name, bool& interf
     GameObject* best = nullptr;
     std::size_t bestRank = std::numeric_limits<std::size_t>::max();
     for (GameObject* candidate : _candidates) {
-        auto* rect = candidate->GetComponent<platform::ui::RectTransform>();
-        if (!rect) {
+        const std::optional<glm::vec2> centre = ScreenCentre(*candidate);
+        if (!centre) {
             if (!city) city = candidate;
             continue;
         }
@@ -109,7 +150,7 @@ GameObject* HeadlessTutorialPlayer::Target(const std::string& name, bool& interf
         if (_candidates.size() == 1) break;
         // Pooled cards and stacked menus repeat names: the one a finger at its centre would reach is the one
         // drawn on top there.
-        platform::ui::EventSystem::RaycastAll(rect->WorldBounds().center(), _hits);
+        platform::ui::EventSystem::RaycastAll(*centre, _hits);
         for (std::size_t rank = 0; rank < _hits.size() && rank < bestRank; ++rank) {
             if (!IsWithin(_hits[rank].gameObject, *candidate)) continue;
             best = candidate;

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/UiDriver.h"
 
 namespace platform::di {
 class Container;
@@ -23,11 +24,14 @@ namespace devtools {
 // The player of a headless run: whatever a running tutorial has locked the input to gets tapped, through
 // the real hit test, as a finger would. After each frame, while a tutorial runs and at least `kTapInterval`
 // of game time has passed since its last tap, it reads the input filter's clickable object:
-// - an interface element (an object with a rect) is tapped at its centre; of several active objects of
-//   that name, the one the interface ray cast at its own centre reaches first;
-// - a city object is tapped at the screen point the city camera gives its position, which the tap
+// - an interface element (an object under a canvas) is pressed at its centre and released after the next
+//   frame; of several active objects of that name, the one the interface ray cast at its own centre
+//   reaches first;
+// - a city object gets a quick tap at the screen point the city camera gives its position, which the tap
 //   selection then handles;
-// - no filter, or the menu stack's blocking marker, taps nothing.
+// - the menu stack's blocking marker taps nothing, nor does no filter, except while the dialogue is up: a
+//   menu's transition clears the dialogue's lock when the menu moves during a line, so its background
+//   button is tapped then as it would be under the lock.
 // The dialogue locks the input to its background button, so a line gets one tap that completes its typing
 // and one that dismisses it.
 class HeadlessTutorialPlayer {
@@ -39,7 +43,7 @@ public:
     using ContainerSource = std::function<std::shared_ptr<platform::di::Container>()>;
     explicit HeadlessTutorialPlayer(platform::engine::Application& app, ContainerSource container = {});
 
-    // Run after a frame: taps at most once, queued for the next frame's input phase.
+    // Run after a frame: taps at most once, its input queued for the next frame's input phase.
     void AfterFrame();
 
     struct Tap {
@@ -63,6 +67,8 @@ private:
     // A name no active object bears is looked for again only after the same interval, so a graph waiting
     // on an element that never comes does not walk the scene every frame.
     std::optional<double> _lastMiss;
+    platform::ui::UiDriver _driver;
+    bool _pressed = false;
     long _tapCount = 0;
     Tap _lastTapMade;
     std::vector<platform::engine::GameObject*> _candidates;

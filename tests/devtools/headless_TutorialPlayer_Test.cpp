@@ -1,5 +1,6 @@
 // The headless run's scripted player against a small fixture: a graph that locks the input to a button
-// (two active buttons bear its name, one under a curtain) and then to a city object, on a 1080 × 1920
+// (two active price buttons bear its name, one under a curtain; they click while held, not on a release) and
+// then to a city object, on a 1080 × 1920
 // screen with the game's filtered input module, a city camera and a tap handler that hit-tests the city.
 
 #include "devtools/headless/HeadlessTutorialPlayer.h"
@@ -13,8 +14,9 @@
 #include "platform/fsm/StateMachine.h"
 #include "platform/gestures/Gestures.h"
 #include "scene/ICameraService.h"
+#include "ui/dialog/IDialogService.h"
 #include "tests/ui/framework_Pointer_Support.h"
-#include "ui/framework/ButtonBase.h"
+#include "ui/framework/ButtonRepeatable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +57,15 @@ public:
     }
 };
 
+class Dialogue final : public ui::IDialogService {
+public:
+    bool visible = false;
+    bool IsVisible() const override { return visible; }
+    void ShowDialog(const ui::DialogData&, std::function<void()>) override {}
+    void HideDialog(std::function<void()>) override {}
+    void Dispose() override {}
+};
+
 // Frames of an exact binary fraction, so game times add up without rounding.
 constexpr float kFrame = 0.125f;
 
@@ -67,7 +78,8 @@ protected:
         // Two active buttons of one name: the left one lies under a curtain drawn after it.
         for (const char* side : {"left", "right"}) {
             auto* object = Box("OkButton", {side[0] == 'l' ? -300.0f : 300.0f, 0}, {300, 150});
-            auto* button = object->AddComponent<ui::ButtonBase>();
+            auto* button = object->AddComponent<ui::ButtonRepeatable>();
+            button->_inputModule = moduleComponent;
             button->Initialize();
             button->onClick.Add([this, s = std::string(side)] {
                 taps.push_back("OkButton " + s);
@@ -75,6 +87,9 @@ protected:
             });
         }
         Box("Curtain", {-300, 0}, {400, 300});
+        auto* background = Box("DialogBackgroundButton", {0, -600}, {1080, 400})->AddComponent<ui::ButtonBase>();
+        background->Initialize();
+        background->onClick.Add([this] { taps.push_back("DialogBackgroundButton"); });
 
         auto* cameraObject = platform::engine::GameObject::Create("CityCamera");
         cameraObject->transform()->SetPosition({0, 0, -20});
@@ -96,6 +111,7 @@ protected:
         container->Bind<meta::tutorials::Primary::ITutorialsService>().FromInstance(
             std::static_pointer_cast<meta::tutorials::Primary::ITutorialsService>(runner));
         container->Bind<scene::ICameraService>().FromInstance(std::static_pointer_cast<scene::ICameraService>(camera));
+        container->Bind<ui::IDialogService>().FromInstance(std::static_pointer_cast<ui::IDialogService>(dialogue));
         ASSERT_TRUE(container->Build());
         player.emplace(*app, [this] { return container; });
     }
@@ -136,6 +152,7 @@ protected:
     std::shared_ptr<platform::di::Container> container = platform::di::Container::Create();
     std::shared_ptr<Runner> runner = std::make_shared<Runner>();
     std::shared_ptr<CityCamera> camera = std::make_shared<CityCamera>();
+    std::shared_ptr<Dialogue> dialogue = std::make_shared<Dialogue>();
     std::unique_ptr<platform::fsm::StateMachine> machine;
     std::optional<devtools::HeadlessTutorialPlayer> player;
     std::vector<std::string> taps;
@@ -145,20 +162,22 @@ TEST_F(PlayerTest, TapsTheLockedButtonOnTopThenTheLockedCityObjectHalfASecondLat
 {
     StartGraph();
     ASSERT_EQ(module->clickableObject, std::optional<std::string>("OkButton"));
-    Step();  // t 0.125: the button's tap is queued
+    Step();  // t 0.125: the button's press is queued
     ASSERT_EQ(player->TapCount(), 1);
     EXPECT_TRUE(player->LastTap().interface);
     // The right button's centre: the left one's is covered by the curtain.
     EXPECT_EQ(player->LastTap().screenPoint, glm::vec2(840, 960));
-    Step();  // t 0.25: the tap lands on the uncovered button
+    Step();  // t 0.25: held down on the uncovered button for this frame, which clicks it; the release is queued
     EXPECT_EQ(taps, std::vector<std::string>{"OkButton right"});
     EXPECT_EQ(machine->ActiveStateName(), "City");
     EXPECT_EQ(module->clickableObject, std::optional<std::string>("d1_s01_b1"));
+    Step();  // t 0.375: released
+    EXPECT_EQ(taps.size(), 1u);
 
     // Nothing more until half a second has passed since the last tap.
-    for (int i = 0; i < 2; ++i) Step();  // t 0.5
+    Step();  // t 0.5
     EXPECT_EQ(player->TapCount(), 1);
-    Step();  // t 0.625
+    Step();  // t 0.625: a quick tap in the city
     ASSERT_EQ(player->TapCount(), 2);
     EXPECT_FALSE(player->LastTap().interface);
     EXPECT_EQ(player->LastTap().name, "d1_s01_b1");
@@ -181,16 +200,22 @@ TEST_F(PlayerTest, TapsNothingWithoutAFilterThroughTheMarkerOrWithoutARunningTut
         const char* what;
         std::optional<std::string> filter;
         bool running;
-        long taps;
+        bool dialogueUp;
+        std::vector<std::string> taps;
     };
+    const std::vector<std::string> none;
+    const std::vector<std::string> ok(4, "OkButton right");
     const std::vector<Case> cases = {
-        {"no filter", std::nullopt, true, 0},
-        {"the menu stack's marker", std::string(ui::FilteredInputModule::kLockMarker), true, 0},
-        {"an empty name", std::string(), true, 0},
-        {"a name no active object bears", std::string("NoSuchButton"), true, 0},
-        {"no tutorial running", std::string("OkButton"), false, 0},
-        // The control: the same lock with a tutorial running is tapped every half second, 4 times in 2 s.
-        {"a running tutorial's lock", std::string("OkButton"), true, 4},
+        {"no filter", std::nullopt, true, false, none},
+        {"the menu stack's marker", std::string(ui::FilteredInputModule::kLockMarker), true, true, none},
+        {"an empty name", std::string(), true, false, none},
+        {"a name no active object bears", std::string("NoSuchButton"), true, false, none},
+        {"no tutorial running", std::string("OkButton"), false, false, none},
+        // The controls: a lock with a tutorial running is tapped every half second, 4 times in 2 s; so is the
+        // dialogue's background when a menu's transition has cleared its lock while the line is up.
+        {"a running tutorial's lock", std::string("OkButton"), true, false, ok},
+        {"no filter with the dialogue up", std::nullopt, true, true, std::vector<std::string>(4, "DialogBackgroundButton")},
+        {"no filter and no tutorial with the dialogue up", std::nullopt, false, true, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,9 +223,10 @@ TEST_F(PlayerTest, TapsNothingWithoutAFilterThroughTheMarkerOrWithoutARunningTut
         taps.clear();
         module->clickableObject = c.filter;
         runner->running = c.running;
+        dialogue->visible = c.dialogueUp;
         for (int i = 0; i < 16; ++i) Step();
-        EXPECT_EQ(player->TapCount(), c.taps);
-        EXPECT_EQ(static_cast<long>(taps.size()), c.taps);
+        EXPECT_EQ(player->TapCount(), static_cast<long>(c.taps.size()));
+        EXPECT_EQ(taps, c.taps);
     }
 }
 
