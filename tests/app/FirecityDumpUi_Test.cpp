@@ -159,7 +159,7 @@ std::string AmountOf(const std::string& block, const std::string& widget)
 
 TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
 {
-    const RunOutput r = Firecity("", "--hours 2 --dump-ui=hourly " + Data());
+    const RunOutput r = Firecity("", "--tutorials wait --hours 2 --dump-ui=hourly " + Data());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("[E]"), std::string::npos) << r.output;
     const auto dumps = Dumps(r.output);
@@ -237,7 +237,8 @@ TEST_F(FirecityDumpUiTest, TheDebugEditorOptionOpensTheOverlayAboveEveryCanvas)
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         const RunOutput r =
-            Firecity("", std::string("--hours 1 --clock 1800000000 --dump-ui ") + k->option + " " + Data());
+            Firecity("", std::string("--tutorials wait --hours 1 --clock 1800000000 --dump-ui ") + k->option + " " +
+                             Data());
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("[E]"), std::string::npos) << r.output;
         const auto dumps = Dumps(r.output);

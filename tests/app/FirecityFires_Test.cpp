@@ -43,7 +43,8 @@ TEST(FirecityFires, FortyHoursBurnWithinTheTableOnlyTheUnitPutsFiresOutAndTheFir
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     int exitCode = -1;
-    const std::string output = RunFirecity("--hours 40 --data '" + dir.string() + "'", exitCode);
+    // The tutorials wait: nobody buys a truck or a square level, so the income stays the new game's.
+    const std::string output = RunFirecity("--tutorials wait --hours 40 --data '" + dir.string() + "'", exitCode);
     std::filesystem::remove_all(dir);
     ASSERT_EQ(exitCode, 0) << output.substr(0, 4000);
     EXPECT_EQ(output.find("[E]"), std::string::npos) << output.substr(0, 4000);

@@ -38,7 +38,8 @@ struct GameRun {
 GameRun Firecity(const std::filesystem::path& data, long clock, const std::string& extra = "")
 {
     GameRun r;
-    const std::string cmd = std::string(FIRECITY_BINARY) + " --hours 1 --clock " + std::to_string(clock) + extra +
+    // The tutorials wait: the figures are those of a city nobody buys anything in.
+    const std::string cmd = std::string(FIRECITY_BINARY) + " --tutorials wait --hours 1 --clock " + std::to_string(clock) + extra +
                             " --data '" + data.string() + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
