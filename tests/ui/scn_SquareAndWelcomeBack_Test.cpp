@@ -18,6 +18,7 @@
 #include "localserver/LocalServer.h"
 #include "localserver/UserStore.h"
 #include "platform/localization/Localization.h"
+#include "platform/sdk/RewardedVideoNetwork.h"
 #include "meta/formats/Formats.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
@@ -453,6 +454,56 @@ TEST_F(SquareAndWelcomeBack, ATriplingWhoseConnectionClosesShowsTheErrorAndChang
     EXPECT_DOUBLE_EQ(welcome->Income(), income);
     const std::string block = Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu");
     EXPECT_TRUE(Has(block, "X2Button") && Has(block, "X3Button")) << block;
+}
+
+// The doubling through the ad network's stand-in: a rewarded video doubles, one closed before its reward
+// at 10 s changes nothing, one closed at 16 s counts as watched, and a failed show (509) changes nothing
+// and leaves both offers usable.
+TEST_F(SquareAndWelcomeBack, TheDoublingFollowsTheVideoAsTheAdNetworkPlaysIt)
+{
+    using Outcome = platform::sdk::RewardedVideoNetwork::Outcome;
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        float watchSeconds;
+        int multiplier;
+    };
+    const Case cases[] = {{"rewarded", Outcome::Rewarded, 30.0f, 2},
+                          {"closed before the reward at 10 s", Outcome::ClosedBeforeReward, 10.0f, 1},
+                          {"closed at 16 s", Outcome::ClosedBeforeReward, 16.0f, 2},
+                          {"show failed with 509", Outcome::ShowFailed, 30.0f, 1}};
+    auto network = platform::sdk::RewardedVideoNetwork::Shared();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        network->SetFill(true);
+        network->SetOutcome(k.outcome);
+        network->SetWatchSeconds(k.watchSeconds);
+        network->SetRewardAtSeconds(std::min(28.0f, k.watchSeconds));
+        network->SetFailCode(509);
+        ComeBackAfter(1000);
+        const double income = welcome->Income();
+        ASSERT_GT(income, 0.0);
+        Run(2.0f); // the network has a video ready
+        driver->Tap("WelcomeBackMenu/X2Button");
+        Run(0.1f);
+        ASSERT_TRUE(welcome->GetMenu()->IsVideoPending() || k.outcome == Outcome::ShowFailed);
+        // The frames run faster than the wall clock the video's length is measured on: the server's clock
+        // is moved on by the time the video plays.
+        auto clock = c->Resolve<server::ServerTimeController>();
+        clock->SetServerReferenceTime(clock->Time() + static_cast<std::int32_t>(k.watchSeconds));
+        Run(k.watchSeconds + 2.0f);
+        EXPECT_DOUBLE_EQ(welcome->Income(), k.multiplier * income);
+        const std::string block = Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu");
+        EXPECT_EQ(Has(block, "X2Button") && Has(block, "X3Button"), k.multiplier == 1) << block;
+        EXPECT_FALSE(welcome->GetMenu()->IsVideoPending());
+        Quit();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Boot("Main");
+    }
+    network->SetOutcome(Outcome::Rewarded);
+    network->SetWatchSeconds(30.0f);
+    network->SetRewardAtSeconds(28.0f);
 }
 
 TEST_F(SquareAndWelcomeBack, AQuitWithTheScreenUpKeepsTheIncomeForTheNextRun)
