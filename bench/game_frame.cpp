@@ -4,7 +4,8 @@
 // The playing frames count the event frames (see FrameEvents) and the allocations of the steady ones
 // (every other frame) apart. A frame on which the game clock passes a minute pays the income and
 // refreshes every square's views; it is a steady frame too (it allocates nothing), and its median
-// time is reported beside that of the frames without any event.
+// time is reported beside that of the frames without any event. A third run has the meta game live (the
+// quests, the visitors and a timed bonus) and reports the time it adds to the quiet run's plain frame.
 // The tutorial rows play a new game's first tutorial to its locked step (the arrow over the station button,
 // its lines typed and dismissed) and time its steady frames, the tutorials flow checking once a second among
 // them, beside the same game's steady frames after the tutorial was finished and the flow host switched off
@@ -25,6 +26,10 @@
 #include "scene/loading/DistrictTrafficSubController.h"
 #include "kernel/KernelSettings.h"
 #include "kernel/time/ITimeService.h"
+#include "meta/IVipService.h"
+#include "meta/ITimedBonusService.h"
+#include "meta/quests/FireQuestSystem.h"
+#include "meta/quests/QuestGroupController.h"
 #include "meta/tutorials/ITutorialsService.h"
 #include "meta/tutorials/TutorialsService.h"
 #include "ui/framework/FilteredInputModule.h"
@@ -88,8 +93,12 @@ bool BindEveryDistrict(platform::engine::Application& app, platform::di::Contain
     return true;
 }
 
+// The median plain frame of the district-1 game without a timed bonus, once it has run, so that the run with
+// the meta game live reports what it adds.
+double g_plainFrameUs = 0.0;
+
 // Counts per frame, apart for the event frames; times the minute frames beside the frames without any event.
-void CountGameAllocations(benchmark::State& state, platform::engine::Application& app, bench::FrameEvents events)
+double CountGameAllocations(benchmark::State& state, platform::engine::Application& app, bench::FrameEvents events)
 {
     using Clock = std::chrono::steady_clock;
     long long all = 0, steady = 0, eventFrames = 0, minuteFrames = 0, minuteAllocations = 0;
@@ -135,6 +144,7 @@ void CountGameAllocations(benchmark::State& state, platform::engine::Application
     state.counters["minute_frame_us"] = minute;
     state.counters["plain_frame_us"] = plain;
     state.counters["minute_ratio"] = plain > 0.0 ? minute / plain : 0.0;
+    return plain;
 }
 
 std::shared_ptr<platform::di::Container> GameContainer(platform::engine::Application& app)
@@ -204,10 +214,27 @@ void WithPlayingGame(benchmark::State& state, const char* folderName, Measure&& 
     std::filesystem::remove_all(folder);
 }
 
-void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
+// The meta game live in the booted game: the quests handed out at login (refreshed at every fire put out),
+// the visitors' clock, and a speed bonus running through every measured frame with its countdown on the
+// main screen. False when one of them is missing.
+bool StartMetaGame(platform::di::Container& c)
+{
+    auto quests = c.TryResolve<meta::FireQuestSystem>();
+    auto vips = c.TryResolve<meta::IVipService>();
+    auto bonuses = c.TryResolve<meta::ITimedBonusService>();
+    if (!quests || !quests->ActiveQuestGroup || quests->ActiveQuestGroup->TotalQuests() == 0 || !vips || !bonuses) return false;
+    bonuses->CreateTimedBonus(meta::eTimedBonus::SpeedX2, 100000.0f, nullptr);
+    return bonuses->IsTimedBonusActive(meta::eTimedBonus::SpeedX2);
+}
+
+enum class Meta { Quiet, Live };
+
+void PlayingGameFrame(benchmark::State& state, bool everyDistrict, Meta meta = Meta::Quiet)
 {
     WithPlayingGame(state, "bench_game_frame_", [&](platform::engine::Application& app, platform::di::Container& c) {
         if (everyDistrict && !BindEveryDistrict(app, c)) state.SkipWithError("a district scene did not bind");
+        if (meta == Meta::Live && !StartMetaGame(c))
+            state.SkipWithError("the quests, the visitors or the timed bonus are missing");
         // Warm-up: the first game minutes fill every cache and buffer the frame uses.
         app.RunFrames(60 * 20, kFrame);
         const std::shared_ptr<game::GameSystem> before = PlayingSystem(app);
@@ -215,7 +242,15 @@ void PlayingGameFrame(benchmark::State& state, bool everyDistrict)
         std::shared_ptr<game::IDangersService> dangers;
         std::shared_ptr<kernel::ITimeService> time;
         if (const char* error = WatchEvents(app, c, events, dangers, time)) state.SkipWithError(error);
-        CountGameAllocations(state, app, events);
+        const double plain = CountGameAllocations(state, app, events);
+        if (meta == Meta::Quiet && !everyDistrict) g_plainFrameUs = plain;
+        if (meta == Meta::Live) {
+            auto bonuses = c.TryResolve<meta::ITimedBonusService>();
+            if (!bonuses || !bonuses->IsTimedBonusActive(meta::eTimedBonus::SpeedX2))
+                state.SkipWithError("the speed bonus ended inside the measured frames");
+            // Beside the quiet run of the same program, when it ran first.
+            if (g_plainFrameUs > 0.0) state.counters["added_us"] = plain - g_plainFrameUs;
+        }
         // The same game still playing: no restart or re-entry ran inside the counted frames.
         if (!before || PlayingSystem(app) != before) state.SkipWithError("the game left play during the measured frames");
     });
@@ -225,6 +260,9 @@ BENCHMARK(BM_PlayingGameFrame)->Iterations(20000);
 
 void BM_PlayingGameFrameEveryDistrict(benchmark::State& state) { PlayingGameFrame(state, true); }
 BENCHMARK(BM_PlayingGameFrameEveryDistrict)->Iterations(20000);
+
+void BM_PlayingGameFrameMetaLive(benchmark::State& state) { PlayingGameFrame(state, false, Meta::Live); }
+BENCHMARK(BM_PlayingGameFrameMetaLive)->Iterations(20000);
 
 // The steady frames of one phase: their median time and their allocations, event frames counted apart.
 struct Phase {

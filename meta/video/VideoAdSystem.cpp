@@ -67,10 +67,12 @@ std::int32_t VideoAdSystem::ServerNow() const
 std::shared_ptr<server::gamedata::ConfigurationStaticModel> VideoAdSystem::Config() const
 {
     // Asked by id first: a missing record is reported once, at initialisation, not on every question.
+    if (_config) return _config;
     if (!_gameStaticModel) return nullptr;
     const auto ids = _gameStaticModel->Configurations();
     if (std::find(ids.begin(), ids.end(), kConfigId) == ids.end()) return nullptr;
-    return _gameStaticModel->GetConfiguration();
+    _config = _gameStaticModel->GetConfiguration();
+    return _config;
 }
 
 bool VideoAdSystem::VideoAdsEnabled() const
@@ -110,6 +112,7 @@ void VideoAdSystem::ResetDailyCountIfNewDay()
 void VideoAdSystem::Initialize()
 {
     Log::Info("#Video# Video system initializating...");
+    _config.reset();
     ResetDailyCountIfNewDay();
 
     _adProvidersOrder.clear();
@@ -220,8 +223,8 @@ void VideoAdSystem::ShowVideo(const std::string& context, BoolCallback onVideoSh
 bool VideoAdSystem::IsVideoAvailable()
 {
     if (DailyCapReached()) return false;
-    for (VideoAdProvider* provider : PresentProviders())
-        if (provider->IsVideoAvailable()) return true;
+    for (const auto& handle : adProviders)
+        if (VideoAdProvider* provider = handle.get(); provider && provider->IsVideoAvailable()) return true;
     return false;
 }
 
