@@ -24,8 +24,6 @@ using Action = VideoAdEvent::VIDEO_AD_EVENT_ACTION;
 
 namespace {
 
-constexpr const char* kConfigId = "config";
-
 platform::engine::Preferences* Prefs()
 {
     auto* app = platform::engine::Application::TryCurrent();
@@ -66,10 +64,8 @@ std::int32_t VideoAdSystem::ServerNow() const
 
 std::shared_ptr<server::gamedata::ConfigurationStaticModel> VideoAdSystem::Config() const
 {
-    // Asked by id first: a missing record is reported once, at initialisation, not on every question.
-    if (!_gameStaticModel) return nullptr;
-    const auto ids = _gameStaticModel->Configurations();
-    if (std::find(ids.begin(), ids.end(), kConfigId) == ids.end()) return nullptr;
+    // Asked for first: a missing record is reported once, at initialisation, not on every question.
+    if (!_gameStaticModel || !_gameStaticModel->HasConfiguration()) return nullptr;
     return _gameStaticModel->GetConfiguration();
 }
 
@@ -220,8 +216,9 @@ void VideoAdSystem::ShowVideo(const std::string& context, BoolCallback onVideoSh
 bool VideoAdSystem::IsVideoAvailable()
 {
     if (DailyCapReached()) return false;
-    for (VideoAdProvider* provider : PresentProviders())
-        if (provider->IsVideoAvailable()) return true;
+    // Asked every counted second by the visitors and every game minute by the video buttons: no list is made.
+    for (const auto& handle : adProviders)
+        if (VideoAdProvider* provider = handle.get(); provider && provider->IsVideoAvailable()) return true;
     return false;
 }
 
