@@ -108,6 +108,30 @@ void BM_FrameWithSilentComponents(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithSilentComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// First in, first out over a ring of fixed size.
+class Fifo {
+public:
+    explicit Fifo(size_t capacity) : ring_(capacity) {}
+    bool Empty() const { return count_ == 0; }
+    void Push(GameObject* g)
+    {
+        ring_[(head_ + count_) % ring_.size()] = g;
+        ++count_;
+    }
+    GameObject* Pop()
+    {
+        GameObject* g = ring_[head_];
+        head_ = (head_ + 1) % ring_.size();
+        --count_;
+        return g;
+    }
+
+private:
+    std::vector<GameObject*> ring_;
+    size_t head_ = 0;
+    size_t count_ = 0;
+};
+
 // The 10,000-component frame with 10 re-parents and 10 pooled objects taken and returned per frame
 // (a pooled object is parked under the pool's root, inactive, and taken under a group, active),
 // side by side with the same frame without them.
@@ -124,32 +148,31 @@ void BM_FrameWithHierarchyEdits(benchmark::State& state)
         return true;
     });
     GameObject* pool = GameObject::Create("Pool");
-    std::vector<GameObject*> parked;
+    // Both queues are rings, so the benchmark's own bookkeeping moves no arrays.
+    Fifo parked(300);
     for (int i = 0; i < 300; ++i) {
         GameObject* g = GameObject::Create("Pooled", pool->transform());
         g->AddComponent<Ticker>();
         g->SetActive(false);
-        parked.push_back(g);
+        parked.Push(g);
     }
-    std::vector<GameObject*> taken;
+    Fifo taken(300);
     app.RunFrames(3, 0.016f);
     size_t turn = 0;
     auto edit = [&] {
         for (int i = 0; i < 10; ++i, ++turn)
             movers[turn % movers.size()]->SetParent(groups[(turn * 7) % groups.size()]);
-        for (int i = 0; i < 10 && !taken.empty(); ++i) {
-            GameObject* g = taken.front();
-            taken.erase(taken.begin());
+        for (int i = 0; i < 10 && !taken.Empty(); ++i) {
+            GameObject* g = taken.Pop();
             g->transform()->SetParent(pool->transform());
             g->SetActive(false);
-            parked.push_back(g);
+            parked.Push(g);
         }
         for (int i = 0; i < 10; ++i) {
-            GameObject* g = parked.front();
-            parked.erase(parked.begin());
+            GameObject* g = parked.Pop();
             g->transform()->SetParent(groups[(turn + static_cast<size_t>(i)) % groups.size()]);
             g->SetActive(true);
-            taken.push_back(g);
+            taken.Push(g);
         }
     };
     // The subject's two halves are timed apart as well: the edits themselves, and the frame after

@@ -1,7 +1,9 @@
 // Routine resumption cost: a frame resuming many next-frame routines against a plain loop that
-// calls the same body through std::function, and frames where no time-waiting routine is due.
+// calls the same body through std::function and against bare coroutines (also side by side in one
+// frame), and frames where no time-waiting routine is due.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <coroutine>
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/SideBySide.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Await.h"
 #include "platform/engine/Component.h"
@@ -166,6 +169,65 @@ void BM_FrameResumingBareCoroutines(benchmark::State& state)
     benchmark::DoNotOptimize(counters.data());
 }
 BENCHMARK(BM_FrameResumingBareCoroutines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Both in one frame of one application, timed apart every frame: the routine phase resuming the
+// next-frame routines (from the end of the asynchronous phase to the first routine-phase hook),
+// then the bare coroutines resumed by that hook. `ratio` is routines / bare.
+void BM_NextFrameRoutinesBesideBareCoroutines(benchmark::State& state)
+{
+    auto app = MakeApp();
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Counter> counters(static_cast<std::size_t>(n));
+    std::vector<Counter> bareCounters(static_cast<std::size_t>(n));
+    auto hosts = MakeHosts(n);
+    for (int i = 0; i < n; ++i) {
+        StartRoutine(*hosts[static_cast<std::size_t>(i / 100)], Loop(&counters[static_cast<std::size_t>(i)], &app->GetTime()));
+    }
+    std::vector<std::coroutine_handle<>> next, current;
+    next.reserve(static_cast<std::size_t>(n));
+    current.reserve(static_cast<std::size_t>(n));
+    g_bareNext = &next;
+    for (int i = 0; i < n; ++i) {
+        BareLoop(&bareCounters[static_cast<std::size_t>(i)], &app->GetTime());
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point t0, t1, t2;
+    app->AddHook(FramePhase::Async, [&] { t0 = Clock::now(); });
+    app->AddHook(FramePhase::Routines, [&] {
+        t1 = Clock::now();
+        current.swap(next);
+        next.clear();
+        for (auto h : current) {
+            h.resume();
+        }
+        t2 = Clock::now();
+    });
+    for (int i = 0; i < 10; ++i) {
+        app->Step(0.016f);
+    }
+    std::vector<double> routines, bare;
+    routines.reserve(1 << 16);
+    bare.reserve(1 << 16);
+    for (auto _ : state) {
+        app->Step(0.016f);
+        if (routines.size() < routines.capacity()) {
+            routines.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            bare.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        }
+    }
+    for (auto h : next) {
+        h.destroy();
+    }
+    g_bareNext = nullptr;
+    const double a = bench::Median(routines);
+    const double b = bench::Median(bare);
+    state.counters["subject_us"] = a;
+    state.counters["baseline_us"] = b;
+    state.counters["ratio"] = b > 0.0 ? a / b : 0.0;
+    benchmark::DoNotOptimize(counters.data());
+    benchmark::DoNotOptimize(bareCounters.data());
+}
+BENCHMARK(BM_NextFrameRoutinesBesideBareCoroutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 Routine WaitLong(double seconds)
 {

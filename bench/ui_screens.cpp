@@ -1,6 +1,8 @@
-// The game screens of the districts lane on the booted game (the real boot against the built-in local
-// server, the real content, district 1): a steady game frame with the districts screen open, and with
-// the new district's overlay during its show, beside the same frame with only the main screen. Then
+// The game screens of the big moments on the booted game (the real boot against the built-in local
+// server, the real content, district 1): a steady game frame, minute frames included, with each screen
+// open after its show (districts, laboratory, workshop, square, welcome-back, prestige), with the new
+// district's overlay during its show, and with the prestige loading screen during its count, beside the
+// same frame with only the main screen. Then
 // the hot path of statistics writes: 1,000 fires put out in district 1 through the real statistics
 // listener with the districts screen open, beside the same burst with it closed. The heap allocations
 // counter is the number of operator-new calls per frame (or per write) after warm-up.
@@ -20,6 +22,15 @@
 #include "ui/FireUISystem.h"
 #include "ui/cinematics/DistrictCinematicMenuController.h"
 #include "ui/districts/DistrictsMenuController.h"
+#include "game/away/AwaySimulationResult.h"
+#include "game/models/StatisticConstants.h"
+#include "game/squares/ISquaresSystem.h"
+#include "ui/laboratory/LaboratoryMenuController.h"
+#include "ui/laboratory/WorkshopMenuController.h"
+#include "ui/prestige/PrestigeLoadingScreen.h"
+#include "ui/prestige/PrestigeMenuController.h"
+#include "ui/squares/SquareMenuController.h"
+#include "ui/welcomeback/WelcomeBackMenuController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +46,17 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-enum class Screen { Main, Districts, DistrictOverlay };
+enum class Screen {
+    Main,
+    Districts,
+    DistrictOverlay,
+    Laboratory,
+    Workshop,
+    Square,
+    WelcomeBack,
+    Prestige,
+    PrestigeLoading
+};
 
 // The booted game for one benchmark, quit and its data folder removed at the end.
 class BootedGame {
@@ -93,16 +114,62 @@ public:
     std::shared_ptr<ui::FireUISystem> ui;
 };
 
-void Open(BootedGame& game, Screen screen, kernel::IFsm& cinematic)
+// Opens the screen as the game does and lets its show end (the two timed ones are measured during it).
+// False when it did not come up.
+bool Open(BootedGame& game, Screen screen, kernel::IFsm& cinematic)
 {
-    if (screen == Screen::Districts) {
-        game.ui->UiFlow()->SendEvent("MAP_BUTTON_CLICKED");
+    auto flow = [&game](const char* event) {
+        game.ui->UiFlow()->SendEvent(event);
         game.app->RunFrames(60, kFrame);
-    } else if (screen == Screen::DistrictOverlay) {
+    };
+    switch (screen) {
+    case Screen::Main:
+        return true;
+    case Screen::Districts:
+        flow("MAP_BUTTON_CLICKED");
+        return game.ui->districtsMenuController->IsVisible();
+    case Screen::DistrictOverlay:
         // The overlay alone, without the cinematic's payment and loading behind it.
         game.Container()->Resolve<game::GameSystem>()->SetFlows(nullptr, &cinematic);
         game.ui->districtCinematicMenuController->ShowMenu();
+        return true;
+    case Screen::Laboratory:
+        flow("LAB_BUTTON_CLICKED");
+        return game.ui->laboratoryMenuController->IsVisible();
+    case Screen::Workshop:
+        flow("WORKSHOP_BUTTON_CLICKED");
+        return game.ui->workshopMenuController->IsVisible();
+    case Screen::Square: {
+        auto square = game.Container()->Resolve<game::squares::ISquaresSystem>()->FindById("D01_S01");
+        if (!square) return false;
+        game.ui->squareMenuController->SetUp(square);
+        flow("SHOW_SQUARE_MENU");
+        return game.ui->squareMenuController->IsVisible();
     }
+    case Screen::WelcomeBack: {
+        // A time away as the start-up simulation hands it over, shown the way the flow shows it.
+        auto result = std::make_shared<game::AwaySimulationResult>();
+        result->SetMoneyGenerated(123456.0);
+        result->SetGameTimeElapsed(375);
+        result->AddAmountDelta(game::StatisticConstants::GlobalFiresDown, 12);
+        game.ui->welcomeBackMenuController->SetData(result);
+        game.ui->welcomeBackMenuController->ShowMenu();
+        game.app->RunFrames(60, kFrame);
+        return game.ui->welcomeBackMenuController->IsVisible();
+    }
+    case Screen::Prestige:
+        flow("PRESTIGE_BUTTON_CLICKED");
+        return game.ui->prestigeMenuController->IsVisible();
+    case Screen::PrestigeLoading: {
+        // The count alone, without the prestige and the change of scene it covers.
+        ui::PrestigeLoadingScreen* loading = game.ui->prestigeLoadingScreen.get();
+        if (!loading) return false;
+        loading->SetData({223.0, 1.0f, 4.0f});
+        loading->Show();
+        return true;
+    }
+    }
+    return false;
 }
 
 void ScreenFrame(benchmark::State& state, Screen screen)
@@ -114,7 +181,10 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     }
     gameuitest::RecordingFlow cinematic;
     game.app->RunFrames(60 * 10, kFrame); // warm-up: caches and buffers of the first game minutes
-    Open(game, screen, cinematic);
+    if (!Open(game, screen, cinematic)) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
     game.app->RunFrames(2, kFrame);
     const long long before = bench::Allocations();
     for (auto _ : state) game.app->Step(kFrame);
@@ -122,6 +192,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
                                                         static_cast<double>(state.iterations()));
     if (screen == Screen::DistrictOverlay && !cinematic.events.empty())
         state.SkipWithError("the overlay's show ended inside the measured frames");
+    if (screen == Screen::PrestigeLoading && game.ui->prestigeLoadingScreen->HasFinishedShowing())
+        state.SkipWithError("the loading screen's count ended inside the measured frames");
 }
 void BM_MainScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::Main); }
 BENCHMARK(BM_MainScreenFrame)->Iterations(3000);
@@ -130,6 +202,19 @@ BENCHMARK(BM_DistrictsScreenFrame)->Iterations(3000);
 // The show lasts 2.5 s: 140 frames fit inside it.
 void BM_DistrictOverlayShowFrame(benchmark::State& state) { ScreenFrame(state, Screen::DistrictOverlay); }
 BENCHMARK(BM_DistrictOverlayShowFrame)->Iterations(140);
+void BM_LaboratoryScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::Laboratory); }
+BENCHMARK(BM_LaboratoryScreenFrame)->Iterations(3000);
+void BM_WorkshopScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::Workshop); }
+BENCHMARK(BM_WorkshopScreenFrame)->Iterations(3000);
+void BM_SquareScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::Square); }
+BENCHMARK(BM_SquareScreenFrame)->Iterations(3000);
+void BM_WelcomeBackScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::WelcomeBack); }
+BENCHMARK(BM_WelcomeBackScreenFrame)->Iterations(3000);
+void BM_PrestigeScreenFrame(benchmark::State& state) { ScreenFrame(state, Screen::Prestige); }
+BENCHMARK(BM_PrestigeScreenFrame)->Iterations(3000);
+// The count lasts 3.25 s: 180 frames fit inside it after the two of the opening.
+void BM_PrestigeLoadingCountFrame(benchmark::State& state) { ScreenFrame(state, Screen::PrestigeLoading); }
+BENCHMARK(BM_PrestigeLoadingCountFrame)->Iterations(180);
 
 void StatBurst(benchmark::State& state, bool open)
 {
@@ -140,7 +225,10 @@ void StatBurst(benchmark::State& state, bool open)
     }
     game.app->RunFrames(60 * 10, kFrame);
     gameuitest::RecordingFlow cinematic;
-    if (open) Open(game, Screen::Districts, cinematic);
+    if (open && !Open(game, Screen::Districts, cinematic)) {
+        state.SkipWithError("the districts screen did not open");
+        return;
+    }
     auto statistics = game.Container()->TryResolve<meta::statistics::Primary::IStatisticsSystem>();
     if (!statistics || (open && !game.ui->districtsMenuController->IsVisible())) {
         state.SkipWithError("no statistics, or the districts screen did not open");

@@ -25,6 +25,13 @@
 #include "game/prestige/IPrestigeService.h"
 #include "kernel/time/TimeService.h"
 #include "meta/quests/FireQuestSystem.h"
+#include "meta/tutorials/ITutorialProgressService.h"
+#include "meta/tutorials/ITutorialSetting.h"
+#include "meta/tutorials/ITutorialSettingsProvider.h"
+#include "meta/tutorials/TutorialController.h"
+#include "meta/tutorials/TutorialsService.h"
+#include "meta/tutorials/game/FireTutorialProgressService.h"
+#include "meta/tutorials/game/eFireTutorial.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/Container.h"
@@ -255,6 +262,32 @@ std::string GameReport::TimedBonusSummary() const
     return "bonus " + (out.empty() ? std::string("-") : out);
 }
 
+std::string GameReport::TutorialsSummary() const
+{
+    auto c = _container;
+    auto progress = c ? c->TryResolve<meta::tutorials::Secondary::ITutorialProgressService>() : nullptr;
+    int completed = 0;
+    if (progress)
+        for (const auto& [name, value] : meta::tutorials::FireTutorialNames())
+            if (progress->IsCompleted(name)) ++completed;
+    const int total = static_cast<int>(meta::tutorials::FireTutorialNames().size());
+
+    std::string playing = "-";
+    auto runner = std::dynamic_pointer_cast<meta::tutorials::Primary::TutorialsService>(
+        c ? c->TryResolve<meta::tutorials::Primary::ITutorialsService>() : nullptr);
+    const std::string id = runner ? runner->CurrentTutorialId() : std::string();
+    const auto* controller = id.empty() ? nullptr : runner->FindController(id);
+    if (controller && controller->IsPlaying()) {
+        auto fireProgress = std::dynamic_pointer_cast<meta::tutorials::FireTutorialProgressService>(progress);
+        const int step = fireProgress ? fireProgress->StoredStep(id) : 0;
+        auto settings = c->TryResolve<meta::tutorials::Secondary::ITutorialSettingsProvider>();
+        const auto* setting = settings ? settings->FindTutorial(id) : nullptr;
+        const int steps = setting ? setting->Steps() : 0;
+        playing = fmt::format("{} {}/{}", id, step, steps);
+    }
+    return fmt::format("tutorials {}/{} {}", completed, total, playing);
+}
+
 std::string GameReport::Line() const
 {
     auto c = _container;
@@ -282,9 +315,10 @@ std::string GameReport::Line() const
     int walking = 0;
     if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) walking = walk->ActiveUnitCount();
     return fmt::format(
-        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |{}",
+        "{} | money {:.2f} | parts {:.2f} | tech {:.2f} | gems {} | money/s {:.2f} | walking {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |{}",
         clock, money, parts, tech, gems, MoneyPerSecond(), walking, CitySummary(), DangersSummary(), PrestigeSummary(),
-        UnitsSummary(), CityScenesSummary(), QuestSummary(), CardsSummary(), VipSummary(), TimedBonusSummary(), levels);
+        UnitsSummary(), CityScenesSummary(), QuestSummary(), CardsSummary(), VipSummary(), TimedBonusSummary(),
+        TutorialsSummary(), levels);
 }
 
 } // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 // The one-line summary of the running city printed once per game hour: the day and time, the three
 // balances, the gems, the money per second, the districts, squares and buildings unlocked, the stations'
-// water, the fires and disasters, and the level of every generator above level 0.
+// water, the fires and disasters, the tutorials, and the level of every generator above level 0.
 class GameReport {
 public:
     // Finds the game scene's container in the running application by itself.
@@ -47,6 +47,9 @@ public:
     // The visitors shown and waiting to be met, in balance order.
     std::string VipSummary() const;
     std::string TimedBonusSummary() const;
+    // "tutorials C/10 R": the game's ten tutorials completed, and the playing one as "ID step/steps" (its
+    // stored step, 0 before its first) or "-".
+    std::string TutorialsSummary() const;
     // Per unlocked district: its number, level and fire progress towards the next level.
     std::string DistrictsProgressSummary() const;
     long HoursReported() const { return _reported; }

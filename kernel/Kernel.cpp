@@ -141,7 +141,12 @@ platform::engine::Routine Kernel::MainChange(std::shared_ptr<SceneModel> newScen
 
     if (ui::LoadingScreen* loading = screen.get(); loading && !loading->IsVisible()) {
         loading->Show();
-        while (!_hasLoadingScreenFinishedShowing) co_await platform::engine::NextFrame{};
+        // The screen's own report of this show; a screen gone meanwhile has nothing left to wait for.
+        while (!_hasLoadingScreenFinishedShowing) {
+            ui::LoadingScreen* shown = screen.get();
+            if (!shown || shown->HasFinishedShowing()) break;
+            co_await platform::engine::NextFrame{};
+        }
     }
 
     if (_previousScene) {

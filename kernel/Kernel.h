@@ -36,6 +36,9 @@ public:
     void EnterScene(std::shared_ptr<SceneModel> newScene, ui::LoadingScreen* loadingScreen);
     void EnterScene(std::int32_t sceneId, ui::LoadingScreen* loadingScreen);
     void RestartScene();
+    // A report that stands for whichever screen the next change shows. A loading screen's own report
+    // is kept by the screen (LoadingScreen::HasFinishedShowing), so that one of an earlier show or of
+    // another screen never ends a later change's wait.
     void MarksLoadingScreenAsShown() { _hasLoadingScreenFinishedShowing = true; }
     void StartTasks();
     void StopTasks();

@@ -159,6 +159,8 @@ def menu(type_name, title, show_header, kind):
         laboratory_content(path, component, children)
     if type_name == "WorkshopMenu":
         workshop_content(path, component, children)
+    if type_name == "PrestigeMenu":
+        prestige_content(path, component, children)
     component["_showHeader"] = show_header
     component["_hideCamera"] = False
     extra = component.pop("__components", [])
@@ -253,23 +255,8 @@ def welcome_back_content(path, component, children):
                                         {"type": "Image", "color": [0.2, 0.6, 0.2, 1], "raycastTarget": False}],
                [text("MultiplierAppliedLabel", "", (0, 0), (740, 130))], active=False)
     cont = button(path, "ContinueButton", (0, 240), (500, 150), "Continue", key="UI_WELCOME_CONTINUE", anchor=(0.5, 0))
+    manager_node = manager_widget(path, "ManagerWidget", "MANAGER_OFFLINE_01", 800)
     manager = path + "/ManagerWidget"
-    multiplier = manager + "/Multiplier"
-    manager_node = node("ManagerWidget", [rect((0.5, 0), (0.5, 0), (0, 800), (900, 160)),
-                                          {"type": "Image", "color": [0.95, 0.93, 0.88, 1], "raycastTarget": False},
-                                          {"type": "ManagerInfoWidget", "_managerId": "MANAGER_OFFLINE_01",
-                                           "_managerMultiplierWidget": multiplier,
-                                           "_shopButton": manager + "/ShopButton", "_unlockedIcon": manager + "/UnlockedIcon"}],
-                        [node("Multiplier", [rect((0, 0.5), (0, 0.5), (260, 0), (440, 120)),
-                                             {"type": "ManagerMultiplierWidget", "_currentMultiplier": multiplier + "/Current",
-                                              "_nextMutliplier": multiplier + "/Next", "_arrowIcon": multiplier + "/Arrow"}],
-                              [text("Current", "", (-150, 0), (140, 100)),
-                               node("Arrow", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (60, 60)),
-                                              {"type": "Image", "raycastTarget": False}]),
-                               text("Next", "", (150, 0), (140, 100))]),
-                         button(manager, "ShopButton", (-140, 0), (220, 120), "Shop", anchor=(1, 0.5)),
-                         node("UnlockedIcon", [rect((1, 0.5), (1, 0.5), (-140, 0), (120, 120)),
-                                               {"type": "Image", "raycastTarget": False}], active=False)])
     children.extend([x2, x3, tab, cont, manager_node])
     component.update({"_moneyLabel": path + "/MoneyLabel", "_firesLabel": path + "/FiresLabel",
                       "_timeLimitLabel": path + "/TimeLimitLabel", "_timeLimitDescLabel": path + "/TimeLimitDescLabel",
@@ -278,6 +265,113 @@ def welcome_back_content(path, component, children):
                       "_multiplierAppliedLabel": path + "/MultiplierAppliedTab/MultiplierAppliedLabel",
                       "_continueButton": path + "/ContinueButton", "_managerWidget": manager,
                       "_shopMenu": "UI/Menus/ShopMenu"})
+
+
+def manager_widget(path, name, manager_id, y):
+    """A manager hired (its icon) or on offer (the shop button), with what it gives now and once hired."""
+    manager = path + "/" + name
+    multiplier = manager + "/Multiplier"
+    return node(name, [rect((0.5, 0), (0.5, 0), (0, y), (900, 160)),
+                       {"type": "Image", "color": [0.95, 0.93, 0.88, 1], "raycastTarget": False},
+                       {"type": "ManagerInfoWidget", "_managerId": manager_id,
+                        "_managerMultiplierWidget": multiplier,
+                        "_shopButton": manager + "/ShopButton", "_unlockedIcon": manager + "/UnlockedIcon"}],
+                [node("Multiplier", [rect((0, 0.5), (0, 0.5), (260, 0), (440, 120)),
+                                     {"type": "ManagerMultiplierWidget", "_currentMultiplier": multiplier + "/Current",
+                                      "_nextMutliplier": multiplier + "/Next", "_arrowIcon": multiplier + "/Arrow"}],
+                      [text("Current", "", (-150, 0), (140, 100)),
+                       node("Arrow", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (60, 60)),
+                                      {"type": "Image", "raycastTarget": False}]),
+                       text("Next", "", (150, 0), (140, 100))]),
+                 button(manager, "ShopButton", (-140, 0), (220, 120), "Shop", anchor=(1, 0.5)),
+                 node("UnlockedIcon", [rect((1, 0.5), (1, 0.5), (-140, 0), (120, 120)),
+                                       {"type": "Image", "raycastTarget": False}], active=False)])
+
+
+def prestige_content(path, component, children):
+    """The multipliers now and after a prestige, its tech reward and price over the fires bar; at the last
+    level the max tab; the money manager below."""
+    tab = path + "/PrestigeMultiplierTab"
+    bar = tab + "/PrestigeBar"
+    next_tab = tab + "/NextMultiplierTab"
+    max_tab = tab + "/MaxTab"
+    still = {"raycastTarget": False}
+    localized_title(children, "UI_PRESTIGE_TITLE")
+
+    def slider(name, color):
+        return node(name, [full(), {"type": "Slider", "interactable": False}],
+                    [node("Fill", [rect(), dict({"type": "Image", "color": color}, **still)])])
+
+    bar_node = node("PrestigeBar", [rect((0.5, 1), (0.5, 1), (0, -80), (860, 60)),
+                                    {"type": "PrestigeBar", "_currentLine": bar + "/CurrentLine",
+                                     "_currentProgress": bar + "/CurrentProgress",
+                                     "_currentFiresLabel": bar + "/CurrentFires", "_minLineCanvas": bar + "/MinLine",
+                                     "_minFiresLabel": bar + "/MinFires", "_minProgress": 0.13}],
+                    [slider("CurrentProgress", [0.95, 0.55, 0.1, 1]), slider("CurrentLine", [1, 1, 1, 0.6]),
+                     text("CurrentFires", "", (0, 60), (300, 50)),
+                     node("MinLine", [rect((1, 0), (1, 1), (0, 0), (6, 0)), {"type": "CanvasGroup"},
+                                      dict({"type": "Image", "color": [1, 1, 1, 1]}, **still)]),
+                     text("MinFires", "", (380, 60), (200, 50))])
+    price = buy_button(tab, "DoPrestigeButton", (0, 110), (520, 150), anchor=(0.5, 0))
+    price["children"].append(node("Label", [rect((0, 1), (1, 1), (0, 30), (0, 50)), {"type": "Text", "text": ""},
+                                            {"type": "TextLocalize", "key": "UI_PRESTIGE_DO", "sheet": "UI"}]))
+    tab_node = node("PrestigeMultiplierTab", [rect((0.5, 0.5), (0.5, 0.5), (0, 260), (960, 820)),
+                                              dict({"type": "Image", "color": [0.95, 0.93, 0.88, 1]}, **still),
+                                              {"type": "PrestigeMultiplierTabWidget", "_prestigeBar": bar,
+                                               "_nextMultiplierTab": next_tab, "_prestigeButton": tab + "/DoPrestigeButton",
+                                               "_maxTab": max_tab,
+                                               "_currentMoneyMultipliers": [tab + "/CurrentMultiplier",
+                                                                            max_tab + "/CurrentMultiplier"],
+                                               "_nextMoneyMultiplier": next_tab + "/NextMultiplier",
+                                               "_prestigeTechsAmount": next_tab + "/TechsAmount"}],
+                    [bar_node, text("CurrentMultiplier", "", (-250, 60), (300, 140)),
+                     node("NextMultiplierTab", [rect((0.5, 0.5), (0.5, 0.5), (150, 40), (600, 300))],
+                          [node("Arrow", [rect((0, 0.5), (0, 0.5), (60, 20), (80, 80)),
+                                          dict({"type": "Image"}, **still)]),
+                           text("NextMultiplier", "", (100, 20), (300, 140)),
+                           text("TechsAmount", "", (100, -110), (400, 90))]),
+                     price,
+                     node("MaxTab", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 560)),
+                                     dict({"type": "Image", "color": [0.3, 0.75, 0.3, 1]}, **still)],
+                          [text("CurrentMultiplier", "", (0, 80), (400, 140)),
+                           node("Label", [rect((0.5, 0.5), (0.5, 0.5), (0, -120), (600, 100)),
+                                          {"type": "Text", "text": ""},
+                                          {"type": "TextLocalize", "key": "UI_MAX", "sheet": "UI"}])], active=False)])
+    children.extend([tab_node, manager_widget(path, "MoneyManagerWidget", "MANAGER_PROFITS_01", 260)])
+    component.update({"_prestigeMultiplierWidget": tab, "_moneyManagerWidget": path + "/MoneyManagerWidget"})
+
+
+def prestige_loading_screen():
+    """Above the game menus and the top bar, below the boot screens: the scrolling background and the two
+    figures that count from before the prestige to after it."""
+    path = "UI/PrestigeLoadingScreen"
+    content = path + "/Content"
+
+    def info_tab(name, y, label):
+        here = content + "/" + name
+        return node(name, [rect((0.5, 0.5), (0.5, 0.5), (0, y), (800, 260)), {"type": "CanvasGroup", "alpha": 0},
+                           {"type": "Image", "color": [0.1, 0.1, 0.15, 0.8], "raycastTarget": False},
+                           {"type": "PrestigeLoadingScreenInfoTabWidget", "_canvasGroup": here,
+                            "_rewardLabel": here + "/Reward", "_startColor": [1, 1, 1, 1],
+                            "_endColor": [1, 0.85, 0.3, 1], "_fxParticles": here + "/Fx",
+                            "_fadeDelay": 0.3, "_fadeTime": 0.25, "_fxDelay": 0.4}],
+                    [text("Label", label, (0, 80), (700, 70)), text("Reward", "", (0, -30), (700, 140)),
+                     node("Fx", [{"type": "ParticleSystem", "playOnAwake": False}], active=False)])
+
+    comps = [full(), {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 900},
+             {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
+             {"type": "ShowUpMenuAnimation", "_content": content},
+             {"type": "PrestigeLoadingScreen", "_menuAnimation": path, "_backgroundParallax": path + "/Background",
+              "moneyWidget": content + "/MoneyTab", "techWidget": content + "/TechTab"}]
+    background = node("Background", [full(), {"type": "CanvasGroup", "alpha": 0},
+                                     {"type": "RawImage", "textureName": "prestige_parallax",
+                                      "color": [0.85, 0.2, 0.1, 1]},
+                                     {"type": "BackgroundParallax", "_canvasGroup": path + "/Background",
+                                      "_image": path + "/Background", "_baseTile": [4, 4],
+                                      "_baseResolution": [1080, 1920], "_offsetSpeed": [0.05, 0.08]}])
+    inner = node("Content", [full(), {"type": "CanvasGroup"}],
+                 [info_tab("MoneyTab", 200, "Money"), info_tab("TechTab", -200, "Tech")])
+    return node("PrestigeLoadingScreen", comps, [background, inner], active=False)
 
 
 def popup_content(type_name, path, component):
@@ -1199,7 +1293,7 @@ def ui_object(old):
                      {"type": "Image", "color": [0.05, 0.08, 0.15, 0.9]}], active=False)
     menus = node("Menus", [full()], [main_menu(), backdrop] + [menu(t, title, h, k) for t, _, title, h, k in MENUS])
     vip = vip_bar()
-    children = [keep["UIFlow"], menus, header(), vip, dialog_popup(), keep["PrestigeLoadingScreen"]]
+    children = [keep["UIFlow"], menus, header(), vip, dialog_popup(), prestige_loading_screen()]
     if "Effects" in keep:
         children.append(keep["Effects"])
     return node("UI", comps, children)

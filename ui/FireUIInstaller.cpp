@@ -10,7 +10,7 @@
 #include "ui/FireUISystem.h"
 #include "ui/cards/GachaPrizesMenuController.h"
 #include "ui/laboratory/LaboratoryMenuController.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 #include "ui/quests/QuestsMenuController.h"
 #include "ui/settings/SettingsMenuController.h"
 #include "ui/shop/ShopMenuController.h"

@@ -7,7 +7,7 @@
 #include "ui/firestation/FireStationMenu.h"
 #include "ui/laboratory/WorkshopMenu.h"
 #include "ui/laboratory/LaboratoryMenu.h"
-#include "ui/PrestigeMenu.h"
+#include "ui/prestige/PrestigeMenu.h"
 #include "ui/settings/SettingsMenu.h"
 #include "ui/districts/DistrictsMenu.h"
 #include "ui/videoprofits/VideoProfitsMenu.h"

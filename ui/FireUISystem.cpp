@@ -17,7 +17,7 @@
 #include "ui/firestation/FireStationMenuController.h"
 #include "ui/cards/GachaPrizesMenuController.h"
 #include "ui/laboratory/LaboratoryMenuController.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 #include "ui/quests/QuestsMenuController.h"
 #include "ui/settings/SettingsMenuController.h"
 #include "ui/shop/ShopMenuController.h"
@@ -230,6 +230,11 @@ std::vector<MenuControllerBase*> FireUISystem::Controllers() const
     return all;
 }
 
+bool FireUISystem::LoadingScreenInUse(const LoadingScreen& screen)
+{
+    return screen.IsVisible() || screen.InTransition();
+}
+
 void FireUISystem::InitializeInternal()
 {
     _missingLogged.clear();
@@ -245,11 +250,17 @@ void FireUISystem::InitializeInternal()
     for (MenuControllerBase* c : ScreenControllers()) c->Initialize();
     if (SmallVipWidgetsController* vip = _vipBar.get()) vip->Initialize();
     for (MenuControllerBase* c : OverlayControllers()) c->Initialize();
-    if (LoadingScreen* screen = prestigeLoadingScreen.get(); screen && !screen->IsInitialized()) {
-        // Hidden from the start whatever its object's state in the scene: a screen that initialises as
-        // visible would refuse the journey's show.
-        screen->Initialize();
-        screen->HideInstantly();
+    if (PrestigeLoadingScreen* screen = prestigeLoadingScreen.get()) {
+        // Up or on its way up, the screen belongs to the change of scene it covers, which is re-entering
+        // this interface: its count and its background play on untouched.
+        if (!screen->IsInitialized() && !LoadingScreenInUse(*screen)) {
+            // Hidden from the start whatever its object's state in the scene: a screen that initialises
+            // as visible would refuse the journey's show.
+            screen->Initialize();
+            screen->HideInstantly();
+        }
+    } else {
+        Log::Error("#UI# FireUISystem has no prestige loading screen; a prestige re-enters behind the kernel's own.");
     }
     for (MenuControllerBase* c : PopupControllers()) c->Initialize();
 }
@@ -265,7 +276,8 @@ void FireUISystem::DisposeInternal()
     for (MenuControllerBase* c : ScreenControllers()) c->Dispose();
     if (SmallVipWidgetsController* vip = _vipBar.get()) vip->Dispose();
     for (MenuControllerBase* c : OverlayControllers()) c->Dispose();
-    if (LoadingScreen* screen = prestigeLoadingScreen.get()) screen->Dispose();
+    if (PrestigeLoadingScreen* screen = prestigeLoadingScreen.get(); screen && !LoadingScreenInUse(*screen))
+        screen->Dispose();
     for (MenuControllerBase* c : PopupControllers()) c->Dispose();
 }
 

@@ -8,8 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/FireHeader.h"
 #include "ui/vip/SmallVipWidgetsController.h"
-#include "ui/framework/LoadingScreen.h"
 #include "ui/framework/UISystem.h"
+#include "ui/prestige/PrestigeLoadingScreen.h"
 
 #include <memory>
 #include <string>
@@ -139,7 +139,7 @@ public:
     std::shared_ptr<meta::IGameplayEventsListener> _gameplayEventsListener;
     platform::engine::Handle<FireHeader> _header;
     platform::engine::Handle<SmallVipWidgetsController> _vipBar;
-    platform::engine::Handle<LoadingScreen> prestigeLoadingScreen;
+    platform::engine::Handle<PrestigeLoadingScreen> prestigeLoadingScreen;
     platform::engine::Handle<platform::ui::RectTransform> menusBackground;
     platform::engine::Handle<platform::engine::AudioSource> _audioSource;
     std::string _menuOpenSound;
@@ -158,6 +158,8 @@ protected:
 
 private:
     void MakeOwnControllers();
+    // Shown or showing: the change of scene it covers owns it until its hide has ended.
+    static bool LoadingScreenInUse(const LoadingScreen& screen);
     void SendToGameFlow(const char* eventName) const;
     void PlayClip(const std::string& path, std::shared_ptr<platform::engine::AudioClip>& cache);
     FireMenu* TopFireMenu() const;

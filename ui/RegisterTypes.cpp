@@ -22,7 +22,8 @@
 #include "ui/prestige/ManagerInfoWidget.h"
 #include "ui/laboratory/WorkshopMenu.h"
 #include "ui/laboratory/LaboratoryMenu.h"
-#include "ui/PrestigeMenu.h"
+#include "ui/prestige/PrestigeLoadingScreen.h"
+#include "ui/prestige/PrestigeMenu.h"
 #include "ui/settings/SettingsMenu.h"
 #include "ui/settings/AudioSettingsWidget.h"
 #include "ui/settings/GameCenterWidget.h"
@@ -120,6 +121,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<WorkshopMenu>("WorkshopMenu");
     registry.RegisterComponent<LaboratoryMenu>("LaboratoryMenu");
     registry.RegisterComponent<PrestigeMenu>("PrestigeMenu");
+    registry.RegisterComponent<PrestigeMultiplierTabWidget>("PrestigeMultiplierTabWidget");
+    registry.RegisterComponent<PrestigeBar>("PrestigeBar");
     registry.RegisterComponent<SettingsMenu>("SettingsMenu");
     registry.RegisterComponent<AudioSettingsWidget>("AudioSettingsWidget");
     registry.RegisterComponent<GameCenterWidget>("GameCenterWidget");
@@ -183,6 +186,8 @@ void RegisterTypes(platform::engine::TypeRegistry& registry)
     registry.RegisterComponent<VideoButton>("VideoButton");
     registry.RegisterComponent<InfiniteScroll>("InfiniteScroll");
     registry.RegisterComponent<LoadingScreen>("LoadingScreen");
+    registry.RegisterComponent<PrestigeLoadingScreen>("PrestigeLoadingScreen");
+    registry.RegisterComponent<PrestigeLoadingScreenInfoTabWidget>("PrestigeLoadingScreenInfoTabWidget");
     registry.RegisterComponent<LoginErrorPopup>("LoginErrorPopup");
     registry.RegisterComponent<NewVersionPopup>("NewVersionPopup");
     registry.RegisterComponent<UISystem>("UISystem");

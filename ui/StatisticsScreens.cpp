@@ -7,7 +7,7 @@
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/cinematics/DistrictCinematicMenuController.h"
 #include "ui/districts/DistrictsMenuController.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 #include "ui/FireUISystem.h"
 
 namespace ui {

@@ -1,5 +1,5 @@
 // firecity [--frames N | --seconds S | --hours H] [--realtime] [--content DIR] [--data DIR]
-//          [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]] [--clock UNIX_SECONDS]
+//          [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]] [--clock UNIX_SECONDS] [--tutorials tap|wait]
 //
 // Loads the initial scene named in <content>/application.json and runs frames headless: in real
 // time at the target frame rate until SIGINT or SIGTERM, or for N frames / S seconds of frames of
@@ -11,7 +11,9 @@
 // with --dump-ui=hourly also after every report line. --debug-editor shows the debug overlay (with
 // PANEL, that panel open) once its panels are registered, again after every restart.
 // --clock pins the run's wall clock (the application's and the built-in server's) at one second, so a
-// later run's time away is the difference.
+// later run's time away is the difference. --tutorials tap (the default) lets the scripted player tap
+// whatever a running tutorial locks the input to; --tutorials wait leaves the tutorials waiting while the
+// game plays on beneath them.
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devtools/editor/GameEditor.h"
+#include "devtools/headless/HeadlessTutorialPlayer.h"
 #include "game/GameReport.h"
 #include "game/FireTypes.h"
 #include "kernel/KernelSettings.h"
@@ -70,6 +73,7 @@ struct Args {
     std::string data;
     std::optional<std::optional<std::string>> debugEditor;
     std::optional<std::int64_t> clock;
+    bool tapTutorials = true;
 };
 
 int ConfigError(const std::string& message)
@@ -144,6 +148,15 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
                 return false;
             }
             args.clock = n;
+        } else if (a == "--tutorials") {
+            const char* v = value("tap or wait");
+            if (!v) return false;
+            const std::string mode = v;
+            if (mode != "tap" && mode != "wait") {
+                error = fmt::format("--tutorials needs tap or wait, not \"{}\"", mode);
+                return false;
+            }
+            args.tapTutorials = mode == "tap";
         } else if (a == "--realtime") {
             args.realtime = true;
         } else if (a == "--content") {
@@ -157,7 +170,7 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error)
         } else {
             error = fmt::format("unknown option \"{}\" (usage: firecity [--frames N | --seconds S | --hours H] [--realtime] "
                                 "[--content DIR] [--data DIR] [--dump-ui[=exit|hourly]] [--debug-editor[=PANEL]] "
-                                "[--clock UNIX_SECONDS])",
+                                "[--clock UNIX_SECONDS] [--tutorials tap|wait])",
                                 a);
             return false;
         }
@@ -332,6 +345,9 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
     game::GameReport report;
+    // Nobody plays a headless run either: with tap, what a running tutorial locks the input to is tapped.
+    std::optional<devtools::HeadlessTutorialPlayer> tutorialPlayer;
+    if (args.tapTutorials) tutorialPlayer.emplace(app);
     bool startPrinted = false;
     bool noteTapped = false;
     auto print = [](const std::string& line) {
@@ -378,6 +394,7 @@ int main(int argc, char** argv)
         } else {
             noteTapped = false;
         }
+        if (tutorialPlayer) tutorialPlayer->AfterFrame();
         if (line) {
             std::fputs((*line + "\n").c_str(), stdout);
             std::fflush(stdout);

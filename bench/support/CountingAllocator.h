@@ -23,11 +23,19 @@ inline long long Allocations()
     return g_allocations.load(std::memory_order_relaxed);
 }
 
+// Those of the calling thread alone: a booted game's server and HTTP threads allocate on their own time.
+inline thread_local long long t_allocations = 0;
+inline long long ThreadAllocations()
+{
+    return t_allocations;
+}
+
 } // namespace bench
 
 void* operator new(std::size_t size)
 {
     bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++bench::t_allocations;
     if (auto hook = bench::g_onAllocation.load(std::memory_order_relaxed)) hook(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();

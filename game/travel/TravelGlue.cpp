@@ -10,6 +10,7 @@
 #include "kernel/audio/IMusicService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Await.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "ui/FireUISystem.h"
 
@@ -40,6 +41,10 @@ platform::engine::Task<void> TravelSceneChangerService::TravelToCityScene()
         co_return;
     }
     ui::LoadingScreen* screen = _uiSystem ? _uiSystem->prestigeLoadingScreen.get() : nullptr;
+    // Without the interface's own screen the kernel's covers the change (the interface said so once).
+    if (!screen && !kernel->settings()->defaultLoadingScreenName.empty())
+        if (auto* object = platform::engine::GameObject::Find(kernel->settings()->defaultLoadingScreenName))
+            screen = object->GetComponent<ui::LoadingScreen>();
     kernel->EnterScene(scene, screen);
     do {
         co_await platform::engine::WaitForEndOfFrame{};

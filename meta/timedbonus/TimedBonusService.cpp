@@ -24,19 +24,30 @@ void TimedBonusService::Inject(platform::di::Container& container)
 
 void TimedBonusService::Tick(float deltaTime)
 {
-    if (_controllers.empty()) return;
-    for (auto& controller : _controllers) {
-        controller->Tick(deltaTime);
-        if (controller->RemainingSeconds <= 0.0f) {
-            _typesToRemove.push_back(controller->Type);
-            if (_listener) _listener->OnTimedBonusFinished(*controller);
-        } else if (_listener) {
-            _listener->OnTimedBonusTick(*controller);
+    // Counted before the walk: a listener that starts a bonus appends to the list, and the new one first
+    // counts down on the next tick.
+    const size_t running = _controllers.size();
+    if (running == 0) return;
+    ITimedBonusEventListener* const listener = _listener.get();
+    for (size_t i = 0; i < running; ++i) {
+        TimedBonusController& bonus = *_controllers[i];
+        bonus.Tick(deltaTime);
+        if (bonus.RemainingSeconds <= 0.0f) {
+            _typesToRemove.push_back(bonus.Type);
+            if (listener) listener->OnTimedBonusFinished(bonus);
+        } else if (listener) {
+            listener->OnTimedBonusTick(bonus);
         }
     }
-    for (eTimedBonus type : _typesToRemove) {
-        std::erase_if(_controllers, [type](const auto& controller) { return controller->Type == type; });
-    }
+    if (_typesToRemove.empty()) return;
+    // Only the bonuses that ended on this walk go: one a listener started meanwhile, even of an ended kind,
+    // stays and runs.
+    const auto walked = _controllers.begin() + static_cast<std::ptrdiff_t>(running);
+    const auto kept = std::remove_if(_controllers.begin(), walked, [this](const auto& controller) {
+        return controller->RemainingSeconds <= 0.0f &&
+               std::find(_typesToRemove.begin(), _typesToRemove.end(), controller->Type) != _typesToRemove.end();
+    });
+    _controllers.erase(kept, walked);
     _typesToRemove.clear();
 }
 

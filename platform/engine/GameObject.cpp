@@ -26,6 +26,7 @@ GameObject::~GameObject()
     // Children first, then components in reverse order, the transform last.
     std::vector<Transform*> kids;
     kids.swap(transform_->children_);
+    transform_->ChildrenChanged();
     for (Transform* k : kids) {
         k->parent_ = nullptr;
         delete k->gameObject();
@@ -41,6 +42,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        go->transform_->NotePlace(parent->children_.size() - 1);
+        parent->ChildrenChanged();
         go->scene_ = parent->gameObject()->scene_;
         go->isTemplate_ = parent->gameObject()->isTemplate_;
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;

@@ -137,10 +137,13 @@ GameObject* SceneLoader::Make(Node& node, SceneRecord* scene)
         GameObject* parent = nodes_[static_cast<size_t>(node.parent)].object;
         go->transform_->parent_ = parent->transform_;
         parent->transform_->children_.push_back(go->transform_);
+        go->transform_->NotePlace(parent->transform_->children_.size() - 1);
+        parent->transform_->ChildrenChanged();
         go->scene_ = parent->scene_;
         go->isTemplate_ = parent->isTemplate_;
     } else {
         scene->roots.push_back(go);
+        go->transform_->NotePlace(scene->roots.size() - 1);
         go->scene_ = scene;
         go->isTemplate_ = scene->isTemplates;
         roots_.push_back(go);

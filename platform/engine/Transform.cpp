@@ -254,9 +254,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     // Detach from the old place.
     if (parent_) {
-        // A transform is among its parent's children once: the scan stops where it is found.
         auto& sib = parent_->children_;
-        if (auto at = std::find(sib.begin(), sib.end(), this); at != sib.end()) sib.erase(at);
+        if (const size_t at = PlaceIn(sib, this); at < sib.size()) sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(at));
+        parent_->ChildrenChanged();
         parent_ = nullptr;
     } else if (world && go->scene_) {
         world->RemoveRoot(go);
@@ -265,6 +265,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        NotePlace(parent->children_.size() - 1);
+        parent->ChildrenChanged();
         if (world && go->scene_ != parent->gameObject()->scene_)
             world->SetTreeScene(go, parent->gameObject()->scene_);
         else if (!world)
@@ -283,7 +285,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     if (world) {
         world->Placed(go);
-        world->RefreshActive(go);
+        // Only a change of the object's own active state can change any below it.
+        GameObject* above = parent_ ? parent_->gameObject() : nullptr;
+        if (go->activeInHierarchy_ != (go->activeSelf_ && (above ? above->activeInHierarchy_ : true)))
+            world->RefreshActive(go);
     }
     if (oldParent) oldParent->NotifyWatcher();
     if (parent_) parent_->NotifyWatcher();
@@ -293,27 +298,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 int Transform::GetSiblingIndex() const
 {
     const GameObject* go = gameObject();
-    if (parent_) {
-        auto& sib = parent_->children_;
-        return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
-    }
-    if (go->scene_) {
-        auto& roots = go->scene_->roots;
-        return static_cast<int>(std::find(roots.begin(), roots.end(), go) - roots.begin());
-    }
+    if (parent_) return static_cast<int>(PlaceIn(parent_->children_, this));
+    if (go->scene_) return static_cast<int>(PlaceIn(go->scene_->roots, go));
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index)
 {
     GameObject* go = gameObject();
-    auto move = [index](auto& list, auto* item) {
-        auto it = std::find(list.begin(), list.end(), item);
-        if (it == list.end()) return;
-        list.erase(it);
+    auto move = [this, index](auto& list, auto* item) {
+        const size_t from = PlaceIn(list, item);
+        if (from == list.size()) return;
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
         const int n = static_cast<int>(list.size());
         const int at = index < 0 ? 0 : (index > n ? n : index);
         list.insert(list.begin() + at, item);
+        NotePlace(static_cast<size_t>(at));
     };
     if (parent_) move(parent_->children_, this);
     else if (go->scene_) move(go->scene_->roots, go);

@@ -46,6 +46,13 @@ public:
     const glm::vec3& localPosition() const { Sync(); return localPosition_; }
     void SetLocalPosition(const glm::vec3& p)
     {
+        // A leaf without fence or watcher (a walker, a sign) only stores and marks itself: one
+        // byte tells, so moving thousands of them a frame tests nothing else.
+        if (hooks_ == 0) [[likely]] {
+            localPosition_ = p;
+            dirty_ |= kPosePosition | kPoseMatrix;
+            return;
+        }
         Sync();
         localPosition_ = p;
         Changed(kPosePosition | kPoseMatrix);
@@ -61,8 +68,16 @@ public:
     glm::vec3 position() const
     {
         // A fenced transform stays marked while its job runs, so the clean path needs no fence check.
-        if (dirty_ & kPosePosition) [[unlikely]]
-            CleanPosition();
+        if (dirty_ & kPosePosition) [[unlikely]] {
+            // A moved child of a clean parent (a walker read after its step) is cleaned right here,
+            // with CleanPosition's own expression; anything else goes the long way.
+            if (!(hooks_ & kHookFence) && parent_ && !(parent_->dirty_ & kPoseMatrix)) {
+                worldPosition_ = glm::vec3(parent_->worldMatrix_ * glm::vec4(localPosition_, 1.0f));
+                dirty_ &= static_cast<uint8_t>(~kPosePosition);
+            } else {
+                CleanPosition();
+            }
+        }
         return worldPosition_;
     }
     void SetPosition(const glm::vec3& p);
@@ -158,13 +173,39 @@ private:
     friend class World;
     friend class SceneLoader;
 
-    // Whether a fence or a watcher is set, beside the marks, so a change or a read tests one byte
-    // of the line it touches anyway instead of two pointers further on.
+    // Whether a fence or a watcher is set and whether there are children, beside the marks, so a
+    // change or a read tests one byte of the line it touches anyway instead of pointers further on.
     enum HookBits : uint8_t {
         kHookFence = 1,
         kHookWatcher = 2,
+        kHookChildren = 4,
     };
     void SetHook(uint8_t bit, bool on) { hooks_ = on ? hooks_ | bit : hooks_ & static_cast<uint8_t>(~bit); }
+    // Every change to children_ ends here (also from the world, the loader and object copies).
+    void ChildrenChanged() { SetHook(kHookChildren, !children_.empty()); }
+    // The index of `self` (this transform, or its object for a list of roots) in `list`, or the
+    // list's size when absent. Re-parenting and pooling ask this of lists of hundreds: the place it
+    // was last seen is tried first, then the few places before it (removals before an item move it
+    // down), then the whole list from the front.
+    template <class List, class Item>
+    size_t PlaceIn(const List& list, const Item* self) const
+    {
+        const size_t n = list.size();
+        const size_t hint = siblingHint_;
+        if (hint < n && list[hint] == self) return hint;
+        size_t at = hint < n ? hint : n;
+        for (size_t k = 0; k < 8 && at > 0; ++k)
+            if (list[--at] == self) return NotePlace(at);
+        for (at = 0; at < n; ++at)
+            if (list[at] == self) return NotePlace(at);
+        return n;
+    }
+    // Called right after `self` was put at `index` of its list.
+    size_t NotePlace(size_t index) const
+    {
+        siblingHint_ = static_cast<uint32_t>(index);
+        return index;
+    }
     void Sync() const
     {
         if (hooks_ & kHookFence) [[unlikely]]
@@ -187,8 +228,8 @@ private:
         // The watcher hears every change, also one made while the cached pose is still marked.
         NotifyWatcher();
         if ((dirty_ & what) == what) return;
-        if (children_.empty()) dirty_ |= what;
-        else MarkTree(this, what);
+        if (hooks_ & kHookChildren) MarkTree(this, what);
+        else dirty_ |= what;
     }
     static void MarkTree(Transform* t, uint8_t what);
     const glm::mat4& WorldMatrix() const
@@ -211,6 +252,9 @@ private:
     mutable glm::vec3 worldPosition_{0.0f};
     // Then what moving one and reading it again touches, on the next line at most.
     glm::vec3 localPosition_{0.0f};
+    // Where this transform was last seen among its siblings (its parent's children, or its scene's
+    // roots); see PlaceIn. In the padding before parent_.
+    mutable uint32_t siblingHint_ = 0;
     Transform* parent_ = nullptr;
     ITransformFence* fence_ = nullptr;
     ITransformWatcher* watcher_ = nullptr;

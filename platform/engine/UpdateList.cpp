@@ -14,13 +14,13 @@ size_t UpdateList::size() const
     return n;
 }
 
-size_t UpdateList::ChunkFor(const Component* c) const
+size_t UpdateList::ChunkFor(const Key& k) const
 {
     size_t lo = 0;
     size_t hi = chunks_.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (Before(last_[mid], c)) lo = mid + 1;
+        if (Less(last_[mid], k)) lo = mid + 1;
         else hi = mid;
     }
     return lo < chunks_.size() ? lo : chunks_.size() - 1;
@@ -37,49 +37,58 @@ std::unique_ptr<UpdateList::Chunk> UpdateList::NewChunk()
 
 void UpdateList::Insert(Component* c)
 {
+    const Key key = KeyOf(c);
     if (chunks_.empty()) {
         chunks_.push_back(NewChunk());
+        chunks_[0]->keys[0] = key;
         chunks_[0]->items[0] = c;
         chunks_[0]->count = 1;
-        last_.push_back(KeyOf(c));
+        last_.push_back(key);
         return;
     }
-    size_t ci = ChunkFor(c);
+    size_t ci = ChunkFor(key);
     if (chunks_[ci]->count == kChunk) {
         // Split in halves; the entry then goes to whichever half it belongs in.
         auto second = NewChunk();
         Chunk& first = *chunks_[ci];
         const uint32_t keep = kChunk / 2;
         second->count = first.count - keep;
+        std::memcpy(second->keys, first.keys + keep, second->count * sizeof(Key));
         std::memcpy(second->items, first.items + keep, second->count * sizeof(Component*));
         first.count = keep;
         chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, std::move(second));
         last_.insert(last_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, last_[ci]);
         NoteLast(ci);
-        if (Less(first.items[keep - 1], c)) ++ci;
+        if (Less(first.keys[keep - 1], key)) ++ci;
     }
     Chunk& k = *chunks_[ci];
-    Component** at = std::upper_bound(k.items, k.items + k.count, c, Less);
-    std::memmove(at + 1, at, static_cast<size_t>(k.items + k.count - at) * sizeof(Component*));
-    *at = c;
+    const uint32_t at = static_cast<uint32_t>(std::upper_bound(k.keys, k.keys + k.count, key, Less) - k.keys);
+    const size_t tail = k.count - at;
+    std::memmove(k.keys + at + 1, k.keys + at, tail * sizeof(Key));
+    std::memmove(k.items + at + 1, k.items + at, tail * sizeof(Component*));
+    k.keys[at] = key;
+    k.items[at] = c;
     ++k.count;
-    if (at == k.items + k.count - 1) NoteLast(ci);
+    if (tail == 0) NoteLast(ci);
 }
 
 bool UpdateList::Remove(Component* c)
 {
     if (chunks_.empty()) return false;
-    const size_t ci = ChunkFor(c);
+    const Key key = KeyOf(c);
+    const size_t ci = ChunkFor(key);
     Chunk& k = *chunks_[ci];
-    Component** end = k.items + k.count;
-    for (Component** at = std::lower_bound(k.items, end, c, Less); at != end && !Less(c, *at); ++at) {
-        if (*at != c) continue;
-        std::memmove(at, at + 1, static_cast<size_t>(end - at - 1) * sizeof(Component*));
+    for (uint32_t at = static_cast<uint32_t>(std::lower_bound(k.keys, k.keys + k.count, key, Less) - k.keys);
+         at < k.count && !Less(key, k.keys[at]); ++at) {
+        if (k.items[at] != c) continue;
+        const size_t tail = k.count - at - 1;
+        std::memmove(k.keys + at, k.keys + at + 1, tail * sizeof(Key));
+        std::memmove(k.items + at, k.items + at + 1, tail * sizeof(Component*));
         if (--k.count == 0) {
             if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
             chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
             last_.erase(last_.begin() + static_cast<std::ptrdiff_t>(ci));
-        } else if (at == end - 1) {
+        } else if (tail == 0) {
             NoteLast(ci);
         }
         return true;
@@ -97,7 +106,12 @@ std::vector<Component*> UpdateList::Flatten() const
 
 void UpdateList::RefreshKeys()
 {
-    ForEach([](Component* c) { c->listKey_ = c->gameObject_->orderKey_; });
+    for (auto& chunk : chunks_)
+        for (uint32_t i = 0; i < chunk->count; ++i) {
+            Component* c = chunk->items[i];
+            c->listKey_ = c->gameObject_->orderKey_;
+            chunk->keys[i].key = c->listKey_;
+        }
     for (size_t i = 0; i < chunks_.size(); ++i) NoteLast(i);
 }
 

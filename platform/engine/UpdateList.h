@@ -9,12 +9,13 @@
 namespace platform::engine {
 
 // One update list (update, late update or fixed update): components in the order their key gives
-// (object order key, then place among the object's components). Stored in chunks of a few hundred,
-// so an insertion or removal moves at most one chunk's entries, and a walk costs about what a flat
-// array costs. Not changed while it is walked: the world queues edits and applies them between walks.
+// (object order key, then place among the object's components). Stored in chunks of a few dozen,
+// each with its entries' keys beside them, so an insertion or removal searches and moves one small
+// chunk's own arrays (never the components themselves), and a walk costs about what a flat array
+// costs. Not changed while it is walked: the world queues edits and applies them between walks.
 class UpdateList {
 public:
-    static constexpr uint32_t kChunk = 256;
+    static constexpr uint32_t kChunk = 64;
 
     void Insert(Component* c);
     // Finds the component by the key it was inserted under; false when it is not here.
@@ -42,31 +43,25 @@ public:
     void RefreshKeys();
 
 private:
-    struct Chunk {
-        uint32_t count = 0;
-        Component* items[kChunk];
-    };
-    static bool Less(const Component* a, const Component* b)
-    {
-        return a->listKey_ != b->listKey_ ? a->listKey_ < b->listKey_ : a->listOrdinal_ < b->listOrdinal_;
-    }
-    // First chunk whose last entry is not before c (the chunk c belongs in), or the last chunk.
-    size_t ChunkFor(const Component* c) const;
-
-    std::unique_ptr<Chunk> NewChunk();
     struct Key {
         uint64_t key;
         uint32_t ordinal;
     };
+    struct Chunk {
+        uint32_t count = 0;
+        Key keys[kChunk];
+        Component* items[kChunk];
+    };
+    static bool Less(const Key& a, const Key& b) { return a.key != b.key ? a.key < b.key : a.ordinal < b.ordinal; }
     static Key KeyOf(const Component* c) { return Key{c->listKey_, c->listOrdinal_}; }
-    static bool Before(const Key& a, const Component* b)
-    {
-        return a.key != b->listKey_ ? a.key < b->listKey_ : a.ordinal < b->listOrdinal_;
-    }
-    void NoteLast(size_t ci) { last_[ci] = KeyOf(chunks_[ci]->items[chunks_[ci]->count - 1]); }
+    // First chunk whose last entry is not before `k` (the chunk it belongs in), or the last chunk.
+    size_t ChunkFor(const Key& k) const;
+
+    std::unique_ptr<Chunk> NewChunk();
+    void NoteLast(size_t ci) { last_[ci] = chunks_[ci]->keys[chunks_[ci]->count - 1]; }
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
-    // Each chunk's last key, so finding a chunk reads one small array instead of the components.
+    // Each chunk's last key, so finding a chunk reads one small array.
     std::vector<Key> last_;
     // Emptied chunks, kept for the next split: a list whose entries drain at one end and grow at
     // the other (a pool's parking spot) would otherwise allocate every few frames.

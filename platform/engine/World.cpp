@@ -190,6 +190,7 @@ void World::AddRoot(SceneRecord* s, GameObject* go)
 {
     if (!s) return;
     s->roots.push_back(go);
+    go->transform_->NotePlace(s->roots.size() - 1);
     SetTreeScene(go, s);
     Placed(go);
 }
@@ -198,7 +199,8 @@ void World::RemoveRoot(GameObject* go)
 {
     SceneRecord* s = go->scene_;
     if (!s) return;
-    s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
+    if (const size_t at = go->transform_->PlaceIn(s->roots, go); at < s->roots.size())
+        s->roots.erase(s->roots.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void World::SetTreeScene(GameObject* root, SceneRecord* s)
@@ -414,11 +416,14 @@ void World::DestroyObjectNow(GameObject* go)
     SceneRecord* s = go->scene_;
     if (Transform* p = go->transform_->parent_) {
         auto& sib = p->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), go->transform_), sib.end());
+        if (const size_t at = go->transform_->PlaceIn(sib, go->transform_); at < sib.size())
+            sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(at));
+        p->ChildrenChanged();
         go->transform_->parent_ = nullptr;
         p->NotifyWatcher();
     } else if (s) {
-        s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), go), s->roots.end());
+        if (const size_t at = go->transform_->PlaceIn(s->roots, go); at < s->roots.size())
+            s->roots.erase(s->roots.begin() + static_cast<std::ptrdiff_t>(at));
     }
     UnlistTree(go);
     destroyedCount_ += static_cast<int>(tree.size());
@@ -611,12 +616,12 @@ uint64_t World::KeyBefore(GameObject* go) const
     Transform* parent = go->transform_->parent_;
     if (parent) {
         const auto& sib = parent->children_;
-        const size_t i = IndexOf(sib, go->transform_);
+        const size_t i = go->transform_->PlaceIn(sib, go->transform_);
         return i > 0 && i < sib.size() ? LastDescendant(sib[i - 1]->gameObject())->orderKey_
                                        : parent->gameObject()->orderKey_;
     }
     SceneRecord* s = go->scene_;
-    const size_t i = IndexOf(s->roots, go);
+    const size_t i = go->transform_->PlaceIn(s->roots, go);
     if (i > 0 && i < s->roots.size()) return LastDescendant(s->roots[i - 1])->orderKey_;
     // The last object of the nearest earlier live scene.
     const size_t si = IndexOf(loadedOrder_, s);
@@ -632,12 +637,12 @@ uint64_t World::KeyAfter(GameObject* go) const
     GameObject* g = go;
     while (Transform* parent = g->transform_->parent_) {
         const auto& sib = parent->children_;
-        const size_t i = IndexOf(sib, g->transform_);
+        const size_t i = g->transform_->PlaceIn(sib, g->transform_);
         if (i + 1 < sib.size()) return sib[i + 1]->gameObject()->orderKey_;
         g = parent->gameObject();
     }
     SceneRecord* s = g->scene_;
-    const size_t i = IndexOf(s->roots, g);
+    const size_t i = g->transform_->PlaceIn(s->roots, g);
     if (i + 1 < s->roots.size()) return s->roots[i + 1]->orderKey_;
     for (size_t k = IndexOf(loadedOrder_, s) + 1; k < loadedOrder_.size(); ++k) {
         SceneRecord* next = loadedOrder_[k];
@@ -866,7 +871,9 @@ GameObject* World::CloneNode(const GameObject& src, ObjectRemap& map,
         GameObject* cc = CloneNode(*child->gameObject(), map, pairs);
         cc->transform_->parent_ = t;
         t->children_.push_back(cc->transform_);
+        cc->transform_->NotePlace(t->children_.size() - 1);
     }
+    t->ChildrenChanged();
     return go;
 }
 

@@ -76,9 +76,11 @@ glm::vec2 UiDriver::CenterOf(std::string_view name) const
     return {p.x, p.y};
 }
 
-void UiDriver::Tap(std::string_view name, Button button)
+void UiDriver::Tap(std::string_view name, Button button) { TapAt(CenterOf(name), button); }
+
+void UiDriver::TapAt(glm::vec2 point, Button button)
 {
-    position_ = CenterOf(name);
+    position_ = point;
     if (button == Button::Left) {
         app_.GetInput().QueueTouchBegin(fingerId_, position_);
         app_.GetInput().QueueTouchEnd(fingerId_, position_);

@@ -40,6 +40,9 @@ public:
     void Press(std::string_view name, Button button = Button::Left);
     // The same at a screen point.
     void PressAt(glm::vec2 point, Button button = Button::Left);
+    // Press and release at a screen point in one gap, as Tap does at an object: a quick tap on whatever
+    // lies there, the interface first and then the city behind it.
+    void TapAt(glm::vec2 point, Button button = Button::Left);
     // Moves the held finger by `delta` screen pixels.
     void MoveBy(glm::vec2 delta);
     void Release();

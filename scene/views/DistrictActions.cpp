@@ -127,7 +127,7 @@ void SelectPointFromBuilding::OnEnter()
 #include "scene/IFogOfWarService.h"
 #include "ui/cinematics/DistrictCinematicMenuController.h"
 #include "ui/districts/DistrictsMenuController.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 #include "ui/FireUISystem.h"
 
 namespace scene {

@@ -230,10 +230,11 @@ TEST_F(FirecityTest, AnHoursRunThatNeverPlaysEndsAfterTheStartUpBoundNamingTheWa
 // The hourly line of a new game: district 1 bound with its first square built (its special building
 // among the unlocked ones, money 45 left), the income paid once a game minute on top, and the station's
 // deposit filling from half its capacity at 2 units a second (15 s per game hour). The district's fires
-// may already burn, and nothing puts them out yet, so money per second is at most the no-fire 2.00.
+// may already burn, and nothing puts them out yet, so money per second is at most the no-fire 2.00. The
+// tutorials wait, so nothing is bought.
 TEST_F(FirecityTest, TheHourlyLineShowsTheCityOfANewGame)
 {
-    const RunResult r = Firecity("--hours 2 " + Data());
+    const RunResult r = Firecity("--tutorials wait --hours 2 " + Data());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> report;
     std::istringstream lines(r.output);

@@ -34,7 +34,7 @@
 #include "scene/units/UnitController.h"
 #include "scene/vehicles/IVehicleView.h"
 #include "ui/FireUISystem.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 
 #include <filesystem>
 #include <limits>

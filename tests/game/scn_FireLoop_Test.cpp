@@ -38,7 +38,7 @@
 #include "scene/TravelService.h"
 #include "ui/FireUISystem.h"
 #include "ui/districts/DistrictsMenuController.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 #include "kernel/time/ITimeService.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"

@@ -21,7 +21,7 @@
 #include "kernel/KernelSettings.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "ui/FireUISystem.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 
 #include <gtest/gtest.h>
 

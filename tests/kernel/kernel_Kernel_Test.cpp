@@ -116,6 +116,43 @@ TEST_F(KernelChange, AReportThatArrivedFirstSkipsTheWait)
     EXPECT_EQ(Journal(), (std::vector<std::string>{"start KExitStep"}));
 }
 
+// A loading screen whose show takes half a second, as the prestige's count does.
+class SlowLoadingScreen : public ui::LoadingScreen {
+protected:
+    platform::tween::Sequence ShowInternal() override
+    {
+        platform::tween::Sequence s = NewSequence();
+        s.AppendInterval(0.5f);
+        return s;
+    }
+};
+
+TEST_F(KernelChange, AnEarlierShowsReportDoesNotEndTheWaitForTheNewScreensShow)
+{
+    kernel->Initialize();
+    app->RunFrames(3, 0.02f);
+    // Another screen was shown and hidden before: its report belongs to it and to that show.
+    screen->Show();
+    app->RunFrames(2, 0.02f);
+    ASSERT_TRUE(screen->HasFinishedShowing());
+    screen->Hide();
+    app->RunFrames(2, 0.02f);
+    ASSERT_FALSE(screen->IsVisible());
+    auto* slow = platform::engine::GameObject::Create("Slow")->AddComponent<SlowLoadingScreen>();
+    Journal().clear();
+
+    kernel->EnterScene(Scene("A"), slow);
+    app->RunFrames(20, 0.02f);
+    EXPECT_TRUE(Journal().empty()) << "0.4 s into the show";
+    EXPECT_FALSE(slow->HasFinishedShowing());
+    app->RunFrames(10, 0.02f);
+    EXPECT_TRUE(slow->HasFinishedShowing());
+    ASSERT_FALSE(Journal().empty());
+    EXPECT_EQ(Journal().front(), "start KExitStep");
+    RunChange();
+    EXPECT_EQ(Active(), "A");
+}
+
 TEST_F(KernelChange, ALoadedSceneIsNotLoadedAgainAndTheInitialSceneIsNeverEntered)
 {
     kernel->EnterScene(Scene("A"), nullptr);

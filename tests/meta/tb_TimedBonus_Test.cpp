@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ struct Recorder final : meta::ITimedBonusEventListener {
     {
         events.push_back("finished " + Name(c));
         if (service) activeAtFinish.push_back(service->IsTimedBonusActive(c.Type));
+        if (onFinished) onFinished(c);
     }
+    std::function<void(meta::TimedBonusController&)> onFinished;
     void OnTimedBonusTick(meta::TimedBonusController& c) override { events.push_back("tick " + Name(c)); }
     int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
 };
@@ -125,6 +128,25 @@ TEST_F(TimedBonuses, BothKindsRunTogetherEachOnItsOwnTimeInCreationOrder)
     EXPECT_FLOAT_EQ(service->GetTimedBonus(eTimedBonus::InfiniteDeposit)->RemainingSeconds, 1.0f);
     service->Tick(1.0f);
     EXPECT_FALSE(service->IsTimedBonusActive(eTimedBonus::InfiniteDeposit));
+}
+
+TEST_F(TimedBonuses, ABonusRenewedAtItsOwnFinishRunsFromTheNextTick)
+{
+    service->CreateTimedBonus(eTimedBonus::SpeedX2, 1.0f, nullptr);
+    service->CreateTimedBonus(eTimedBonus::InfiniteDeposit, 5.0f, nullptr);
+    // Started again the moment it ends, while the service walks its bonuses.
+    listener->onFinished = [this](meta::TimedBonusController& c) {
+        if (c.Type == eTimedBonus::SpeedX2) service->CreateTimedBonus(eTimedBonus::SpeedX2, 3.0f, nullptr);
+    };
+    service->Tick(1.0f);
+    listener->onFinished = nullptr;
+    ASSERT_TRUE(service->IsTimedBonusActive(eTimedBonus::SpeedX2)) << "the ended one goes, the new one stays";
+    EXPECT_FLOAT_EQ(service->GetTimedBonus(eTimedBonus::SpeedX2)->RemainingSeconds, 3.0f) << "not counted on the tick that made it";
+    EXPECT_FLOAT_EQ(service->GetTimedBonus(eTimedBonus::InfiniteDeposit)->RemainingSeconds, 4.0f);
+    service->Tick(3.0f);
+    EXPECT_EQ(listener->Count("finished speed"), 2);
+    EXPECT_FALSE(service->IsTimedBonusActive(eTimedBonus::SpeedX2));
+    EXPECT_TRUE(service->IsTimedBonusActive(eTimedBonus::InfiniteDeposit));
 }
 
 TEST_F(TimedBonuses, ADurationThatIsNotFiniteIsRefusedAndOneAtOrBelowZeroEndsAtTheNextTick)

@@ -298,7 +298,9 @@ TEST(TutorialActions, EveryActionIsRegisteredUnderItsName)
                              "UnlockInput", "AddEnoughMoneyToAffordGeneratorUnlock",
                              "AddEnoughMoneyToAffordGeneratorUpgrade", "AddEnoughMoneyToAffordGeneratorUpgradeRelative",
                              "ShowScreenPointerOverElement", "HideScreenPointer", "ShowWorldPointerOverBuilding",
-                             "ShowWorldPointerOverElement", "HideWorldPointer"})
+                             "ShowWorldPointerOverElement", "HideWorldPointer", "GetDistrictInfoWidgetById",
+                             "GetVehicleInfoWidgetById", "GetResearchInfoWidgetById", "GetStationMainWidget",
+                             "GetWaterTankWidget", "GetUnitByGeneratorId"})
         EXPECT_TRUE(actions.Contains(name)) << name;
 }
 

@@ -138,6 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                      c.a->transform()->SetLocalScale({2, 1, 1});
                      c.e->transform()->SetLocalPosition({1, 1, 1});
                  }},
+        PoseCase{"move a parent whose children left and came back",
+                 [](City& c) {
+                     // C is a leaf for a moment, then a parent again: moving it must still reach E.
+                     c.e->transform()->SetParent(c.d->transform(), false);
+                     c.e->transform()->SetParent(c.c->transform(), false);
+                     c.ReadAll();
+                     c.c->transform()->SetLocalPosition({3, 0, 3});
+                 }},
+        PoseCase{"move a parent whose last child was destroyed",
+                 [](City& c) {
+                     Destroy(c.e);
+                     Application::Current().Step(1.0f / 60.0f);
+                     c.e = nullptr;
+                     GameObject* f = GameObject::Create("F", c.c->transform());
+                     f->transform()->SetLocalPosition({1, 0, 0});
+                     c.e = f;
+                     c.ReadAll();
+                     c.b->transform()->SetLocalPosition({0, -2, 0});
+                 }},
         PoseCase{"destroy a child",
                  [](City& c) {
                      c.b->transform()->SetLocalPosition({7, 0, 0});

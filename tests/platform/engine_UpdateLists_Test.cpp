@@ -195,6 +195,42 @@ TEST(UpdateListWalk, AnObjectMovedDuringTheWalkIsUpdatedOnceThisFrame)
     EXPECT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate));
 }
 
+// Re-parenting and pooling find an object among its siblings from where it was last seen; every
+// removal before it, every move and every destruction must leave the answers those of the lists.
+TEST(HierarchyPlaces, SiblingIndicesFollowRemovalsMovesAndDestruction)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    GameObject* parent = GameObject::Create("Parent");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 40; ++i) kids.push_back(GameObject::Create("Kid" + std::to_string(i), parent->transform()));
+    GameObject* other = GameObject::Create("Other");
+    auto expectTrue = [&](const char* when) {
+        const auto& list = parent->transform()->children();
+        for (size_t i = 0; i < list.size(); ++i)
+            ASSERT_EQ(list[i]->GetSiblingIndex(), static_cast<int>(i)) << when << ", child " << i;
+        const auto& roots = parent->scene().GetRootGameObjects();
+        for (size_t i = 0; i < roots.size(); ++i)
+            ASSERT_EQ(roots[i]->transform()->GetSiblingIndex(), static_cast<int>(i)) << when << ", root " << i;
+    };
+    expectTrue("made");
+    for (int i = 0; i < 20; ++i) kids[static_cast<size_t>(i)]->transform()->SetParent(other->transform());
+    expectTrue("the first half moved away");  // the rest moved down by 20, past any short search
+    kids[39]->transform()->SetSiblingIndex(0);
+    kids[25]->transform()->SetAsLastSibling();
+    expectTrue("moved among siblings");
+    kids[5]->transform()->SetParent(parent->transform());
+    kids[30]->transform()->SetParent(nullptr);
+    expectTrue("to the end and to the roots");
+    Destroy(kids[22]);
+    Destroy(other);
+    app.Step(1.0f / 60.0f);
+    expectTrue("destroyed");
+    parent->transform()->SetAsLastSibling();
+    expectTrue("a root moved");
+}
+
 // Enough components for the lists to split and drop chunks: many moves between groups, a pool
 // drained at one end and refilled at the other, and destructions, each frame checked against a full walk.
 TEST(UpdateListWalk, ManyMovesAcrossChunksKeepTheOrder)

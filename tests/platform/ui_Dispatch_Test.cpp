@@ -98,6 +98,18 @@ TEST_F(DispatchTest, ATapSendsDownUpAndClickToOneObjectAndIsNotSeenAgainAsTheMou
     EXPECT_TRUE(Take().empty()) << "the touch also moved the engine's mouse, which is not a second pointer";
 }
 
+TEST_F(DispatchTest, ATapAtAPointReachesWhatLiesThereOrNothing)
+{
+    Make<Clicker>("A", {0, 0});
+    Make<Clicker>("B", {200, 0});
+    driver->TapAt(driver->CenterOf("B"));
+    Frame();
+    EXPECT_EQ(Take(), (Events{"B:enter", "B:down", "B:up", "B:click", "B:exit"}));
+    driver->TapAt(driver->CenterOf("B") + glm::vec2(0, 300));
+    Frame();
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(DispatchTest, APressOnOneObjectReleasedOnAnotherSendsTheUpToThePressedOneAndNoClick)
 {
     Make<Clicker>("A", {0, 0});

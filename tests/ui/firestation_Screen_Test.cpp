@@ -13,6 +13,9 @@
 #include "scene/points/PointsSubController.h"
 #include "ui/firestation/FireStationMenu.h"
 #include "ui/firestation/FireStationMenuController.h"
+#include "ui/mainmenu/FirestationButtonWidget.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,11 @@ protected:
         menu->_perksContent = H(Content<ui::FireStationPerksContent>(root, templates, "PerksContent"));
         auto* tabs = Child(root, "BottomTabs");
         menu->_bottomTabGroup = H(tabs->AddComponent<ui::FireTabButtonsGroup>());
+        for (const char* name : {"VehiclesTabButton", "PerksTabButton"}) {
+            auto* button = Child(tabs, name)->AddComponent<ui::FireTabButton>();
+            button->_background = H(button->gameObject()->AddComponent<platform::ui::Image>());
+            menu->_bottomTabGroup->_buttons.push_back(H(button));
+        }
         container->InjectGameObject(*root);
         menu->Initialize();
         controller = container->Resolve<ui::FireStationMenuController>();
@@ -194,7 +202,9 @@ TEST_F(StationScreen, TabsListVehiclesByTypeAndUpgradesUnderTheirFirstRequiredRe
         << "first-appearance order, the station's order within a type";
     const auto perks = TabTitles(menu->PerksContent());
     ASSERT_EQ(perks.size(), 1u) << "the research without upgrades gets no tab";
-    EXPECT_NE(perks[0].find(": UPGRADE_A UPGRADE_B"), std::string::npos) << perks[0];
+    EXPECT_EQ(perks[0].substr(perks[0].find(':')), ": UPGRADE_A UPGRADE_B")
+        << "an upgrade whose research is its second requirement is no perk";
+    EXPECT_EQ(menu->_bottomTabGroup->SelectedTabButtonIndex(), 1) << "the perks button is the selected one";
     EXPECT_EQ(relay->heard, std::vector<std::string>{}) << "opening on a tab is not the player's choice";
     Step(0.45f);
     EXPECT_TRUE(menu->PerksContent()->gameObject()->activeSelf());
@@ -223,6 +233,41 @@ TEST_F(StationScreen, TabsListVehiclesByTypeAndUpgradesUnderTheirFirstRequiredRe
     EXPECT_TRUE(menu->VehiclesContent()->Tabs().empty());
     controller->Setup(ui::FireStationMenu::eTabGroup::VEHICLES);
     EXPECT_EQ(TabTitles(menu->VehiclesContent()).size(), 2u);
+}
+
+// The main screen's station number asks the same search as the station screen.
+TEST_F(StationScreen, TheMainScreensStationNumberFollowsTheNearestStationWithOnePunchPerChange)
+{
+    Records();
+    BuildScreen();
+    BindDistrict(1);
+    auto* root = Child(nullptr, "MainStationButton");
+    auto* widget = root->AddComponent<ui::FirestationButtonWidget>();
+    auto* icon = Child(root, "Icon")->AddComponent<platform::ui::RectTransform>();
+    widget->_icon = H(icon);
+    widget->_text = H(Label(root, "Label"));
+    widget->_text->text = "1";
+    widget->InjectDependencies(stations, camera);
+    widget->Initialize();
+    auto& tweens = platform::tween::TweenManager::Current();
+    const void* punched = static_cast<const void*>(icon->transform());
+    widget->Refresh();
+    EXPECT_EQ(widget->_text->text, "1");
+    EXPECT_FALSE(tweens.IsTweening(punched)) << "the first refresh on station 1 changes nothing";
+
+    districts->FindByNumber(2)->UnlockFree();
+    BindDistrict(2);
+    auto* marker = stations->FindByDistrict(2)->Points()->FindFirstOfType(scene::ePointType::WorldUI);
+    dynamic_cast<platform::engine::Component*>(marker->View())->transform()->SetPosition(camera->FocusedPoint());
+    widget->Refresh();
+    EXPECT_EQ(widget->_text->text, "2");
+    EXPECT_TRUE(tweens.IsTweening(punched));
+    Step(0.25f);
+    EXPECT_FALSE(tweens.IsTweening(punched)) << "one punch of 0.2 s";
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.0f);
+    widget->Refresh();
+    EXPECT_EQ(widget->_text->text, "2");
+    EXPECT_FALSE(tweens.IsTweening(punched)) << "the same district again: no punch";
 }
 
 TEST_F(StationScreen, TheTankShowsItsWaterAndItsUpgradesAndReports)
@@ -272,7 +317,16 @@ TEST_F(StationScreen, TheTankShowsItsWaterAndItsUpgradesAndReports)
     EXPECT_FLOAT_EQ(water->Capacity(), station->Deposit()->Capacity()) << "the deposit refreshed";
     generation->GeneratorBaseModel()->level = 1;
     tank->_upgradeButton->onClick.Invoke();
+    EXPECT_EQ(generation->Level(), 2);
     EXPECT_EQ(relay->heard, (std::vector<std::string>{"capacity", "generation:2"}));
+
+    // The money went between the buttons' tick and the taps: a refused level is no upgrade to report.
+    wallet->wallets["Money"] = 0;
+    tank->_expandButton->onClick.Invoke();
+    tank->_upgradeButton->onClick.Invoke();
+    EXPECT_EQ(capacity->Level(), before + 1);
+    EXPECT_EQ(generation->Level(), 2);
+    EXPECT_EQ(relay->heard.size(), 2u);
 }
 
 TEST_F(StationScreen, TheCaptainIsPaidWhenTheMoneyCoversIt)

@@ -270,7 +270,7 @@ TEST_F(FireUISystemTest, InitialisesAndDisposesItsPartsInTheirFixedOrder)
     system->_header = traced(headerObject->AddComponent<TracedOnly<ui::FireHeader>>(), "header");
     auto* vipObject = platform::engine::GameObject::Create("VipBar", system->transform());
     system->_vipBar = traced(vipObject->AddComponent<TracedOnly<ui::SmallVipWidgetsController>>(), "vip bar");
-    system->prestigeLoadingScreen = traced(face->Menu<TracedOnly<ui::LoadingScreen>>("PrestigeLoadingScreen"), "loading screen");
+    system->prestigeLoadingScreen = traced(face->Menu<TracedOnly<ui::PrestigeLoadingScreen>>("PrestigeLoadingScreen"), "loading screen");
     auto* main = traced(face->Menu<Traced<ui::SettingsMenu>>("MainMenu"), "main menu");
     system->_mainMenu = main;
     auto settingsTraced = std::make_shared<Traced<ui::SettingsMenuController>>();

@@ -4,6 +4,8 @@
 #include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorsSystem.h"
 #include "meta/formats/Formats.h"
+#include "scene/units/IUnitSystem.h"
+#include "scene/units/UnitController.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,7 @@ TEST_F(CardWidgets, TheTierBarFollowsTheTierTables)
         SCOPED_TRACE(c.level);
         SetLevel("TRUCK_A", c.level);
         card->SetData(Generator("TRUCK_A"));
+        ASSERT_EQ(Generator("TRUCK_A")->IsAtMaxLevel(), c.level == 100);
         EXPECT_NEAR(bar->_progress->value(), c.fill, 1e-5f);
         EXPECT_EQ(bar->_current->text, c.current);
         EXPECT_EQ(bar->_next->text, c.next);
@@ -160,6 +163,135 @@ TEST_F(CardWidgets, TheTierBarFollowsTheTierTables)
     EXPECT_EQ(bar->_currentMultiplier->text, "X1,500");
 }
 
+TEST_F(CardWidgets, AResearchCapBelowTheRecordsMaximumKeepsTheTierFill)
+{
+    auto& truck = generatorRecords->Add("D01_TRUCK_A", "Truck", 15);
+    truck.bonusLevels = {1, 10, 25, 50};
+    truck.bonusMultipliers = {1, 2, 3, 4};
+    truck.maxLevel = 100;
+    truck.requiredGeneratorsIds = {"RESEARCH_CAP"};
+    truck.requiredGeneratorsLevels = {1};
+    auto& cap = generatorRecords->Add("RESEARCH_CAP", "Research", 1);
+    cap.bonusType = "MaxLevel";
+    cap.baseBonus = 20;
+    cap.bonusPerLevel = 0;
+    Build();
+    SetLevel("RESEARCH_CAP", 1);
+    SetLevel("D01_TRUCK_A", 20);
+    ASSERT_TRUE(Generator("D01_TRUCK_A")->IsAtMaxLevel()) << "held at 20 by the research";
+    auto* card = Card();
+    card->SetData(Generator("D01_TRUCK_A"));
+    auto* bar = card->_progressBarWidget.get();
+    EXPECT_EQ(bar->_current->text, "10");
+    EXPECT_EQ(bar->_next->text, "25");
+    EXPECT_NEAR(bar->_progress->value(), 10.0f / 15.0f, 1e-5f) << "the normal branch, not a full bar";
+    EXPECT_EQ(bar->_currentMultiplier->text, "X2");
+    EXPECT_TRUE(Shown(card->_maxTab)) << "no level to buy";
+}
+
+TEST_F(CardWidgets, ProductionShowsTheLevelsOutputAndWhatTheNextLevelAdds)
+{
+    auto& r = generatorRecords->Add("GEN", "Square", 5);
+    gen_test::FillWorkedExample(r);
+    Build();
+    auto* card = Card();
+    auto* productionObject = Child(card->gameObject(), "Production");
+    auto* production = productionObject->AddComponent<ui::ProductionWidget>();
+    production->_currentLabel = H(Label(productionObject, "Current"));
+    production->_nextLabel = H(Label(productionObject, "Next"));
+    production->_iconNext = H(Child(productionObject, "IconNext"));
+    card->_productionWidget = H(production);
+
+    struct Case {
+        int level;
+        const char* current;
+        bool next;
+        const char* added;
+    };
+    // The worked example makes 50 at level 9 and 110 at level 10, where the second tier doubles it.
+    for (const Case& c : {Case{9, "50", true, "+60"}, Case{1, "10", true, "+5"}, Case{100, nullptr, false, nullptr}}) {
+        SCOPED_TRACE(c.level);
+        SetLevel("GEN", c.level);
+        card->SetData(Generator("GEN"));
+        const std::string current =
+            c.current ? c.current : meta::Formats::ToNumberFormat(Generator("GEN")->GeneratorCalculator()->GetProduction(c.level));
+        EXPECT_EQ(production->_currentLabel->text, current);
+        EXPECT_EQ(Shown(production->_nextLabel), c.next);
+        EXPECT_EQ(Shown(production->_iconNext), c.next);
+        if (c.next) {
+            EXPECT_EQ(production->_nextLabel->text, c.added);
+        }
+    }
+}
+
+// Units found by the generator they belong to, counting the searches.
+class Units final : public scene::IUnitSystem {
+public:
+    std::vector<std::shared_ptr<scene::UnitController>> units;
+    mutable int searches = 0;
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    std::shared_ptr<scene::UnitController> Create(const std::string&, int) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    std::shared_ptr<scene::UnitController> FindById(const std::string&) const override { return nullptr; }
+    std::vector<std::shared_ptr<scene::UnitController>> FindAll(const Predicate&) const override { return {}; }
+    std::shared_ptr<scene::UnitController> FindFirst(const Predicate& test) const override
+    {
+        ++searches;
+        for (const auto& unit : units)
+            if (test(*unit)) return unit;
+        return nullptr;
+    }
+};
+
+TEST_F(CardWidgets, AVehiclesBonusIsItsUnitsTankAtEachLevelAndNothingWithoutAUnit)
+{
+    for (const char* id : {"TRUCK_A", "TRUCK_B"}) {
+        auto& r = generatorRecords->Add(id, "Truck", 15);
+        r.bonusType = "Capacity";
+        r.bonusLevels = {1, 10};
+        r.bonusMultipliers = {1, 2};
+        r.baseBonus = 100;
+        r.bonusPerLevel = 25;
+    }
+    settings.bonuses = {{"Capacity", "icon_bonus_capacity", ui::BonusFormat::SIMPLE_NUMBER, false}};
+    auto units = std::make_shared<Units>();
+    unitSystem = units;
+    Build();
+    // TRUCK_A's unit, a decoy of another generator before it.
+    for (const char* id : {"TRUCK_Z", "TRUCK_A"}) {
+        auto unit = std::make_shared<scene::UnitController>();
+        unit->unitModel().AssociatedGeneratorId = id;
+        unit->Generator = generators->Find("TRUCK_A");
+        unit->Deposit = std::make_shared<scene::UnitDepositSubController>(unit.get());
+        units->units.push_back(unit);
+    }
+    units->units[0]->Generator = nullptr;
+    SetLevel("TRUCK_A", 9);
+    SetLevel("TRUCK_B", 9);
+    auto* card = Card<ui::VehicleBonusWidget>();
+    auto* bonus = card->_bonusWidget.get();
+
+    card->SetData(Generator("TRUCK_A"));
+    const auto& tank = *units->units[1]->Deposit;
+    ASSERT_FLOAT_EQ(tank.GetCapacityAtLevel(9), 1.0f + 100.0f + 25.0f * 8.0f) << "tier bonus plus the level's bonus";
+    EXPECT_EQ(bonus->_currentLabel->text, meta::Formats::ToBonusFormat(tank.GetCapacityAtLevel(9), false));
+    EXPECT_EQ(bonus->_nextLabel->text, meta::Formats::ToBonusFormat(tank.GetCapacityAtLevel(10), false));
+    EXPECT_NE(bonus->_currentLabel->text, bonus->_nextLabel->text);
+    EXPECT_EQ(bonus->_icon->spriteName, "icon_bonus_capacity");
+    const int searches = units->searches;
+    SetLevel("TRUCK_A", 10);
+    card->Refresh();
+    EXPECT_EQ(bonus->_currentLabel->text, meta::Formats::ToBonusFormat(tank.GetCapacityAtLevel(10), false));
+    EXPECT_EQ(units->searches, searches) << "the unit is kept while the card shows the same generator";
+
+    // Another generator: its own unit is looked for, and there is none.
+    card->SetData(Generator("TRUCK_B"));
+    EXPECT_EQ(bonus->_currentLabel->text, meta::Formats::ToBonusFormat(0.0f, false));
+    EXPECT_EQ(bonus->_nextLabel->text, meta::Formats::ToBonusFormat(0.0f, false));
+}
+
 TEST_F(CardWidgets, BonusesPrintAsTheirTypeAsks)
 {
     auto& ratio = generatorRecords->Add("RATIO", "Research", 1);
@@ -177,6 +309,10 @@ TEST_F(CardWidgets, BonusesPrintAsTheirTypeAsks)
     hose.bonusPerLevel = 0.1f;
     settings.bonuses = {{"Hose", "icon_bonus_hose", ui::BonusFormat::PERCENTAGE, false},
                         {"Unheard2", "x", ui::BonusFormat::PERCENTAGE, true}};
+    auto& tank = generatorRecords->Add("TANK", "Upgrade", 1);
+    tank.bonusType = "Tank";
+    tank.baseBonus = 2;
+    tank.bonusPerLevel = 1;
     globals->values["FIRE_EXTINGUISH_SPEED"] = 5;
     Build();
     auto* card = Card();
@@ -204,6 +340,16 @@ TEST_F(CardWidgets, BonusesPrintAsTheirTypeAsks)
     card->SetData(Generator("HOSE"));
     EXPECT_EQ(bonus->_icon->spriteName, "icon_bonus_hose");
     EXPECT_EQ(bonus->_currentLabel->text, meta::Formats::ToBonusPercentageFormat(0.2f, false));
+
+    // The same values relative to the base bonus: 4 over a base of 2 is +100 %, not +400 %.
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative);
+        settings.bonuses = {{"Tank", "icon_bonus_tank", ui::BonusFormat::PERCENTAGE, relative}};
+        SetLevel("TANK", 3);
+        card->SetData(Generator("TANK"));
+        EXPECT_EQ(bonus->_currentLabel->text, meta::Formats::ToBonusPercentageFormat(relative ? 1.0f : 4.0f, false));
+        EXPECT_EQ(bonus->_nextLabel->text, meta::Formats::ToBonusPercentageFormat(relative ? 1.5f : 5.0f, false));
+    }
 
     // A relative value against a base of 0 is no change, not infinity.
     EXPECT_EQ(settings.FormatRelativeValue(0.0f, 5.0f, false), meta::Formats::ToBonusPercentageFormat(0.0f, false));

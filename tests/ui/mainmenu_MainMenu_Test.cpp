@@ -19,6 +19,15 @@
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/mainmenu/FirestationButtonWidget.h"
 #include "ui/mainmenu/TimedBonusWidget.h"
+#include "meta/quests/FireQuestListeners.h"
+#include "meta/quests/FireQuestSystem.h"
+#include "meta/quests/QuestGroupController.h"
+#include "meta/quests/QuestsInstaller.h"
+#include "meta/statistics/StatisticsSystem.h"
+#include "platform/di/Container.h"
+#include "server/gamedata/GameDynamicModel.h"
+#include "server/gamedata/GameStaticModel.h"
+#include "ui/quests/QuestCompletedWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -344,6 +353,69 @@ TEST_F(MainMenu, TheRecommendedQuestIsHiddenAtRefreshAndAtEveryShow)
     recommended->Show();
     menu->ShowInstantly();
     EXPECT_FALSE(recommended->IsVisible()) << "hidden at every show";
+}
+
+// A quest system whose active group holds one quest the server marked completed.
+struct CompletedQuest {
+    std::shared_ptr<server::gamedata::GameStaticModel> statics = std::make_shared<server::gamedata::GameStaticModel>();
+    std::shared_ptr<server::gamedata::GameDynamicModel> dynamics = std::make_shared<server::gamedata::GameDynamicModel>();
+    std::shared_ptr<platform::di::Container> container = platform::di::Container::Create(nullptr, "quests");
+    std::shared_ptr<meta::FireQuestSystem> system = std::make_shared<meta::FireQuestSystem>();
+
+    CompletedQuest()
+    {
+        auto definition = std::make_shared<server::gamedata::QuestStaticModel>();
+        definition->id = "Q";
+        definition->resolved_at_server = true;
+        statics->SetQuest("Q", definition);
+        auto record = std::make_shared<server::gamedata::QuestDynamicModel>();
+        record->id = "rec_Q";
+        record->template_id = "Q";
+        record->set_is_completed(true);
+        dynamics->SetQuest("rec_Q", record);
+        auto group = std::make_shared<server::gamedata::QuestGroupDynamicModel>();
+        group->id = "G";
+        group->quests = {"rec_Q"};
+        dynamics->SetQuestsGroup("G", group);
+        auto& c = *container;
+        c.Bind<server::gamedata::IGameStaticModel>().FromInstance(std::static_pointer_cast<server::gamedata::IGameStaticModel>(statics));
+        c.Bind<server::gamedata::IGameDynamicModel>().FromInstance(std::static_pointer_cast<server::gamedata::IGameDynamicModel>(dynamics));
+        c.Bind<meta::statistics::Primary::IStatisticsSystem>().FromInstance(
+            std::static_pointer_cast<meta::statistics::Primary::IStatisticsSystem>(
+                std::make_shared<meta::statistics::Primary::StatisticsSystem>()));
+        meta::QuestsInstaller module(false);
+        c.Install(module);
+        c.Bind<meta::IQuestPersistentService>().To<meta::FireQuestPersistentService>().AsSingle();
+        c.Build();
+        system->ActiveQuestGroup = c.Resolve<meta::QuestGroupController>();
+        system->ActiveQuestGroup->Initialize("G");
+    }
+    ~CompletedQuest() { container->Dispose(); }
+};
+
+TEST_F(MainMenu, ACompletedQuestIsAnnouncedOnlyWhileTheScreenShows)
+{
+    CompletedQuest quests;
+    ASSERT_TRUE(quests.system->IsAnyQuestCompleted());
+    menu->InjectMainMenu(auth, quests.system, currencies, prestige);
+    auto* object = GameObject::Create("QuestCompletedButton", menu->transform());
+    object->AddComponent<platform::ui::CanvasGroup>();
+    auto* notice = object->AddComponent<ui::QuestCompletedWidget>();
+    notice->_canvasGroup = object->GetComponent<platform::ui::CanvasGroup>();
+    menu->_questCompletedWidget = notice;
+    menu->Initialize();
+    menu->HideInstantly();
+    notice->gameObject()->SetActive(false);
+    ASSERT_TRUE(notice->Announced().empty());
+    const int recomputed = menu->AlertRecomputations();
+    menu->Refresh();
+    EXPECT_EQ(menu->AlertRecomputations(), recomputed + 1) << "the badges refresh while hidden";
+    EXPECT_TRUE(notice->Announced().empty()) << "no notice while hidden";
+    menu->ShowInstantly();
+    menu->Refresh();
+    EXPECT_EQ(notice->Announced(), std::vector<std::string>{"rec_Q"});
+    menu->Dispose();
+    menu->InjectMainMenu(auth, nullptr, currencies, prestige);
 }
 
 TEST_F(MainMenu, TheStationNumberChangesWithAPunchThatNeverStacks)

@@ -33,6 +33,14 @@ int DialogCharacters(const std::string& text) { return ui::DialogMessageWidget::
 
 using scntest::Block;
 
+// The dump line of the dialogue's message, from its first "Message [" line.
+std::string MessageLine(const std::string& block)
+{
+    const size_t at = block.find(" Message [");
+    if (at == std::string::npos) return {};
+    return block.substr(at, block.find('\n', at) - at);
+}
+
 class MainScreenDialogue : public scntest::InterfaceScenario {
 protected:
     MainScreenDialogue() : InterfaceScenario("scn_mainscreen") {}
@@ -99,12 +107,21 @@ TEST_F(MainScreenDialogue, ATutorialLineTypesCompletesOnATapAndIsDismissedOnTheN
     platform::ui::EventSystem::RaycastAll(driver->CenterOf("SimplePanel"), hits);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().gameObject->name(), "DialogBackgroundButton");
-    // Half the line, within a frame's worth of typing at 40 a second (and the frame the step lands on).
-    EXPECT_NEAR(message->maxVisibleCharacters, n / 2, 2 * 40.0 / 60.0 + 1) << popup;
+    // Half the line, within a frame's worth of typing at 40 a second (and the frame the step lands on), as
+    // the dump's message line tells it.
+    const std::string typed = MessageLine(popup);
+    const size_t chars = typed.find(" chars=");
+    ASSERT_NE(chars, std::string::npos) << popup;
+    const int k = std::stoi(typed.substr(chars + 7));
+    EXPECT_EQ(std::stoi(typed.substr(typed.find('/', chars) + 1)), n) << typed;
+    EXPECT_NEAR(k, n / 2, 2 * 40.0 / 60.0 + 1) << popup;
+    EXPECT_EQ(k, message->maxVisibleCharacters);
 
     driver->Tap("DialogBackgroundButton");
     Step(kFrame);
-    EXPECT_EQ(message->maxVisibleCharacters, -1) << "the whole line shows";
+    const std::string whole = MessageLine(Block(platform::ui::DumpVisibleTree(), "DialogPopup"));
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(whole.find("chars="), std::string::npos) << "the whole line shows\n" << whole;
     EXPECT_EQ(dispatched, 0);
     driver->Tap("DialogBackgroundButton");
     Step(kFrame);

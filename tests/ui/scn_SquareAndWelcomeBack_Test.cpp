@@ -10,16 +10,24 @@
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/premium/IPremiumCurrencyController.h"
+#include "game/away/IAwaySimulationResult.h"
 #include "game/squares/ISquaresSystem.h"
 #include "game/squares/SquareController.h"
 #include "kernel/fsm/IFsm.h"
+#include "kernel/utils/ColorLibrary.h"
+#include "localserver/LocalServer.h"
+#include "localserver/UserStore.h"
+#include "platform/localization/Localization.h"
+#include "platform/sdk/RewardedVideoNetwork.h"
 #include "meta/formats/Formats.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 #include "scene/ICameraService.h"
 #include "scene/buildings/BuildingView.h"
+#include "server/UserModel.h"
 #include "server/login/ServerTimeController.h"
 #include "tests/ui/scn_InterfaceScenario.h"
+#include "ui/popups/BinaryChoicePopupController.h"
 #include "ui/popups/LoadingPopupController.h"
 #include "ui/squares/SquareMenuController.h"
 #include "ui/welcomeback/WelcomeBackMenuController.h"
@@ -366,6 +374,136 @@ TEST_F(SquareAndWelcomeBack, TheManagersShopReturnsToTheScreenUntilContinue)
     Run(0.6f);
     EXPECT_EQ(FlowState(), "Main");
     EXPECT_EQ(screen->Shop()->CloseFSMEvent(), "CLOSE_BUTTON_CLICKED");
+}
+
+// 375 s away, within the 2 h limit: the screen's texts, the tripling bought on the built-in server, the
+// shop's round trip leaving the screen as it was, and Continue crediting the tripled income.
+TEST_F(SquareAndWelcomeBack, ATimeAwayWithinTheLimitIsTripledForGemsOnTheServerAndCreditedOnContinue)
+{
+    ComeBackAfter(375);
+    auto* screen = welcome->GetMenu();
+    ASSERT_NE(screen, nullptr);
+    const double income = welcome->Income();
+    ASSERT_GT(income, 0.0);
+    std::string block = Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu");
+    EXPECT_NE(block.find("text=\"" + meta::Formats::ToNumberFormat(income) + "\""), std::string::npos) << block;
+    EXPECT_NE(block.find("text=\"Counted time away: up to 2h\""), std::string::npos) << block;
+    // The boot itself takes a second or two of the real clock on top of the 375 s.
+    ASSERT_TRUE(screen->SimulationResult());
+    const int away = screen->SimulationResult()->GameTimeElapsed();
+    EXPECT_GE(away, 375);
+    EXPECT_LE(away, 380);
+    EXPECT_EQ(screen->_timeLimitDescLabel->text, "You were away for 6m " + std::to_string(away - 360) + "s");
+    EXPECT_EQ(screen->_timeLimitDescLabel->color, c->Resolve<kernel::IColorLibrary>()->GetAssociatedColor("orna_green"));
+    EXPECT_TRUE(Has(block, "X2Button") && Has(block, "X3Button")) << block;
+    EXPECT_EQ(screen->_x3Button->priceLabel->text, "25");
+    auto gems = c->Resolve<game::premium::IPremiumCurrencyController>();
+    const std::string user = c->Resolve<server::UserModel>()->id_user;
+    auto serverGems = [&] {
+        return localserver::UserStore::ResourceAmount(game->server->server->Db(), user, "gems").value_or(-1);
+    };
+    ASSERT_EQ(gems->GetPremiumAmount(), 50);
+
+    driver->Press("WelcomeBackMenu/X3Button");
+    game->app->Step(1.0f / 60.0f);
+    driver->Release();
+    Run(0.3f);
+    EXPECT_NE(Block(platform::ui::DumpVisibleTree(), "LoadingPopup"), "");
+    for (int i = 0; i < 2000 && ui->loadingPopupController->IsVisible(); ++i) {
+        game->app->Step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Run(0.5f);
+    const std::string applied = Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu");
+    EXPECT_EQ(gems->GetPremiumAmount(), 25);
+    EXPECT_EQ(serverGems(), 25);
+    EXPECT_EQ(Block(platform::ui::DumpVisibleTree(), "LoadingPopup"), "");
+    EXPECT_EQ(screen->_multiplierAppliedLabel->text, platform::localization::Localization::Shared()->Get("UI_WELCOME_X3_APPLIED", "UI"));
+    EXPECT_TRUE(Has(applied, "MultiplierAppliedLabel")) << applied;
+    EXPECT_FALSE(Has(applied, "X2Button") || Has(applied, "X3Button")) << applied;
+    EXPECT_NE(applied.find("text=\"" + meta::Formats::ToNumberFormat(3 * income) + "\""), std::string::npos) << applied;
+
+    driver->Tap("WelcomeBackMenu/ShopButton");
+    Run(0.6f);
+    ASSERT_EQ(FlowState(), "WelcomeShop");
+    driver->Tap("ShopMenu/CloseButton");
+    Run(0.6f);
+    ASSERT_EQ(FlowState(), "WelcomeBack");
+    EXPECT_EQ(Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu"), applied) << "back, unchanged";
+
+    const double before = Money();
+    driver->Tap("WelcomeBackMenu/ContinueButton");
+    Run(1.1f);
+    // A second of play pays a few game minutes of income on top.
+    EXPECT_GE(Money(), before + 3 * income);
+    EXPECT_LT(Money(), before + 3 * income + income / 10.0);
+    EXPECT_EQ(screen->Shop()->CloseFSMEvent(), "CLOSE_BUTTON_CLICKED");
+    EXPECT_EQ(FlowState(), "Main");
+    EXPECT_NE(Block(platform::ui::DumpVisibleTree(), "MainMenu").find("menu(visible"), std::string::npos);
+}
+
+TEST_F(SquareAndWelcomeBack, ATriplingWhoseConnectionClosesShowsTheErrorAndChangesNothing)
+{
+    ComeBackAfter(375);
+    const double income = welcome->Income();
+    game->server->server->InjectFault("User/UsePremium",
+                                      localserver::Fault::Of(localserver::FaultKind::CloseBeforeReply, 100));
+    TapX3AndSettle();
+    EXPECT_TRUE(ui->binaryChoicePopupController->IsVisible()) << platform::ui::DumpVisibleTree();
+    EXPECT_EQ(c->Resolve<game::premium::IPremiumCurrencyController>()->GetPremiumAmount(), 50);
+    EXPECT_DOUBLE_EQ(welcome->Income(), income);
+    const std::string block = Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu");
+    EXPECT_TRUE(Has(block, "X2Button") && Has(block, "X3Button")) << block;
+}
+
+// The doubling through the ad network's stand-in: a rewarded video doubles, one closed before its reward
+// at 10 s changes nothing, one closed at 16 s counts as watched, and a failed show (509) changes nothing
+// and leaves both offers usable.
+TEST_F(SquareAndWelcomeBack, TheDoublingFollowsTheVideoAsTheAdNetworkPlaysIt)
+{
+    using Outcome = platform::sdk::RewardedVideoNetwork::Outcome;
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        float watchSeconds;
+        int multiplier;
+    };
+    const Case cases[] = {{"rewarded", Outcome::Rewarded, 30.0f, 2},
+                          {"closed before the reward at 10 s", Outcome::ClosedBeforeReward, 10.0f, 1},
+                          {"closed at 16 s", Outcome::ClosedBeforeReward, 16.0f, 2},
+                          {"show failed with 509", Outcome::ShowFailed, 30.0f, 1}};
+    auto network = platform::sdk::RewardedVideoNetwork::Shared();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        network->SetFill(true);
+        network->SetOutcome(k.outcome);
+        network->SetWatchSeconds(k.watchSeconds);
+        network->SetRewardAtSeconds(std::min(28.0f, k.watchSeconds));
+        network->SetFailCode(509);
+        ComeBackAfter(1000);
+        const double income = welcome->Income();
+        ASSERT_GT(income, 0.0);
+        Run(2.0f); // the network has a video ready
+        driver->Tap("WelcomeBackMenu/X2Button");
+        Run(0.1f);
+        ASSERT_TRUE(welcome->GetMenu()->IsVideoPending() || k.outcome == Outcome::ShowFailed);
+        // The frames run faster than the wall clock the video's length is measured on: the server's clock
+        // is moved on by the time the video plays.
+        auto clock = c->Resolve<server::ServerTimeController>();
+        clock->SetServerReferenceTime(clock->Time() + static_cast<std::int32_t>(k.watchSeconds));
+        Run(k.watchSeconds + 2.0f);
+        EXPECT_DOUBLE_EQ(welcome->Income(), k.multiplier * income);
+        const std::string block = Block(platform::ui::DumpVisibleTree(), "WelcomeBackMenu");
+        EXPECT_EQ(Has(block, "X2Button") && Has(block, "X3Button"), k.multiplier == 1) << block;
+        EXPECT_FALSE(welcome->GetMenu()->IsVideoPending());
+        Quit();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Boot("Main");
+    }
+    network->SetOutcome(Outcome::Rewarded);
+    network->SetWatchSeconds(30.0f);
+    network->SetRewardAtSeconds(28.0f);
 }
 
 TEST_F(SquareAndWelcomeBack, AQuitWithTheScreenUpKeepsTheIncomeForTheNextRun)

@@ -106,13 +106,21 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
     EXPECT_NE(screen.find("generator(D01_TRUCK_01 level=1 unlocked)"), std::string::npos) << screen;
     const std::string truck = Subtree(screen, "generator(D01_TRUCK_02 level=0 locked)");
     ASSERT_FALSE(truck.empty()) << screen;
-    EXPECT_NE(Subtree(truck, " UnlockButton [").find("text=\""), std::string::npos) << truck;
+    auto generators = c->Resolve<game::generators::IGeneratorsSystem>();
+    const std::string firstPrice = meta::Formats::ToNumberFormat(generators->Find("D01_TRUCK_02")->GeneratorCalculator()->GetCost(1));
+    EXPECT_NE(Subtree(truck, " UnlockButton [").find("text=\"" + firstPrice + "\""), std::string::npos) << truck;
     EXPECT_NE(screen.find("generator(D01_HELICOPTER_01 level=0 locked)"), std::string::npos) << screen;
     auto menu = c->Resolve<ui::FireStationMenu>();
     auto* heli = menu->GetFirstVehicleInfoWidget(
         [](const auto& g) { return g.GeneratorBaseModel()->id == "D01_HELICOPTER_01"; });
     ASSERT_NE(heli, nullptr);
     EXPECT_FALSE(heli->UnlockButton()->Interactable()) << "its research is missing";
+    // Its lower half lies below the scroll view, which the dump leaves out: the message is read on the card.
+    const std::string researchMessage = heli->GeneratorController()->Requirements()->GetFirstRequirementNotMetMessage();
+    ASSERT_FALSE(researchMessage.empty());
+    ASSERT_FALSE(heli->_descriptions.empty());
+    EXPECT_EQ(heli->_descriptions[0]->text, researchMessage);
+    EXPECT_TRUE(heli->_lockedContent->activeSelf());
     EXPECT_EQ(screen.find("D01_TRUCK_03"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("PerksContent"), std::string::npos) << screen;
 
@@ -124,7 +132,7 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
     const double a0 = money->GetAmount();
     const double l0 = money->GetLifeTimeAmount();
     const double price = card->UnlockButton()->price;
-    auto generator = c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_02");
+    auto generator = generators->Find("D01_TRUCK_02");
     EXPECT_DOUBLE_EQ(price, generator->GeneratorCalculator()->GetCost(1));
     // A price button buys while it is held, from its first held frame.
     driver->Press("TruckUnlock");

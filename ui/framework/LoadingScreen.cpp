@@ -36,6 +36,8 @@ void LoadingScreen::EnsureInitialized()
 platform::tween::Sequence LoadingScreen::Show()
 {
     EnsureInitialized();
+    // A show that will run makes the earlier report stale; a refused one leaves it.
+    if (!IsVisible() && !IsTransitioning()) _finishedShowing = false;
     return Settle(Menu::Show());
 }
 
@@ -79,7 +81,8 @@ void LoadingScreen::HideInstantlyInternal()
 
 void LoadingScreen::PostShow()
 {
-    if (kernel) kernel->MarksLoadingScreenAsShown();
+    // The kernel's change behind this screen reads the report here.
+    _finishedShowing = true;
 }
 
 } // namespace ui

@@ -16,7 +16,8 @@ namespace ui {
 // The screen the kernel shows during a change of scene: a menu with a progress bar that reports to the
 // kernel once it is shown. Its own show and hide add no animation. A show or hide without animation
 // settles at the start of the next frame, before the routines waiting for it resume, so a change of
-// scene behind it loses no frame.
+// scene behind it loses no frame. The report belongs to this screen and to its latest show: another
+// screen's show, or an earlier one of this screen, never stands for it.
 class LoadingScreen : public Menu, public platform::di::IInjectable {
 public:
     static platform::di::NeedList Needs();
@@ -27,6 +28,8 @@ public:
     platform::tween::Sequence Hide();
     // A show or hide has been asked for and has not finished.
     bool InTransition() const;
+    // The latest show asked of this screen has finished, and no hide has finished since.
+    bool HasFinishedShowing() const { return _finishedShowing; }
 
     float Progress() const { return _progress; }
     void SetProgress(float value);
@@ -52,6 +55,7 @@ protected:
     void HideInstantlyInternal() override;
     void PreShow() override { SetProgress(0.0f); }
     void PostShow() override;
+    void PostHide() override { _finishedShowing = false; }
 
 private:
     void EnsureInitialized();
@@ -59,6 +63,7 @@ private:
     platform::engine::Routine SettleNextFrame(platform::tween::Sequence sequence);
 
     float _progress = 0.0f;
+    bool _finishedShowing = false;
     platform::tween::Sequence _pending;
 };
 

@@ -1,6 +1,7 @@
 #include "meta/tutorials/actions/TutorialDialogActions.h"
 #include "meta/tutorials/actions/TutorialFlowActions.h"
 #include "meta/tutorials/actions/TutorialInputActions.h"
+#include "meta/tutorials/actions/TutorialLookupActions.h"
 #include "meta/tutorials/actions/TutorialMoneyActions.h"
 #include "meta/tutorials/actions/TutorialPointerActions.h"
 #include "platform/fsm/ActionRegistry.h"
@@ -52,6 +53,12 @@ void RegisterFireTutorialActions()
     Add<AddEnoughMoneyToAffordGeneratorUnlock>(actions, "AddEnoughMoneyToAffordGeneratorUnlock");
     Add<AddEnoughMoneyToAffordGeneratorUpgrade>(actions, "AddEnoughMoneyToAffordGeneratorUpgrade");
     Add<AddEnoughMoneyToAffordGeneratorUpgradeRelative>(actions, "AddEnoughMoneyToAffordGeneratorUpgradeRelative");
+    Add<GetDistrictInfoWidgetById>(actions, "GetDistrictInfoWidgetById");
+    Add<GetVehicleInfoWidgetById>(actions, "GetVehicleInfoWidgetById");
+    Add<GetResearchInfoWidgetById>(actions, "GetResearchInfoWidgetById");
+    Add<GetStationMainWidget>(actions, "GetStationMainWidget");
+    Add<GetWaterTankWidget>(actions, "GetWaterTankWidget");
+    Add<GetUnitByGeneratorId>(actions, "GetUnitByGeneratorId");
     Add<ShowScreenPointerOverElement>(actions, "ShowScreenPointerOverElement");
     Add<HideScreenPointerAction>(actions, "HideScreenPointer");
     Add<ShowWorldPointerOverBuilding>(actions, "ShowWorldPointerOverBuilding");

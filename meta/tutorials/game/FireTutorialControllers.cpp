@@ -45,6 +45,17 @@ constexpr const char* SECOND_SQUARE_ID = "D01_S02";
 constexpr const char* STATION = "D01_STATION";
 constexpr const char* STATION_GENERATION = "D01_STATION_GENERATION";
 constexpr const char* HELICOPTER_RESEARCH = "RESEARCH_HELICOPTER";
+// Conditions are tested every second: the ids too long for a string's own buffer are made once.
+const std::string& HelicopterResearchId()
+{
+    static const std::string id = HELICOPTER_RESEARCH;
+    return id;
+}
+const std::string& FireLevelForTutorialKey()
+{
+    static const std::string key = "FIRE_LEVEL_FOR_TUTORIAL";
+    return key;
+}
 constexpr const char* STATION_BUTTON = "MainStationButton";
 constexpr const char* UPGRADE_BUTTON = "UpgradeButton";
 constexpr const char* CLOSE_BUTTON = "CloseButton";
@@ -197,7 +208,7 @@ bool UpgradeVehicle_TutorialController::ShouldStart()
     if (!IsOnMainMenu() || truck < 0 || truck > 1) return false;
     auto district = _districts ? _districts->FindByNumber(1) : nullptr;
     if (!district || !_globals) return false;
-    const double level = _globals->GetFloat("FIRE_LEVEL_FOR_TUTORIAL");
+    const double level = _globals->GetFloat(FireLevelForTutorialKey());
     if (auto* disasters = district->Disasters()) {
         const auto& disaster = disasters->ActiveDisaster();
         if (disaster && disaster->Fire && disaster->Fire->Capacity() >= level) return true;
@@ -297,7 +308,7 @@ bool SpendTech_TutorialController::ShouldStart()
 }
 bool SpendTech_TutorialController::ShouldBeCompleted()
 {
-    const int research = GeneratorLevel(HELICOPTER_RESEARCH);
+    const int research = GeneratorLevel(HelicopterResearchId());
     return research >= 0 && (research > 0 || PrestigeLevel() > 1);
 }
 

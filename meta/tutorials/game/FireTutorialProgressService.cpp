@@ -50,13 +50,10 @@ void FireTutorialProgressService::Complete(const std::string& tutorialId)
 
 bool FireTutorialProgressService::IsCompleted(const std::string& tutorialId) const
 {
-    if (!_settings) return false;
-    for (Secondary::ITutorialSetting* setting : _settings->GetTutorials()) {
-        if (!setting || setting->Id() != tutorialId) continue;
-        if (StoredStep(tutorialId) >= setting->Steps()) return true;
-        return std::find(_completedTutorials.begin(), _completedTutorials.end(), tutorialId) != _completedTutorials.end();
-    }
-    return false;
+    Secondary::ITutorialSetting* setting = _settings ? _settings->FindTutorial(tutorialId) : nullptr;
+    if (!setting) return false;
+    if (StoredStep(tutorialId) >= setting->Steps()) return true;
+    return std::find(_completedTutorials.begin(), _completedTutorials.end(), tutorialId) != _completedTutorials.end();
 }
 
 int FireTutorialProgressService::StoredStep(const std::string& tutorialId) const

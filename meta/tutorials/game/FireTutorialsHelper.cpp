@@ -60,7 +60,14 @@ bool FireTutorialsHelper::TryStartTutorial(const std::vector<std::string>& valid
 
 bool FireTutorialsHelper::TryStartTutorial(eFireTutorial type)
 {
-    return TryStartTutorial(std::vector<std::string>{ToString(type)});
+    // The tutorials flow asks this every second: each one-tutorial list is made once.
+    static const std::vector<std::vector<std::string>> lists = [] {
+        std::vector<std::vector<std::string>> made;
+        for (const auto& [name, value] : FireTutorialNames()) made.push_back({name});
+        return made;
+    }();
+    const auto index = static_cast<std::size_t>(type);
+    return index < lists.size() ? TryStartTutorial(lists[index]) : TryStartTutorial(std::vector<std::string>{ToString(type)});
 }
 
 bool FireTutorialsHelper::TryStartAnyTutorial()

@@ -55,6 +55,12 @@ public:
         for (auto& setting : _tutorials) out.push_back(&setting);
         return out;
     }
+    Secondary::ITutorialSetting* FindTutorial(const std::string& tutorialId) override
+    {
+        for (auto& setting : _tutorials)
+            if (setting._id == tutorialId) return &setting;
+        return nullptr;
+    }
 };
 
 } // namespace meta::tutorials
