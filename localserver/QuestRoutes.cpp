@@ -356,6 +356,18 @@ void QuestStore::AddRecords(Database& db, const std::string& userId, ordered_jso
     dynamicData["statistics"] = StatisticsStore::Records(db, userId);
 }
 
+std::optional<ordered_json> QuestStore::Quest(Database& db, const std::string& userId, const std::string& questId)
+{
+    auto lock = db.Lock();
+    return QuestRecord(db, userId, questId);
+}
+
+std::optional<ordered_json> QuestStore::Group(Database& db, const std::string& userId, const std::string& groupId)
+{
+    auto lock = db.Lock();
+    return GroupRecord(db, userId, groupId);
+}
+
 void RegisterQuestRoutes(LocalServer& server, std::shared_ptr<ServerGameData> data)
 {
     server.AddRoute({"Quests/Refresh", true, {}, [data](RouteContext& ctx) { return Refresh(ctx, *data); }});

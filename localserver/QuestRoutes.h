@@ -35,6 +35,9 @@ public:
     static void Assign(Database& db, ServerGameData& data, const std::string& userId, std::int64_t now);
     // "questGroups" and "quests" (claimed quests are not delivered) and "statistics", added to `dynamicData`.
     static void AddRecords(Database& db, const std::string& userId, nlohmann::ordered_json& dynamicData);
+    // The stored record of one quest (claimed ones included) and of one group, none when the user has none.
+    static std::optional<nlohmann::ordered_json> Quest(Database& db, const std::string& userId, const std::string& questId);
+    static std::optional<nlohmann::ordered_json> Group(Database& db, const std::string& userId, const std::string& groupId);
 };
 
 // "Quests/Refresh", "Quests/Claim".

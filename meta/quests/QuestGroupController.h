@@ -36,7 +36,12 @@ public:
     int TotalQuests() const { return static_cast<int>(_quests.size()); }
     const Quests& GetQuests() const { return _quests; }
     Quests& GetQuests() { return _quests; }
-    std::vector<std::string> QuestsOrder() const { return _model ? _model->quests : std::vector<std::string>{}; }
+    // The group's quest ids in its order; read by the interface at every refresh, so not copied.
+    const std::vector<std::string>& QuestsOrder() const
+    {
+        static const std::vector<std::string> none;
+        return _model ? _model->quests : none;
+    }
     const std::string& Id() const { return _id; }
     bool Holds(const std::string& questId) const { return _quests.find(questId) != _quests.end(); }
 

@@ -24,8 +24,6 @@ using Action = VideoAdEvent::VIDEO_AD_EVENT_ACTION;
 
 namespace {
 
-constexpr const char* kConfigId = "config";
-
 platform::engine::Preferences* Prefs()
 {
     auto* app = platform::engine::Application::TryCurrent();
@@ -66,13 +64,9 @@ std::int32_t VideoAdSystem::ServerNow() const
 
 std::shared_ptr<server::gamedata::ConfigurationStaticModel> VideoAdSystem::Config() const
 {
-    // Asked by id first: a missing record is reported once, at initialisation, not on every question.
-    if (_config) return _config;
-    if (!_gameStaticModel) return nullptr;
-    const auto ids = _gameStaticModel->Configurations();
-    if (std::find(ids.begin(), ids.end(), kConfigId) == ids.end()) return nullptr;
-    _config = _gameStaticModel->GetConfiguration();
-    return _config;
+    // Asked for first: a missing record is reported once, at initialisation, not on every question.
+    if (!_gameStaticModel || !_gameStaticModel->HasConfiguration()) return nullptr;
+    return _gameStaticModel->GetConfiguration();
 }
 
 bool VideoAdSystem::VideoAdsEnabled() const
@@ -112,7 +106,6 @@ void VideoAdSystem::ResetDailyCountIfNewDay()
 void VideoAdSystem::Initialize()
 {
     Log::Info("#Video# Video system initializating...");
-    _config.reset();
     ResetDailyCountIfNewDay();
 
     _adProvidersOrder.clear();
@@ -223,6 +216,7 @@ void VideoAdSystem::ShowVideo(const std::string& context, BoolCallback onVideoSh
 bool VideoAdSystem::IsVideoAvailable()
 {
     if (DailyCapReached()) return false;
+    // Asked every counted second by the visitors and every game minute by the video buttons: no list is made.
     for (const auto& handle : adProviders)
         if (VideoAdProvider* provider = handle.get(); provider && provider->IsVideoAvailable()) return true;
     return false;

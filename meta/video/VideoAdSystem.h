@@ -107,9 +107,6 @@ private:
     bool _showingVideo = false;
     std::vector<EProvider> _adProvidersOrder;
     bool _missingConfigLogged = false;
-    // The record found, kept until the next Initialize: the visitors ask for a video every counted
-    // second, and listing the records' ids to find it would allocate each time.
-    mutable std::shared_ptr<server::gamedata::ConfigurationStaticModel> _config;
 };
 
 } // namespace meta::video

@@ -14,6 +14,8 @@
 #include "scene/traffic/TrafficAreaController.h"
 #include "scene/walk/UnitWalkController.h"
 
+#include <algorithm>
+
 namespace scene {
 
 using kernel::Debug;
@@ -92,6 +94,9 @@ void PersonNavigationSubController::MoveThrough(std::span<const glm::vec3> path)
     if (!view || path.empty()) return;
     PersonModel& model = _person->BaseModel();
     model.targetPoint = path.back();
+    // Paths come one after another all along the run: the buffer grows in steps, so it soon holds any of them.
+    if (model.lastCalculatedPath.capacity() < path.size())
+        model.lastCalculatedPath.reserve(std::max<std::size_t>({path.size(), 2 * model.lastCalculatedPath.capacity(), 32}));
     model.lastCalculatedPath.assign(path.begin(), path.end());
     if (UnitWalkController* walk = view->UnitWalk()) walk->MoveWithPath(path);
     view->SetIsMoving(true);

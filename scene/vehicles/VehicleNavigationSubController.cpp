@@ -72,6 +72,9 @@ void VehicleNavigationSubController::MoveThrough(std::span<const glm::vec3> path
     if (!view || path.empty()) return;
     VehicleModel& model = _vehicle->model();
     model.targetPoint = path.back();
+    // Paths come one after another all along the run: the buffer grows in steps, so it soon holds any of them.
+    if (model.lastCalculatedPath.capacity() < path.size())
+        model.lastCalculatedPath.reserve(std::max<std::size_t>({path.size(), 2 * model.lastCalculatedPath.capacity(), 32}));
     model.lastCalculatedPath.assign(path.begin(), path.end());
     if (path.size() >= 2) {
         // The way into the parking place, for the drive back out of it.

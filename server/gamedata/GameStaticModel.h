@@ -59,6 +59,7 @@ public:
     Ids Buildings() const override { return buildings.Ids(); }
     Ids Inventories() const override { return inventories.Ids(); }
     Ids Configurations() const override { return config.Ids(); }
+    bool HasConfiguration() const override { return config.Contains(kConfigId); }
     Ids GachaSpins() const override { return spins.Ids(); }
     Ids Bundles() const override { return bundles.Ids(); }
     Ids Arenas() const override { return arenas.Ids(); }

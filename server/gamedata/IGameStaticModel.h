@@ -17,6 +17,7 @@
 #include "server/gamedata/QuestStaticModel.h"
 #include "server/gamedata/RecordMap.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,13 @@ public:
     virtual Ids Buildings() const = 0;
     virtual Ids Inventories() const = 0;
     virtual Ids Configurations() const = 0;
+    // Whether the "config" record is there, asked without a copy of the ids or a missing-record report (a
+    // question some systems ask every counted second).
+    virtual bool HasConfiguration() const
+    {
+        const Ids ids = Configurations();
+        return std::find(ids.begin(), ids.end(), "config") != ids.end();
+    }
     virtual Ids GachaSpins() const = 0;
     virtual Ids Bundles() const = 0;
     virtual Ids Arenas() const = 0;

@@ -3,11 +3,14 @@
 
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
+#include "game/premium/GemsController.h"
 #include "game/models/FireStaticModel.h"
 #include "kernel/utils/ExtensionsUtil.h"
 #include "localserver/CardStore.h"
 #include "localserver/LocalServer.h"
+#include "localserver/QuestRoutes.h"
 #include "localserver/UserStore.h"
+#include "meta/cards/CardLevelling.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/formats/Formats.h"
 #include "meta/quests/FireQuestSystem.h"
@@ -44,6 +47,12 @@ std::string Line(const std::string& block, const std::string& name)
     if (at == std::string::npos) return {};
     const size_t begin = block.rfind('\n', at) + 1;
     return block.substr(begin, block.find('\n', at) - begin);
+}
+
+int32_t Won(const meta::CardPackOpeningResult& result, const std::string& cardId)
+{
+    const auto it = result.cardFragments.find(cardId);
+    return it == result.cardFragments.end() ? 0 : it->second;
 }
 
 class CardsQuestsScenario : public scntest::InterfaceScenario {
@@ -128,16 +137,30 @@ TEST_F(CardsQuestsScenario, ABasicPackBoughtWithGemsLevelsItsCardsAndTheCollecti
     EXPECT_NE(Line(shown, "Counter").find("text=\"1/"), std::string::npos) << shown;
     EXPECT_FALSE(Block(dump, "ShopMenu").empty()) << "the shop stays beneath";
 
-    // Press through: the first card mid-animation, the others once they wait.
+    // Press through: the first card mid-animation, the others once they wait. Whenever a card waits for the
+    // press that moves on, its level is what the fragments it won make of its record before the opening; for
+    // the first card that is right after the press that cut its animation short.
     std::map<std::string, int> seen;
+    std::set<std::string> levelled;
     int pressed = 0;
     while (prizes->IsVisible() && pressed < 40) {
-        if (auto model = screen->CurrentModel()) ++seen[model->id()];
-        if (pressed > 0) Run(4.0f);
+        const auto model = screen->CurrentModel();
+        if (model) ++seen[model->id()];
+        if (pressed > 0 && !screen->TouchEnabled()) Run(4.0f);
+        if (model && screen->TouchEnabled() && levelled.insert(model->id()).second) {
+            const auto record = statics->FindCardStaticModel(model->id());
+            ASSERT_TRUE(record) << model->id();
+            const int32_t won = Won(screen->Result(), model->id());
+            const auto& from = before[model->id()];
+            const auto rule = meta::LevelCard(from.level, from.tokens, won, record->fragmentsToLevelUp, record->maxLevel);
+            EXPECT_EQ(model->level, rule.level) << model->id() << " from level " << from.level << " with " << from.tokens
+                                                << " fragments, won " << won;
+        }
         screen->OnPress();
         ++pressed;
         Run(0.1f);
     }
+    EXPECT_EQ(levelled.size(), seen.size()) << "every card waited for its press";
     Run(0.6f);
     EXPECT_FALSE(prizes->IsVisible());
 
@@ -155,7 +178,11 @@ TEST_F(CardsQuestsScenario, ABasicPackBoughtWithGemsLevelsItsCardsAndTheCollecti
         const auto live = cards->Find(id)->Model;
         EXPECT_EQ(stored.level, live->level) << id;
         EXPECT_EQ(stored.tokens, live->fragments) << id;
-        EXPECT_GE(stored.level, before[id].level) << id;
+        const auto record = statics->FindCardStaticModel(id);
+        const int32_t won = Won(screen->Result(), id);
+        EXPECT_EQ(stored.tokens,
+                  meta::LevelCard(before[id].level, before[id].tokens, won, record->fragmentsToLevelUp, record->maxLevel).tokens)
+            << id;
     }
 
     // The collection: owned cards first with their bonus text, the rest locked.
@@ -215,6 +242,20 @@ TEST_F(CardsQuestsScenario, AQuestBroughtToItsGoalIsClaimedAndAFaultedClaimKeeps
     auto quests = c->Resolve<meta::FireQuestSystem>();
     auto statistics = c->Resolve<meta::statistics::Primary::IStatisticsSystem>();
     ASSERT_TRUE(quests->ActiveQuestGroup);
+    const std::string group = quests->ActiveQuestGroup->Id();
+    // What the server holds of the quest and of its group.
+    const auto claimed = [&](const std::string& id) {
+        const auto record = localserver::QuestStore::Quest(Db(), UserId(), id);
+        return record && record->value("is_claimed", false);
+    };
+    const auto inGroup = [&](const std::string& id) {
+        const auto record = localserver::QuestStore::Group(Db(), UserId(), group);
+        if (!record || !record->contains("quests")) return false;
+        for (const auto& held : (*record)["quests"])
+            if (held == id) return true;
+        return false;
+    };
+    ASSERT_TRUE(inGroup("QUEST_FIRES_01")) << group;
     statistics->AddDouble("FIRES_EXTINGUISED", 20.0);
     quests->RefreshAllGroups();
 
@@ -229,7 +270,8 @@ TEST_F(CardsQuestsScenario, AQuestBroughtToItsGoalIsClaimedAndAFaultedClaimKeeps
         EXPECT_EQ(card->ClaimButton()->IsInteractable(), first) << card->gameObject()->name();
     }
 
-    // A fault on the claim: the error popup, no cancel button, the quest kept.
+    // A fault on the claim: the error popup, no cancel button, the quest kept, here and on the server.
+    const long long gems0 = ServerGems();
     game->server->server->InjectFault("Quests/Claim", localserver::Fault::WithResult(2, 12, 1));
     driver->Tap("Quest_QUEST_FIRES_01/ClaimButton");
     auto choice = ui->binaryChoicePopupController;
@@ -244,11 +286,15 @@ TEST_F(CardsQuestsScenario, AQuestBroughtToItsGoalIsClaimedAndAFaultedClaimKeeps
         << error;
     EXPECT_EQ(error.find(" CancelButton ["), std::string::npos) << error;
     EXPECT_NE(Block(Dump(), "QuestsMenu").find(" Quest_QUEST_FIRES_01 ["), std::string::npos);
+    EXPECT_FALSE(claimed("QUEST_FIRES_01"));
+    EXPECT_TRUE(inGroup("QUEST_FIRES_01"));
+    EXPECT_EQ(ServerGems(), gems0);
     choice->OnConfirmButtonClicked();
     Run(0.6f);
 
-    // The claim: the loading popup, then the money after the flight; the next quest comes.
-    auto money = c->Resolve<game::currencies::ICurrenciesService>()->Money();
+    // The claim: the loading popup, then the money after the flight; the group's next quests stay listed.
+    auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
+    auto money = currencies->Money();
     const double money0 = money->GetAmount();
     driver->Tap("Quest_QUEST_FIRES_01/ClaimButton");
     Run(0.1f);
@@ -258,7 +304,27 @@ TEST_F(CardsQuestsScenario, AQuestBroughtToItsGoalIsClaimedAndAFaultedClaimKeeps
     EXPECT_GE(money->GetAmount() - money0, 500.0 - 1e-6) << "credited after the flight";
     screen = Block(Dump(), "QuestsMenu");
     EXPECT_EQ(screen.find(" Quest_QUEST_FIRES_01 ["), std::string::npos) << screen;
-    EXPECT_FALSE(menu->Cards().empty());
+    EXPECT_NE(screen.find(" Quest_QUEST_SQUARES_01 ["), std::string::npos) << screen;
+    EXPECT_TRUE(claimed("QUEST_FIRES_01"));
+    EXPECT_FALSE(inGroup("QUEST_FIRES_01"));
+    // Money is the client's own; the server's gems did not move.
+    EXPECT_EQ(ServerGems(), gems0);
+
+    // A gems reward: the server adds it, and the top bar shows the server's balance once the burst lands.
+    ASSERT_TRUE(quests->ActiveQuestGroup && quests->ActiveQuestGroup->Holds("QUEST_SQUARES_01"));
+    statistics->SetInt("DISTRICT_1_SQUARE_COUNT", 3);
+    quests->RefreshAllGroups();
+    ui->UiFlow()->SendEvent("CLOSE_BUTTON_CLICKED");
+    Run(0.8f);
+    ui->UiFlow()->SendEvent("QUESTS_BUTTON_CLICKED");
+    Run(0.8f);
+    driver->Tap("Quest_QUEST_SQUARES_01/ClaimButton");
+    ASSERT_TRUE(StepUntil([&] { return claimed("QUEST_SQUARES_01"); }));
+    Run(3.0f);
+    EXPECT_EQ(ServerGems(), gems0 + 10);
+    EXPECT_FALSE(inGroup("QUEST_SQUARES_01"));
+    EXPECT_EQ(currencies->Gems()->GetPremiumAmount(), gems0 + 10);
+    EXPECT_EQ(Block(Dump(), "QuestsMenu").find(" Quest_QUEST_SQUARES_01 ["), std::string::npos);
 }
 
 } // namespace

@@ -75,6 +75,7 @@ public:
     int CurrentIndex() const { return _currentIndex; }
     bool TouchEnabled() const { return _touchEnabled; }
     const std::shared_ptr<meta::CardModel>& CurrentModel() const { return _currentModel; }
+    const meta::CardPackOpeningResult& Result() const { return _result; }
     const platform::tween::Sequence& Animation() const { return _animation; }
     CardInfoWidget* Card() const { return _cardInfoWidget.get(); }
 
