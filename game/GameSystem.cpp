@@ -62,6 +62,7 @@ void GameSystem::JsonFields(platform::json::FieldList<GameSystem>& f)
 {
     f.Field("gameFlow", &GameSystem::gameFlow);
     f.Field("districtCinematicFlow", &GameSystem::districtCinematicFlow);
+    f.Field("tutorialsFlow", &GameSystem::tutorialsFlow);
 }
 
 platform::di::NeedList GameSystem::Needs()
@@ -219,6 +220,11 @@ void GameSystem::Initialize()
         flow->Initialize();
         flow->Enable();
     }
+    // It waits for "GAME_STARTED", which the start-up tasks send once play has resumed.
+    if (kernel::Fsm* flow = tutorialsFlow.get()) {
+        flow->Initialize();
+        flow->Enable();
+    }
 
     commonGoals->RefreshRetentionAnalytics();
     commonGoals->CheckNotificationClicked();
@@ -319,6 +325,7 @@ void GameSystem::Dispose()
 
     if (kernel::IFsm* flow = GameFlow()) flow->Disable();
     if (kernel::IFsm* flow = DistrictCinematicFlow()) flow->Disable();
+    if (kernel::Fsm* flow = tutorialsFlow.get()) flow->Disable();
 }
 
 void GameSystem::OnLoseFocus()

@@ -99,6 +99,8 @@ class GameSystem : public platform::engine::Component, public platform::di::IInj
 public:
     platform::engine::Handle<kernel::Fsm> gameFlow;
     platform::engine::Handle<kernel::Fsm> districtCinematicFlow;
+    // Starts the tutorials during play; it updates itself every frame, so it is only brought up and down here.
+    platform::engine::Handle<kernel::Fsm> tutorialsFlow;
 
     static void JsonFields(platform::json::FieldList<GameSystem>& f);
     static platform::di::NeedList Needs();

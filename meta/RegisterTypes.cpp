@@ -5,7 +5,6 @@
 #include "meta/purchases/DIGachaInstaller.h"
 #include "meta/RegisterTypes.h"
 #include "meta/statistics/RegisterStatisticsJsonTypes.h"
-#include "meta/TutorialsSceneInstaller.h"
 #include "meta/tutorials/actions/TutorialFlowActions.h"
 #include "meta/tutorials/game/FireTutorialView.h"
 #include "meta/tutorials/game/TutorialGameInstaller.h"
@@ -29,7 +28,6 @@ namespace meta {
 void RegisterTypes(platform::engine::TypeRegistry& registry)
 {
     (void)registry;
-    registry.RegisterComponent<TutorialsSceneInstaller>("TutorialsSceneInstaller");
     registry.RegisterComponent<coretutorials::TutorialController>("TutorialController");
     registry.RegisterComponent<coretutorials::DITutorialControllersInstaller>("DITutorialControllersInstaller");
     registry.RegisterComponent<coretutorials::TaskInitTutorial>("TaskInitTutorial");

@@ -1235,6 +1235,21 @@ def dialog_popup():
     return node("DialogPopup", comps, children)
 
 
+def screen_pointer():
+    """The tutorials' arrow: above every menu, the top bar and the dialogue, below the boot screens. Its canvas
+    takes no taps, so the arrow never catches the one meant for the button under it."""
+    path = "UI/ScreenPointer"
+    arrow = path + "/Arrow"
+    comps = [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (120, 120)),
+             {"type": "Canvas", "sortingLayerName": "UI", "overrideSorting": True, "sortingOrder": 950},
+             {"type": "CanvasGroup", "blocksRaycasts": False},
+             {"type": "ScreenPointer", "_pointer": arrow, "_iconRect": arrow, "_canvasRect": "UI"}]
+    children = [node("Arrow", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (120, 120)),
+                               {"type": "Image", "spriteName": "icon_tutorial_arrow", "raycastTarget": False},
+                               {"type": "Animator", "controller": "animators/TutorialPointer"}])]
+    return node("ScreenPointer", comps, children)
+
+
 def currency_widget(name, icon_pos, kind, active=True):
     path = "UI/Header/" + name
     children = [node("Icon", [rect((0, 0.5), (0, 0.5), (40, 0), (80, 80)), {"type": "Image"}]),
@@ -1293,7 +1308,7 @@ def ui_object(old):
                      {"type": "Image", "color": [0.05, 0.08, 0.15, 0.9]}], active=False)
     menus = node("Menus", [full()], [main_menu(), backdrop] + [menu(t, title, h, k) for t, _, title, h, k in MENUS])
     vip = vip_bar()
-    children = [keep["UIFlow"], menus, header(), vip, dialog_popup(), prestige_loading_screen()]
+    children = [keep["UIFlow"], menus, header(), vip, dialog_popup(), screen_pointer(), prestige_loading_screen()]
     if "Effects" in keep:
         children.append(keep["Effects"])
     return node("UI", comps, children)

@@ -59,12 +59,13 @@ void GameplayEventsListener::InjectDependencies(std::shared_ptr<Primary::ITutori
 
 bool GameplayEventsListener::Running() const
 {
-    return _tutorials && _tutorials->IsAnyTutorialRunning();
+    auto tutorials = _tutorials.lock();
+    return tutorials && tutorials->IsAnyTutorialRunning();
 }
 
 void GameplayEventsListener::Send(const std::string& eventId)
 {
-    if (_tutorials) _tutorials->OnGameplayEventTriggered(eventId);
+    if (auto tutorials = _tutorials.lock()) tutorials->OnGameplayEventTriggered(eventId);
 }
 
 void GameplayEventsListener::OnMenuOpen(ui::Menu& menu)

@@ -41,7 +41,8 @@ public:
 private:
     bool Running() const;
     void Send(const std::string& eventId);
-    std::shared_ptr<Primary::ITutorialsService> _tutorials;
+    // Held weakly: the runner's controllers hold the game's systems, and the systems hold this relay.
+    std::weak_ptr<Primary::ITutorialsService> _tutorials;
 };
 
 } // namespace meta::tutorials

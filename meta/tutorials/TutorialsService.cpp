@@ -113,6 +113,12 @@ void TutorialsService::OnGameplayEventTriggered(const std::string& eventId)
     if (_currentTutorial) _currentTutorial->OnGameplayEventTriggered(eventId);
 }
 
+void TutorialsService::ReleaseControllers()
+{
+    _currentTutorial.reset();
+    _controllers.clear();
+}
+
 void TutorialsService::Dispose()
 {
     for (const auto& entry : _controllers) entry.second->Dispose();

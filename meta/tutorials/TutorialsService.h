@@ -44,6 +44,9 @@ public:
     std::string CurrentTutorialId() const;
     // Null for an id without a controller.
     TutorialController* FindController(const std::string& tutorialId) const;
+    // Lets the controllers go without touching their views, which may be gone with their scene: the
+    // controllers hold the game's systems, some of which hold this runner.
+    void ReleaseControllers();
 
 private:
     std::shared_ptr<Secondary::ITutorialSettingsProvider> _settings;

@@ -184,7 +184,12 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
         EXPECT_NE(stationButton.find("Label ["), std::string::npos) << main;
         EXPECT_NE(stationButton.find("text=\"1\""), std::string::npos) << "the first district's station\n" << main;
         EXPECT_TRUE(CanvasBlock(dump, "FireStationMenu").empty()) << dump;
-        EXPECT_TRUE(CanvasBlock(dump, "DialogPopup").empty()) << "the dialogue waits for the tutorials\n" << dump;
+        // Nobody taps, so the first tutorial waits on its first line, typed out in full.
+        const std::string dialogue = CanvasBlock(dump, "DialogPopup");
+        EXPECT_NE(dialogue.find("text=\"Welcome, Chief! The city needs a fire service, and it's yours to run.\""),
+                  std::string::npos)
+            << dump;
+        EXPECT_NE(dialogue.find("text=\"Captain\""), std::string::npos) << dialogue;
     }
 }
 

@@ -163,7 +163,8 @@ TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
         const int total = figure(line.substr(units), "/");
         const int cars = figure(line.substr(city), " scenes ");
         const int people = figure(line.substr(city), " cars ");
-        EXPECT_GE(total, 1) << line;
+        // Nobody plays the first tutorial, which has the player buy the first truck: no unit yet.
+        EXPECT_EQ(total, 0) << line;
         EXPECT_GE(cars, 0) << line;
         EXPECT_GE(people, 0) << line;
         constexpr int kCrewPerUnit = 2;

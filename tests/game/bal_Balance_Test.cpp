@@ -151,10 +151,13 @@ TEST_F(ShippedBalance, ResearchesAndWorkshopUpgrades)
     }
 }
 
+// The first truck costs 1, the least price that is not levelled up by itself: the first tutorial has the
+// player buy it.
 TEST_F(ShippedBalance, OnlyTheStartingGeneratorsAreFreeAtLevelOne)
 {
-    const std::set<std::string> expected = {"RESEARCH_TRUCK",     "UPGRADE_TRUCK_HOSE",  "UPGRADE_TRUCK_TANK",
-                                            "UPGRADE_TRUCK_PUMP", "UPGRADE_TRUCK_SPEED", "D01_TRUCK_01"};
+    const std::set<std::string> expected = {"RESEARCH_TRUCK", "UPGRADE_TRUCK_HOSE", "UPGRADE_TRUCK_TANK",
+                                            "UPGRADE_TRUCK_PUMP", "UPGRADE_TRUCK_SPEED"};
+    EXPECT_EQ(Calculator("D01_TRUCK_01")->GetCost(1), 1.0);
     std::set<std::string> free;
     for (const auto& id : Model().GeneratorIds())
         if (Calculator(id)->GetCost(1) < 1) free.insert(id);

@@ -17,7 +17,8 @@ namespace {
 using namespace game::generators;
 
 // The shipped balance: a new game starts with exactly the free generators at level 1 and nothing else, even
-// with empty wallets, because free levels cost 0.
+// with empty wallets, because free levels cost 0. The first truck is not among them: the first tutorial has
+// the player buy it.
 TEST(GeneratorContent, NewGameUnlocksOnlyTheFreeGenerators)
 {
     std::ifstream file(std::string(FIRE_CONTENT_DIR) + "/gamedata/gamedata.json");
@@ -53,7 +54,7 @@ TEST(GeneratorContent, NewGameUnlocksOnlyTheFreeGenerators)
         if (g->Level() > 0) unlocked.push_back(g->GeneratorBaseModel()->id + "=" + std::to_string(g->Level()));
     }
     std::sort(unlocked.begin(), unlocked.end());
-    EXPECT_EQ(unlocked, (std::vector<std::string>{"D01_TRUCK_01=1", "RESEARCH_TRUCK=1", "UPGRADE_TRUCK_HOSE=1",
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"RESEARCH_TRUCK=1", "UPGRADE_TRUCK_HOSE=1",
                                                   "UPGRADE_TRUCK_PUMP=1", "UPGRADE_TRUCK_SPEED=1",
                                                   "UPGRADE_TRUCK_TANK=1"}));
     for (const auto& [currencyId, amount] : currency->wallets) EXPECT_EQ(amount, 0.0) << currencyId;

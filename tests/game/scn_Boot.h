@@ -5,9 +5,11 @@
 
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
+#include "kernel/GameSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "server/calls/BuiltinServer.h"
@@ -27,16 +29,17 @@ class BootedGame {
 public:
     explicit BootedGame(const std::filesystem::path& dataFolder,
                         std::function<std::int32_t(std::int32_t)> gachaRandom = {},
-                        std::optional<bool> developmentBuild = std::nullopt)
-        : BootedGame(dataFolder, FIRE_CONTENT_DIR, std::move(gachaRandom), developmentBuild)
+                        std::optional<bool> developmentBuild = std::nullopt, bool tutorials = false)
+        : BootedGame(dataFolder, FIRE_CONTENT_DIR, std::move(gachaRandom), developmentBuild, tutorials)
     {
     }
     // `contentRoot` serves both the game and its server (a fixture root may change the server's game data).
     // `gachaRandom` scripts the server's pack draws; empty leaves its seeded engine. `developmentBuild` runs
-    // the game as a development run (or a release one) whatever the build's own flag says.
+    // the game as a development run (or a release one) whatever the build's own flag says. Without
+    // `tutorials` no game tutorial starts (the game settings' switch), so a test taps the screens freely.
     BootedGame(const std::filesystem::path& dataFolder, const std::string& contentRoot,
                std::function<std::int32_t(std::int32_t)> gachaRandom = {},
-               std::optional<bool> developmentBuild = std::nullopt)
+               std::optional<bool> developmentBuild = std::nullopt, bool tutorials = false)
     {
         platform::engine::ApplicationOptions options;
         options.contentRoot = contentRoot;
@@ -49,6 +52,9 @@ public:
         server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
             contentRoot, app->Facts().persistentDataPath, app->Facts().developmentBuild, {}, std::move(gachaRandom)));
         platform::di::Contexts::Current().EnsureProjectContext();
+        // The kernel binds the cached settings asset, so the switch set here is the one the game reads.
+        if (auto settings = app->GetResources().Load<kernel::GameSettings>("settings/GameSettings"))
+            settings->TUTORIAL_DISABLED = !tutorials;
         app->Scenes().LoadScene("Boot");
     }
     ~BootedGame()

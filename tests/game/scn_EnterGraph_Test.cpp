@@ -9,6 +9,8 @@
 #include "game/districts/DistrictSubControllers.h"
 #include "game/squares/ISquareView.h"
 #include "game/districts/IDistrictsSystem.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
 #include "kernel/KernelSettings.h"
 #include "platform/engine/LogCapture.h"
 #include "scene/loading/DistrictSceneSubController.h"
@@ -70,8 +72,9 @@ TEST(EnterGraph, ItsTasksFinishInTheGraphsOrder)
     const std::vector<std::string> graph{"SetGameContext", "WaitForCity",       "LoadGame",
                                          "InitializeGame", "LoadPersistentData", "LoadDistricts",
                                          "SpawnUnits",     "SimulateOffline",    "RefreshDistrictUnlockView",
-                                         "TryStartTutorial", "ShowMessagePopup", "ResumeGame",
-                                         "SendGameStarted", "EnableInactivityCheck"};
+                                         "ShowMessagePopup", "TryStartTutorial", "ResumeGame",
+                                         "SendGameStarted", "SendGameStartedToTutorials",
+                                         "EnableInactivityCheck"};
     std::vector<std::string> seen;
     for (const auto& name : CompletedTasks(log))
         if (std::find(graph.begin(), graph.end(), name) != graph.end()) seen.push_back(name);
@@ -148,6 +151,9 @@ TEST(EnterGraph, UnitsSpawnAtUnlockedDistrictsStationsAndADistrictWithoutOneIsPa
     auto c = game.GameContainer();
     auto units = c->Resolve<scene::IUnitSystem>();
     const auto all = [&] { return units->FindAll([](const scene::UnitController&) { return true; }); };
+    EXPECT_TRUE(all().empty()) << "a new game has no truck yet";
+    ASSERT_TRUE(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_01")->LevelUp());
+    game.app->Step(1.0f / 60.0f);
     ASSERT_EQ(all().size(), 1u) << "district 1's first truck";
     EXPECT_EQ(all().front()->AssociatedGeneratorId(), "D01_TRUCK_01");
 

@@ -393,9 +393,10 @@ TEST_F(GameDangers, AJourneysEndLeavesAFirstTruckAboveLevelZeroAlone)
 {
     auto truck = Get<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_01");
     ASSERT_TRUE(truck);
-    ASSERT_GE(truck->Level(), 1);
+    truck->LevelUpFree();
     truck->LevelUpFree();
     const int32_t level = truck->Level();
+    ASSERT_GE(level, 2);
     auto finished = Get<scene::ITravelEventsListener>()->OnTravelFinished();
     ASSERT_TRUE(finished.IsDone());
     EXPECT_EQ(truck->Level(), level);

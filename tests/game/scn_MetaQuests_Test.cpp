@@ -49,6 +49,9 @@
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireUISystem.h"
 
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -286,6 +289,8 @@ TEST_F(MetaQuests, VisitorsComeOnTheirCountedSecondsAndTheirGiftsActAndEnd)
     auto bonuses = c->Resolve<meta::ITimedBonusService>();
     auto ui = c->Resolve<ui::FireUISystem>();
     ASSERT_TRUE(videos && vips && bonuses && ui);
+    // The speed visitor speeds the units up: the first truck is bought, as the first tutorial has a player do.
+    ASSERT_TRUE(c->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_01")->LevelUp());
     auto find = [&](const std::string& id) -> meta::FireVipController* {
         for (const auto& vip : vips->VipControllers())
             if (vip->Model().StaticId == id) return dynamic_cast<meta::FireVipController*>(vip.get());

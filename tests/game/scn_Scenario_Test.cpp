@@ -82,17 +82,19 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunContinuesF
         initialMoney = c->Resolve<game::IGlobalsService>()->GetFloat("INITIAL_MONEY");
         ASSERT_GT(initialMoney, 0);
 
-        // A new game: the free generators at level 1 (the rest at 0), and the initial money less the
-        // first square, which district 1's scene builds at its binding.
+        // A new game: the free generators at level 1 (the rest at 0, the first truck too: the first tutorial
+        // has the player buy it), and the initial money less the first square, which district 1's scene builds
+        // at its binding.
         firstSquare = generators->Find("D01_S01")->GeneratorCalculator()->GetCost(1);
         ASSERT_GT(firstSquare, 0);
         EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare);
         for (const char* id : {"RESEARCH_TRUCK", "UPGRADE_TRUCK_HOSE", "UPGRADE_TRUCK_TANK", "UPGRADE_TRUCK_PUMP",
-                               "UPGRADE_TRUCK_SPEED", "D01_TRUCK_01"}) {
+                               "UPGRADE_TRUCK_SPEED"}) {
             auto g = generators->Find(id);
             ASSERT_NE(g, nullptr) << id;
             EXPECT_EQ(g->Level(), 1) << id;
         }
+        EXPECT_EQ(generators->Find("D01_TRUCK_01")->Level(), 0);
         EXPECT_EQ(generators->Find("D01_S01")->Level(), 1);
 
         // One report line per game hour (15 s of play each).
@@ -144,7 +146,7 @@ TEST_F(GameScenario, AFirstRunPlaysANewGameSpendsAndSavesAndTheNextRunContinuesF
         EXPECT_TRUE(game.StepUntilPlaying(10.0f));
         EXPECT_EQ(c->Resolve<game::generators::IGeneratorsSystem>(), generators);
         EXPECT_EQ(generators->Find("D01_S01")->Level(), 1);
-        EXPECT_EQ(generators->Find("D01_TRUCK_01")->Level(), 1);
+        EXPECT_EQ(generators->Find("D01_TRUCK_01")->Level(), 0);
         EXPECT_EQ(staticModel->GeneratorIds().size(), recordCount);
         EXPECT_DOUBLE_EQ(currencies->Money()->GetAmount(), initialMoney - firstSquare);
 

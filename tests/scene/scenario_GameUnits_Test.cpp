@@ -11,6 +11,8 @@
 #include "game/districts/DistrictController.h"
 #include "game/districts/DistrictSubControllers.h"
 #include "game/districts/IDistrictsSystem.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/generators/IGeneratorsSystem.h"
 #include "game/resources/FireContainer.h"
 #include "game/resources/WaterContainer.h"
 #include "platform/engine/LogCapture.h"
@@ -35,6 +37,8 @@ TEST(GameUnitsScenario, TheFirstTruckPutsOutADistrictFireWithItsCrewAndComesHome
     auto units = std::dynamic_pointer_cast<scene::UnitSystem>(container->Resolve<scene::IUnitSystem>());
     auto workers = container->Resolve<scene::IWorkersSystem>();
     ASSERT_TRUE(units && workers);
+    // A new game has no truck: bought as the first tutorial has the player do.
+    ASSERT_TRUE(container->Resolve<game::generators::IGeneratorsSystem>()->Find("D01_TRUCK_01")->LevelUp());
     std::shared_ptr<scene::UnitController> truck;
     for (int i = 0; i < 600 && !truck; ++i) {
         game.app->Step(1.0f / 60.0f);

@@ -50,7 +50,7 @@ protected:
     // Boots the game on the test's data folder and steps until the interface flow is in `state`.
     void Boot(const std::string& state)
     {
-        game = std::make_unique<BootedGame>(folder);
+        game = std::make_unique<BootedGame>(folder, std::function<std::int32_t(std::int32_t)>{}, std::nullopt, tutorials);
         ASSERT_TRUE(game->StepUntilPlaying());
         c = game->GameContainer();
         ui = c->Resolve<ui::FireUISystem>();
@@ -73,6 +73,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    // The game's tutorials start only in the scenarios that play them.
+    bool tutorials = false;
     std::unique_ptr<BootedGame> game;
     std::shared_ptr<platform::di::Container> c;
     std::shared_ptr<ui::FireUISystem> ui;

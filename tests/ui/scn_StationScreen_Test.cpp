@@ -102,8 +102,21 @@ TEST_F(StationScreenScenario, OpenTheStationBuyTheFirstTruckSeeThePerksAndClose)
     EXPECT_NE(main.find("text=\"Level 1\""), std::string::npos) << screen;
     for (const char* label : {"CapacityLabel", "MaxCapacityLabel", "GenerationLabel"})
         EXPECT_NE(Line(screen, label).find("text=\""), std::string::npos) << label << "\n" << screen;
-    // A new game starts with the first truck levelled: the next one is the first to buy.
-    EXPECT_NE(screen.find("generator(D01_TRUCK_01 level=1 unlocked)"), std::string::npos) << screen;
+    // A new game has no truck yet: the first tutorial has the player buy the first one, and with the
+    // tutorials off the next one is as buyable.
+    EXPECT_NE(screen.find("generator(D01_TRUCK_01 level=0 locked)"), std::string::npos) << screen;
+    {
+        auto* first = c->Resolve<ui::FireStationMenu>()->GetFirstVehicleInfoWidget(
+            [](const auto& g) { return g.GeneratorBaseModel()->id == "D01_TRUCK_01"; });
+        ASSERT_NE(first, nullptr);
+        first->UnlockButton()->gameObject()->SetName("FirstTruckUnlock");
+        driver->Press("FirstTruckUnlock");
+        game->app->Step(1.0f / 60.0f);
+        driver->Release();
+        dump = DumpAfter(0.1f);
+        screen = Block(dump, "FireStationMenu");
+        ASSERT_NE(screen.find("generator(D01_TRUCK_01 level=1 unlocked)"), std::string::npos) << screen;
+    }
     const std::string truck = Subtree(screen, "generator(D01_TRUCK_02 level=0 locked)");
     ASSERT_FALSE(truck.empty()) << screen;
     auto generators = c->Resolve<game::generators::IGeneratorsSystem>();

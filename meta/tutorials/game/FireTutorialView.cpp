@@ -1,14 +1,18 @@
 #include "meta/tutorials/game/FireTutorialView.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/fsm/StateMachineComponent.h"
 
 namespace meta::tutorials {
 
 kernel::IFsm* FireTutorialView::Fsm()
 {
     kernel::Fsm* fsm = _fsm.get();
-    // A host whose graph failed has no machine, and nothing could ever move its tutorial on.
-    return fsm && fsm->Machine() ? fsm : nullptr;
+    if (!fsm || !fsm->gameObject()) return nullptr;
+    // A host whose graph failed has no machine, and nothing could ever move its tutorial on. The host finds
+    // its machine only when it is first initialised, at the tutorial's start, so the component is asked.
+    auto* component = fsm->gameObject()->GetComponent<platform::fsm::StateMachineComponent>();
+    return component && component->Machine() ? fsm : nullptr;
 }
 
 void FireTutorialView::Initialize()

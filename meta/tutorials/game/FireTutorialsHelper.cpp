@@ -1,5 +1,6 @@
 #include "meta/tutorials/game/FireTutorialsHelper.h"
 
+#include "kernel/GameSettings.h"
 #include "meta/tutorials/ITutorialsService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
@@ -20,12 +21,14 @@ FireTutorialsHelper::FireTutorialsHelper()
 platform::di::NeedList FireTutorialsHelper::Needs()
 {
     using platform::di::Need;
-    return {Need::Optional<Primary::ITutorialsService>(), Need::Optional<ui::FilteredInputModule>()};
+    return {Need::Optional<Primary::ITutorialsService>(), Need::Optional<ui::FilteredInputModule>(),
+            Need::Optional<kernel::GameSettings>()};
 }
 
 void FireTutorialsHelper::Inject(platform::di::Container& container)
 {
     InjectDependencies(container.TryResolve<Primary::ITutorialsService>(), container.TryResolve<ui::FilteredInputModule>());
+    _gameSettings = container.TryResolve<kernel::GameSettings>();
 }
 
 void FireTutorialsHelper::InjectDependencies(std::shared_ptr<Primary::ITutorialsService> tutorialService,
@@ -45,6 +48,8 @@ void FireTutorialsHelper::Dispose()
 bool FireTutorialsHelper::TryStartTutorial(const std::vector<std::string>& validTutorials)
 {
     if (!_tutorialService) return false;
+    // Every start goes through here, so the switch holds the game tutorials back wherever they would start.
+    if (_gameSettings && _gameSettings->TUTORIAL_DISABLED) return false;
     if (_tutorialService->IsAnyTutorialRunning()) {
         Log::Info("NOPE, a tutorial is running.");
         return false;

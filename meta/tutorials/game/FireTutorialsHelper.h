@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace kernel {
+class GameSettings;
+}
 namespace ui {
 class FilteredInputModule;
 }
@@ -46,6 +49,8 @@ public:
 private:
     std::shared_ptr<Primary::ITutorialsService> _tutorialService;
     std::shared_ptr<ui::FilteredInputModule> _inputModule;
+    // Its TUTORIAL_DISABLED refuses every start (the booted-game tests that play without tutorials set it).
+    std::shared_ptr<kernel::GameSettings> _gameSettings;
 };
 
 } // namespace meta::tutorials

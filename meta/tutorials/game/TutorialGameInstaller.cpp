@@ -1,6 +1,7 @@
 #include "meta/tutorials/game/TutorialGameInstaller.h"
 
 #include "meta/tutorials/TutorialModuleInstaller.h"
+#include "meta/tutorials/TutorialsService.h"
 #include "meta/tutorials/game/FireTutorialAnalyticsService.h"
 #include "meta/tutorials/game/FireTutorialControllerFactory.h"
 #include "meta/tutorials/game/FireTutorialEventsListener.h"
@@ -21,8 +22,16 @@ public:
 
 } // namespace
 
+void TutorialGameInstaller::OnDestroy()
+{
+    auto container = _container.lock();
+    auto runner = container ? container->TryResolve<Primary::ITutorialsService>() : nullptr;
+    if (auto* service = dynamic_cast<Primary::TutorialsService*>(runner.get())) service->ReleaseControllers();
+}
+
 void TutorialGameInstaller::InstallBindings(platform::di::Container& container)
 {
+    _container = container.weak_from_this();
     TutorialModuleInstaller module;
     container.Install(module);
     container.Bind<IScreenPointerService>().FromInstance(

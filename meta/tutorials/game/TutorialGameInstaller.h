@@ -7,6 +7,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/json/FieldList.h"
 
+#include <memory>
+
 namespace meta::tutorials {
 
 // The game scene's tutorials: the runner with the game's progress, settings, starter and controllers, and
@@ -25,6 +27,11 @@ public:
     }
 
     void InstallBindings(platform::di::Container& container) override;
+    // The scene goes: its runner lets its controllers go, so nothing of the game outlives it through them.
+    void OnDestroy() override;
+
+private:
+    std::weak_ptr<platform::di::Container> _container;
 };
 
 } // namespace meta::tutorials
