@@ -10,7 +10,7 @@
 #include "kernel/save/SaveKeyConfig.h"
 #include "meta/tutorials/ITutorialProgressService.h"
 #include "meta/tutorials/TutorialsService.h"
-#include "ui/PrestigeMenuController.h"
+#include "ui/prestige/PrestigeMenuController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
