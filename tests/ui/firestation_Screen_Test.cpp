@@ -7,6 +7,7 @@
 #include "game/resources/WaterContainer.h"
 #include "game/stations/FireStationController.h"
 #include "game/upgrades/UpgradesModuleInstaller.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scene/points/IPointController.h"
@@ -46,6 +47,20 @@ public:
 
 class StationScreen : public eco_test::Economy {
 protected:
+    // The titles are read as their keys: whatever texts an earlier test left shared are put aside.
+    platform::localization::Localization* sharedTexts = nullptr;
+    void SetUp() override
+    {
+        sharedTexts = platform::localization::Localization::Shared();
+        platform::localization::Localization::SetShared(nullptr);
+        eco_test::Economy::SetUp();
+    }
+    void TearDown() override
+    {
+        eco_test::Economy::TearDown();
+        platform::localization::Localization::SetShared(sharedTexts);
+    }
+
     std::shared_ptr<RecordingRelay> relay = std::make_shared<RecordingRelay>();
     std::shared_ptr<ui::FireStationMenuController> controller;
     ui::FireStationMenu* menu = nullptr;
