@@ -137,10 +137,11 @@ TEST_F(FirecityTest, TheHourlyDumpFollowsEveryReportLineAndTheEndOfTheRun)
 }
 
 // Nobody touches a headless run's screen: the game must go on playing rather than restart into the
-// login after a minute without a touch, which would start the clock (and the game) over.
+// login after a minute without a touch, which would start the clock (and the game) over. The scripted
+// tutorial player would buy the trucks, so it waits here.
 TEST_F(FirecityTest, TheGameClockRunsOnForHoursWithoutInput)
 {
-    const RunResult r = Firecity("--hours 6 " + Data());
+    const RunResult r = Firecity("--hours 6 --tutorials wait " + Data());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::vector<std::string> clocks;
     std::istringstream lines(r.output);

@@ -64,6 +64,13 @@ protected:
         auto* view = dynamic_cast<platform::engine::Component*>(building->BaseView());
         ASSERT_TRUE(view && view->transform()) << id;
         const glm::vec3 at = view->transform()->position();
+        // The headless interface lays every city marker out over the whole screen, so the next square's
+        // build button would sit under a building's tap and buy it; a player sees it over its own square.
+        std::vector<platform::engine::GameObject*> markers;
+        while (auto* button = platform::engine::GameObject::Find("BuildButton")) {
+            button->SetActive(false);
+            markers.push_back(button);
+        }
         for (int i = 0; i < 3 && FlowState() != "Square"; ++i) {
             Camera()->FocusOnPoint(at);
             Run(0.1f);
@@ -72,6 +79,7 @@ protected:
             driver->Release();
             Run(0.6f);
         }
+        for (auto* button : markers) button->SetActive(true);
         ASSERT_EQ(FlowState(), "Square") << platform::ui::DumpVisibleTree();
     }
     std::string SquareBlock() const { return Block(platform::ui::DumpVisibleTree(), "SquareMenu"); }
