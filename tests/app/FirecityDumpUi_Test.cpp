@@ -197,13 +197,21 @@ TEST_F(FirecityDumpUiTest, InPlayEveryHourlyDumpShowsTheTopBarAndTheMainMenu)
 
 namespace {
 
-// The report lines of a run, in order.
+// The report lines of a run, in order. The count of passers-by out walking is left out: they set off by
+// the frames the login took over real loopback HTTP, which no pinned clock fixes.
 std::vector<std::string> ReportLines(const std::string& output)
 {
     std::vector<std::string> out;
     std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("start day ", 0) == 0 || line.rfind("day ", 0) == 0) out.push_back(line);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("start day ", 0) != 0 && line.rfind("day ", 0) != 0) continue;
+        const size_t walking = line.find("| walking ");
+        if (walking != std::string::npos) {
+            const size_t figure = walking + 10;
+            line.replace(figure, line.find(' ', figure) - figure, "*");
+        }
+        out.push_back(line);
+    }
     return out;
 }
 
