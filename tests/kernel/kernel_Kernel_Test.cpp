@@ -138,7 +138,10 @@ TEST_F(KernelChange, AnEarlierShowsReportDoesNotEndTheWaitForTheNewScreensShow)
     screen->Hide();
     app->RunFrames(2, 0.02f);
     ASSERT_FALSE(screen->IsVisible());
-    auto* slow = platform::engine::GameObject::Create("Slow")->AddComponent<SlowLoadingScreen>();
+    // Kept across the change, as the game's loading screens are: the scene it was made in is left.
+    platform::engine::GameObject* slowObject = platform::engine::GameObject::Create("Slow");
+    platform::engine::DontDestroyOnLoad(slowObject);
+    auto* slow = slowObject->AddComponent<SlowLoadingScreen>();
     Journal().clear();
 
     kernel->EnterScene(Scene("A"), slow);
