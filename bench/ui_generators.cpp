@@ -12,6 +12,7 @@
 // per-frame work beside a plain loop doing the same over flat arrays: one affordability test per buy button,
 // the tank's fill and label test, and the cards' countdowns.
 
+#include "bench/support/BootedGame.h"
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/SideBySide.h"
 #include "tests/ui/generators_Support.h"
@@ -72,54 +73,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // ---- the booted game ----
 
-class BootedGame {
+class BootedGame : public bench::BootedGame {
 public:
-    BootedGame()
-        : folder(std::filesystem::temp_directory_path() / ("bench_ui_generators_" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(folder);
-        platform::engine::ApplicationOptions options;
-        options.contentRoot = FIRE_CONTENT_DIR;
-        options.dataFolder = folder.string();
-        options.consoleLog = false;
-        app = std::make_unique<platform::engine::Application>(options);
-        fire::RegisterAllTypes(app->Types());
-        server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
-            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
-        platform::di::Contexts::Current().EnsureProjectContext();
-        app->Scenes().LoadScene("Boot");
-        // The login's replies come over real loopback HTTP, so the boot frames wait for them.
-        for (int i = 0; i < 60 * 60 && !Playing(); ++i) {
-            app->Step(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        if (!Playing()) return;
-        // Nobody touches the screen here; the game must not idle out into the login.
-        if (auto settings = Container()->TryResolve<kernel::KernelSettings>())
-            settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
-        ui = Container()->TryResolve<ui::FireUISystem>();
-    }
-    ~BootedGame()
-    {
-        ui.reset();
-        app->Quit();
-        app.reset();
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
-    std::shared_ptr<platform::di::Container> Container() const
-    {
-        platform::engine::Scene scene = app->Scenes().GetSceneByName("Ravi - Vezo");
-        if (!scene.IsValid()) return nullptr;
-        auto c = platform::di::Contexts::Current().SceneContainer(scene);
-        return c && c->IsBuilt() ? c : nullptr;
-    }
-    bool Playing() const
-    {
-        auto c = Container();
-        auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
-        return system && system->IsPlaying();
-    }
+    BootedGame() : bench::BootedGame("bench_ui_generators_") {}
     // Opens the station screen through the flow, as its button does; the screen once the show is over.
     ui::FireStationMenu* OpenStation()
     {
@@ -140,11 +96,6 @@ public:
         auto currencies = Container()->TryResolve<game::currencies::ICurrenciesService>();
         return currencies && currencies->Money() ? currencies->Money()->GetAmount() : 0.0;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<platform::engine::Application> app;
-    std::unique_ptr<server::BuiltinServer> server;
-    std::shared_ptr<ui::FireUISystem> ui;
 };
 
 // ---- the 40-card fixture station ----

@@ -7,6 +7,7 @@
 // listener with the districts screen open, beside the same burst with it closed. The heap allocations
 // counter is the number of operator-new calls per frame (or per write) after warm-up.
 
+#include "bench/support/BootedGame.h"
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
@@ -58,60 +59,9 @@ enum class Screen {
     PrestigeLoading
 };
 
-// The booted game for one benchmark, quit and its data folder removed at the end.
-class BootedGame {
+class BootedGame : public bench::BootedGame {
 public:
-    BootedGame()
-        : folder(std::filesystem::temp_directory_path() / ("bench_ui_screens_" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(folder);
-        platform::engine::ApplicationOptions options;
-        options.contentRoot = FIRE_CONTENT_DIR;
-        options.dataFolder = folder.string();
-        options.consoleLog = false;
-        app = std::make_unique<platform::engine::Application>(options);
-        fire::RegisterAllTypes(app->Types());
-        server = std::make_unique<server::BuiltinServer>(server::StartBuiltinServerIfConfigured(
-            FIRE_CONTENT_DIR, app->Facts().persistentDataPath, app->Facts().developmentBuild));
-        platform::di::Contexts::Current().EnsureProjectContext();
-        app->Scenes().LoadScene("Boot");
-        // The login's replies come over real loopback HTTP, so the boot frames wait for them.
-        for (int i = 0; i < 60 * 60 && !Playing(); ++i) {
-            app->Step(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        if (!Playing()) return;
-        // Nobody touches the screen here; the game must not idle out into the login.
-        if (auto settings = Container()->TryResolve<kernel::KernelSettings>())
-            settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
-        ui = Container()->TryResolve<ui::FireUISystem>();
-    }
-    ~BootedGame()
-    {
-        ui.reset();
-        app->Quit();
-        app.reset();
-        server.reset();
-        std::filesystem::remove_all(folder);
-    }
-    std::shared_ptr<platform::di::Container> Container() const
-    {
-        platform::engine::Scene scene = app->Scenes().GetSceneByName("Ravi - Vezo");
-        if (!scene.IsValid()) return nullptr;
-        auto c = platform::di::Contexts::Current().SceneContainer(scene);
-        return c && c->IsBuilt() ? c : nullptr;
-    }
-    bool Playing() const
-    {
-        auto c = Container();
-        auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
-        return system && system->IsPlaying();
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<platform::engine::Application> app;
-    std::unique_ptr<server::BuiltinServer> server;
-    std::shared_ptr<ui::FireUISystem> ui;
+    BootedGame() : bench::BootedGame("bench_ui_screens_") {}
 };
 
 // Opens the screen as the game does and lets its show end (the two timed ones are measured during it).
