@@ -16,7 +16,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/TravelService.h"
+#include "scene/camera/CameraInput.h"
+#include "scene/camera/CameraService.h"
+#include "platform/sdk/GameAnalyticsClient.h"
 #include "server/analytics/FirebaseAnalyticsProvider.h"
+#include "server/analytics/GameAnalyticsProvider.h"
 #include "tests/ui/scn_InterfaceScenario.h"
 #include "ui/framework/FilteredInputModule.h"
 
@@ -56,6 +60,22 @@ protected:
     }
     std::optional<std::string> Filter() const { return c->Resolve<ui::FilteredInputModule>()->clickableObject; }
     double Money() const { return c->Resolve<game::currencies::ICurrenciesService>()->Money()->GetAmount(); }
+    bool CameraTakesInput() const
+    {
+        auto camera = std::dynamic_pointer_cast<scene::CameraService>(c->Resolve<scene::ICameraService>());
+        auto* controller = camera ? camera->Controller() : nullptr;
+        return controller && controller->Input() && controller->Input()->IsEnabled();
+    }
+    // The game-analytics client's resource events so far.
+    std::vector<std::string> ResourceEvents() const
+    {
+        std::vector<std::string> events;
+        auto provider = c->Resolve<server::analytics::GameAnalyticsProvider>();
+        if (!provider || !provider->Client()) return events;
+        for (const std::string& call : provider->Client()->Log().Calls())
+            if (call.starts_with("ResourceEvent ")) events.push_back(call);
+        return events;
+    }
     int Level(const std::string& id) const { return c->Resolve<game::generators::IGeneratorsSystem>()->Find(id)->Level(); }
 
     // The tutorials part of the local save as the file holds it now.
@@ -144,6 +164,7 @@ TEST_F(TutorialScenario, IntroTapByTapThenTheNextTutorialStartsWithinTwoSeconds)
     std::string dump = Dump();
     ASSERT_NE(Block(dump, "DialogPopup").find("dialog(visible)"), std::string::npos) << dump;
     EXPECT_NE(Block(dump, "DialogPopup").find("text=\"Captain\""), std::string::npos) << Block(dump, "DialogPopup");
+    EXPECT_FALSE(CameraTakesInput()) << "the line holds the city still";
 
     ToTheStationButton();
     EXPECT_EQ(SavedStep("INTRO"), 1);
@@ -179,12 +200,22 @@ TEST_F(TutorialScenario, IntroTapByTapThenTheNextTutorialStartsWithinTwoSeconds)
     auto system = c->Resolve<game::GameSystem>();
     system->SetIsPlaying(false);
     const double money = Money();
+    // Money is never reported as it moves; switched on here, the gift's item type and id reach the service.
+    auto moneyCurrency = c->Resolve<game::currencies::ICurrenciesService>()->Money();
+    moneyCurrency->SetSendAnalytics(true);
+    const size_t resourceEventsBefore = ResourceEvents().size();
     driver->Tap("MainStationButton");
     Run(0.6f);
+    moneyCurrency->SetSendAnalytics(false);
     dump = Dump();
     EXPECT_NE(Block(dump, "FireStationMenu").find("menu(visible focus sort=100)"), std::string::npos) << dump;
     EXPECT_EQ(SavedStep("INTRO"), 2);
     EXPECT_NEAR(Money() - money, 10.0, 1e-6) << "the gift: a new player can already pay the first truck";
+    // The tutorial's gift, told apart from the city's income.
+    const std::vector<std::string> events = ResourceEvents();
+    ASSERT_GE(events.size(), resourceEventsBefore);
+    EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(resourceEventsBefore), events.end()),
+              (std::vector<std::string>{"ResourceEvent Source Money 10 TUTORIAL TUTORIAL"}));
     system->SetIsPlaying(true);
 
     ReadLine("Your first truck ");
@@ -205,6 +236,7 @@ TEST_F(TutorialScenario, IntroTapByTapThenTheNextTutorialStartsWithinTwoSeconds)
     EXPECT_TRUE(c->Resolve<meta::tutorials::Secondary::ITutorialProgressService>()->IsCompleted("INTRO"));
     EXPECT_EQ(SavedStep("INTRO"), 4);
     EXPECT_EQ(Filter(), std::nullopt);
+    EXPECT_TRUE(CameraTakesInput()) << "the last line lets the city move again";
     // The app-analytics adapter keeps the names of the design events: the steps, the start after the first
     // and the finish, once by the last step and once more by the graph's finish.
     std::vector<std::string> sent;
