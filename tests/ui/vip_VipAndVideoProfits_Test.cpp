@@ -26,6 +26,8 @@
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/videoprofits/VideoProfitsButtonWidget.h"
 #include "ui/vip/SmallVipWidgetsController.h"
+#include "ui/vip/VipMenu.h"
+#include "ui/vip/VipMenuController.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,56 @@ TEST_F(VipScenario, TheVideoProfitsButtonWaitsForTheTutorialThenTheScreenDoubles
     EXPECT_TRUE(Block(dump, "VideoProfitsMenu").empty()) << dump;
     EXPECT_NE(Block(dump, "ShopMenu").find("menu(visible focus"), std::string::npos) << dump;
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u) << log.Texts(platform::engine::LogLevel::Error)[0];
+}
+
+// A visitor of one kind leaves nothing of itself on the screen for the next visitor of another kind: the
+// screen's hide puts every body and header away, and the next show brings back only the new one's.
+TEST_F(VipScenario, TheScreenHiddenAfterOneVisitorShowsTheNextOnlyItsOwnParts)
+{
+    auto controller = ui->vipMenuController;
+    ASSERT_NE(controller, nullptr);
+    ui::VipMenu* screen = controller->GetMenu();
+    ASSERT_NE(screen, nullptr);
+    auto visitor = [](const char* id, double value) {
+        auto record = std::make_shared<meta::FireVipStaticModel>();
+        record->id = id;
+        auto vip = std::make_unique<meta::FireVipController>(std::make_shared<meta::FireVipModel>(record), nullptr,
+                                                             nullptr, nullptr, nullptr, nullptr, nullptr);
+        vip->Value = value;
+        return vip;
+    };
+    const std::pair<const char*, const platform::engine::Handle<platform::engine::GameObject>*> parts[] = {
+        {"MoneyBody", &screen->_money},         {"WaterBody", &screen->_water},
+        {"SpeedBody", &screen->_speed},         {"MoneyHeader", &screen->_moneyHeader},
+        {"WaterHeader", &screen->_waterHeader}, {"SpeedHeader", &screen->_speedHeader},
+    };
+    for (const auto& [name, part] : parts) ASSERT_NE(part->get(), nullptr) << name;
+
+    const auto money = visitor("MONEY_VIP", 1234.0);
+    screen->SetData(*money);
+    controller->ShowMenu();
+    Run(0.6f);
+    std::string block = VipBlock();
+    ASSERT_NE(block.find("menu(visible focus"), std::string::npos) << Dump();
+    EXPECT_NE(Line(block, "MoneyBody"), "") << block;
+    EXPECT_NE(Line(block, "MoneyHeader"), "") << block;
+
+    controller->HideMenu();
+    Run(0.6f);
+    ASSERT_TRUE(VipBlock().empty()) << Dump();
+    for (const auto& [name, part] : parts) EXPECT_FALSE(part->get()->activeSelf()) << name << " is put away";
+
+    const auto water = visitor("WATER_VIP", 0.0);
+    screen->SetData(*water);
+    controller->ShowMenu();
+    Run(0.6f);
+    block = VipBlock();
+    ASSERT_NE(block.find("menu(visible focus"), std::string::npos) << Dump();
+    for (const char* shown : {"WaterBody", "WaterHeader"}) EXPECT_NE(Line(block, shown), "") << shown << "\n" << block;
+    for (const char* hidden : {"MoneyBody", "MoneyHeader", "SpeedBody", "SpeedHeader"})
+        EXPECT_EQ(Line(block, hidden), "") << hidden << "\n" << block;
+    controller->HideMenu();
+    Run(0.6f);
 }
 
 } // namespace
