@@ -35,11 +35,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -63,6 +67,26 @@ class BootedGame : public bench::BootedGame {
 public:
     BootedGame() : bench::BootedGame("bench_ui_screens_") {}
 };
+
+// One frame's time on this thread's own clock: the time the machine spends on other threads and programs
+// stays out of it.
+double TimedFrame(BootedGame& game)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    game.app->Step(kFrame);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e9 + static_cast<double>(end.tv_nsec - start.tv_nsec);
+}
+// The typical frame: a burst of load on the machine, or the once-a-minute frame, moves a mean but not this.
+double Median(std::vector<double>& samples)
+{
+    if (samples.empty()) return 0.0;
+    auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
 
 // Opens the screen as the game does and lets its show end (the two timed ones are measured during it).
 // False when it did not come up.
@@ -131,15 +155,28 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     }
     gameuitest::RecordingFlow cinematic;
     game.app->RunFrames(60 * 10, kFrame); // warm-up: caches and buffers of the first game minutes
+    // The baseline in the same game just before the screen opens, as many frames as the measured loop: the
+    // two halves of the ratio are taken moments apart on the same city, so a machine busy with other work
+    // weighs on both alike.
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(state.max_iterations));
+    for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i) samples.push_back(TimedFrame(game));
+    const double main = Median(samples);
     if (!Open(game, screen, cinematic)) {
         state.SkipWithError("the screen did not open");
         return;
     }
     game.app->RunFrames(2, kFrame);
-    const long long before = bench::Allocations();
-    for (auto _ : state) game.app->Step(kFrame);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
-                                                        static_cast<double>(state.iterations()));
+    samples.clear();
+    const long long before = bench::ThreadAllocations();
+    for (auto _ : state) samples.push_back(TimedFrame(game));
+    const long long allocations = bench::ThreadAllocations() - before;
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    const double opened = Median(samples);
+    state.counters["median_us"] = opened / 1000.0;
+    state.counters["main_median_us"] = main / 1000.0;
+    state.counters["ratio"] = main > 0.0 ? opened / main : 0.0;
     if (screen == Screen::DistrictOverlay && !cinematic.events.empty())
         state.SkipWithError("the overlay's show ended inside the measured frames");
     if (screen == Screen::PrestigeLoading && game.ui->prestigeLoadingScreen->HasFinishedShowing())
@@ -184,15 +221,17 @@ void StatBurst(benchmark::State& state, bool open)
         state.SkipWithError("no statistics, or the districts screen did not open");
         return;
     }
-    statistics->AddDouble("FIRES_EXTINGUISED_DISTRICT_01", 1); // warm
+    // The listener's key is a string it keeps: made here once, as it is, not once a write.
+    const std::string key = "FIRES_EXTINGUISED_DISTRICT_01";
+    statistics->AddDouble(key, 1); // warm
     long long writes = 0;
-    const long long before = bench::Allocations();
+    const long long before = bench::ThreadAllocations();
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) statistics->AddDouble("FIRES_EXTINGUISED_DISTRICT_01", 1);
+        for (int i = 0; i < 1000; ++i) statistics->AddDouble(key, 1);
         writes += 1000;
     }
     state.counters["allocs/write"] =
-        benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(writes));
+        benchmark::Counter(static_cast<double>(bench::ThreadAllocations() - before) / static_cast<double>(writes));
 }
 void BM_DistrictsScreenStatBurst(benchmark::State& state) { StatBurst(state, true); }
 BENCHMARK(BM_DistrictsScreenStatBurst)->Iterations(20);
