@@ -117,6 +117,8 @@ TEST_F(DistrictsScreenScenario, UnlockDistrictTwoFromItsCardThroughTheOverlay)
 
     // 3. Once the show has played, the cinematic pays, loads and binds the district.
     dump = DumpAfter(2.5f);
+    for (const std::string& line : log.Texts(platform::engine::LogLevel::Error))
+        EXPECT_EQ(line.find("#Audio#"), std::string::npos) << "the show's sounds are the game's own: " << line;
     EXPECT_TRUE(District(2)->IsUnlocked());
     EXPECT_TRUE(game->app->Scenes().IsLoaded("District_02"));
     EXPECT_NE(District(2)->View(), nullptr);
