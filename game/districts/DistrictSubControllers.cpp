@@ -464,16 +464,37 @@ double DistrictProgressSubController::FiresOut() const
     return _statistics ? _statistics->GetDouble(CachedFireStatisticKey()) : 0.0;
 }
 
+namespace {
+
+// The card that lowers every district's fire thresholds.
+float NeighborhoodCollabBonus(const meta::ICardsService* cards)
+{
+    static const std::string neighborhoodCollab = "NEIGHBORHOOD_COLLAB";
+    return meta::CardBonus(cards, neighborhoodCollab);
+}
+
+// The threshold of `level` among `levels` (> 0) thresholds, lowered by the card's `bonus`.
+int32_t FiresRequired(const DistrictController& district, int32_t levels, int32_t level, float bonus)
+{
+    const auto& required = district.model->staticModel->firesRequiredByLevel;
+    const int32_t value = required[static_cast<size_t>(std::clamp(level, 0, levels - 1))];
+    return value - static_cast<int32_t>(std::trunc(bonus * static_cast<float>(value)));
+}
+
+// The level whose threshold starts the bar of a district at `level` among `levels` (> 0).
+int32_t CurrentThresholdLevel(int32_t levels, int32_t level)
+{
+    return level >= levels ? levels - 2 : std::clamp(level - 1, 0, std::max(levels - 1, 0));
+}
+
+} // namespace
+
 int32_t DistrictProgressSubController::GetFiresRequiredForLevel(int32_t level) const
 {
     const int32_t n = MaxLevel();
     // No thresholds: nothing to read, so every level asks for none.
     if (n <= 0) return 0;
-    const auto& required = district->model->staticModel->firesRequiredByLevel;
-    const int32_t value = required[static_cast<size_t>(std::clamp(level, 0, n - 1))];
-    static const std::string neighborhoodCollab = "NEIGHBORHOOD_COLLAB";
-    const float bonus = meta::CardBonus(_cards.get(), neighborhoodCollab);
-    return value - static_cast<int32_t>(std::trunc(bonus * static_cast<float>(value)));
+    return FiresRequired(*district, n, level, NeighborhoodCollabBonus(_cards.get()));
 }
 
 int32_t DistrictProgressSubController::NextFiresLevel() const { return GetFiresRequiredForLevel(Level()); }
@@ -481,15 +502,22 @@ int32_t DistrictProgressSubController::NextFiresLevel() const { return GetFiresR
 int32_t DistrictProgressSubController::CurrentFiresLevel() const
 {
     const int32_t n = MaxLevel();
-    if (Level() >= n) return GetFiresRequiredForLevel(n - 2);
-    return GetFiresRequiredForLevel(std::clamp(Level() - 1, 0, std::max(n - 1, 0)));
+    return GetFiresRequiredForLevel(n <= 0 ? 0 : CurrentThresholdLevel(n, Level()));
 }
 
 float DistrictProgressSubController::FiresProgresss() const
 {
-    if (Level() == 0) return 0.0f;
-    const int32_t current = CurrentFiresLevel();
-    const int32_t next = NextFiresLevel();
+    const int32_t level = Level();
+    if (level == 0) return 0.0f;
+    // Both thresholds with one reading of the card: the badges ask this of every district each count.
+    const int32_t n = MaxLevel();
+    int32_t current = 0;
+    int32_t next = 0;
+    if (n > 0) {
+        const float bonus = NeighborhoodCollabBonus(_cards.get());
+        current = FiresRequired(*district, n, CurrentThresholdLevel(n, level), bonus);
+        next = FiresRequired(*district, n, level, bonus);
+    }
     const double out = FiresOut();
     // A bar with no length (one level, or two equal thresholds) is either full or empty, never 0/0.
     if (next - current == 0) return out >= static_cast<double>(next) ? 1.0f : 0.0f;

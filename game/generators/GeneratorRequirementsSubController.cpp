@@ -7,13 +7,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace game::generators {
 
 namespace {
 
 constexpr const char* kResearchMark = "RESEARCH";
-constexpr const char* kMaxLevelBonusType = "MaxLevel";
+constexpr std::string_view kMaxLevelBonusType = "MaxLevel";
 
 const char* RequiredKeyFor(eGeneratorCategory category)
 {
@@ -72,14 +73,20 @@ void GeneratorRequirementsSubController::Initialize()
 const IGeneratorController* GeneratorRequirementsSubController::Required(size_t index) const
 {
     const GeneratorStaticModel* record = Record();
-    if (record == nullptr || index >= record->requiredGeneratorsIds.size()) return nullptr;
-    if (_resolved.size() != record->requiredGeneratorsIds.size()) {
-        _resolved.assign(record->requiredGeneratorsIds.size(), Resolved{});
+    return record == nullptr ? nullptr : Required(*record, index);
+}
+
+const IGeneratorController* GeneratorRequirementsSubController::Required(const GeneratorStaticModel& record,
+                                                                         size_t index) const
+{
+    if (index >= record.requiredGeneratorsIds.size()) return nullptr;
+    if (_resolved.size() != record.requiredGeneratorsIds.size()) {
+        _resolved.assign(record.requiredGeneratorsIds.size(), Resolved{});
     }
     Resolved& kept = _resolved[index];
     if (kept.generator != nullptr && !kept.owner.expired() && kept.generator->IsInitialized()) return kept.generator;
     kept = Resolved{};
-    const std::string& id = record->requiredGeneratorsIds[index];
+    const std::string& id = record.requiredGeneratorsIds[index];
     if (id.empty()) return nullptr;
     std::shared_ptr<IGeneratorController> found = FindGenerator(id);
     // One not initialised is never kept, so it is looked up again next time as before.
@@ -117,18 +124,25 @@ bool GeneratorRequirementsSubController::IsRequirementMet(int32_t index) const
 {
     // Read in place: the badges ask this of every research and upgrade each time they count.
     const GeneratorStaticModel* record = Record();
-    if (record == nullptr || index < 0) return false;
-    const auto i = static_cast<size_t>(index);
-    if (i >= record->requiredGeneratorsIds.size() || record->requiredGeneratorsIds[i].empty()) return false;
-    const int32_t level = i < record->requiredGeneratorsLevels.size() ? record->requiredGeneratorsLevels[i] : 0;
-    const IGeneratorController* required = Required(i);
+    return record != nullptr && index >= 0 && IsRequirementMet(*record, static_cast<size_t>(index));
+}
+
+bool GeneratorRequirementsSubController::IsRequirementMet(const GeneratorStaticModel& record, size_t i) const
+{
+    if (i >= record.requiredGeneratorsIds.size() || record.requiredGeneratorsIds[i].empty()) return false;
+    const int32_t level = i < record.requiredGeneratorsLevels.size() ? record.requiredGeneratorsLevels[i] : 0;
+    const IGeneratorController* required = Required(record, i);
     return required && required->Level() >= level;
 }
 
 bool GeneratorRequirementsSubController::AreAllRequirementsMet() const
 {
+    if (RequirementsCount <= 0) return true;
+    // The record once for all of them: each reading is a call through the owner.
+    const GeneratorStaticModel* record = Record();
+    if (record == nullptr) return false;
     for (int32_t i = 0; i < RequirementsCount; ++i) {
-        if (!IsRequirementMet(i)) return false;
+        if (!IsRequirementMet(*record, static_cast<size_t>(i))) return false;
     }
     return true;
 }
@@ -183,7 +197,7 @@ const IGeneratorController* GeneratorRequirementsSubController::LevelCappingRese
     const GeneratorStaticModel* record = Record();
     if (record == nullptr) return nullptr;
     for (const size_t i : _researchIndices) {
-        const IGeneratorController* research = Required(i);
+        const IGeneratorController* research = Required(*record, i);
         if (!research) continue;
         const std::shared_ptr<GeneratorModel>& model = research->GeneratorBaseModel();
         if (model && model->generatorStaticModel && model->generatorStaticModel->bonusType == kMaxLevelBonusType) {

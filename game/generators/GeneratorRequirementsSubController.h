@@ -57,6 +57,9 @@ private:
     std::shared_ptr<IGeneratorController> FindGenerator(const std::string& id) const;
     // The required generator at `index` of the record's ids, found by id once and then kept.
     const IGeneratorController* Required(size_t index) const;
+    const IGeneratorController* Required(const GeneratorStaticModel& record, size_t index) const;
+    // IsRequirementMet on the owner's record, read once by the caller.
+    bool IsRequirementMet(const GeneratorStaticModel& record, size_t index) const;
 
     // A generator found for a required id. The system disposes a generator it removes or replaces and
     // drops its pointer, so one that is gone or no longer initialised is looked up by id again.

@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/fsm/FsmEntryEpoch.h"
 #include "platform/fsm/FsmRuntime.h"
 
 namespace platform::fsm {
@@ -152,6 +153,7 @@ FsmAction& StateMachine::NoLiveAction() {
 }
 
 void StateMachine::SetActive(FsmState* state) {
+    FsmEntryEpoch::Advance();
     active_ = state;
     live_ = &NoLiveAction();
     activeBegin_ = state ? state->actions_.data() : nullptr;

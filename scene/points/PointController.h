@@ -46,7 +46,12 @@ public:
     const std::string& Id() const override { return model->id; }
     bool IsAvailable() const override { return model->assignedToId.empty(); }
     const std::string& AssignedId() const override { return model->assignedToId; }
-    IPointView* View() const override { return _view.get(); }
+    IPointView* View() const override
+    {
+        // Alive is a slot check; the handle's own reading would cast the marker back from its object.
+        return _view.IsNull() || !platform::engine::Object::Resolve(_view.slot(), _view.generation()) ? nullptr
+                                                                                                   : _viewPointer;
+    }
     PointHierarchySubController* Hierarchy() const override { return _hierarchy.get(); }
 
     void Initialize() override
@@ -71,19 +76,23 @@ public:
         if (!view) return;
         view->Initialize();
         _view = platform::engine::Handle<IPointView>::From(view);
+        _viewPointer = _view.IsNull() ? nullptr : view;
         view->SetSceneName(model->id);
         model->type = view->PointType();
     }
     void UnbindView() override
     {
-        if (IPointView* view = _view.get()) view->Dispose();
+        if (IPointView* view = PointController::View()) view->Dispose();
         _view.Reset();
+        _viewPointer = nullptr;
     }
 
 private:
     std::shared_ptr<PointHierarchySubController::Factory> _hierarchyFactory;
     std::shared_ptr<PointHierarchySubController> _hierarchy;
     platform::engine::Handle<IPointView> _view;
+    // The marker `_view` was made from, answered while the handle's object lives.
+    IPointView* _viewPointer = nullptr;
 };
 
 } // namespace scene

@@ -119,19 +119,24 @@ using game::buildings::IBuildingController;
 // Money held in the generators' wallet, so generator prices and district prices draw on one balance.
 class WalletMoney final : public game::currencies::MoneyCurrencyController {
 public:
-    explicit WalletMoney(std::shared_ptr<gen_test::FakeCurrency> wallet) : _wallet(std::move(wallet)) {}
-    double GetAmount() const override { return _wallet->wallets["Money"]; }
-    bool CanAffordCurrencyPrice(double amount) const override { return amount <= GetAmount(); }
+    // The balance is read through its map entry, found once: the game's money is a plain field, and the
+    // benchmarks that price every generator against it would otherwise time the fake's string look-ups.
+    explicit WalletMoney(std::shared_ptr<gen_test::FakeCurrency> wallet)
+        : _wallet(std::move(wallet)), _amount(&_wallet->wallets["Money"])
+    {
+    }
+    double GetAmount() const override { return *_amount; }
+    bool CanAffordCurrencyPrice(double amount) const override { return amount <= *_amount; }
     bool SpendAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string&) override
     {
         if (!CanAffordCurrencyPrice(amount)) return false;
-        _wallet->wallets["Money"] -= amount;
+        *_amount -= amount;
         spends.push_back(itemType + ":" + itemId);
         return true;
     }
     void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override
     {
-        _wallet->wallets["Money"] += amount;
+        *_amount += amount;
         adds.push_back(fmt::format("{}:{}:{}", itemType, itemId, amount));
         addTags.push_back(tag);
     }
@@ -142,6 +147,8 @@ public:
 
 private:
     std::shared_ptr<gen_test::FakeCurrency> _wallet;
+    // The wallet's "Money" entry: a map keeps its entries in place.
+    double* _amount;
 };
 
 class Currencies final : public game::currencies::ICurrenciesService {

@@ -71,6 +71,9 @@ protected:
             {"name": "Done"}]})";
         std::ofstream(folder / "other.json")
             << R"({"startState": "S", "states": [{"name": "S", "actions": [{"type": "Probe", "params": {"tag": "probe"}}]}]})";
+        std::ofstream(folder / "idle.json") << R"({"startState": "I", "states": [
+            {"name": "I", "transitions": {"GO": "W"}},
+            {"name": "W", "actions": [{"type": "Wait", "params": {"time": 10.0}}]}]})";
         std::ofstream(folder / "hold.json")
             << R"({"startState": "W", "states": [{"name": "W", "actions": [{"type": "Wait", "params": {"time": 10.0}}]}]})";
         FsmRuntime::Current().SetGraphFolder(folder.string());
@@ -159,6 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         SteadyCase{"LeafGraphReplaced", [](Chain& c) { c.leaf->MachineComponent()->SetGraph("other"); }, "S", 0.0f,
                    0.0f, 2},
         SteadyCase{"LeafMovedByEvent", [](Chain& c) { c.top->SendEvent("GO"); }, "P", 0.0f, 0.0f, 2},
+        // Ticked while it waits for an event with nothing to step, then moved into a wait by one.
+        SteadyCase{"IdleLeafMovedIntoWait",
+                   [](Chain& c) {
+                       c.leaf->MachineComponent()->SetGraph("idle");
+                       c.app->RunFrames(3, 0.25f);
+                       c.top->SendEvent("GO");
+                   },
+                   "W", 0.5f, 0.0f, 0},
         SteadyCase{"LeafSwitched", [](Chain& c) { c.leaf->Machine()->SwitchState("P"); }, "P", 0.0f, 0.0f, 2},
         SteadyCase{"LeafMachineStopped", [](Chain& c) { c.leaf->Machine()->Stop(); }, "", 0.0f, 0.0f, 0},
         SteadyCase{"WaitShortened", [](Chain& c) { c.leaf->SetFloat("T", 0.6f); }, "Done", 0.0f, 0.0f, 0},

@@ -128,6 +128,25 @@ TEST_F(Points, APointThatLeavesTheTableComesBackFree)
     EXPECT_EQ(table->Find("B_Vehicle_3"), held.get());
 }
 
+// The marker is held by handle: once its object is gone the point has none, and unbinding it then
+// disposes nothing.
+TEST_F(Points, APointWhoseMarkerWasDestroyedHasNone)
+{
+    auto table = Table();
+    Visual visual("B");
+    PointView* marker = visual.Add(ePointType::Vehicle);
+    table->RefreshPoints(&visual);
+    IPointController* point = table->Find("B_Vehicle_1");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->View(), marker);
+    platform::engine::Destroy(marker->gameObject());
+    EXPECT_EQ(point->View(), marker);  // destruction waits for the frame's end
+    Step();
+    EXPECT_EQ(point->View(), nullptr);
+    point->UnbindView();
+    EXPECT_EQ(point->View(), nullptr);
+}
+
 TEST_F(Points, MarkersUnderMarkersBecomeChildren)
 {
     Visual v("S");
