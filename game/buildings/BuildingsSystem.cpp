@@ -28,10 +28,22 @@ void BuildingsSystem::Initialize()
 
 void BuildingsSystem::Tick(float deltaTime)
 {
-    _tickList.clear();
-    for (auto& [id, building] : _buildingsInScene) _tickList.push_back(building);
+    if (_tickListStale) {
+        _tickList.clear();
+        for (auto& [id, building] : _buildingsInScene) _tickList.push_back(building);
+        _tickListStale = false;
+    }
+    _ticking = true;
     for (auto& building : _tickList) building->Tick(deltaTime);
-    _tickList.clear();
+    _ticking = false;
+    // A building removed meanwhile is released now, not at the next tick.
+    if (_tickListStale) _tickList.clear();
+}
+
+void BuildingsSystem::OnBuildingsChanged()
+{
+    _tickListStale = true;
+    if (!_ticking) _tickList.clear();
 }
 
 void BuildingsSystem::Dispose()
@@ -39,6 +51,7 @@ void BuildingsSystem::Dispose()
     auto all = All();
     for (auto& building : all) building->Dispose();
     _buildingsInScene.clear();
+    OnBuildingsChanged();
     _moneyPool->Dispose();
     _partsPool->Dispose();
     _glowPool->Dispose();
@@ -52,6 +65,7 @@ std::shared_ptr<IBuildingController> BuildingsSystem::Create(const std::string& 
 void BuildingsSystem::Register(const std::string& id, std::shared_ptr<IBuildingController> building)
 {
     _buildingsInScene.insert_or_assign(id, std::move(building));
+    OnBuildingsChanged();
 }
 
 void BuildingsSystem::Remove(const std::string& id)
@@ -61,6 +75,7 @@ void BuildingsSystem::Remove(const std::string& id)
     std::shared_ptr<IBuildingController> building = it->second;
     building->Dispose();
     _buildingsInScene.erase(id);
+    OnBuildingsChanged();
 }
 
 std::shared_ptr<IBuildingController> BuildingsSystem::Find(const std::string& id) const

@@ -40,8 +40,13 @@ private:
     std::shared_ptr<IBuildingPartsPool> _partsPool;
     std::shared_ptr<IBuildingGlowPoolService> _glowPool;
     std::weak_ptr<platform::di::Container> _container;
+    void OnBuildingsChanged();
+
     // Ticking walks a snapshot, so a tick that removes or creates a building does not disturb the walk.
+    // The snapshot is kept from frame to frame and taken again only after the buildings changed.
     std::vector<std::shared_ptr<IBuildingController>> _tickList;
+    bool _tickListStale = true;
+    bool _ticking = false;
 };
 
 // The saved money and parts of every building. Records loaded for buildings that do not exist yet stay

@@ -16,16 +16,14 @@ namespace kernel {
 namespace {
 
 // Every building's animator cycles through its states all game long, so telling them must not touch
-// the heap: the listeners are gathered on the stack (an object and its parents rarely hold more than
+// the heap: the listeners are copied on the stack (an object and its parents rarely hold more than
 // a few), and only past that into a vector.
 class Listeners {
 public:
-    explicit Listeners(platform::engine::Animator& animator)
+    explicit Listeners(const std::vector<IAnimationStateListener*>& listeners)
     {
-        // Gathered before any is told: a listener may add components while it handles the state.
-        for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject())
-            for (const auto& c : g->Components())
-                if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) Add(listener);
+        // Copied before any is told: a listener may add components while it handles the state.
+        for (IAnimationStateListener* listener : listeners) Add(listener);
     }
 
     template <class Fn>
@@ -64,12 +62,36 @@ void LogNode(int hash, std::string_view what)
 
 } // namespace
 
+bool AnimationStateInformer::ListenersKnown(const platform::engine::Animator& animator) const
+{
+    if (_animator != &animator || _deletionEpoch != platform::engine::Object::DeletionEpoch()) return false;
+    size_t i = 0;
+    for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject(), ++i)
+        if (i >= _chain.size() || _chain[i].object != g || _chain[i].components != g->Components().size())
+            return false;
+    return i == _chain.size();
+}
+
+void AnimationStateInformer::FindListeners(const platform::engine::Animator& animator)
+{
+    _animator = &animator;
+    _deletionEpoch = platform::engine::Object::DeletionEpoch();
+    _chain.clear();
+    _listeners.clear();
+    for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject()) {
+        _chain.push_back({g, g->Components().size()});
+        for (const auto& c : g->Components())
+            if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) _listeners.push_back(listener);
+    }
+}
+
 void AnimationStateInformer::OnStateEnter(platform::engine::Animator& animator,
                                           const platform::engine::AnimatorStateInfo& state)
 {
     const int hash = state.shortNameHash;
     LogNode(hash, "entered");
-    Listeners(animator).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateEntered(animator, hash); });
+    if (!ListenersKnown(animator)) FindListeners(animator);
+    Listeners(_listeners).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateEntered(animator, hash); });
 }
 
 void AnimationStateInformer::OnStateExit(platform::engine::Animator& animator,
@@ -77,7 +99,8 @@ void AnimationStateInformer::OnStateExit(platform::engine::Animator& animator,
 {
     const int hash = state.shortNameHash;
     LogNode(hash, "exited");
-    Listeners(animator).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateExited(animator, hash); });
+    if (!ListenersKnown(animator)) FindListeners(animator);
+    Listeners(_listeners).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateExited(animator, hash); });
 }
 
 } // namespace kernel

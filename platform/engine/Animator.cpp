@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -85,6 +86,7 @@ void Animator::ResetRuntime()
     _stateTime = 0.0f;
     _freshEntry = false;
     _pendingPlay = -1;
+    _quietKnown = false;
     if (!_controller)
         return;
     for (const auto& p : _controller->parameters()) {
@@ -124,8 +126,10 @@ int Animator::ParameterIndex(int hash, std::string_view name, AnimatorParameterT
 void Animator::SetBool(int hash, bool value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Bool, "set");
-    if (i >= 0)
+    if (i >= 0) {
         _values[static_cast<size_t>(i)].b = value;
+        _quietKnown = false;
+    }
 }
 
 bool Animator::GetBool(int hash, std::string_view name) const
@@ -137,8 +141,10 @@ bool Animator::GetBool(int hash, std::string_view name) const
 void Animator::SetFloat(int hash, float value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Float, "set");
-    if (i >= 0)
+    if (i >= 0) {
         _values[static_cast<size_t>(i)].f = value;
+        _quietKnown = false;
+    }
 }
 
 float Animator::GetFloat(int hash, std::string_view name) const
@@ -150,8 +156,10 @@ float Animator::GetFloat(int hash, std::string_view name) const
 void Animator::SetInteger(int hash, int value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Int, "set");
-    if (i >= 0)
+    if (i >= 0) {
         _values[static_cast<size_t>(i)].i = value;
+        _quietKnown = false;
+    }
 }
 
 int Animator::GetInteger(int hash, std::string_view name) const
@@ -163,8 +171,10 @@ int Animator::GetInteger(int hash, std::string_view name) const
 void Animator::SetTriggerValue(int hash, bool value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Trigger, value ? "set" : "reset");
-    if (i >= 0)
+    if (i >= 0) {
         _values[static_cast<size_t>(i)].b = value;
+        _quietKnown = false;
+    }
 }
 
 bool Animator::HasParameter(int hash) const
@@ -254,6 +264,7 @@ void Animator::Enter(int state, float normalizedTime)
     _current = state;
     _stateTime = std::max(0.0f, normalizedTime) * st.length;
     _freshEntry = true;
+    _quietKnown = false;
     const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
     for (auto& b : BehavioursOf(state)) {
         try {
@@ -348,63 +359,83 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t)
     for (const auto& c : t.conditions)
         if (_controller->parameters()[static_cast<size_t>(c.parameterIndex)].type == AnimatorParameterType::Trigger)
             _values[static_cast<size_t>(c.parameterIndex)].b = false;
+    _quietKnown = false;
+}
+
+const AnimatorTransition* Animator::FindTransition(const AnimatorState& st, float normalized)
+{
+    // Every transition whose conditions hold but whose exit time is still ahead bounds the quiet
+    // time: until the state reaches the nearest of them, or a parameter changes, none can fire.
+    float quietUntil = std::numeric_limits<float>::infinity();
+    auto matches = [&](const AnimatorTransition& t) {
+        if (!ConditionsHold(t))
+            return false;
+        if (t.hasExitTime && !(normalized >= t.exitTime)) {
+            quietUntil = std::min(quietUntil, t.exitTime);
+            return false;
+        }
+        return true;
+    };
+    for (const auto& t : _controller->anyStateTransitions()) {
+        if (t.destinationState == _current && !t.canTransitionToSelf)
+            continue;
+        if (matches(t))
+            return &t;
+    }
+    for (const auto& t : st.transitions)
+        if (matches(t))
+            return &t;
+    _quietUntil = quietUntil;
+    _quietKnown = true;
+    return nullptr;
 }
 
 void Animator::Advance(float deltaSeconds)
 {
-    // Hold the controller: a callback below may replace it.
-    const std::shared_ptr<const AnimatorController> controller = _controller;
-    if (!controller || controller->states().empty())
+    if (!_controller || _controller->states().empty())
         return;
     if (!(deltaSeconds >= 0.0f) || !std::isfinite(deltaSeconds))
         deltaSeconds = 0.0f;
 
-    if (_pendingPlay >= 0) {
-        const int target = _pendingPlay;
-        _pendingPlay = -1;
-        Exit();
-        if (_controller != controller)
+    // The callbacks of exits, entries and events may replace the controller: it is held across them.
+    if (_pendingPlay >= 0 || _current < 0) {
+        const std::shared_ptr<const AnimatorController> controller = _controller;
+        if (_pendingPlay >= 0) {
+            const int target = _pendingPlay;
+            _pendingPlay = -1;
+            Exit();
+            if (_controller != controller)
+                return;
+            Enter(target, _pendingNormalizedTime);
+        } else {
+            Enter(std::max(0, controller->defaultState()), 0.0f);
+        }
+        if (_controller != controller || _current < 0)
             return;
-        Enter(target, _pendingNormalizedTime);
-    } else if (_current < 0) {
-        Enter(std::max(0, controller->defaultState()), 0.0f);
     }
-    if (_controller != controller || _current < 0)
-        return;
 
-    const AnimatorState& st = controller->states()[static_cast<size_t>(_current)];
+    const AnimatorState& st = _controller->states()[static_cast<size_t>(_current)];
     const float from = _stateTime;
     _stateTime = std::max(0.0f, _stateTime + deltaSeconds * _speed * st.speed);
     const bool includeFrom = _freshEntry;
     _freshEntry = false;
-    const int stateBeforeEvents = _current;
-    DeliverEvents(st, from, _stateTime, includeFrom);
-    if (_controller != controller || _current != stateBeforeEvents)
-        return;
+    if (!st.events.empty()) {
+        const std::shared_ptr<const AnimatorController> controller = _controller;
+        const int stateBeforeEvents = _current;
+        DeliverEvents(st, from, _stateTime, includeFrom);
+        if (_controller != controller || _current != stateBeforeEvents)
+            return;
+    }
 
     const float normalized = st.length > 0.0f ? _stateTime / st.length : 1.0f;
-    auto matches = [&](const AnimatorTransition& t) {
-        return (!t.hasExitTime || normalized >= t.exitTime) && ConditionsHold(t);
-    };
-    const AnimatorTransition* taken = nullptr;
-    for (const auto& t : controller->anyStateTransitions()) {
-        if (t.destinationState == _current && !t.canTransitionToSelf)
-            continue;
-        if (matches(t)) {
-            taken = &t;
-            break;
-        }
-    }
-    if (!taken) {
-        for (const auto& t : st.transitions) {
-            if (matches(t)) {
-                taken = &t;
-                break;
-            }
-        }
-    }
+    // Most animators wait in a state most of the time: their transitions are not looked at again
+    // until a parameter changes or the state's time reaches an exit time.
+    if (_quietKnown && normalized < _quietUntil)
+        return;
+    const AnimatorTransition* taken = FindTransition(st, normalized);
     if (!taken)
         return;
+    const std::shared_ptr<const AnimatorController> controller = _controller;
     ConsumeTriggers(*taken);
     const int destination = taken->destinationState;
     Exit();

@@ -36,7 +36,9 @@ public:
 //   3. takes the first transition that matches (any-state transitions first, then the state's own
 //      in order); it is instant: the old state's exit is reported, then the new state's entry, and
 //      the triggers its conditions used are consumed. At most one transition per update.
-// Unknown parameters and states are warned about and change nothing.
+// Unknown parameters and states are warned about and change nothing. A controller must not be
+// edited while an animator runs it: the animator remembers, between parameter changes, how long
+// its transitions cannot fire.
 class Animator : public Component {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
@@ -119,6 +121,7 @@ private:
     void SetTriggerValue(int hash, bool value, std::string_view name);
 
     bool ConditionsHold(const AnimatorTransition& t) const;
+    const AnimatorTransition* FindTransition(const AnimatorState& st, float normalized);
     void ConsumeTriggers(const AnimatorTransition& t);
     void Enter(int state, float normalizedTime);
     void Exit();
@@ -136,6 +139,10 @@ private:
     float _speed = 1.0f;
     UpdateMode _updateMode = UpdateMode::Normal;
     bool _registered = false;
+    // Known after an update that took no transition, until a parameter or the state changes: the
+    // normalised time below which none can fire (infinity when none waits for an exit time).
+    bool _quietKnown = false;
+    float _quietUntil = 0.0f;
 };
 
 } // namespace platform::engine

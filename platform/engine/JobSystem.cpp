@@ -251,6 +251,10 @@ JobHandle ThreadPoolJobSystem::ScheduleBatches(int count, int batch, BatchJob jo
 {
     auto state = MakeState(count, batch, std::move(job));
     if (state->batches == 0) return JobHandle(std::move(state));
+    if (state->batches == 1) {
+        state->runOnDemand = true;
+        return JobHandle(std::move(state));
+    }
     int wake = 0;
     {
         std::lock_guard lock(pool_->mutex);
@@ -284,7 +288,7 @@ JobHandle ThreadPoolJobSystem::ScheduleBatches(JobRecord& record, int count, int
         if (stale != pool_->queue.end()) pool_->queue.erase(stale);
         state->Rearm(std::max(count, 0), std::max(batch, 1), body);
         if (state->batches == 0) return record.Handle();
-        if (pool_->stopping) {
+        if (pool_->stopping || state->batches == 1) {
             state->runOnDemand = true;
             return record.Handle();
         }

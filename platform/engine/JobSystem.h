@@ -123,7 +123,9 @@ public:
 
 // A fixed pool of worker threads sharing one queue of jobs; workers of the pool pick batches of
 // the oldest job first. The queue keeps its storage, so queueing allocates nothing once it has
-// held as many jobs at once as it ever will.
+// held as many jobs at once as it ever will. A job of a single batch is left to the thread that
+// completes it, as in sequential mode: it has nothing to share, and waking a worker for it, then
+// waiting for that worker, costs more than a batch of a few hundred small items.
 class ThreadPoolJobSystem final : public JobSystem {
 public:
     explicit ThreadPoolJobSystem(int workers);

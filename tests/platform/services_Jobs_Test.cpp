@@ -174,6 +174,24 @@ TEST(Jobs, SequentialModeRunsInsideCompletionInIndexOrder)
     EXPECT_EQ(jobs.WorkerCount(), 0);
 }
 
+TEST(Jobs, ASingleBatchRunsOnTheThreadThatCompletesIt)
+{
+    ThreadPoolJobSystem jobs(2);
+    std::atomic<std::thread::id> ranOn{};
+    auto h = jobs.Schedule(5, 8, [&ranOn](int) { ranOn = std::this_thread::get_id(); });
+    EXPECT_TRUE(h.IsCompleted()) << "polling runs it, as in sequential mode";
+    EXPECT_EQ(ranOn.load(), std::this_thread::get_id());
+
+    JobRecord record;
+    auto body = [&ranOn](int, int) { ranOn = std::this_thread::get_id(); };
+    for (const int count : {1, 256}) {
+        ranOn = std::thread::id{};
+        jobs.ScheduleBatches(record, count, 256, BatchJobRef(body));
+        record.Complete();
+        EXPECT_EQ(ranOn.load(), std::this_thread::get_id()) << count;
+    }
+}
+
 TEST(Jobs, ShutdownCompletesJobsInFlightAndLaterJobsStillRun)
 {
     ThreadPoolJobSystem jobs(2);

@@ -330,3 +330,54 @@ TEST(SimAnimatorContent, LoopingStateDeliversItsEventsEveryCycle)
 }
 
 } // namespace
+
+// A waiting state looks at its transitions again whenever a parameter changes or its time reaches an
+// exit time, whatever it found on the updates before.
+TEST(SimAnimatorContent, WaitingTransitionsFireOnTheUpdateTheyCan)
+{
+    struct Case {
+        const char* name;
+        float setGoAt;   // seconds into "Wait" (negative: never)
+        float clearGoAt; // seconds into "Wait" (negative: never)
+        float rushAt;    // seconds into "Wait" (negative: never)
+        const char* state;
+        float enteredAt; // seconds at which the animator left "Wait" (negative: never)
+    };
+    const Case cases[] = {
+        {"exit time after the condition", 0.25f, -1.0f, -1.0f, "Late", 0.5f},
+        {"condition after the exit time", 0.75f, -1.0f, -1.0f, "Late", 0.75f},
+        {"condition gone at the exit time", 0.25f, 0.5f, -1.0f, "Wait", -1.0f},
+        {"trigger after quiet updates", -1.0f, -1.0f, 1.5f, "Now", 1.5f},
+        {"never", -1.0f, -1.0f, -1.0f, "Wait", -1.0f},
+    };
+    for (const Case& c : cases) {
+        simtest::SimApp app;
+        auto controller = std::make_shared<AnimatorController>();
+        ASSERT_TRUE(AnimatorController::Read(*controller, nlohmann::json::parse(R"({
+            "parameters": [ { "name": "Go", "type": "Bool" }, { "name": "Rush", "type": "Trigger" } ],
+            "states": [
+                { "name": "Wait", "length": 1, "transitions": [
+                    { "to": "Late", "exitTime": 0.5, "conditions": [ { "parameter": "Go" } ] },
+                    { "to": "Now", "conditions": [ { "parameter": "Rush" } ] } ] },
+                { "name": "Late", "length": 1 },
+                { "name": "Now", "length": 1 }
+            ]
+        })"), "inline"));
+        Animator* a = GameObject::Create("Unit")->AddComponent<Animator>();
+        a->SetController(controller);
+        a->Advance(0.0f);
+        float left = -1.0f;
+        // Quarter-second updates, exact in floats; a parameter changes just before the update that
+        // reaches its time.
+        for (int quarter = 1; quarter <= 12 && left < 0.0f; ++quarter) {
+            const float t = static_cast<float>(quarter) / 4.0f;
+            if (t == c.setGoAt) a->SetBool("Go", true);
+            if (t == c.clearGoAt) a->SetBool("Go", false);
+            if (t == c.rushAt) a->SetTrigger("Rush");
+            a->Advance(0.25f);
+            if (a->currentStateHash() != Animator::NameToHash("Wait")) left = t;
+        }
+        EXPECT_EQ(Animator::NameToHash(c.state), a->currentStateHash()) << c.name;
+        EXPECT_EQ(c.enteredAt, left) << c.name;
+    }
+}
