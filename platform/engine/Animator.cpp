@@ -392,10 +392,31 @@ const AnimatorTransition* Animator::FindTransition(const AnimatorState& st, floa
 
 void Animator::Advance(float deltaSeconds)
 {
+    // Negative, infinite and NaN deltas count as 0.
+    if (!(deltaSeconds >= 0.0f && deltaSeconds <= std::numeric_limits<float>::max()))
+        deltaSeconds = 0.0f;
+    // Most animators wait in a state most of the time: their transitions are not looked at again
+    // until a parameter changes or the state's time reaches an exit time. Known only once a state
+    // was entered and no play was asked since.
+    if (_quietKnown && _pendingPlay < 0) {
+        const AnimatorState& st = _controller->states()[static_cast<size_t>(_current)];
+        if (st.events.empty()) {
+            const float time = std::max(0.0f, _stateTime + deltaSeconds * _speed * st.speed);
+            const float normalized = st.length > 0.0f ? time / st.length : 1.0f;
+            if (normalized < _quietUntil) {
+                _stateTime = time;
+                _freshEntry = false;
+                return;
+            }
+        }
+    }
+    AdvanceAndTransition(deltaSeconds);
+}
+
+void Animator::AdvanceAndTransition(float deltaSeconds)
+{
     if (!_controller || _controller->states().empty())
         return;
-    if (!(deltaSeconds >= 0.0f) || !std::isfinite(deltaSeconds))
-        deltaSeconds = 0.0f;
 
     // The callbacks of exits, entries and events may replace the controller: it is held across them.
     if (_pendingPlay >= 0 || _current < 0) {
@@ -428,8 +449,6 @@ void Animator::Advance(float deltaSeconds)
     }
 
     const float normalized = st.length > 0.0f ? _stateTime / st.length : 1.0f;
-    // Most animators wait in a state most of the time: their transitions are not looked at again
-    // until a parameter changes or the state's time reaches an exit time.
     if (_quietKnown && normalized < _quietUntil)
         return;
     const AnimatorTransition* taken = FindTransition(st, normalized);

@@ -122,6 +122,7 @@ private:
 
     bool ConditionsHold(const AnimatorTransition& t) const;
     const AnimatorTransition* FindTransition(const AnimatorState& st, float normalized);
+    void AdvanceAndTransition(float deltaSeconds);
     void ConsumeTriggers(const AnimatorTransition& t);
     void Enter(int state, float normalizedTime);
     void Exit();

@@ -31,29 +31,35 @@ AnimatorSystem& AnimatorSystem::Of(Application& app)
 
 void AnimatorSystem::Add(Animator* animator)
 {
-    _animators.push_back(Handle<Animator>::From(animator));
+    _animators.handles.push_back(Handle<Animator>::From(animator));
 }
 
 void AnimatorSystem::Add(ParticleSystem* particles)
 {
-    _particles.push_back(Handle<ParticleSystem>::From(particles));
+    _particles.handles.push_back(Handle<ParticleSystem>::From(particles));
 }
 
 void AnimatorSystem::Add(AudioSource* source)
 {
-    _sources.push_back(Handle<AudioSource>::From(source));
+    _sources.handles.push_back(Handle<AudioSource>::From(source));
 }
 
 namespace {
 
 // Advances each live entry; entries added meanwhile wait for the next frame; dead ones are dropped.
 template <class T, class Fn>
-void Run(std::vector<Handle<T>>& list, Fn&& advance)
+void Run(AnimatorSystem::List<T>& list, Fn&& advance)
 {
+    const size_t n = list.handles.size();
+    if (list.resolved.size() != n || list.resolvedEpoch != Object::DeletionEpoch()) {
+        list.resolved.resize(n);
+        for (size_t i = 0; i < n; ++i) list.resolved[i] = list.handles[i].get();
+        list.resolvedEpoch = Object::DeletionEpoch();
+    }
     bool dead = false;
-    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        T* c = list[i].get();
+        // A callback may have destroyed objects: the rest of the walk resolves each handle again.
+        T* c = list.resolvedEpoch == Object::DeletionEpoch() ? list.resolved[i] : list.handles[i].get();
         if (!c) {
             dead = true;
             continue;
@@ -67,8 +73,10 @@ void Run(std::vector<Handle<T>>& list, Fn&& advance)
                                    e.what()));
         }
     }
-    if (dead)
-        std::erase_if(list, [](const Handle<T>& h) { return h.get() == nullptr; });
+    if (dead) {
+        std::erase_if(list.handles, [](const Handle<T>& h) { return h.get() == nullptr; });
+        list.resolved.clear();
+    }
 }
 
 } // namespace

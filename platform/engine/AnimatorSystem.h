@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Handle.h"
@@ -27,12 +28,21 @@ public:
     // The phase body.
     void Tick(float scaledDelta, float unscaledDelta);
 
-    int animatorCount() const { return static_cast<int>(_animators.size()); }
+    int animatorCount() const { return static_cast<int>(_animators.handles.size()); }
+
+    // The components of one kind, with what their handles resolved to while no object has been
+    // destroyed since: a frame without a destruction reads them without resolving each handle.
+    template <class T>
+    struct List {
+        std::vector<Handle<T>> handles;
+        std::vector<T*> resolved;
+        uint64_t resolvedEpoch = 0;
+    };
 
 private:
-    std::vector<Handle<Animator>> _animators;
-    std::vector<Handle<ParticleSystem>> _particles;
-    std::vector<Handle<AudioSource>> _sources;
+    List<Animator> _animators;
+    List<ParticleSystem> _particles;
+    List<AudioSource> _sources;
 };
 
 } // namespace platform::engine
