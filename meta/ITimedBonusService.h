@@ -37,6 +37,13 @@ public:
     // The bonus stays (and reads active) until the next tick removes it.
     virtual void CancelTimedBonus(eTimedBonus type) = 0;
     virtual bool IsTimedBonusActive(eTimedBonus type) const = 0;
+    // Where the service keeps IsTimedBonusActive(type) up to date for its whole life, for readers that
+    // ask it for every running transfer of every tick; none when it is worked out on each call.
+    virtual const bool* ActiveFlag(eTimedBonus type) const
+    {
+        (void)type;
+        return nullptr;
+    }
     // The running bonus of that type, or none.
     virtual TimedBonusController* GetTimedBonus(eTimedBonus type) = 0;
 };

@@ -50,6 +50,7 @@ public:
 
     bool IsInitialized() const override { return _isInitialized; }
     int32_t Level() const override { return model->level; }
+    const int32_t* LevelField() const override { return &model->level; }
     bool IsAtMaxLevel() const override
     {
         const int32_t maxLevel = MaxLevel();

@@ -19,6 +19,9 @@ public:
 
     virtual bool IsInitialized() const = 0;
     virtual int32_t Level() const = 0;
+    // Where Level() is kept for the generator's whole life, for readers that ask it every tick (the
+    // transfer rule's workshop sums); none when Level() is worked out.
+    virtual const int32_t* LevelField() const { return nullptr; }
     // Level at the cap: for a vehicle the cap its capping research allows, otherwise maxLevel.
     virtual bool IsAtMaxLevel() const = 0;
     // The three parts below are held by the generator and answered by reference: the badges and the

@@ -24,6 +24,26 @@ int32_t DistrictOf(const IResourceContainerController& container) { return conta
 
 } // namespace
 
+// The two below run for every running transfer every tick; defined first so the calls inline.
+inline int32_t ResourceContainerTansferService::WorkshopPart::CurrentLevel() const
+{
+    return levelField ? *levelField : generator->Level();
+}
+
+inline float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
+{
+    if (!entry.matched || entry.controller.expired()) return Recompute(entry);
+    for (const WorkshopPart& part : entry.parts)
+        if (part.CurrentLevel() != part.level) return Recompute(entry);
+    return entry.sum;
+}
+
+inline float ResourceContainerTansferService::SpeedBonus() const
+{
+    if (_speedX2Active) return *_speedX2Active ? _videoSpeedMultiplier : 1.0f;
+    return AskSpeedBonus();
+}
+
 platform::di::NeedList ResourceContainerTansferService::Needs()
 {
     return {platform::di::Need::Optional<meta::ITimedBonusService>(), platform::di::Need::Of<IGlobalsService>(),
@@ -33,6 +53,7 @@ platform::di::NeedList ResourceContainerTansferService::Needs()
 void ResourceContainerTansferService::Inject(platform::di::Container& container)
 {
     _timedBonus = container.TryResolve<meta::ITimedBonusService>();
+    _speedX2Active = _timedBonus ? _timedBonus->ActiveFlag(meta::eTimedBonus::SpeedX2) : nullptr;
     _globals = container.Resolve<IGlobalsService>();
     const std::shared_ptr<districts::IDistrictsSystem> districts = container.TryResolve<districts::IDistrictsSystem>();
     _districtSystem = districts;
@@ -55,7 +76,7 @@ void ResourceContainerTansferService::ReadBalance()
     _videoSpeedMultiplier = read(GlobalKeys::VideoForSpeedMultiplier);
 }
 
-float ResourceContainerTansferService::SpeedBonus() const
+float ResourceContainerTansferService::AskSpeedBonus() const
 {
     return _timedBonus && _timedBonus->IsTimedBonusActive(meta::eTimedBonus::SpeedX2) ? _videoSpeedMultiplier : 1.0f;
 }
@@ -165,7 +186,7 @@ float ResourceContainerTansferService::WorkshopBonus(int32_t districtNumber, gen
     return Sum(Entry(districtNumber, vehicle, hose));
 }
 
-float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
+float ResourceContainerTansferService::Recompute(WorkshopEntry& entry)
 {
     // The districts live as long as this scene's rule; one that went (or was never looked up) is found
     // again and its workshop's generators matched anew.
@@ -186,11 +207,12 @@ float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
                 entry.vehicle, entry.hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
             for (const auto& generator : entry.generators) entry.calculators.push_back(generator->GeneratorCalculator());
             for (size_t i = 0; i < entry.generators.size(); ++i)
-                entry.parts.push_back({entry.generators[i].get(), entry.calculators[i].get(), 0, 0.0f});
+                entry.parts.push_back({entry.generators[i].get(), entry.calculators[i].get(),
+                                       entry.generators[i]->LevelField(), 0, 0.0f});
         }
     }
     for (WorkshopPart& part : entry.parts) {
-        const int32_t level = part.generator->Level();
+        const int32_t level = part.CurrentLevel();
         if (level == part.level && !changed) continue;
         part.level = level;
         part.bonus = part.calculator ? part.calculator->GetTotalBonusForLevel(level) : 0.0f;

@@ -66,8 +66,11 @@ private:
     struct WorkshopPart {
         generators::IGeneratorController* generator = nullptr;
         generators::GeneratorCalculator* calculator = nullptr;
+        // Where the generator keeps its level (read without a call), or none: ask Level().
+        const int32_t* levelField = nullptr;
         int32_t level = 0;
         float bonus = 0.0f;
+        int32_t CurrentLevel() const;
     };
     struct WorkshopEntry {
         int32_t district = 0;
@@ -83,7 +86,10 @@ private:
     static constexpr int32_t kIndexedDistricts = 32;
     static constexpr int32_t kVehicleKinds = 5;
     WorkshopEntry& Entry(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
+    // Asked for every running transfer every tick: the levels read as before answer the kept total
+    // here; a changed level or a district to match again goes to Recompute.
     float Sum(WorkshopEntry& entry);
+    float Recompute(WorkshopEntry& entry);
 
     // A pair's kinds and district, taken when its transfer starts.
     struct Prepared {
@@ -95,9 +101,13 @@ private:
 
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
+    // Read from where the bonus service keeps it when it does; asked otherwise.
     float SpeedBonus() const;
+    float AskSpeedBonus() const;
 
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
+    // Where the bonus service keeps whether the speed video runs, when it keeps it (see ActiveFlag).
+    const bool* _speedX2Active = nullptr;
     std::shared_ptr<IGlobalsService> _globals;
     // Held weakly: the districts hold stations whose deposits pour through this rule.
     std::weak_ptr<districts::IDistrictsSystem> _districtSystem;

@@ -23,10 +23,11 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
     if (!targetContainer || targetContainer.get() == resourceContainer || IsTransferingTo(targetContainer.get()))
         return false;
     TransferSubController* targetTransfer = targetContainer->Transfer();
+    ResourceContainerModel& targetModel = targetContainer->BaseModel();
+    _running.push_back({&targetModel, targetModel.EarnedMoney(),
+                        _transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
+                                         : nullptr});
     _transferingTo.push_back(targetContainer);
-    _targetModels.push_back(&targetContainer->BaseModel());
-    _prepared.push_back(_transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
-                                         : nullptr);
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
     return true;
 }
@@ -38,8 +39,7 @@ bool TransferSubController::StopTransferOvertime(const IResourceContainerControl
     if (it == _transferingTo.end()) return false;
     // Held until the target's list is updated.
     const std::shared_ptr<IResourceContainerController> target = std::move(*it);
-    _prepared.erase(_prepared.begin() + (it - _transferingTo.begin()));
-    _targetModels.erase(_targetModels.begin() + (it - _transferingTo.begin()));
+    _running.erase(_running.begin() + (it - _transferingTo.begin()));
     _transferingTo.erase(it);
     if (TransferSubController* targetTransfer = target->Transfer()) {
         auto& from = targetTransfer->_transferingFrom;
@@ -63,7 +63,8 @@ bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerCont
 float TransferSubController::TransferTo(float amount, IResourceContainerController& targetContainer)
 {
     const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
-    return PourAt(amount, targetContainer, targetContainer.BaseModel(), rate);
+    ResourceContainerModel& targetModel = targetContainer.BaseModel();
+    return PourAt(amount, targetContainer, targetModel, _rewardPerTaken ? targetModel.EarnedMoney() : nullptr, rate);
 }
 
 ResourceContainerModel& TransferSubController::Model()
@@ -73,7 +74,7 @@ ResourceContainerModel& TransferSubController::Model()
 }
 
 float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
-                                    ResourceContainerModel& target, float rate)
+                                    ResourceContainerModel& target, double* earned, float rate)
 {
     amount = std::min(amount, Model().Amount);
     if (rate > 0.0f) {
@@ -91,21 +92,26 @@ float TransferSubController::PourAt(float amount, IResourceContainerController& 
             targetContainer.Substract(amount * -rate);
         }
     }
-    return resourceContainer->Substract(amount);
+    const float taken = resourceContainer->Substract(amount);
+    if (_rewardPerTaken && earned) *earned += *_rewardPerTaken * static_cast<double>(taken);
+    return taken;
 }
 
 void TransferSubController::Tick(float deltaTime)
 {
     if (_transferingTo.empty()) return;
     _transferingContainersFinished.clear();
-    // By index: TransferTo reaches only the two containers' amounts, never this list.
+    IResourceContainerTransferService* const service = _transferService.get();
+    // By index: TransferTo reaches only the two containers' amounts, never this list. What a pour needs
+    // of the transfer is copied out before it, so nothing is read through the list during the calls.
     for (size_t i = 0; i < _transferingTo.size(); ++i) {
         IResourceContainerController& target = *_transferingTo[i];
-        ResourceContainerModel& after = *_targetModels[i];
+        ResourceContainerModel& after = *_running[i].model;
+        double* const earned = _running[i].earned;
         IResourceContainerTransferService::Transfer rule{1.0f, 1.0f};
-        if (_transferService) rule = _transferService->CalculateTransfer(*resourceContainer, target, _prepared[i].get());
+        if (service) rule = service->CalculateTransfer(*resourceContainer, target, _running[i].prepared.get());
         const float rate = rule.rate;
-        PourAt(rule.speed * deltaTime, target, after, rate);
+        PourAt(rule.speed * deltaTime, target, after, earned, rate);
         if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f))
             _transferingContainersFinished.push_back(&target);
     }

@@ -46,21 +46,30 @@ public:
     IResourceContainerController* Container() const { return resourceContainer; }
 
 protected:
-    // TransferTo once the rate is known (a tick asks the rule for rate and speed together). A transfer
-    // sub-controller that pours differently overrides this.
-    virtual float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
-                         float rate);
+    // TransferTo once the rate is known (a tick asks the rule for rate and speed together), `earned`
+    // being where the target keeps the money its pours earn (ResourceContainerModel::EarnedMoney).
+    float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
+                 double* earned, float rate);
+
+    // The money a target earns per unit taken from this container, where the sub-controller keeps it
+    // (a water container's RewardPerFire); none: pours earn nothing.
+    const double* _rewardPerTaken = nullptr;
 
     // Targets in the order their transfers started; the source keeps each target alive while it pours.
     std::vector<std::shared_ptr<IResourceContainerController>> _transferingTo;
     // Sources pouring into this container; each removes itself when its transfer stops.
     std::vector<IResourceContainerController*> _transferingFrom;
     IResourceContainerController* resourceContainer = nullptr;
-    // What the rule prepared for each target, in the same order.
-    std::vector<std::shared_ptr<const void>> _prepared;
-    // Each target's model, in the same order, and this container's: a container keeps its model for
-    // its whole life, and a tick reads them several times per target.
-    std::vector<ResourceContainerModel*> _targetModels;
+    // What a tick reads of each running transfer, taken when it starts, in the order of _transferingTo:
+    // the target's model (a container keeps its model for its whole life), where it keeps its earned
+    // money, and what the rule prepared for the pair.
+    struct Running {
+        ResourceContainerModel* model = nullptr;
+        double* earned = nullptr;
+        std::shared_ptr<const void> prepared;
+    };
+    std::vector<Running> _running;
+    // This container's model, kept as the targets' are.
     ResourceContainerModel* _model = nullptr;
     ResourceContainerModel& Model();
     // Reused by every tick, so a steady tick allocates nothing.

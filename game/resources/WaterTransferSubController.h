@@ -8,15 +8,17 @@ namespace game::resources {
 // RewardPerFire for every unit taken from the tank; the fire pays it out when it is put out.
 class WaterTransferSubController : public TransferSubController {
 public:
-    using TransferSubController::TransferSubController;
+    explicit WaterTransferSubController(IResourceContainerController* container) : TransferSubController(container)
+    {
+        // Every pour adds CalculateMoneyReward(taken) to the fire it pours into.
+        _rewardPerTaken = &RewardPerFire;
+    }
+    WaterTransferSubController(const WaterTransferSubController&) = delete;
+    WaterTransferSubController& operator=(const WaterTransferSubController&) = delete;
 
     double RewardPerFire = 0.0;
     void SetRewardPerFire(double rewardPerFire) { RewardPerFire = rewardPerFire; }
     double CalculateMoneyReward(double fireExtinguised) const { return RewardPerFire * fireExtinguised; }
-
-protected:
-    float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
-                 float rate) override;
 };
 
 } // namespace game::resources

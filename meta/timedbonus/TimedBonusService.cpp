@@ -34,6 +34,7 @@ void TimedBonusService::Tick(float deltaTime)
         bonus.Tick(deltaTime);
         if (bonus.RemainingSeconds <= 0.0f) {
             _typesToRemove.push_back(bonus.Type);
+            RefreshActive();
             if (listener) listener->OnTimedBonusFinished(bonus);
         } else if (listener) {
             listener->OnTimedBonusTick(bonus);
@@ -49,12 +50,14 @@ void TimedBonusService::Tick(float deltaTime)
     });
     _controllers.erase(kept, walked);
     _typesToRemove.clear();
+    RefreshActive();
 }
 
 void TimedBonusService::Dispose()
 {
     _controllers.clear();
     _typesToRemove.clear();
+    RefreshActive();
 }
 
 void TimedBonusService::CreateTimedBonus(eTimedBonus type, float duration, const std::map<std::string, std::string>* data)
@@ -71,6 +74,7 @@ void TimedBonusService::CreateTimedBonus(eTimedBonus type, float duration, const
     }
     _controllers.push_back(std::make_unique<TimedBonusController>(
         type, data ? *data : std::map<std::string, std::string>{}, duration));
+    RefreshActive();
     if (_listener) _listener->OnTimedBonusCreated(*_controllers.back());
 }
 
@@ -79,7 +83,20 @@ void TimedBonusService::CancelTimedBonus(eTimedBonus type)
     if (TimedBonusController* controller = GetTimedBonus(type)) controller->Cancel();
 }
 
-bool TimedBonusService::IsTimedBonusActive(eTimedBonus type) const
+bool TimedBonusService::IsTimedBonusActive(eTimedBonus type) const { return WorkOutActive(type); }
+
+const bool* TimedBonusService::ActiveFlag(eTimedBonus type) const
+{
+    const auto kind = static_cast<int>(type);
+    return kind >= 0 && kind < kKinds ? &_active[kind] : nullptr;
+}
+
+void TimedBonusService::RefreshActive()
+{
+    for (int kind = 0; kind < kKinds; ++kind) _active[kind] = WorkOutActive(static_cast<eTimedBonus>(kind));
+}
+
+bool TimedBonusService::WorkOutActive(eTimedBonus type) const
 {
     // A kind noted for removal reads ended to the listeners of its finish, so what they recompute goes back to base.
     if (std::find(_typesToRemove.begin(), _typesToRemove.end(), type) != _typesToRemove.end()) return false;

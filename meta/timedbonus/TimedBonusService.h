@@ -24,6 +24,7 @@ public:
     void CreateTimedBonus(eTimedBonus type, float duration, const std::map<std::string, std::string>* data) override;
     void CancelTimedBonus(eTimedBonus type) override;
     bool IsTimedBonusActive(eTimedBonus type) const override;
+    const bool* ActiveFlag(eTimedBonus type) const override;
     TimedBonusController* GetTimedBonus(eTimedBonus type) override;
 
     // Running bonuses in creation order.
@@ -34,6 +35,11 @@ private:
     std::vector<std::unique_ptr<TimedBonusController>> _controllers;
     std::vector<eTimedBonus> _typesToRemove;
     std::shared_ptr<ITimedBonusEventListener> _listener;
+    // IsTimedBonusActive of each kind, set again after every change of the two lists above.
+    static constexpr int kKinds = 2;
+    bool _active[kKinds] = {false, false};
+    bool WorkOutActive(eTimedBonus type) const;
+    void RefreshActive();
 };
 
 } // namespace meta

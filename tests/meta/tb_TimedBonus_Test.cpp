@@ -174,6 +174,55 @@ TEST_F(TimedBonuses, DisposeEndsEveryBonusWithoutAFinish)
     EXPECT_EQ(listener->Count("finished speed"), 0);
 }
 
+// The transfer rule reads the speed video's state from the flag the service keeps, once per running
+// transfer and tick; the flag must read as the question does at every step, also inside a finish.
+TEST_F(TimedBonuses, TheKeptFlagOfEachKindReadsAsTheQuestionAtEveryStep)
+{
+    const eTimedBonus kinds[] = {eTimedBonus::SpeedX2, eTimedBonus::InfiniteDeposit};
+    std::vector<std::string> mismatches;
+    auto check = [&](const std::string& step) {
+        for (eTimedBonus kind : kinds) {
+            const bool* flag = service->ActiveFlag(kind);
+            if (!flag) {
+                mismatches.push_back(step + ": no flag");
+                continue;
+            }
+            if (*flag != service->IsTimedBonusActive(kind)) mismatches.push_back(step + (kind == eTimedBonus::SpeedX2 ? ": speed" : ": deposit"));
+        }
+    };
+    listener->onFinished = [&](meta::TimedBonusController& c) {
+        check("finish told");
+        if (c.Type == eTimedBonus::SpeedX2 && listener->Count("finished speed") == 1) {
+            service->CreateTimedBonus(eTimedBonus::SpeedX2, 2.0f, nullptr);
+            check("renewed inside the finish");
+        }
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"nothing runs", [] {}},
+        {"speed made", [&] { service->CreateTimedBonus(eTimedBonus::SpeedX2, 1.0f, nullptr); }},
+        {"speed refused", [&] { service->CreateTimedBonus(eTimedBonus::SpeedX2, 9.0f, nullptr); }},
+        {"deposit made", [&] { service->CreateTimedBonus(eTimedBonus::InfiniteDeposit, 3.0f, nullptr); }},
+        {"half a second", [&] { service->Tick(0.5f); }},
+        {"speed ends and is renewed", [&] { service->Tick(0.5f); }},
+        {"deposit cancelled", [&] { service->CancelTimedBonus(eTimedBonus::InfiniteDeposit); }},
+        {"deposit removed", [&] { service->Tick(0.1f); }},
+        {"renewed speed ends", [&] { service->Tick(2.0f); }},
+        {"deposit again", [&] { service->CreateTimedBonus(eTimedBonus::InfiniteDeposit, 3.0f, nullptr); }},
+        {"disposed", [&] { service->Dispose(); }},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        check(s.step);
+    }
+    listener->onFinished = nullptr;
+    EXPECT_EQ(listener->Count("finished speed"), 2);
+    EXPECT_EQ(listener->Count("finished deposit"), 1);
+    EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
+}
+
 struct CountingIncome final : game::currencies::IMoneyPerSecondService {
     int refreshes = 0;
     double MoneyPerSecond() const override { return 0; }
