@@ -1,6 +1,11 @@
 // The vehicles' path repair: ProcessPath on 50-, 100- and 200-point paths found by the road search on
 // generated 10 x 10 and 30 x 30 crossroad grids, beside copying the same points into a reserved
-// vector. The ratio should not grow with the path's length (no quadratic step).
+// vector. The ratio should not grow with the path's length (no quadratic step). On one grid every length
+// is a cut of the same found path, so the length is all that changes between them; the longest road path
+// of a 10 x 10 grid holds about 60 points, so that grid runs the 50-point cut only. The copy costs little
+// more than the clock's own reading at these sizes (BM_ClockFloor times that reading), so the ratio climbs
+// as the copy's share of the reading shrinks; each side's time per point is reported as well, and a
+// repair without a quadratic step keeps its own flat.
 
 #include <unistd.h>
 
@@ -100,23 +105,25 @@ struct Grid {
     }
     ~Grid() { std::filesystem::remove_all(app->Facts().persistentDataPath); }
 
-    // A found path of exactly `points` points (a longer one cut), between two random places of the
-    // grid's roads, with a destination 3 off its last lane.
+    // The first `points` points of the longest path the road search finds between the same 200 pairs
+    // of random places on the grid's roads, with a destination 3 off its last lane; empty when that path
+    // is shorter.
     std::vector<glm::vec3> PathOf(size_t points, glm::vec3& end)
     {
         const float span = 10.0f * static_cast<float>(static_cast<int>(std::sqrt(settings->area->crossroads.size())) - 1);
         platform::engine::Random random(5);
-        for (int attempt = 0; attempt < 2000; ++attempt) {
+        std::vector<glm::vec3> longest;
+        for (int attempt = 0; attempt < 200; ++attempt) {
             const glm::vec3 from{random.Range(0.0f, span), 0, random.Range(0.0f, span)};
             const glm::vec3 to{random.Range(0.0f, span), 0, random.Range(0.0f, span)};
             platform::pathfinding::Path path;
             system->Search(from, to, settings->area->Mask(), path);
-            if (path.error || path.vectorPath.size() < points) continue;
-            std::vector<glm::vec3> cut(path.vectorPath.begin(), path.vectorPath.begin() + static_cast<std::ptrdiff_t>(points));
-            end = cut.back() + glm::vec3(3, 0, 3);
-            return cut;
+            if (!path.error && path.vectorPath.size() > longest.size()) longest = path.vectorPath;
         }
-        return {};
+        if (longest.size() < points) return {};
+        longest.resize(points);
+        end = longest.back() + glm::vec3(3, 0, 3);
+        return longest;
     }
 };
 
@@ -148,14 +155,23 @@ void BM_ProcessPath(benchmark::State& state)
         });
     state.counters["points_in"] = static_cast<double>(found.size());
     state.counters["points_out"] = static_cast<double>(repaired.size());
+    const double perPoint = 1000.0 / static_cast<double>(found.size());
+    state.counters["subject_ns/point"] = state.counters["subject_us"] * perPoint;
+    state.counters["baseline_ns/point"] = state.counters["baseline_us"] * perPoint;
 }
 BENCHMARK(BM_ProcessPath)
     ->Args({10, 50})
-    ->Args({10, 100})
     ->Args({30, 50})
     ->Args({30, 100})
     ->Args({30, 200})
     ->Unit(benchmark::kMicrosecond);
+
+// The floor under both sides' times: the clock read around a region that does nothing.
+void BM_ClockFloor(benchmark::State& state)
+{
+    bench::SideBySide(state, [] {}, [] {});
+}
+BENCHMARK(BM_ClockFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -260,33 +260,35 @@ void VehicleTrafficSubController::ProcessPath(Path& path, const glm::vec3& endPo
 
 namespace {
 
-// Whether the middle point of the three ending at `k` is dropped: the path runs on nearly straight,
-// folds back sharply, or repeats its neighbour.
-bool DropsMiddle(const std::vector<glm::vec3>& path, size_t k)
+// Whether `b`, between `a` and `c`, is dropped: the path runs on nearly straight, folds back sharply,
+// or repeats its neighbour.
+bool DropsMiddle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
 {
-    const glm::vec3& a = path[k];
-    const glm::vec3& b = path[k - 1];
-    const glm::vec3& c = path[k - 2];
     const float angle = Angle(Normalized(b - a), Normalized(c - b));
     return angle >= 135.0f || angle < 5.0f || glm::distance(a, b) < 0.01f;
 }
+
+bool DropsMiddle(const std::vector<glm::vec3>& path, size_t k) { return DropsMiddle(path[k], path[k - 1], path[k - 2]); }
 
 } // namespace
 
 void VehicleTrafficSubController::SimplifyPath(Path& path)
 {
-    // The same points go as with SimplifyPathIteration repeated from the end until nothing changes:
-    // after a removal the triples beyond it are unchanged and were already kept, so the walk goes on
-    // from the removal instead of starting over, and a long straight road costs one pass.
-    size_t k = path.size() > 0 ? path.size() - 1 : 0;
-    while (k >= 2 && k < path.size()) {
-        if (DropsMiddle(path, k)) {
-            path.erase(path.begin() + static_cast<std::ptrdiff_t>(k - 1));
-            k = std::min(k, path.size() - 1);
-        } else {
-            --k;
-        }
+    // The same points go as with SimplifyPathIteration repeated from the end until nothing changes.
+    // After a removal the triples beyond it are unchanged and were already kept, so one walk from the
+    // end does it: the kept points gather at the path's tail as a stack, a removal pops its top and
+    // checks the point beyond once more. The dropped points leave in one move at the end, as an erase
+    // each would shift the kept tail every time.
+    const size_t n = path.size();
+    if (n < 3) return;
+    // The kept points are path[kept..n-1].
+    size_t kept = n - 2;
+    for (size_t i = n - 2; i-- > 0;) {
+        const glm::vec3 c = path[i];
+        while (n - kept >= 2 && DropsMiddle(path[kept + 1], path[kept], c)) ++kept;
+        path[--kept] = c;
     }
+    path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
 bool VehicleTrafficSubController::SimplifyPathIteration(Path& path)

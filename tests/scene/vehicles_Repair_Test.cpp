@@ -46,10 +46,11 @@ TEST(VehiclePathRepair, SimplifyDropsStraightFoldedAndRepeatedPoints)
 TEST(VehiclePathRepair, OnePassDropsTheSamePointsAsRepeatedScansFromTheEnd)
 {
     platform::engine::Random random(9);
-    for (int trial = 0; trial < 200; ++trial) {
+    // The last trials are long roads, where a removal can undo a long run of kept points.
+    for (int trial = 0; trial < 220; ++trial) {
         Path path;
         glm::vec3 at(0.0f);
-        const int n = random.Range(1, 30);
+        const int n = trial < 200 ? random.Range(1, 30) : random.Range(100, 400);
         for (int i = 0; i < n; ++i) {
             // Mostly straight runs and right angles, some folds and repeats.
             const int kind = random.Range(0, 6);
