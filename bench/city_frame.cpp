@@ -3,11 +3,14 @@
 // decoration topped up until units, crews, cars and people make 2,500 walkers, and 100 fires too big
 // to go out while measured. Run on one core (sequential jobs), then again with parallel jobs, beside
 // the frame of a new game (district 1 with its table's decoration). Each reports `budget_fraction` (mean frame / 16.7 ms) and
-// `allocs/frame` after a warm-up that lasts until the frames' allocations stop falling, so every pool
+// `allocs/frame` (on the frame's threads, see FrameAllocations; and apart over the steady frames, those
+// without an event, see FrameEvents) after a warm-up that lasts until the frames' allocations stop falling, so every pool
 // has reached its peak. A shared machine makes the times noisy: run with --benchmark_repetitions and
 // read the medians.
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/AllocationTrace.h"
+#include "bench/support/FrameEvents.h"
 #include "bench/support/SideBySide.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
@@ -25,6 +28,8 @@
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
@@ -150,9 +155,9 @@ void WarmUp(platform::engine::Application& app)
 {
     long long last = std::numeric_limits<long long>::max();
     for (int block = 0; block < 20; ++block) {
-        const long long before = bench::Allocations();
+        const long long before = bench::FrameAllocations();
         app.RunFrames(300, kFrame);
-        const long long made = bench::Allocations() - before;
+        const long long made = bench::FrameAllocations() - before;
         if (made >= last) break;
         last = made;
     }
@@ -205,16 +210,31 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
             const std::shared_ptr<game::GameSystem> before = c->TryResolve<game::GameSystem>();
             std::vector<double> times;
             times.reserve(static_cast<size_t>(state.max_iterations));
-            long long allocations = 0;
+            const std::shared_ptr<game::IDangersService> dangers = c->TryResolve<game::IDangersService>();
+            bench::FrameEvents events;
+            events.dangers = dangers.get();
+            events.world = &app.GetWorld();
+            if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
+                events.music = player->GetComponent<platform::engine::AudioSource>();
+            events.Take();
+            long long allocations = 0, steady = 0, eventFrames = 0;
             for (auto _ : state) {
-                const long long made = bench::Allocations();
+                const bench::FrameEvents eventsBefore = events;
+                const long long made = bench::FrameAllocations();
+                bench::TraceBegin();
                 const auto t0 = std::chrono::steady_clock::now();
                 app.Step(kFrame);
                 const auto t1 = std::chrono::steady_clock::now();
-                allocations += bench::Allocations() - made;
+                events.Take();
+                const bool steadyFrame = !(events != eventsBefore);
+                bench::TraceEnd(steadyFrame);
+                allocations += bench::FrameAllocations() - made;
+                if (steadyFrame) steady += bench::FrameAllocations() - made;
+                else ++eventFrames;
                 if (times.size() < times.capacity())
                     times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             }
+            bench::TraceReport("the frames counted above");
             double sum = 0.0;
             for (double t : times) sum += t;
             const double mean = times.empty() ? 0.0 : sum / static_cast<double>(times.size());
@@ -223,6 +243,11 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
             state.counters["budget_fraction"] = mean / kBudgetUs;
             state.counters["allocs/frame"] =
                 static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+            // Apart over the steady frames (see FrameEvents): a crew getting out or a building turning to
+            // a new state makes scene objects, and those frames allocate by nature.
+            const double steadyFrames = static_cast<double>(state.iterations() - eventFrames);
+            state.counters["event_frames"] = static_cast<double>(eventFrames);
+            state.counters["allocs/steady_frame"] = steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0;
             state.counters["walkers"] = Walkers(*c);
             if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) state.counters["walking"] = walk->ActiveUnitCount();
             if (auto dangers = c->TryResolve<game::IDangersService>()) state.counters["fires"] = dangers->BurningFiresCount();

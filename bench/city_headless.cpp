@@ -1,13 +1,15 @@
 // A mid-game city played headless through the report loop's steps (1/60 s, unpaced) for a game day:
 // districts 1 and 2 bound, every square at level 10 or more, both stations' vehicles levelled, the
 // decoration at its table counts, fires and disasters arising as they come. It reports game seconds per
-// wall second (x_realtime) and heap allocations per frame, beside a new game of district 1 alone.
+// wall second (x_realtime) and heap allocations per frame on the frame's threads (see FrameAllocations),
+// beside a new game of district 1 alone.
 // The allocations are counted over every frame and apart over the steady frames, those without an
 // event (see FrameEvents): fires arise as they come here, and their frames allocate by nature.
 // The real boot against the built-in server: a shared machine makes the figures noisy, so run it with
 // --benchmark_repetitions and read the medians.
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/AllocationTrace.h"
 #include "bench/support/FrameEvents.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
@@ -136,25 +138,28 @@ void PlayADay(benchmark::State& state, bool midGame)
             events.music = player->GetComponent<platform::engine::AudioSource>();
         events.Take();
         long long steady = 0, eventFrames = 0;
-        const long long allocations = bench::Allocations();
+        const long long allocations = bench::FrameAllocations();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         for (int i = 0; i < kDayFrames; ++i) {
             const bench::FrameEvents before = events;
-            const long long frameStart = bench::Allocations();
+            const long long frameStart = bench::FrameAllocations();
+            bench::TraceBegin();
             app->Step(kFrame);
-            const long long made = bench::Allocations() - frameStart;
+            const long long made = bench::FrameAllocations() - frameStart;
             events.Take();
+            bench::TraceEnd(!(events != before));
             if (events != before)
                 ++eventFrames;
             else
                 steady += made;
         }
         state.PauseTiming();
+        bench::TraceReport("the frames counted above");
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["x_realtime"] = benchmark::Counter(kDayFrames * static_cast<double>(kFrame) / wall);
         state.counters["allocs/frame"] =
-            benchmark::Counter(static_cast<double>(bench::Allocations() - allocations) / kDayFrames);
+            benchmark::Counter(static_cast<double>(bench::FrameAllocations() - allocations) / kDayFrames);
         state.counters["event_frames"] = benchmark::Counter(static_cast<double>(eventFrames));
         const double steadyFrames = static_cast<double>(kDayFrames - eventFrames);
         state.counters["allocs/steady_frame"] =

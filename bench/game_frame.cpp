@@ -1,6 +1,8 @@
 // One frame of the playing game (the real boot against the built-in local server, the full balance
 // and every game system; district 1 bound, or all four) beside one empty headless frame. The difference is what the game adds per
-// frame. The heap allocations counter is the number of operator-new calls per frame after warm-up.
+// frame. The heap allocations counter is the number of operator-new calls per frame after warm-up, on the
+// frame's threads (the main thread and the job workers; see FrameAllocations). With BENCH_ALLOC_TRACE set
+// the counted frames' allocations are listed by call site (see AllocationTrace).
 // The playing frames count the event frames (see FrameEvents) and the allocations of the steady ones
 // (every other frame) apart. A frame on which the game clock passes a minute pays the income and
 // refreshes every square's views; it is a steady frame too (it allocates nothing), and its median
@@ -12,6 +14,7 @@
 // (the arrow left shown).
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/AllocationTrace.h"
 #include "bench/support/FrameEvents.h"
 #include "bench/support/SideBySide.h"
 #include "devtools/headless/HeadlessTutorialPlayer.h"
@@ -109,12 +112,14 @@ double CountGameAllocations(benchmark::State& state, platform::engine::Applicati
     events.Take();
     for (auto _ : state) {
         const bench::FrameEvents before = events;
-        const long long allocations = bench::Allocations();
+        const long long allocations = bench::FrameAllocations();
+        bench::TraceBegin();
         const auto t0 = Clock::now();
         app.Step(kFrame);
         const auto t1 = Clock::now();
-        const long long made = bench::Allocations() - allocations;
+        const long long made = bench::FrameAllocations() - allocations;
         events.Take();
+        bench::TraceEnd(!(events != before));
         all += made;
         const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
         if (events != before) {
@@ -144,6 +149,7 @@ double CountGameAllocations(benchmark::State& state, platform::engine::Applicati
     state.counters["minute_frame_us"] = minute;
     state.counters["plain_frame_us"] = plain;
     state.counters["minute_ratio"] = plain > 0.0 ? minute / plain : 0.0;
+    bench::TraceReport("the frames counted above");
     return plain;
 }
 
@@ -276,13 +282,15 @@ struct Phase {
     {
         using Clock = std::chrono::steady_clock;
         const bench::FrameEvents before = events;
-        // The main thread's: the built-in server and the HTTP calls allocate on their own threads.
-        const long long allocations = bench::ThreadAllocations();
+        // The frame's (see FrameAllocations): the built-in server and the HTTP calls allocate on their own threads.
+        const long long allocations = bench::FrameAllocations();
+        bench::TraceBegin();
         const auto t0 = Clock::now();
         app.Step(kFrame);
         const auto t1 = Clock::now();
-        const long long made = bench::ThreadAllocations() - allocations;
+        const long long made = bench::FrameAllocations() - allocations;
         events.Take();
+        bench::TraceEnd(!(events != before));
         if (events != before) {
             ++eventFrames;
             return;
@@ -348,6 +356,7 @@ void BM_PlayingGameFrameTutorialWaiting(benchmark::State& state)
         events.Take();
         for (size_t i = 0; i < frames; ++i) without.Frame(app, events);
 
+        bench::TraceReport("the frames counted above");
         const double subject = bench::Median(waiting.times);
         const double baseline = bench::Median(without.times);
         state.counters["subject_us"] = subject;

@@ -7,7 +7,12 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+#include <pthread.h>
+
+#include "platform/engine/JobSystem.h"
 
 namespace bench {
 
@@ -30,12 +35,35 @@ inline long long ThreadAllocations()
     return t_allocations;
 }
 
+// Those of the job system's workers, which run parts of the frame that the frame waits for.
+inline std::atomic<long long> g_jobAllocations{0};
+inline thread_local int t_threadKind = 0; // 0 not asked yet, 1 a job worker, 2 any other thread
+inline bool OnJobWorker()
+{
+    if (t_threadKind == 0) {
+        char name[16] = {};
+        const bool worker = ::pthread_getname_np(::pthread_self(), name, sizeof name) == 0 &&
+                            std::strcmp(name, platform::engine::ThreadPoolJobSystem::kWorkerThreadName) == 0;
+        t_threadKind = worker ? 1 : 2;
+    }
+    return t_threadKind == 1;
+}
+
+// What a frame run on the calling thread allocates: that thread's allocations and the job workers'. The
+// built-in server's and the HTTP client's threads are left out: they serve calls on their own time, and
+// the frame never waits for them.
+inline long long FrameAllocations()
+{
+    return t_allocations + g_jobAllocations.load(std::memory_order_relaxed);
+}
+
 } // namespace bench
 
 void* operator new(std::size_t size)
 {
     bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
     ++bench::t_allocations;
+    if (bench::OnJobWorker()) bench::g_jobAllocations.fetch_add(1, std::memory_order_relaxed);
     if (auto hook = bench::g_onAllocation.load(std::memory_order_relaxed)) hook(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();

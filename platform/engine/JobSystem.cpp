@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+
 #include "platform/engine/Log.h"
 
 namespace platform::engine {
@@ -205,6 +207,7 @@ struct ThreadPoolJobSystem::Pool {
 
     void WorkerLoop()
     {
+        ::pthread_setname_np(::pthread_self(), ThreadPoolJobSystem::kWorkerThreadName);
         for (;;) {
             std::shared_ptr<JobState> job;
             {

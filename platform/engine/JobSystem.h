@@ -131,6 +131,10 @@ public:
     explicit ThreadPoolJobSystem(int workers);
     ~ThreadPoolJobSystem() override;
 
+    // What the workers are called, for debuggers and for tools that tell the frame's work from the
+    // threads of the network and the local server.
+    static constexpr const char* kWorkerThreadName = "fire-jobs";
+
     JobHandle Schedule(int count, int batch, Job job) override;
     JobHandle ScheduleBatches(int count, int batch, BatchJob job) override;
     JobHandle ScheduleBatches(JobRecord& record, int count, int batch, BatchJobRef body) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,7 +24,15 @@ class Path {
 public:
     using Callback = std::function<void(Path&)>;
 
-    Path() { holders_.reserve(4); }
+    // Room for an ordinary search's points from the start: the pool hands its paths out again in any
+    // order, and a path that grew on a frame that searches a longer way than it held before allocates.
+    Path()
+    {
+        holders_.reserve(4);
+        vectorPath.reserve(kPointsRoom);
+        path.reserve(kPointsRoom);
+    }
+    static constexpr std::size_t kPointsRoom = 128;
     Path(const Path&) = delete;
     Path& operator=(const Path&) = delete;
 

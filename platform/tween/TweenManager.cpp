@@ -87,13 +87,13 @@ Tween TweenManager::Adopt(std::shared_ptr<Node> node, float duration) {
 }
 
 Sequence TweenManager::NewSequence() {
-    auto node = std::make_shared<detail::SequenceNode>(this);
+    auto node = detail::MakeNode<detail::SequenceNode>(this);
     pending_.push_back(node);
     return Sequence(std::move(node));
 }
 
 Tween TweenManager::ToFunction(std::function<void()> readStart, std::function<void(double)> apply, float duration) {
-    return Adopt(std::make_shared<detail::FunctionNode>(this, std::move(readStart), std::move(apply)), duration);
+    return Adopt(detail::MakeNode<detail::FunctionNode>(this, std::move(readStart), std::move(apply)), duration);
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -576,7 +576,7 @@ Tween TweenManager::Path(std::function<glm::vec3()> getPosition, std::function<v
     };
     auto state = std::make_shared<PathState>();
     const bool empty = points.empty();
-    auto node = std::make_shared<detail::FunctionNode>(
+    auto node = detail::MakeNode<detail::FunctionNode>(
         this,
         [state, getPosition, given = std::move(points)] {
             state->points.clear();
@@ -649,7 +649,7 @@ Tween TweenManager::Punch(std::function<glm::vec3()> getter, std::function<void(
     auto start = std::make_shared<glm::vec3>(0.0f);
     const double waves = std::max(1, vibrato);
     const double back = std::clamp(elasticity, 0.0f, 1.0f);
-    auto node = std::make_shared<detail::FunctionNode>(
+    auto node = detail::MakeNode<detail::FunctionNode>(
         this, [start, getter] { *start = getter ? getter() : glm::vec3(0.0f); },
         [start, setter, amount, waves, back](double e) {
             if (!setter) return;
@@ -678,7 +678,7 @@ Tween TweenManager::Shake(std::function<glm::vec3()> getter, std::function<void(
     const float seconds = std::isnan(duration) || duration < 0.0f ? 0.0f : duration;
     const int keys = std::max(2, static_cast<int>(std::lround(std::max(1, vibrato) * seconds)));
     const float spread = std::clamp(randomness, 0.0f, 180.0f) / 180.0f;
-    auto node = std::make_shared<detail::FunctionNode>(
+    auto node = detail::MakeNode<detail::FunctionNode>(
         this,
         [state, getter, keys, strength, spread, fadeOut] {
             state->start = getter ? getter() : glm::vec3(0.0f);

@@ -53,7 +53,7 @@ public:
     template <class T>
     Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
     {
-        auto node = std::make_shared<detail::ValueNode<T>>(this, std::move(getter), std::move(setter), end);
+        auto node = detail::MakeNode<detail::ValueNode<T>>(this, std::move(getter), std::move(setter), end);
         return Adopt(std::move(node), duration);
     }
     // The same from callables of any kind (lambdas, function pointers). Knowing the setter's
@@ -63,7 +63,7 @@ public:
                  std::is_constructible_v<std::function<void(T)>, S> && std::is_constructible_v<std::function<T()>, G>)
     Tween To(G getter, S setter, T end, float duration)
     {
-        auto node = std::make_shared<detail::ValueNode<T>>(this, std::function<T()>(std::move(getter)),
+        auto node = detail::MakeNode<detail::ValueNode<T>>(this, std::function<T()>(std::move(getter)),
                                                            std::function<void(T)>(std::move(setter)), end);
         if constexpr (!std::is_same_v<S, std::nullptr_t>) node->template UseSetterType<S>();
         return Adopt(std::move(node), duration);

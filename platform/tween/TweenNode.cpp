@@ -2,8 +2,63 @@
 
 #include <algorithm>
 #include <climits>
+#include <mutex>
+#include <new>
 
 namespace platform::tween::detail {
+
+namespace {
+
+// Free blocks by size class (multiples of 64 bytes up to 2 KiB), each list threaded through the
+// blocks themselves so that giving one back never allocates. Larger requests go to the heap.
+constexpr std::size_t kBlockStep = 64;
+constexpr std::size_t kBlockClasses = 32;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct BlockLists {
+    std::mutex mutex;
+    FreeBlock* heads[kBlockClasses] = {};
+};
+
+BlockLists& Blocks() {
+    // Never destroyed: nodes held by static objects may still go at exit.
+    static auto* lists = new BlockLists();
+    return *lists;
+}
+
+std::size_t ClassOf(std::size_t bytes) { return (bytes + kBlockStep - 1) / kBlockStep; }
+
+} // namespace
+
+void* TakeNodeBlock(std::size_t bytes) {
+    const std::size_t c = ClassOf(bytes);
+    if (c == 0 || c > kBlockClasses) return ::operator new(bytes);
+    BlockLists& lists = Blocks();
+    {
+        std::lock_guard lock(lists.mutex);
+        if (FreeBlock* block = lists.heads[c - 1]) {
+            lists.heads[c - 1] = block->next;
+            return block;
+        }
+    }
+    return ::operator new(c * kBlockStep);
+}
+
+void GiveNodeBlock(void* block, std::size_t bytes) noexcept {
+    const std::size_t c = ClassOf(bytes);
+    if (!block) return;
+    if (c == 0 || c > kBlockClasses) {
+        ::operator delete(block);
+        return;
+    }
+    BlockLists& lists = Blocks();
+    std::lock_guard lock(lists.mutex);
+    auto* free = ::new (block) FreeBlock{lists.heads[c - 1]};
+    lists.heads[c - 1] = free;
+}
 
 namespace {
 
@@ -11,8 +66,20 @@ void Finish(Node& n) {
     n.life = Life::Ended;
     n.completed = true;
     if (n.onComplete.empty()) return;
-    // A callback may add further callbacks to this node; run a stable copy in order.
-    const auto callbacks = n.onComplete;
+    // A callback may add further callbacks to this node: they run at its next completion (a nested
+    // tween completes again in every cycle of its sequence), not now. The list is moved aside while it
+    // runs rather than copied, which would allocate at every completion, and put back after.
+    std::vector<std::function<void()>> callbacks = std::move(n.onComplete);
+    n.onComplete.clear();
+    struct PutBack {
+        Node& n;
+        std::vector<std::function<void()>>& callbacks;
+        ~PutBack() {
+            std::vector<std::function<void()>> added = std::move(n.onComplete);
+            n.onComplete = std::move(callbacks);
+            for (auto& cb : added) n.onComplete.push_back(std::move(cb));
+        }
+    } putBack{n, callbacks};
     for (const auto& cb : callbacks)
         if (cb) cb();
 }

@@ -444,6 +444,33 @@ private:
     static bool SteadyStep(Node& self, double local);
 };
 
+// Tweens come and go all through play (every turn of a vehicle makes one), so their nodes live in
+// blocks that are kept for the next node of the same size class rather than handed back to the heap.
+// Any thread may take or give blocks.
+void* TakeNodeBlock(std::size_t bytes);
+void GiveNodeBlock(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct NodeAllocator {
+    using value_type = T;
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(TakeNodeBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { GiveNodeBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const NodeAllocator<U>&) const noexcept { return true; }
+};
+
+// A node (and its shared count) in a kept block.
+template <class N, class... Args>
+std::shared_ptr<N> MakeNode(Args&&... args) {
+    return std::allocate_shared<N>(NodeAllocator<N>{}, std::forward<Args>(args)...);
+}
+
 // Advances `n` to `local` (time across its loops, delay excluded). `finish` sends it to its
 // end now (an infinite loop ends its current cycle). With `overshoot` a time past the last
 // cycle is shown unclamped rather than completing the node.

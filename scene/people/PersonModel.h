@@ -13,7 +13,10 @@ class PersonModel {
 public:
     class Factory : public platform::di::PlaceholderFactory<PersonModel, int> {};
 
-    explicit PersonModel(int personId) : _id(personId) {}
+    // The path buffer has room for an ordinary walk from the start: a person's first walk comes on a frame
+    // that makes nothing else.
+    explicit PersonModel(int personId) : _id(personId) { lastCalculatedPath.reserve(kPathRoom); }
+    static constexpr std::size_t kPathRoom = 32;
     virtual ~PersonModel() = default;
 
     int id() const { return _id; }

@@ -96,7 +96,7 @@ void PersonNavigationSubController::MoveThrough(std::span<const glm::vec3> path)
     model.targetPoint = path.back();
     // Paths come one after another all along the run: the buffer grows in steps, so it soon holds any of them.
     if (model.lastCalculatedPath.capacity() < path.size())
-        model.lastCalculatedPath.reserve(std::max<std::size_t>({path.size(), 2 * model.lastCalculatedPath.capacity(), 32}));
+        model.lastCalculatedPath.reserve(std::max<std::size_t>({path.size(), 2 * model.lastCalculatedPath.capacity(), PersonModel::kPathRoom}));
     model.lastCalculatedPath.assign(path.begin(), path.end());
     if (UnitWalkController* walk = view->UnitWalk()) walk->MoveWithPath(path);
     view->SetIsMoving(true);

@@ -29,7 +29,10 @@ public:
 class WorkerModel : public PersonModel {
 public:
     class Factory : public platform::di::PlaceholderFactory<WorkerModel, int> {};
-    using PersonModel::PersonModel;
+    // Room for an ordinary point id from the start: a member takes its first point on a frame that
+    // makes nothing else.
+    explicit WorkerModel(int personId) : PersonModel(personId) { PointId.reserve(kPointIdRoom); }
+    static constexpr std::size_t kPointIdRoom = 48;
 
     // The unit the member belongs to; the unit outlives its crew (it removes them when it goes).
     UnitController* Unit = nullptr;

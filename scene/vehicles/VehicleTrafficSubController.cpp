@@ -518,8 +518,9 @@ void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& ar
 bool VehicleTrafficSubController::FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
                                                           const Crossroad* crossroad, glm::vec3& roadPoint) const
 {
-    // Kept between calls: every trip's repair asks it.
-    std::vector<const CrossroadsConnection*>& connections = _connectionsScratch;
+    // One list for every vehicle, kept between calls: every trip's repair asks it, and a list per
+    // vehicle would grow once for each of the city's cars.
+    static thread_local std::vector<const CrossroadsConnection*> connections;
     connections.clear();
     if (crossroad) {
         connections.reserve(crossroad->inConnections.size() + crossroad->outConnections.size());

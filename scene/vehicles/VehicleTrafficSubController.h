@@ -118,7 +118,6 @@ public:
 private:
     VehicleController* const _vehicle;
     std::shared_ptr<ITrafficSettings> _trafficSettings;
-    mutable std::vector<const traffic::CrossroadsConnection*> _connectionsScratch;
     // The crossroads' positions filed in square-ish cells of the ground plane, so the closest
     // crossroad of a large district is found among its neighbours rather than by reading every
     // crossroad. An area's crossroads stay where its traffic graph was built from them, so the

@@ -118,6 +118,25 @@ TEST_F(TweenClock, NestedSequenceCompletedThroughItsHandleRunsItsRestOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"outer.after@8", "outer.done@8"}));
 }
 
+// A completion callback that adds another: the new one waits for the next completion, which a nested
+// tween reaches again in the next cycle of its sequence, where both run in the order added.
+TEST_F(TweenClock, CallbackAddedWhileCompletingRunsAtTheNextCompletion) {
+    float v = 0.0f;
+    auto s = m.NewSequence();
+    auto nested = FloatTo(v, 1.0f, 0.25f);
+    bool added = false;
+    auto mark = Mark("a");
+    nested.OnComplete([&, mark] {
+        mark();
+        if (added) return;
+        added = true;
+        nested.OnComplete(Mark("added"));
+    });
+    s.Append(nested).AppendInterval(0.25f).SetLoops(2);
+    Steps(8);
+    EXPECT_EQ(events, (std::vector<std::string>{"a@2", "a@6", "added@6"}));
+}
+
 TEST_F(TweenClock, EmptySequenceCompletesInItsFirstUpdate) {
     auto s = m.NewSequence();
     s.OnComplete(Mark("done"));

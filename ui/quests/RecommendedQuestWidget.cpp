@@ -5,6 +5,7 @@
 #include "meta/quests/QuestController.h"
 #include "meta/quests/QuestGroupController.h"
 #include "platform/di/Container.h"
+#include "platform/localization/Localization.h"
 #include "server/gamedata/IGameStaticModel.h"
 #include "ui/generators/GeneratorWidgetsSupport.h"
 #include "ui/quests/QuestOrder.h"
@@ -23,16 +24,58 @@ void RecommendedQuestWidget::Inject(platform::di::Container& container)
 {
     _questsSystem = container.TryResolve<meta::FireQuestSystem>();
     _staticModel = container.TryResolve<server::gamedata::IGameStaticModel>();
+    _orders.clear();
+    _textsOf = nullptr;
+}
+
+int RecommendedQuestWidget::OrderOf(const std::string& definitionId) const
+{
+    for (const auto& [id, order] : _orders)
+        if (id == definitionId) return order;
+    const int order = quests::QuestOrderIndex(_staticModel.get(), definitionId);
+    _orders.emplace_back(definitionId, order);
+    return order;
 }
 
 std::shared_ptr<meta::QuestController> RecommendedQuestWidget::SelectQuestGroupToShow() const
 {
     const auto group = _questsSystem ? _questsSystem->ActiveQuestGroup : nullptr;
     if (!group) return nullptr;
-    const auto sorted = quests::SortedQuests(_staticModel.get(), *group);
-    for (const auto& quest : sorted)
-        if (quest->IsCompleted()) return quest;
-    return sorted.empty() ? nullptr : sorted.front();
+    // The first of the quests in their static order (ties in the group's own order), a completed one
+    // before any other: SortedQuests' order, without sorting a copy of the group.
+    const meta::QuestController* first = nullptr;
+    const meta::QuestController* firstCompleted = nullptr;
+    const std::shared_ptr<meta::QuestController>* chosen = nullptr;
+    const std::shared_ptr<meta::QuestController>* chosenCompleted = nullptr;
+    int firstOrder = 0, completedOrder = 0;
+    for (const auto& [id, quest] : group->GetQuests()) {
+        if (!quest) continue;
+        const auto& model = quest->GetDynamicModel();
+        const int order = OrderOf(model ? model->template_id : id);
+        if (!first || order < firstOrder) {
+            first = quest.get();
+            chosen = &quest;
+            firstOrder = order;
+        }
+        if (quest->IsCompleted() && (!firstCompleted || order < completedOrder)) {
+            firstCompleted = quest.get();
+            chosenCompleted = &quest;
+            completedOrder = order;
+        }
+    }
+    if (chosenCompleted) return *chosenCompleted;
+    return chosen ? *chosen : nullptr;
+}
+
+void RecommendedQuestWidget::KeepTexts()
+{
+    auto* texts = platform::localization::Localization::Shared();
+    const int language = texts ? static_cast<int>(texts->CurrentLanguage()) : -1;
+    if (texts == _textsOf && language == _textsLanguage && _textsOf) return;
+    _textsOf = texts;
+    _textsLanguage = language;
+    _descriptionKept = false;
+    _completedHeader = kernel::ExtensionsUtil::Localized("UI_QUEST_COMPLETED_HEADER", "UI");
 }
 
 void RecommendedQuestWidget::Refresh()
@@ -43,11 +86,19 @@ void RecommendedQuestWidget::Refresh()
         return;
     }
     const auto& model = quest->GetDynamicModel();
-    if (_questsSystem && model) SetLabel(_descriptionLabel, _questsSystem->GetQuestDescription(model->template_id));
+    KeepTexts();
+    if (_questsSystem && model) {
+        if (!_descriptionKept || _descriptionOf != model->template_id) {
+            _description = _questsSystem->GetQuestDescription(model->template_id);
+            _descriptionOf = model->template_id;
+            _descriptionKept = true;
+        }
+        SetLabel(_descriptionLabel, _description);
+    }
     if (quest->IsCompleted()) {
         if (auto* bar = _progressBar.get()) bar->SetValue(1.0f);
         if (auto* fill = _fillImage.get()) fill->color = _completedBarColor;
-        SetLabel(_progressLabel, kernel::ExtensionsUtil::Localized("UI_QUEST_COMPLETED_HEADER", "UI"));
+        SetLabel(_progressLabel, _completedHeader);
         return;
     }
     const bool hasGoal = model && !model->progress.empty();

@@ -12,6 +12,9 @@
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace meta {
 class FireQuestSystem;
@@ -43,6 +46,8 @@ public:
     {
         _questsSystem = std::move(questSystem);
         _staticModel = std::move(staticModel);
+        _orders.clear();
+        _textsOf = nullptr;
     }
 
     void Initialize() {}
@@ -78,8 +83,20 @@ private:
         if (gameObject() && gameObject()->activeSelf() != visible) gameObject()->SetActive(visible);
     }
 
+    int OrderOf(const std::string& definitionId) const;
+    // The texts shown, kept while the quest and the language stay: the line refreshes every game day.
+    void KeepTexts();
+
     std::shared_ptr<meta::FireQuestSystem> _questsSystem;
     std::shared_ptr<server::gamedata::IGameStaticModel> _staticModel;
+    // The static order of the quests met so far, by definition id.
+    mutable std::vector<std::pair<std::string, int>> _orders;
+    const void* _textsOf = nullptr; // the localization the kept texts come from
+    int _textsLanguage = -1;
+    bool _descriptionKept = false;
+    std::string _descriptionOf;
+    std::string _description;
+    std::string _completedHeader;
 };
 
 } // namespace ui
