@@ -2,6 +2,7 @@
 // boosted, one selected), beside a plain loop doing the same due and boost checks on the same rule
 // records and formatting the time line into a fixed buffer.
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/SideBySide.h"
 #include "coresystems/buildings/Building.h"
 #include "coresystems/rules/BuildingsController.h"
 #include "coresystems/systems/BuildingSystem.h"
@@ -33,6 +34,10 @@ using ornavik::buildings::BuildingStaticModel;
 constexpr int kBuildings = 200;
 constexpr int kUnderConstruction = 50;
 constexpr int kBoosted = 20;
+// The clock moves a second a frame, so constructions and boosts last far longer than any run's frames:
+// the measured frames stay the steady ones, none finishing (a day ran out within a long run, and its 50
+// finishes, with their operations and allocations, landed among the timed frames).
+constexpr int kSteadySeconds = 100'000'000;
 
 struct Amounts final : ornavik::buildings::IResourceAmounts {
     std::map<std::string, int32_t> held{{"gems", 1000000}};
@@ -64,13 +69,13 @@ std::shared_ptr<BuildingStaticModel> Template(const std::string& id, int duratio
     t->resource_production = {10, 10};
     t->resource_storage = {100, 100};
     t->boost_cost = {1, 1};
-    t->boost_duration = 100000;
+    t->boost_duration = kSteadySeconds;
     t->boost_factor = 2.0;
     return t;
 }
 
 // The screen over a building system with no server: the idle ones built instantly, the boosted ones
-// boosted, the rest under construction for a day.
+// boosted, the rest under construction for longer than any run.
 struct Screen {
     std::unique_ptr<platform::engine::Application> app;
     std::shared_ptr<server::gamedata::GameStaticModel> staticModel = std::make_shared<server::gamedata::GameStaticModel>();
@@ -88,7 +93,7 @@ struct Screen {
         platform::engine::Log::SetEnabled(false);
         staticModel->SetBuilding("MAIN_BUILDING", Template("MAIN_BUILDING", 0));
         staticModel->SetBuilding("INSTANT", Template("INSTANT", 0));
-        staticModel->SetBuilding("SLOW", Template("SLOW", 86400));
+        staticModel->SetBuilding("SLOW", Template("SLOW", kSteadySeconds));
         system->SetServices(std::make_shared<ornavik::buildings::BuildingsController>(), staticModel, dynamicModel,
                             std::make_shared<server::gamedata::BuildingWarehouse>(),
                             std::make_shared<server::gamedata::CharacterWarehouse>(), std::make_shared<Amounts>(),
@@ -140,29 +145,29 @@ void BM_CityBuildingMenuFrame(benchmark::State& state)
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
     state.counters["buildings"] = static_cast<double>(s.system->buildings.size());
+    int building = 0;
+    for (const auto& b : s.system->buildings) building += b->IsBuilding() ? 1 : 0;
+    state.counters["still_building"] = building;
 }
 BENCHMARK(BM_CityBuildingMenuFrame)->Unit(benchmark::kMicrosecond);
 
 // The same checks on the same rule records: due constructions and running boosts, and the selected
 // building's line written into a fixed buffer.
-void BM_PlainCityBuildingFrame(benchmark::State& state)
-{
-    Screen s;
+struct PlainFrame {
+    Screen& s;
     std::vector<std::shared_ptr<BuildingDynamicModel>> records;
     std::vector<std::shared_ptr<BuildingStaticModel>> templates;
-    if (s.system->buildings.size() != static_cast<size_t>(kBuildings)) {
-        state.SkipWithError("the buildings were not made");
-        return;
+    char line[96] = {};
+
+    explicit PlainFrame(Screen& screen) : s(screen)
+    {
+        for (const auto& b : s.system->buildings) {
+            records.push_back(s.dynamicModel->GetBuilding(b->Id()));
+            templates.push_back(s.staticModel->GetBuilding(records.back()->templateId));
+        }
     }
-    for (const auto& b : s.system->buildings) {
-        records.push_back(s.dynamicModel->GetBuilding(b->Id()));
-        templates.push_back(s.staticModel->GetBuilding(records.back()->templateId));
-    }
-    char line[96];
-    const long long before = bench::Allocations();
-    long long frames = 0;
-    for (auto _ : state) {
-        ++s.now;
+    void operator()()
+    {
         int finished = 0;
         for (size_t i = 0; i < records.size(); ++i) {
             const BuildingDynamicModel& d = *records[i];
@@ -179,12 +184,52 @@ void BM_PlainCityBuildingFrame(benchmark::State& state)
         std::snprintf(line, sizeof line, "BUILD TIME LEFT: %ds, BOOST TIME LEFT: %ds", left, 0);
         benchmark::DoNotOptimize(finished);
         benchmark::DoNotOptimize(line);
+    }
+};
+
+void BM_PlainCityBuildingFrame(benchmark::State& state)
+{
+    Screen s;
+    if (s.system->buildings.size() != static_cast<size_t>(kBuildings)) {
+        state.SkipWithError("the buildings were not made");
+        return;
+    }
+    PlainFrame plain(s);
+    const long long before = bench::Allocations();
+    long long frames = 0;
+    for (auto _ : state) {
+        ++s.now;
+        plain();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_PlainCityBuildingFrame)->Unit(benchmark::kMicrosecond);
+
+// The two frames one after the other in each iteration, timed apart, so the ratio is taken under the
+// same load (the machine is shared: apart, the two can see different loads).
+void BM_CityBuildingSideBySide(benchmark::State& state)
+{
+    Screen s;
+    if (s.system->buildings.size() != static_cast<size_t>(kBuildings)) {
+        state.SkipWithError("the buildings were not made");
+        return;
+    }
+    PlainFrame plain(s);
+    for (int i = 0; i < 10; ++i) {
+        ++s.now;
+        s.menu->Update();
+    }
+    bench::SideBySide(
+        state,
+        [&] {
+            ++s.now;
+            s.menu->Update();
+        },
+        [&] { plain(); });
+}
+BENCHMARK(BM_CityBuildingSideBySide)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
 #include "game/currencies/ICurrenciesService.h"
+#include "game/currencies/ICurrencyController.h"
 #include "game/currencies/MoneyCurrencyController.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorRequirementsSubController.h"
@@ -201,6 +202,12 @@ public:
     }
     platform::engine::Application& App() { return *app; }
     double Money() const { return wallet->wallets["Money"]; }
+    // The money controller the buttons ask (the tests' wallet, which looks its balance up by name).
+    std::shared_ptr<game::currencies::ICurrencyController> MoneyController() const
+    {
+        auto service = container ? container->TryResolve<game::currencies::ICurrenciesService>() : nullptr;
+        return service ? service->Money() : nullptr;
+    }
 
 private:
     static game::generators::GeneratorStaticModel& Tiered(game::generators::GeneratorStaticModel& r)
@@ -513,8 +520,11 @@ FrameFlat FrameFlatOf(ui::FireStationMenu& menu, game::stations::FireStationCont
 // The open screen's own per-frame work (its tick, as the interface runs it each frame) beside the plain
 // loop, each timed alone after a frame of the application; and the heap allocations of the application's
 // frame with the screen's tick.
+// With `currency`, the floor under the screen's checks is timed too: that controller asked once per buy
+// button, as the screen must ask it (the plain loop compares against one balance read).
 void ScreenWorkBesidePlainLoop(benchmark::State& state, platform::engine::Application& app, ui::FireStationMenu& menu,
-                               const std::function<double()>& money, const Finder& find)
+                               const std::function<double()>& money, const Finder& find,
+                               const game::currencies::ICurrencyController* currency = nullptr)
 {
     FrameFlat flat = FrameFlatOf(menu, menu.FireStation(), find);
     app.RunFrames(60, kFrame);
@@ -526,9 +536,10 @@ void ScreenWorkBesidePlainLoop(benchmark::State& state, platform::engine::Applic
     }
     const double allocations = static_cast<double>(bench::Allocations() - before) / 300.0;
     using Clock = std::chrono::steady_clock;
-    std::vector<double> a, b;
+    std::vector<double> a, b, c;
     a.reserve(1 << 14);
     b.reserve(1 << 14);
+    c.reserve(1 << 14);
     for (auto _ : state) {
         app.Step(kFrame);
         const auto t0 = Clock::now();
@@ -537,13 +548,21 @@ void ScreenWorkBesidePlainLoop(benchmark::State& state, platform::engine::Applic
         FlatFrame(flat, money(), kFrame);
         benchmark::DoNotOptimize(flat.affordable);
         const auto t2 = Clock::now();
+        if (currency) {
+            int affordable = 0;
+            for (double price : flat.prices) affordable += currency->CanAffordCurrencyPrice(price) ? 1 : 0;
+            benchmark::DoNotOptimize(affordable);
+        }
+        const auto t3 = Clock::now();
         if (a.size() < a.capacity()) {
             a.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             b.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            c.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
         }
     }
     const double ma = bench::Median(a);
     const double mb = bench::Median(b);
+    if (currency) state.counters["currency_checks_us"] = bench::Median(c);
     state.counters["subject_us"] = ma;
     state.counters["baseline_us"] = mb;
     state.counters["ratio"] = mb > 0.0 ? ma / mb : 0.0;
@@ -651,7 +670,8 @@ void BM_StationFrameWork_Fixture40_BesidePlainLoop(benchmark::State& state)
     }
     if (auto* water = menu->FireStation()->Deposit() ? menu->FireStation()->Deposit()->Water() : nullptr)
         water->Substract(water->Amount());
-    ScreenWorkBesidePlainLoop(state, fixture.App(), *menu, [&] { return fixture.Money(); }, fixture.Finder());
+    const auto currency = fixture.MoneyController();
+    ScreenWorkBesidePlainLoop(state, fixture.App(), *menu, [&] { return fixture.Money(); }, fixture.Finder(), currency.get());
     fixture.Close();
 }
 BENCHMARK(BM_StationFrameWork_Fixture40_BesidePlainLoop)->Iterations(1200);

@@ -195,10 +195,19 @@ void ListView::Place(const Cell& cell, int dataIndex)
 
 void ListView::RefreshVisible(bool force)
 {
+    if (!loaded_ || !dataSource_) return;
+    // Polled every frame: the scroll rect, its view and the content's bounds are looked up once.
     ScrollRect* scroll = Scroll();
-    if (!loaded_ || !dataSource_ || !scroll || !Content()) return;
-    const float offset = ScrollOffset();
-    const float view = ViewLength();
+    if (!scroll || !scroll->content.get()) return;
+    float offset = 0.0f;
+    float view = 0.0f;
+    if (RectTransform* viewRect = scroll->viewRect()) {
+        const Rect bounds = scroll->ContentBoundsInView();
+        const Rect v = viewRect->rect();
+        const int axis = AxisOf(*scroll);
+        offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
+        view = v.size()[axis];
+    }
     if (!force && offset == lastOffset_ && view == lastView_) return;
     lastOffset_ = offset;
     lastView_ = view;
@@ -245,21 +254,51 @@ void ListView::RefreshVisible(bool force)
     }
     active_.swap(incoming_);
     incoming_.clear();
-    // Data order among the siblings; most frames only add at the ends, so check before moving.
-    bool ordered = true;
-    int previous = -1;
-    for (const Cell& c : active_) {
-        const int index = c.component.get()->transform()->GetSiblingIndex();
-        if (index < previous) {
-            ordered = false;
-            break;
-        }
-        previous = index;
-    }
-    if (!ordered)
-        for (const Cell& c : active_) c.component.get()->transform()->SetAsLastSibling();
+    KeepDataOrder();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
+}
+
+void ListView::KeepDataOrder()
+{
+    // The active cells lie among the siblings in data order. Most frames only add at the ends, from a
+    // recycled cell lying anywhere among its inactive fellows, so only the cells out of order move:
+    // either those that fall behind the first (the list grew at its end) or those ahead of the last
+    // (it grew at its start), whichever moves fewer. Every move re-places an object in the world.
+    const size_t n = active_.size();
+    if (n < 2) return;
+    order_.resize(n);
+    for (size_t k = 0; k < n; ++k) order_[k] = active_[k].component.get()->transform()->GetSiblingIndex();
+    int forward = 0;
+    int backward = 0;
+    for (size_t k = 1, high = 0; k < n; ++k) {
+        if (order_[k] < order_[high]) ++forward;
+        else high = k;
+    }
+    for (size_t k = n - 1, low = n - 1; k-- > 0;) {
+        if (order_[k] > order_[low]) ++backward;
+        else low = k;
+    }
+    if (forward == 0) return;
+    if (forward <= backward) {
+        int previous = order_[0];
+        for (size_t k = 1; k < n; ++k) {
+            platform::engine::Transform* t = active_[k].component.get()->transform();
+            const int at = t->GetSiblingIndex();
+            // Taken out from before the previous cell, it goes in right after it.
+            if (at < previous) t->SetSiblingIndex(previous);
+            else previous = at;
+        }
+    } else {
+        int next = order_[n - 1];
+        for (size_t k = n - 1; k-- > 0;) {
+            platform::engine::Transform* t = active_[k].component.get()->transform();
+            const int at = t->GetSiblingIndex();
+            // Taken out from after the next cell, it goes in right before it.
+            if (at > next) t->SetSiblingIndex(next);
+            else next = at;
+        }
+    }
 }
 
 ListCellView* ListView::ActiveCell(int dataIndex) const

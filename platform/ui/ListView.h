@@ -103,6 +103,7 @@ private:
     void Place(const Cell& cell, int dataIndex);
     void Recycle(const Cell& cell);
     RectTransform* Content() const;
+    void KeepDataOrder();
 
     IListViewDataSource* dataSource_ = nullptr;
     std::vector<float> sizes_;
@@ -111,6 +112,7 @@ private:
     std::vector<Cell> active_;
     std::vector<Cell> recycled_;
     std::vector<Cell> incoming_;
+    std::vector<int> order_;
     int made_ = 0;
     float lastOffset_ = -1.0f;
     float lastView_ = -1.0f;

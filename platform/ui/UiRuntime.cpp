@@ -436,10 +436,22 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid)
 uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
 {
     const platform::engine::ComponentType* type = &c.type();
-    KindSlot& slot = kindCache_[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
-    if (slot.type == type) return slot.kind;
+    // Open addressing: types sharing a direct-mapped slot evicted each other on every visit, and each
+    // miss went to the map.
+    constexpr size_t kSlots = sizeof(kindCache_) / sizeof(kindCache_[0]);
+    const auto key = reinterpret_cast<uintptr_t>(type);
+    KindSlot* free = nullptr;
+    for (size_t probe = 0, at = ((key >> 4) ^ (key >> 10)) & (kSlots - 1); probe < kSlots; ++probe, at = (at + 1) & (kSlots - 1)) {
+        KindSlot& slot = kindCache_[at];
+        if (slot.type == type) [[likely]]
+            return slot.kind;
+        if (!slot.type) {
+            free = &slot;
+            break;
+        }
+    }
     if (auto it = kinds_.find(type); it != kinds_.end()) {
-        slot = {type, it->second};
+        if (free) *free = {type, it->second};
         return it->second;
     }
     uint8_t kind = 0;
@@ -452,7 +464,7 @@ uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
     if (dynamic_cast<const ContentSizeFitter*>(&c)) kind |= kKindFitter;
     if (dynamic_cast<const CanvasScaler*>(&c)) kind |= kKindScaler;
     kinds_.emplace(type, kind);
-    slot = {type, kind};
+    if (free) *free = {type, kind};
     return kind;
 }
 

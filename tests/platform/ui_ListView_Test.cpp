@@ -128,6 +128,29 @@ TEST_F(ListViewTest, ALeavingCellIsDeactivatedAndReusedNotRemade)
     EXPECT_EQ(list->MadeCells(), 17);
 }
 
+TEST_F(ListViewTest, ActiveCellsStayInDataOrderAmongTheSiblingsWhicheverWayTheListScrolls)
+{
+    Load(std::vector<float>(60, 100.0f));
+    const auto ordered = [this] {
+        int previous = -1;
+        for (int d = list->FirstVisible(); d <= list->LastVisible(); ++d) {
+            const int at = dynamic_cast<Component*>(list->ActiveCell(d))->transform()->GetSiblingIndex();
+            if (at <= previous) return false;
+            previous = at;
+        }
+        return true;
+    };
+    // Down a cell and a half at a time, to the end, then back up to the start, and a jump each way:
+    // cells come back from the pool at either end, and from the middle of its order after a jump.
+    const float offsets[] = {150, 300, 450, 2000, 4400, 4250, 4100, 3950, 1000, 850, 0};
+    for (float offset : offsets) {
+        list->SetScrollOffset(offset);
+        EXPECT_TRUE(ordered()) << "offset " << offset << ", cells " << Visible();
+        EXPECT_EQ(list->ActiveCellCount(), list->LastVisible() - list->FirstVisible() + 1);
+    }
+    EXPECT_EQ(list->MadeCells(), 17);
+}
+
 TEST_F(ListViewTest, ContentSizeAndPlacesFollowPaddingSpacingAndMixedSizes)
 {
     struct Case {

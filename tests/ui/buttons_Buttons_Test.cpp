@@ -128,6 +128,39 @@ TEST_F(ButtonsTest, AGemsPriceAsksThePremiumCurrencyWithTheWholeNumberOfGems)
     EXPECT_FALSE(button->HasEnoughMoney(0.0)) << "no tech currency held: nothing is affordable";
 }
 
+TEST_F(ButtonsTest, InACurrencyScopeEachButtonStillReadsItsOwnServiceAndTheLiveBalance)
+{
+    auto otherWallet = std::make_shared<gen_test::FakeCurrency>();
+    auto other = std::make_shared<eco_test::Currencies>();
+    other->money = std::make_shared<eco_test::WalletMoney>(otherWallet);
+    auto makeButton = [this](const std::string& name, const std::shared_ptr<eco_test::Currencies>& service) {
+        auto* button = Box(name, {0.0f, 0.0f}, {100.0f, 50.0f})->AddComponent<ui::BuyButton>();
+        button->_currenciesService = service;
+        button->Initialize();
+        return button;
+    };
+    ui::BuyButton* mine = makeButton("Mine", currencies);
+    ui::BuyButton* theirs = makeButton("Theirs", other);
+    wallet->wallets["Money"] = 100.0;
+    otherWallet->wallets["Money"] = 0.0;
+    {
+        ui::BuyButton::CurrencyScope scope;
+        mine->SetPrice(50.0);
+        theirs->SetPrice(50.0);
+        EXPECT_TRUE(mine->Interactable());
+        EXPECT_FALSE(theirs->Interactable()) << "a button on another service is not answered by the scope's";
+        wallet->wallets["Money"] = 10.0;
+        otherWallet->wallets["Money"] = 60.0;
+        mine->Tick(0.0f);
+        theirs->Tick(0.0f);
+        EXPECT_FALSE(mine->Interactable()) << "the controller is looked up once, its balance is read each time";
+        EXPECT_TRUE(theirs->Interactable());
+    }
+    currencies->money = std::make_shared<eco_test::WalletMoney>(otherWallet);
+    mine->Tick(0.0f);
+    EXPECT_TRUE(mine->Interactable()) << "once the scope closed, the service's current controller is asked";
+}
+
 // ---- tabs ----
 
 class TabsTest : public ButtonsTest {

@@ -19,6 +19,23 @@ namespace ui {
 
 using platform::di::Need;
 
+namespace {
+
+thread_local BuyButton::CurrencyScope* t_scope = nullptr;
+
+std::shared_ptr<game::currencies::ICurrencyController> CurrencyOf(const game::currencies::ICurrenciesService& service,
+                                                               BuyButton::eCurrencyType kind)
+{
+    switch (kind) {
+    case BuyButton::eCurrencyType::MONEY: return service.Money();
+    case BuyButton::eCurrencyType::PARTS: return service.Parts();
+    case BuyButton::eCurrencyType::TECH: return service.Tech();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 BuyButton::BuyButton(const BuyButton& other)
     : ButtonRepeatable(other),
       _changeTextColor(other._changeTextColor),
@@ -102,16 +119,28 @@ bool BuyButton::HasEnoughMoney(double amount) const
             static_cast<std::int32_t>(whole < floorValue ? floorValue : whole));
     }
     if (!_currenciesService) return false;
-    const game::currencies::ICurrencyController* currency = nullptr;
-    std::shared_ptr<game::currencies::ICurrencyController> held;
-    switch (type) {
-    case eCurrencyType::MONEY: held = _currenciesService->Money(); break;
-    case eCurrencyType::PARTS: held = _currenciesService->Parts(); break;
-    case eCurrencyType::TECH: held = _currenciesService->Tech(); break;
-    default: return false;
+    if (type != eCurrencyType::MONEY && type != eCurrencyType::PARTS && type != eCurrencyType::TECH) return false;
+    if (CurrencyScope* scope = t_scope)
+        if (const auto* currency = scope->Find(*_currenciesService, type)) return currency->CanAffordCurrencyPrice(amount);
+    const std::shared_ptr<game::currencies::ICurrencyController> held = CurrencyOf(*_currenciesService, type);
+    return held && held->CanAffordCurrencyPrice(amount);
+}
+
+BuyButton::CurrencyScope::CurrencyScope() : outer_(t_scope) { t_scope = this; }
+
+BuyButton::CurrencyScope::~CurrencyScope() { t_scope = outer_; }
+
+const game::currencies::ICurrencyController* BuyButton::CurrencyScope::Find(
+    const game::currencies::ICurrenciesService& service, eCurrencyType kind)
+{
+    if (!service_) service_ = &service;
+    if (service_ != &service) return nullptr;
+    const auto at = static_cast<size_t>(kind);
+    if (!resolved_[at]) {
+        held_[at] = CurrencyOf(service, kind);
+        resolved_[at] = true;
     }
-    currency = held.get();
-    return currency && currency->CanAffordCurrencyPrice(amount);
+    return held_[at].get();
 }
 
 void BuyButton::Tick(float /*deltaTime*/)

@@ -13,6 +13,7 @@
 
 namespace game::currencies {
 class ICurrenciesService;
+class ICurrencyController;
 }
 namespace game::premium {
 class IPremiumCurrencyController;
@@ -43,6 +44,29 @@ public:
     // Interactable exactly while the price is affordable; the texts take the tint of the new state.
     void Tick(float deltaTime);
     bool HasEnoughMoney(double amount) const;
+
+    // While one is open on a thread, the buttons checked there ask their currencies service for each
+    // controller once, not once per button: a screen of cards ticks dozens of buttons a frame, and each
+    // look-up hands out a counted reference. The controllers are held until it closes, so a screen
+    // opens one around its own tick only (nothing replaces a controller within it).
+    class CurrencyScope {
+    public:
+        CurrencyScope();
+        ~CurrencyScope();
+        CurrencyScope(const CurrencyScope&) = delete;
+        CurrencyScope& operator=(const CurrencyScope&) = delete;
+
+    private:
+        friend class BuyButton;
+        // The service's controller of that kind; null when the scope serves another service.
+        const game::currencies::ICurrencyController* Find(const game::currencies::ICurrenciesService& service,
+                                                           eCurrencyType kind);
+
+        CurrencyScope* outer_ = nullptr;
+        const game::currencies::ICurrenciesService* service_ = nullptr;
+        std::shared_ptr<game::currencies::ICurrencyController> held_[4];
+        bool resolved_[4] = {};
+    };
 
     std::shared_ptr<game::currencies::ICurrenciesService> _currenciesService;
     std::shared_ptr<game::premium::IPremiumCurrencyController> _premiumCurrencyController;

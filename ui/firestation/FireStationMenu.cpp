@@ -7,6 +7,7 @@
 #include "meta/IGameplayEventsListener.h"
 #include "platform/di/Container.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/buttons/BuyButton.h"
 #include "ui/generators/GeneratorWidgetsSupport.h"
 
 #include <fmt/format.h>
@@ -187,6 +188,8 @@ void FireStationMenu::TickInternal(float deltaTime)
 {
     FireMenu::TickInternal(deltaTime);
     if (!_fireStation) return;
+    // Every card's buttons check the balance: one look-up of each currency serves them all.
+    BuyButton::CurrencyScope currencies;
     if (auto* card = _stationMainWidget.get()) card->Tick(deltaTime);
     if (auto* tank = _waterTankWidget.get()) tank->Tick(deltaTime);
     if (auto* captain = _captainWidget.get()) captain->Tick(deltaTime);

@@ -52,7 +52,7 @@ bool AtMax(const game::generators::IGeneratorController* generator) { return !ge
 void PriceNextLevel(BuyButton* button, const game::generators::IGeneratorController* generator)
 {
     if (!button || !generator) return;
-    const auto calculator = generator->GeneratorCalculator();
+    const auto& calculator = generator->GeneratorCalculator();
     if (!calculator) return;
     const double price = calculator->GetCost(generator->Level() + 1);
     if (price != button->price) button->SetPrice(price);

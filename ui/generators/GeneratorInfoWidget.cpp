@@ -282,10 +282,9 @@ void GeneratorInfoWidget::TickInternal(float deltaTime)
     if (auto* button = _upgradeButton.get()) button->Tick(deltaTime);
     if (auto* button = _unlockButton.get()) {
         button->Tick(deltaTime);
-        if (_generatorController) {
-            const auto requirements = _generatorController->Requirements();
-            if (requirements && !requirements->AreAllRequirementsMet() && button->Interactable())
-                button->SetInteractable(false);
+        if (_generatorController && button->Interactable()) {
+            const auto& requirements = _generatorController->Requirements();
+            if (requirements && !requirements->AreAllRequirementsMet()) button->SetInteractable(false);
         }
     }
     if (_isWaitingUpgradeFx && !_hasTriggeredUpgradeFx) {

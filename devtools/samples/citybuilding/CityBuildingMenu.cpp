@@ -1,6 +1,8 @@
 #include "devtools/samples/citybuilding/CityBuildingMenu.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -212,48 +214,97 @@ void CityBuildingMenu::FinishBuild(const std::shared_ptr<coresystems::Building>&
     if (building == _selectedBuilding) RefreshStats();
 }
 
+namespace {
+
+// What the per-frame pass does with a building. The building holds the rules' own records, so a
+// construction that is not due and a boost that is still running are told from them without asking the
+// rules by id; whatever may change state goes through the rules as before.
+enum class Pass { Nothing, Running, Rules };
+
+Pass PassOf(const coresystems::Building* building, int64_t now)
+{
+    if (!building) return Pass::Nothing;
+    const auto* data = building->Data.get();
+    const auto* templ = building->Template.get();
+    if (!data || !templ) return building->IsBuilding() || building->IsBoosted() ? Pass::Rules : Pass::Nothing;
+    if (data->bIsBuilding) {
+        // Before its time a construction does not finish, whether or not the rest of its level's
+        // definition holds (the rules' answer is no either way); a level past the durations is theirs.
+        const int32_t next = data->level + 1;
+        const auto& durations = templ->build_duration;
+        const bool waiting = next >= 0 && static_cast<size_t>(next) < durations.size() &&
+                             now <= static_cast<int64_t>(data->startBuildTime) + durations[static_cast<size_t>(next)];
+        return waiting && !data->bIsBoosted ? Pass::Nothing : Pass::Rules;
+    }
+    if (!data->bIsBoosted) return Pass::Nothing;
+    return static_cast<int64_t>(data->boostStartTime) + templ->boost_duration >= now ? Pass::Running : Pass::Rules;
+}
+
+} // namespace
+
 void CityBuildingMenu::Update()
 {
     if (_buildingSystem) {
         _buildingSystem->UpdateTime();
-        // The count is read again at every step: a finish may change the list.
-        for (size_t i = 0; i < _buildingSystem->buildings.size(); ++i) {
-            // Most buildings are idle: only one that may finish is held, so the list may change under
-            // its finish without a count of references taken and dropped for every building every frame.
-            coresystems::Building* building = _buildingSystem->buildings[i].get();
-            if (!building) continue;
+        const int64_t now = _buildingSystem->_buildingsController->time;
+        // A boost check refreshes the rules' resource store from the amounts; only a finish changes the
+        // amounts within the pass, so one refresh stands for every check up to the next finish.
+        bool storeFresh = false;
+        // The count is read again after every call into the rules: a finish may change the list. Between
+        // them the records are only read, in a loop that keeps the list in hand.
+        for (size_t i = 0;; ++i) {
+            const auto& list = _buildingSystem->buildings;
+            const size_t count = list.size();
+            Pass kind = Pass::Nothing;
+            while (i < count) {
+                kind = PassOf(list[i].get(), now);
+                if (kind == Pass::Rules || (kind == Pass::Running && !storeFresh)) break;
+                ++i;
+            }
+            if (i >= count) break;
+            if (kind == Pass::Running) {
+                _buildingSystem->UpdateResources();
+                storeFresh = true;
+                continue;
+            }
+            coresystems::Building* building = list[i].get();
+            // Only one that may finish is held, so the list may change under its finish.
             if (building->IsBuilding()) {
-                const std::shared_ptr<coresystems::Building> held = _buildingSystem->buildings[i];
+                const std::shared_ptr<coresystems::Building> held = list[i];
                 if (_buildingSystem->CheckBuildCompletion(held->Id())) {
                     FinishBuild(held);
+                    storeFresh = false;
                     continue;
                 }
-                if (held->IsBoosted()) _buildingSystem->UpdateBoostState(held->Id());
+                if (held->IsBoosted()) {
+                    _buildingSystem->UpdateBoostState(held->Id());
+                    storeFresh = true;
+                }
             } else if (building->IsBoosted()) {
                 _buildingSystem->UpdateBoostState(building->Id());
+                storeFresh = true;
             }
         }
     }
-    std::string& text = _timeText;
-    text.clear();
+    // The line is made in a fixed buffer and written only when it changed, in the kept capacity.
+    char buffer[96];
+    std::string_view line;
     if (!_selectedBuilding || !_buildingSystem) {
-        text = "NO BUILDING SELECTED";
+        line = "NO BUILDING SELECTED";
     } else {
         // The level under construction, which the completion test and the instant finish use too.
-        text = "BUILD TIME LEFT: ";
-        if (_selectedBuilding->IsBuilding())
-            text += std::to_string(
-                        _buildingSystem->CalculateBuildRemainingTime(_selectedBuilding->Id(), _selectedBuilding->Level() + 1)) +
-                    "s";
-        else
-            text += "0s";
-        text += ", BOOST TIME LEFT: ";
-        if (_selectedBuilding->IsBoosted())
-            text += std::to_string(_buildingSystem->CalculateRemainingBoostTime(_selectedBuilding->Id())) + "s";
-        else
-            text += "0s";
+        const bool building = _selectedBuilding->IsBuilding();
+        const bool boosted = _selectedBuilding->IsBoosted();
+        const int32_t buildLeft = building ? _buildingSystem->CalculateBuildRemainingTime(
+                                                 _selectedBuilding->Id(), _selectedBuilding->Level() + 1)
+                                           : 0;
+        const int32_t boostLeft = boosted ? _buildingSystem->CalculateRemainingBoostTime(_selectedBuilding->Id()) : 0;
+        const auto end = fmt::format_to_n(buffer, sizeof buffer, "BUILD TIME LEFT: {}s, BOOST TIME LEFT: {}s", buildLeft,
+                                          boostLeft);
+        line = std::string_view(buffer, std::min(end.size, sizeof buffer));
     }
-    if (auto* label = timeLeftLabel.get(); label && label->text != text) label->text = text;
+    if (line != _timeText) _timeText.assign(line);
+    if (auto* label = timeLeftLabel.get(); label && label->text != _timeText) label->text = _timeText;
 }
 
 int CityBuildingMenu::GetNumberOfCells(platform::ui::ListView&)
