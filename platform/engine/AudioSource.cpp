@@ -112,6 +112,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         Log::Warning(fmt::format("AudioSource '{}': PlayOneShot without a clip", Path()));
         return;
     }
+    if (_oneShotLog.size() >= kOneShotLogLimit)
+        _oneShotLog.erase(_oneShotLog.begin(), _oneShotLog.begin() + kOneShotLogLimit / 2);
     _oneShotLog.emplace_back(clip->name(), volumeScale);
     OneShot shot;
     shot.remaining = clip->length();

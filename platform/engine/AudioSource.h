@@ -64,7 +64,9 @@ public:
     // Recorded for tests.
     int playCount() const { return _playCount; }
     const std::vector<OneShot>& oneShotsPlaying() const { return _oneShots; }
-    // Every one-shot asked for, in order (clip name and volume scale).
+    // The one-shots asked for, in order (clip name and volume scale): the most recent
+    // kOneShotLogLimit at most, so that a game running for hours doesn't grow it without end.
+    static constexpr std::size_t kOneShotLogLimit = 256;
     const std::vector<std::pair<std::string, float>>& oneShotLog() const { return _oneShotLog; }
 
     // Advances playback by `unscaledDelta` seconds (the animation phase calls it).

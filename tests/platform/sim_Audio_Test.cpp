@@ -101,6 +101,23 @@ TEST_F(SimAudio, OneShotsOverlapAndLeaveTheClipAlone)
     EXPECT_EQ(3u, source->oneShotLog().size());
 }
 
+// A game plays sounds for hours: the record keeps the latest ones only, oldest first, and the newest last.
+TEST_F(SimAudio, TheOneShotRecordKeepsTheLatestWithinItsLimit)
+{
+    auto click = std::make_shared<AudioClip>("ui_click", 0.01f);
+    auto horn = std::make_shared<AudioClip>("horn", 0.01f);
+    for (std::size_t i = 0; i < 3 * AudioSource::kOneShotLogLimit; ++i) {
+        source->PlayOneShot(click, static_cast<float>(i));
+        app->Step(0.02f);
+    }
+    source->PlayOneShot(horn);
+    const auto& log = source->oneShotLog();
+    ASSERT_LE(log.size(), AudioSource::kOneShotLogLimit);
+    ASSERT_GE(log.size(), AudioSource::kOneShotLogLimit / 2);
+    EXPECT_EQ("horn", log.back().first);
+    for (std::size_t i = 1; i + 1 < log.size(); ++i) EXPECT_EQ(log[i - 1].second + 1.0f, log[i].second);
+}
+
 TEST_F(SimAudio, PlayOnAwakeStartsWhenTheObjectWakes)
 {
     GameObject* go = GameObject::Create("Ambience");
