@@ -1,7 +1,7 @@
 // One frame of the playing game (the real boot against the built-in local server, the full balance
 // and every game system; district 1 bound, or all four) beside one empty headless frame. The difference is what the game adds per
 // frame. The heap allocations counter is the number of operator-new calls per frame after warm-up, on the
-// frame's threads (the main thread and the job workers; see FrameAllocations). With BENCH_ALLOC_TRACE set
+// frame's threads (the main thread and the job workers; see FrameAllocations). With BENCH_TRACE_ALLOCATIONS=1
 // the counted frames' allocations are listed by call site (see AllocationTrace).
 // The playing frames count the event frames (see FrameEvents) and the allocations of the steady ones
 // (every other frame) apart. A frame on which the game clock passes a minute pays the income and

@@ -9,10 +9,10 @@
 // the heap allocations per frame of both (`allocs/frame` with the screen open, `main_allocs/frame`).
 // `badges` and `countdown` say that the bar and the button stayed as set up.
 //
-// BENCH_TRACE_ALLOCATIONS=1 prints the call stacks of the first allocations made inside measured frames
-// (resolve the addresses with addr2line -f -C -e <this program>).
+// BENCH_TRACE_ALLOCATIONS=1 prints where the measured frames allocate, by call site (see AllocationTrace.h).
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/AllocationTrace.h"
 #include "bench/support/SideBySide.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
@@ -43,7 +43,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +54,6 @@
 #include <thread>
 #include <vector>
 
-#include <execinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -64,60 +62,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRounds = 6;
 constexpr int kFramesPerHalf = 400;
 constexpr int kSettleFrames = 120;
-
-// Where the measured frames allocate: each distinct call stack met while armed, with how often.
-namespace trace {
-constexpr int kSites = 128;
-constexpr int kDepth = 32;
-constexpr int kKeyFrames = 14;
-struct Site {
-    void* frames[kDepth];
-    int depth = 0;
-    long long count = 0;
-    bool onMain = false;
-};
-Site g_sites[kSites];
-int g_used = 0;
-std::atomic_flag g_busy = ATOMIC_FLAG_INIT;
-std::thread::id g_main;
-bool g_enabled = false;
-
-void Record(std::size_t)
-{
-    void* frames[kDepth];
-    const int depth = ::backtrace(frames, kDepth);
-    while (g_busy.test_and_set(std::memory_order_acquire)) {
-    }
-    int i = 0;
-    for (; i < g_used; ++i) {
-        const int n = std::min({depth, g_sites[i].depth, kKeyFrames});
-        if (g_sites[i].depth == depth || n == kKeyFrames)
-            if (std::equal(frames, frames + n, g_sites[i].frames)) break;
-    }
-    if (i == g_used && g_used < kSites) {
-        std::copy(frames, frames + depth, g_sites[i].frames);
-        g_sites[i].depth = depth;
-        g_sites[i].onMain = std::this_thread::get_id() == g_main;
-        ++g_used;
-    }
-    if (i < kSites) ++g_sites[i].count;
-    g_busy.clear(std::memory_order_release);
-}
-void Arm()
-{
-    if (g_enabled) bench::g_onAllocation.store(&Record, std::memory_order_relaxed);
-}
-void Disarm() { bench::g_onAllocation.store(nullptr, std::memory_order_relaxed); }
-void Print(const char* where)
-{
-    for (int i = 0; i < g_used; ++i) {
-        std::fprintf(stderr, "--- %lld allocations in %s (%s thread)\n", g_sites[i].count, where,
-                     g_sites[i].onMain ? "main" : "another");
-        ::backtrace_symbols_fd(g_sites[i].frames, g_sites[i].depth, 2);
-    }
-    g_used = 0;
-}
-} // namespace trace
 
 // The game booted once for every case.
 struct Game {
@@ -232,13 +176,13 @@ struct Half {
     void Measure(platform::engine::Application& app, int frames)
     {
         const long long before = bench::Allocations();
-        trace::Arm();
+        bench::TraceBegin();
         for (int i = 0; i < frames; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
             app.Step(kFrame);
             times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         }
-        trace::Disarm();
+        bench::TraceEnd(true);
         allocations += bench::Allocations() - before;
         this->frames += frames;
     }
@@ -282,7 +226,7 @@ void Screen(benchmark::State& state, const char* menuName, const std::function<v
         if (close) close(*game);
         game->Run(kSettleFrames);
     }
-    if (trace::g_enabled) trace::Print(menuName ? menuName : "the main screen");
+    bench::TraceReport(menuName ? menuName : "the main screen");
     const double mainUs = bench::Median(main.times);
     const double screenUs = bench::Median(screen.times);
     state.counters["main_frame_us"] = mainUs;
@@ -397,13 +341,6 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    trace::g_main = std::this_thread::get_id();
-    if (const char* flag = std::getenv("BENCH_TRACE_ALLOCATIONS"); flag && *flag && *flag != '0') {
-        trace::g_enabled = true;
-        // The first backtrace loads the unwinder; do it before any frame is measured.
-        void* warm[2];
-        ::backtrace(warm, 2);
-    }
     Game game;
     game.Boot();
     g_game = &game;

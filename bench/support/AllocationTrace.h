@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the counted frames allocate: with BENCH_ALLOC_TRACE set in the environment, every operator-new call
+// Where the counted frames allocate: with BENCH_TRACE_ALLOCATIONS set (and not 0) in the environment, every operator-new call
 // made between TraceBegin() and TraceEnd() has its call stack recorded into fixed storage (the hook must
 // not allocate), and the stacks of the frames that TraceEnd() was told count are merged by call site.
 // TraceReport() prints them, most frequent first, symbolized by addr2line on this program. Without the
@@ -44,7 +44,10 @@ struct Site {
 
 inline bool Enabled()
 {
-    static const bool enabled = std::getenv("BENCH_ALLOC_TRACE") != nullptr;
+    static const bool enabled = [] {
+        const char* flag = std::getenv("BENCH_TRACE_ALLOCATIONS");
+        return flag && *flag && *flag != '0';
+    }();
     return enabled;
 }
 
