@@ -65,7 +65,9 @@ struct LocalServerTest : ::testing::Test {
                             const std::string& type = "application/x-www-form-urlencoded")
     {
         httplib::Client client("127.0.0.1", server->Port());
-        client.set_read_timeout(5, 0);
+        // An 8 MiB body's decode and echo take several seconds in the sanitizer build; the wait only
+        // bounds a hung server.
+        client.set_read_timeout(30, 0);
         return client.Post(("/index.php/" + route).c_str(), body, type.c_str());
     }
 
