@@ -43,28 +43,24 @@ std::shared_ptr<meta::QuestController> RecommendedQuestWidget::SelectQuestGroupT
     if (!group) return nullptr;
     // The first of the quests in their static order (ties in the group's own order), a completed one
     // before any other: SortedQuests' order, without sorting a copy of the group.
-    const meta::QuestController* first = nullptr;
-    const meta::QuestController* firstCompleted = nullptr;
-    const std::shared_ptr<meta::QuestController>* chosen = nullptr;
-    const std::shared_ptr<meta::QuestController>* chosenCompleted = nullptr;
+    const std::shared_ptr<meta::QuestController>* first = nullptr;
+    const std::shared_ptr<meta::QuestController>* firstCompleted = nullptr;
     int firstOrder = 0, completedOrder = 0;
     for (const auto& [id, quest] : group->GetQuests()) {
         if (!quest) continue;
         const auto& model = quest->GetDynamicModel();
         const int order = OrderOf(model ? model->template_id : id);
         if (!first || order < firstOrder) {
-            first = quest.get();
-            chosen = &quest;
+            first = &quest;
             firstOrder = order;
         }
         if (quest->IsCompleted() && (!firstCompleted || order < completedOrder)) {
-            firstCompleted = quest.get();
-            chosenCompleted = &quest;
+            firstCompleted = &quest;
             completedOrder = order;
         }
     }
-    if (chosenCompleted) return *chosenCompleted;
-    return chosen ? *chosen : nullptr;
+    if (firstCompleted) return *firstCompleted;
+    return first ? *first : nullptr;
 }
 
 void RecommendedQuestWidget::KeepTexts()
