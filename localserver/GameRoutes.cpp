@@ -3,6 +3,7 @@
 #include "localserver/LocalServer.h"
 #include "localserver/UserStore.h"
 #include "platform/engine/Log.h"
+#include "server/calls/ErrorCodes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,6 @@ using platform::engine::Log;
 
 constexpr int kSocialNetworkLinkedToAnother = 1901;
 constexpr int kSocialNetworkLinkDoesNotExist = 1902;
-constexpr int kInvalidParameters = 11;
 constexpr int kInGameUnknown = 801;
 constexpr int kInGameNotEnoughResource = 802;
 constexpr int kNickInvalid = 900;
@@ -36,7 +36,7 @@ struct Offer {
 };
 using Offers = std::map<std::string, Offer>;
 
-std::string Text(const json& data, const char* key)
+std::string GameText(const json& data, const char* key)
 {
     auto it = data.find(key);
     return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -94,9 +94,9 @@ ordered_json PlayerReply(RouteContext& ctx)
 
 RouteReply CheckLink(RouteContext& ctx)
 {
-    const std::string socialId = Text(ctx.data, "id");
-    if (socialId.empty()) return RouteReply::Error(kInvalidParameters);
-    const std::string network = HasText(ctx.data, "socialNetwork") ? Text(ctx.data, "socialNetwork") : kDefaultSocialNetwork;
+    const std::string socialId = GameText(ctx.data, "id");
+    if (socialId.empty()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    const std::string network = HasText(ctx.data, "socialNetwork") ? GameText(ctx.data, "socialNetwork") : kDefaultSocialNetwork;
     const auto owner = UserStore::LinkedUser(ctx.db, network, socialId);
     RouteReply reply;
     if (!owner) reply = RouteReply::Error(kSocialNetworkLinkDoesNotExist);
@@ -110,12 +110,12 @@ RouteReply CheckLink(RouteContext& ctx)
 RouteReply UpdateLink(RouteContext& ctx)
 {
     SocialLink link;
-    link.socialId = Text(ctx.data, "id");
-    link.network = Text(ctx.data, "socialNetwork");
-    link.realName = Text(ctx.data, "realName");
-    link.email = Text(ctx.data, "email");
-    link.extra = Text(ctx.data, "extra");
-    if (link.socialId.empty() || link.network.empty()) return RouteReply::Error(kInvalidParameters);
+    link.socialId = GameText(ctx.data, "id");
+    link.network = GameText(ctx.data, "socialNetwork");
+    link.realName = GameText(ctx.data, "realName");
+    link.email = GameText(ctx.data, "email");
+    link.extra = GameText(ctx.data, "extra");
+    if (link.socialId.empty() || link.network.empty()) return RouteReply::Error(server::ErrorCodes::BadParameters);
     // A platform id is not proof of the account: "forceOverride" never moves a link held by another user.
     if (auto owner = UserStore::LinkedUser(ctx.db, link.network, link.socialId); owner && *owner != ctx.userId)
         return RouteReply::Error(kSocialNetworkLinkedToAnother);
@@ -127,7 +127,7 @@ RouteReply UpdateLink(RouteContext& ctx)
 
 RouteReply UpdateNick(RouteContext& ctx)
 {
-    const std::string nick = Text(ctx.data, "nick");
+    const std::string nick = GameText(ctx.data, "nick");
     if (nick.empty() || !UserStore::SetNick(ctx.db, ctx.userId, nick)) return RouteReply::Error(kNickInvalid);
     RouteReply reply;
     reply.fields = PlayerReply(ctx);
@@ -136,10 +136,10 @@ RouteReply UpdateNick(RouteContext& ctx)
 
 RouteReply ProgressSet(RouteContext& ctx)
 {
-    const std::string chapter = Text(ctx.data, "chapter");
+    const std::string chapter = GameText(ctx.data, "chapter");
     auto level = ctx.data.find("current_level");
     if (chapter.empty() || level == ctx.data.end() || !level->is_number_integer())
-        return RouteReply::Error(kInvalidParameters);
+        return RouteReply::Error(server::ErrorCodes::BadParameters);
     ordered_json progress = UserStore::Progress(ctx.db, ctx.userId);
     if (!progress.is_object()) progress = ordered_json::object();
     progress[chapter] = ordered_json{{"id", chapter}, {"currentLevel", level->get<long long>()}};
@@ -151,7 +151,7 @@ RouteReply ProgressSet(RouteContext& ctx)
 
 RouteReply BuyInGame(RouteContext& ctx, const Offers& offers)
 {
-    auto offer = offers.find(Text(ctx.data, "inGame"));
+    auto offer = offers.find(GameText(ctx.data, "inGame"));
     if (offer == offers.end()) return RouteReply::Error(kInGameUnknown);
     const Offer& o = offer->second;
     if (!o.resource.empty() && o.amount > 0 && !UserStore::TrySpend(ctx.db, ctx.userId, o.resource, o.amount))

@@ -33,7 +33,7 @@ std::string EntryPoint(const std::string& contentRoot)
     return "index";
 }
 
-const std::string* Text(const nlohmann::json& data, const char* key)
+const std::string* LoginText(const nlohmann::json& data, const char* key)
 {
     auto it = data.find(key);
     return it != data.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
@@ -87,7 +87,7 @@ void EnsureMainCharacter(Database& db, const std::string& userId)
 
 RouteReply LoginReply(RouteContext& ctx, const PublishedBundle& bundle, const std::string& userId, ServerGameData* data)
 {
-    if (const std::string* country = Text(ctx.data, "country"); country && !country->empty() && country->size() <= 8)
+    if (const std::string* country = LoginText(ctx.data, "country"); country && !country->empty() && country->size() <= 8)
         UserStore::SetCountry(ctx.db, userId, *country);
     RouteReply reply;
     reply.fields["player"] = UserStore::PlayerJson(ctx.db, userId);
@@ -230,7 +230,7 @@ void RegisterLoginRoutes(LocalServer& server, std::shared_ptr<ServerGameData> da
     });
 
     server.AddRoute({"User/Register", false, {}, [state, data](RouteContext& ctx) {
-                         const std::string* device = Text(ctx.data, "device");
+                         const std::string* device = LoginText(ctx.data, "device");
                          if (!device) return RouteReply::Error(11);
                          const PublishedBundle bundle = state->Bundle();
                          if (auto refused = CheckVersion(ctx.data, bundle.requiredVersion)) return *refused;
@@ -248,8 +248,8 @@ void RegisterLoginRoutes(LocalServer& server, std::shared_ptr<ServerGameData> da
                              UserStore::SetResource(ctx.db, userId, resource, amount);
                          AddStarterRecords(ctx.db, userId, contentRoot);
                          // A platform id proves nothing: one linked elsewhere leaves the new user unlinked.
-                         if (const std::string* socialId = Text(ctx.data, "socialNetworkId"); socialId && !socialId->empty()) {
-                             const std::string* network = Text(ctx.data, "socialNetwork");
+                         if (const std::string* socialId = LoginText(ctx.data, "socialNetworkId"); socialId && !socialId->empty()) {
+                             const std::string* network = LoginText(ctx.data, "socialNetwork");
                              SocialLink link{network && !network->empty() ? *network : "GooglePlay", *socialId, {}, {}, {}};
                              UserStore::Link(ctx.db, userId, link);
                          }
@@ -257,7 +257,7 @@ void RegisterLoginRoutes(LocalServer& server, std::shared_ptr<ServerGameData> da
                      }});
 
     server.AddRoute({"User/Login", false, {}, [state, data](RouteContext& ctx) {
-                         const std::string* userId = Text(ctx.data, "id_user");
+                         const std::string* userId = LoginText(ctx.data, "id_user");
                          if (!userId || userId->empty()) return RouteReply::Error(11);
                          const PublishedBundle bundle = state->Bundle();
                          if (!UserStore::Exists(ctx.db, *userId)) return RouteReply::Error(400);

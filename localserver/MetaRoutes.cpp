@@ -17,13 +17,12 @@ namespace localserver {
 
 namespace {
 
-constexpr int kInvalidParameters = 11;
 constexpr const char* kGoalsMap = "goals";
 
 using ordered_json = nlohmann::ordered_json;
 
 // The text under `key`; none when it is missing or not a text.
-std::optional<std::string> Text(const nlohmann::json& data, const char* key)
+std::optional<std::string> OptionalText(const nlohmann::json& data, const char* key)
 {
     auto it = data.find(key);
     if (it == data.end() || !it->is_string()) return std::nullopt;
@@ -42,10 +41,10 @@ void StoreOnce(RouteContext& ctx, const std::string& key, ordered_json record)
 
 RouteReply Reach(RouteContext& ctx)
 {
-    const auto goal = Text(ctx.data, "goal_id");
-    if (!goal || goal->empty()) return RouteReply::Error(kInvalidParameters);
-    const auto dimension = Text(ctx.data, "dimension");
-    const auto variant = Text(ctx.data, "variant");
+    const auto goal = OptionalText(ctx.data, "goal_id");
+    if (!goal || goal->empty()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    const auto dimension = OptionalText(ctx.data, "dimension");
+    const auto variant = OptionalText(ctx.data, "variant");
     ordered_json record{{"goal_id", *goal}};
     std::string key = *goal;
     if (dimension && !dimension->empty()) {
@@ -59,14 +58,13 @@ RouteReply Reach(RouteContext& ctx)
 
 RouteReply SetupDimension(RouteContext& ctx)
 {
-    const auto dimension = Text(ctx.data, "dimension");
-    const auto variant = Text(ctx.data, "variant");
-    if (!dimension || dimension->empty() || !variant) return RouteReply::Error(kInvalidParameters);
+    const auto dimension = OptionalText(ctx.data, "dimension");
+    const auto variant = OptionalText(ctx.data, "variant");
+    if (!dimension || dimension->empty() || !variant) return RouteReply::Error(server::ErrorCodes::BadParameters);
     StoreOnce(ctx, "dimension|" + *dimension, ordered_json{{"dimension", *dimension}, {"variant", *variant}});
     return RouteReply{};
 }
 
-constexpr const char* kGems = "gems";
 
 using platform::engine::Log;
 using server::ErrorCodes;
@@ -141,7 +139,7 @@ RouteReply LaunchSpin(RouteContext& ctx, ServerGameData& data, const std::string
 RouteReply Spin(RouteContext& ctx, ServerGameData& data)
 {
     const auto spinId = IdParameter(ctx.data, "spin");
-    if (!spinId) return RouteReply::Error(kInvalidParameters);
+    if (!spinId) return RouteReply::Error(server::ErrorCodes::BadParameters);
     // The checks, the charge and the records are one step: a refusal or a failure changes nothing.
     return ctx.db.Transaction([&] { return LaunchSpin(ctx, data, *spinId); });
 }

@@ -12,7 +12,6 @@ namespace localserver {
 
 namespace {
 
-constexpr const char* kGems = "gems";
 
 // The amount the client asks to spend, when it is a whole number of at least one gem that fits the
 // client's 32-bit balance. Anything else (a negative amount would mint gems) is refused.

@@ -5,6 +5,7 @@
 #include "localserver/ServerGameData.h"
 #include "localserver/UserStore.h"
 #include "platform/engine/Log.h"
+#include "server/calls/ErrorCodes.h"
 #include "server/gamedata/GameStaticModel.h"
 #include "server/gamedata/QuestEnums.h"
 
@@ -19,7 +20,6 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::engine::Log;
 
-constexpr int kInvalidParameters = 11;
 constexpr int kQuestUnknown = 1100;
 constexpr int kQuestNotCompleted = 1101;
 constexpr int kQuestClaimed = 1103;
@@ -191,7 +191,7 @@ void FlagServerQuests(Database& db, ServerGameData& data, const std::string& use
     }
 }
 
-std::string Text(const json& data, const char* key, bool& ok)
+std::string QuestText(const json& data, const char* key, bool& ok)
 {
     auto it = data.find(key);
     if (it == data.end() || !it->is_string()) {
@@ -216,9 +216,9 @@ RouteReply Refresh(RouteContext& ctx, ServerGameData& data)
 RouteReply Claim(RouteContext& ctx, ServerGameData& data)
 {
     bool ok = true;
-    const std::string groupId = Text(ctx.data, "quest_group", ok);
-    const std::string questId = Text(ctx.data, "quest_id", ok);
-    if (!ok) return RouteReply::Error(kInvalidParameters);
+    const std::string groupId = QuestText(ctx.data, "quest_group", ok);
+    const std::string questId = QuestText(ctx.data, "quest_id", ok);
+    if (!ok) return RouteReply::Error(server::ErrorCodes::BadParameters);
     auto group = GroupRecord(ctx.db, ctx.userId, groupId);
     std::string questGroup;
     auto quest = QuestRecord(ctx.db, ctx.userId, questId, &questGroup);

@@ -15,6 +15,9 @@ namespace localserver {
 // conditional statement), platform links and progress.
 void MigrateUserTables(Database& db);
 
+// The premium currency's resource name.
+inline constexpr const char* kGems = "gems";
+
 // One platform account linked to a user.
 struct SocialLink {
     std::string network;     // "GooglePlay", ...

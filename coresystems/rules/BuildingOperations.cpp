@@ -5,7 +5,7 @@
 namespace ornavik::buildings {
 
 namespace {
-constexpr const char* kNone = "none";
+constexpr const char* kNoWorker = "none";
 }
 
 void BuildingOperations::Fill(BuildingsController& controller,
@@ -36,7 +36,7 @@ BuildingOperationOutcome BuildingOperations::Run(BuildingsController& controller
     BuildingOperationOutcome outcome;
     std::string templateId = request.templateId;
     if (auto data = controller.GetData(request.id)) templateId = data->templateId;
-    if (auto t = controller.GetTemplate(templateId); t && !t->worker_required.empty() && t->worker_required != kNone)
+    if (auto t = controller.GetTemplate(templateId); t && !t->worker_required.empty() && t->worker_required != kNoWorker)
         outcome.workerId = t->worker_required;
     const int32_t workersBefore = outcome.workerId.empty() ? 0 : controller.resources->Get(outcome.workerId);
 

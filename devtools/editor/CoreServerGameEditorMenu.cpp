@@ -21,7 +21,7 @@ using platform::engine::Log;
 using platform::gui::ImmediateGui;
 
 namespace {
-std::shared_ptr<CoreServerGameEditorMenu>& Slot()
+std::shared_ptr<CoreServerGameEditorMenu>& CoreServerMenuSlot()
 {
     static std::shared_ptr<CoreServerGameEditorMenu> menu;
     return menu;
@@ -30,11 +30,11 @@ std::shared_ptr<CoreServerGameEditorMenu>& Slot()
 
 std::shared_ptr<CoreServerGameEditorMenu> CoreServerGameEditorMenu::instance()
 {
-    if (!Slot()) Slot() = std::make_shared<CoreServerGameEditorMenu>();
-    return Slot();
+    if (!CoreServerMenuSlot()) CoreServerMenuSlot() = std::make_shared<CoreServerGameEditorMenu>();
+    return CoreServerMenuSlot();
 }
 
-void CoreServerGameEditorMenu::SetInstance(std::shared_ptr<CoreServerGameEditorMenu> menu) { Slot() = std::move(menu); }
+void CoreServerGameEditorMenu::SetInstance(std::shared_ptr<CoreServerGameEditorMenu> menu) { CoreServerMenuSlot() = std::move(menu); }
 
 void CoreServerGameEditorMenu::Enable()
 {

@@ -15,7 +15,7 @@ using platform::engine::Log;
 using platform::gui::ImmediateGui;
 
 namespace {
-std::shared_ptr<InAppGameEditorMenu>& Slot()
+std::shared_ptr<InAppGameEditorMenu>& InAppMenuSlot()
 {
     static std::shared_ptr<InAppGameEditorMenu> menu;
     return menu;
@@ -24,11 +24,11 @@ std::shared_ptr<InAppGameEditorMenu>& Slot()
 
 std::shared_ptr<InAppGameEditorMenu> InAppGameEditorMenu::instance()
 {
-    if (!Slot()) Slot() = std::make_shared<InAppGameEditorMenu>();
-    return Slot();
+    if (!InAppMenuSlot()) InAppMenuSlot() = std::make_shared<InAppGameEditorMenu>();
+    return InAppMenuSlot();
 }
 
-void InAppGameEditorMenu::SetInstance(std::shared_ptr<InAppGameEditorMenu> menu) { Slot() = std::move(menu); }
+void InAppGameEditorMenu::SetInstance(std::shared_ptr<InAppGameEditorMenu> menu) { InAppMenuSlot() = std::move(menu); }
 
 std::string InAppGameEditorMenu::StatusLabel(int purchaseResult)
 {

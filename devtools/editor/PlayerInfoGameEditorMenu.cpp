@@ -23,7 +23,7 @@ using platform::engine::Log;
 using platform::gui::ImmediateGui;
 
 namespace {
-std::shared_ptr<PlayerInfoGameEditorMenu>& Slot()
+std::shared_ptr<PlayerInfoGameEditorMenu>& PlayerInfoMenuSlot()
 {
     static std::shared_ptr<PlayerInfoGameEditorMenu> menu;
     return menu;
@@ -32,11 +32,11 @@ std::shared_ptr<PlayerInfoGameEditorMenu>& Slot()
 
 std::shared_ptr<PlayerInfoGameEditorMenu> PlayerInfoGameEditorMenu::instance()
 {
-    if (!Slot()) Slot() = std::make_shared<PlayerInfoGameEditorMenu>();
-    return Slot();
+    if (!PlayerInfoMenuSlot()) PlayerInfoMenuSlot() = std::make_shared<PlayerInfoGameEditorMenu>();
+    return PlayerInfoMenuSlot();
 }
 
-void PlayerInfoGameEditorMenu::SetInstance(std::shared_ptr<PlayerInfoGameEditorMenu> menu) { Slot() = std::move(menu); }
+void PlayerInfoGameEditorMenu::SetInstance(std::shared_ptr<PlayerInfoGameEditorMenu> menu) { PlayerInfoMenuSlot() = std::move(menu); }
 
 void PlayerInfoGameEditorMenu::Enable()
 {

@@ -7,7 +7,7 @@
 namespace meta::video {
 
 namespace {
-constexpr std::array<std::pair<EError, std::string_view>, 6> kNames{{
+constexpr std::array<std::pair<EError, std::string_view>, 6> kErrorNames{{
     {EError::VideoNotLoaded, "VideoNotLoaded"},
     {EError::NoAdsToShow, "NoAdsToShow"},
     {EError::ServerResponseFailed, "ServerResponseFailed"},
@@ -19,14 +19,14 @@ constexpr std::array<std::pair<EError, std::string_view>, 6> kNames{{
 
 std::optional<EError> EErrorFromCode(int code)
 {
-    for (const auto& [member, name] : kNames)
+    for (const auto& [member, name] : kErrorNames)
         if (static_cast<int>(member) == code) return member;
     return std::nullopt;
 }
 
 std::string ErrorCodeName(int code)
 {
-    for (const auto& [member, name] : kNames)
+    for (const auto& [member, name] : kErrorNames)
         if (static_cast<int>(member) == code) return std::string(name);
     return std::to_string(code);
 }

@@ -6,7 +6,7 @@
 namespace meta::video {
 
 namespace {
-constexpr std::array<std::pair<EProvider, std::string_view>, 8> kNames{{
+constexpr std::array<std::pair<EProvider, std::string_view>, 8> kProviderNames{{
     {EProvider::None, "None"},
     {EProvider::NetworkA, "NetworkA"},
     {EProvider::NetworkB, "NetworkB"},
@@ -20,14 +20,14 @@ constexpr std::array<std::pair<EProvider, std::string_view>, 8> kNames{{
 
 std::string ToString(EProvider provider)
 {
-    for (const auto& [member, name] : kNames)
+    for (const auto& [member, name] : kProviderNames)
         if (member == provider) return std::string(name);
     return std::to_string(static_cast<int>(provider));
 }
 
 std::optional<EProvider> ParseEProvider(std::string_view name)
 {
-    for (const auto& [member, text] : kNames)
+    for (const auto& [member, text] : kProviderNames)
         if (text == name) return member;
     return std::nullopt;
 }

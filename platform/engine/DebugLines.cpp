@@ -6,15 +6,15 @@
 namespace platform::engine {
 namespace {
 
-struct DebugLineState {
+struct LineStoreState {
     std::mutex mutex;
     std::deque<DebugLine> lines;
     std::size_t total = 0;
 };
 
-DebugLineState& State()
+LineStoreState& LineStore()
 {
-    static DebugLineState state;
+    static LineStoreState state;
     return state;
 }
 
@@ -23,7 +23,7 @@ DebugLineState& State()
 void DebugLines::DrawLine(const glm::vec3& start, const glm::vec3& end, const glm::vec4& color, float duration,
                           bool depthTest)
 {
-    auto& s = State();
+    auto& s = LineStore();
     std::lock_guard lock(s.mutex);
     s.lines.push_back(DebugLine{start, end, color, duration, depthTest});
     if (s.lines.size() > kMaxKept) s.lines.pop_front();
@@ -38,21 +38,21 @@ void DebugLines::DrawRay(const glm::vec3& start, const glm::vec3& direction, con
 
 std::vector<DebugLine> DebugLines::Recorded()
 {
-    auto& s = State();
+    auto& s = LineStore();
     std::lock_guard lock(s.mutex);
     return {s.lines.begin(), s.lines.end()};
 }
 
 std::size_t DebugLines::TotalCount()
 {
-    auto& s = State();
+    auto& s = LineStore();
     std::lock_guard lock(s.mutex);
     return s.total;
 }
 
 void DebugLines::Clear()
 {
-    auto& s = State();
+    auto& s = LineStore();
     std::lock_guard lock(s.mutex);
     s.lines.clear();
     s.total = 0;

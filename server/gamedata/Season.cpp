@@ -7,7 +7,7 @@ namespace server::gamedata {
 
 namespace {
 template <class T>
-T At(const std::vector<T>& list, int position, T fallback)
+T SeasonAt(const std::vector<T>& list, int position, T fallback)
 {
     if (position < 0 || static_cast<std::size_t>(position) >= list.size()) return fallback;
     return list[static_cast<std::size_t>(position)];
@@ -34,7 +34,7 @@ float Season::RestartEloFactor() const { return _template ? _template->elo_reduc
 int Season::RankingsCount() const { return _template ? static_cast<int>(_template->ranking_names.size()) : 0; }
 std::string Season::GetRankingName(int position) const
 {
-    return _template ? At<std::string>(_template->ranking_names, position, std::string()) : std::string();
+    return _template ? SeasonAt<std::string>(_template->ranking_names, position, std::string()) : std::string();
 }
 bool Season::IsWeekDayIgnored(int dayIndex) const
 {
@@ -65,19 +65,19 @@ int32_t SeasonReward::MaxElo() const { return _template ? _template->max_elo : 0
 std::string SeasonReward::Rank() const { return _template ? _template->rank : std::string(); }
 std::string SeasonReward::GetResourceName(int position) const
 {
-    return _template ? At<std::string>(_template->resources, position, "none") : std::string("none");
+    return _template ? SeasonAt<std::string>(_template->resources, position, "none") : std::string("none");
 }
 int32_t SeasonReward::GetResourceAmount(int position) const
 {
-    return _template ? At<int32_t>(_template->amounts, position, 0) : 0;
+    return _template ? SeasonAt<int32_t>(_template->amounts, position, 0) : 0;
 }
 std::string SeasonReward::GetItemName(int position) const
 {
-    return _template ? At<std::string>(_template->items, position, std::string()) : std::string();
+    return _template ? SeasonAt<std::string>(_template->items, position, std::string()) : std::string();
 }
 int32_t SeasonReward::GetItemAmount(int position) const
 {
-    return _template ? At<int32_t>(_template->item_amounts, position, 0) : 0;
+    return _template ? SeasonAt<int32_t>(_template->item_amounts, position, 0) : 0;
 }
 std::string SeasonReward::GachaId() const { return _template ? _template->gacha : std::string(); }
 

@@ -15,7 +15,7 @@ namespace {
 using namespace coresystems;
 using platform::engine::LogLevel;
 
-std::string DataOf(const platform::net::FakeHttpClient::Recorded& r)
+std::string CombatDataOf(const platform::net::FakeHttpClient::Recorded& r)
 {
     for (const auto& f : r.fields)
         if (f.name == "data") return f.value;
@@ -30,7 +30,7 @@ std::string Entry(const char* id, const char* context, bool victory, bool defens
            R"(,"eloDelta":)" + std::to_string(eloDelta) + R"(,"resourceDeltas":{"gems":-4},"opponentClanVisuals":{"flag":"red"}})";
 }
 
-std::string Reply(const std::string& entries)
+std::string CombatReply(const std::string& entries)
 {
     return R"({"result":1,"errorCode":99,"player":{"id_user":"u1"},"gameData":{"combatLog":{)" + entries + "}}}";
 }
@@ -82,11 +82,11 @@ public:
 TEST(CombatLogTest, TheRefreshNamesTheSessionTheUserAndTheServerTime)
 {
     CombatLogWorld w;
-    EXPECT_EQ(w.Refresh(Reply("")), "true");
+    EXPECT_EQ(w.Refresh(CombatReply("")), "true");
     ASSERT_EQ(w.fake->requests().size(), 1u);
     EXPECT_TRUE(w.fake->requests()[0].url.ends_with("CombatLog/RefreshData")) << w.fake->requests()[0].url;
-    EXPECT_EQ(DataOf(w.fake->requests()[0]).rfind(R"({"session":"S","id_user":"u1","time":1700000000,)", 0), 0u)
-        << DataOf(w.fake->requests()[0]);
+    EXPECT_EQ(CombatDataOf(w.fake->requests()[0]).rfind(R"({"session":"S","id_user":"u1","time":1700000000,)", 0), 0u)
+        << CombatDataOf(w.fake->requests()[0]);
     EXPECT_EQ(w.Refresh(R"({"result":2,"errorCode":11})"), "false");
 }
 
@@ -100,7 +100,7 @@ TEST(CombatLogTest, DeliveredEntriesAreRegisteredAndFollowTheNextReply)
     w.model->combatLog.Clear();
 
     std::vector<std::string> seenAtCallback;
-    w.fake->QueueReply(200, Reply(Entry("e1", "arena", true, false, 5) + "," + Entry("e2", "arena", false, true)));
+    w.fake->QueueReply(200, CombatReply(Entry("e1", "arena", true, false, 5) + "," + Entry("e2", "arena", false, true)));
     w.system->RefreshData([&](bool) {
         for (const auto& [id, e] : *w.registry) seenAtCallback.push_back(id);
     });
@@ -111,7 +111,7 @@ TEST(CombatLogTest, DeliveredEntriesAreRegisteredAndFollowTheNextReply)
     EXPECT_EQ(e1->EloDelta(), 5);
 
     // The reply makes new records; the registered entity now reads the new one.
-    EXPECT_EQ(w.Refresh(Reply(Entry("e1", "arena", true, false, 9) + "," + Entry("e3", "raid", true, true))), "true");
+    EXPECT_EQ(w.Refresh(CombatReply(Entry("e1", "arena", true, false, 9) + "," + Entry("e3", "raid", true, true))), "true");
     EXPECT_EQ(w.registry->Find("e1"), e1);
     EXPECT_EQ(e1->Data(), w.model->GetCombatLogEntry("e1"));
     EXPECT_EQ(e1->EloDelta(), 9);
@@ -121,7 +121,7 @@ TEST(CombatLogTest, DeliveredEntriesAreRegisteredAndFollowTheNextReply)
 TEST(CombatLogTest, FiltersKeepWhatTheirTablesSay)
 {
     CombatLogWorld w;
-    w.Refresh(Reply(Entry("won-attack", "arena", true, false) + "," + Entry("lost-attack", "arena", false, false) + "," +
+    w.Refresh(CombatReply(Entry("won-attack", "arena", true, false) + "," + Entry("lost-attack", "arena", false, false) + "," +
                     Entry("won-defence", "raid", true, true) + "," + Entry("lost-defence", "arena", false, true)));
     struct Case {
         const char* context;
@@ -146,7 +146,7 @@ TEST(CombatLogTest, FiltersKeepWhatTheirTablesSay)
 TEST(CombatLogTest, AbsentDeltasAreZeroAndAnAbsentVisualIsEmptyAndWarned)
 {
     CombatLogWorld w;
-    w.Refresh(Reply(Entry("e1", "arena", true, false)));
+    w.Refresh(CombatReply(Entry("e1", "arena", true, false)));
     auto e1 = w.registry->Find("e1");
     ASSERT_NE(e1, nullptr);
     EXPECT_EQ(e1->GetResourceDelta("gems"), -4);

@@ -15,7 +15,7 @@ namespace {
 using namespace coresystems;
 using server::ErrorCodes;
 
-struct MapAmounts : ornavik::buildings::IResourceAmounts {
+struct OperationAmounts : ornavik::buildings::IResourceAmounts {
     std::map<std::string, int32_t> held;
     int32_t Get(const std::string& r) override { return held.count(r) ? held[r] : 0; }
     void Add(const std::string& r, int32_t a) override
@@ -32,7 +32,7 @@ struct Items {
     std::shared_ptr<server::gamedata::InventoryWarehouse> inventories = std::make_shared<server::gamedata::InventoryWarehouse>();
     std::shared_ptr<server::gamedata::GameStaticModel> staticModel = std::make_shared<server::gamedata::GameStaticModel>();
     std::shared_ptr<server::gamedata::GameDynamicModel> model = std::make_shared<server::gamedata::GameDynamicModel>();
-    std::shared_ptr<MapAmounts> amounts = std::make_shared<MapAmounts>();
+    std::shared_ptr<OperationAmounts> amounts = std::make_shared<OperationAmounts>();
     std::shared_ptr<ItemSystem> system = std::make_shared<ItemSystem>();
     int next = 0;
 

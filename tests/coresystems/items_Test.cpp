@@ -16,7 +16,7 @@ using platform::engine::LogCapture;
 using platform::engine::LogLevel;
 
 // Items and inventories over real warehouses and a real dynamic model.
-struct World {
+struct ItemsWorld {
     std::shared_ptr<server::gamedata::ItemWarehouse> items = std::make_shared<server::gamedata::ItemWarehouse>();
     std::shared_ptr<server::gamedata::GameDynamicModel> model = std::make_shared<server::gamedata::GameDynamicModel>();
 
@@ -62,7 +62,7 @@ struct World {
 
 TEST(ItemTest, LevelTypeCategoriesAndCopies)
 {
-    World w;
+    ItemsWorld w;
     auto t = w.Template("sword", {"WEAPON", "nonsense"});
     t->type = "CHEST";
     LogCapture log;
@@ -84,7 +84,7 @@ TEST(ItemTest, LevelTypeCategoriesAndCopies)
 
 TEST(ItemTest, ModifiersComeFromTheInstanceRecord)
 {
-    World w;
+    ItemsWorld w;
     auto t = w.Template("sword", {"WEAPON"});
     t->stats_modified = {"MAX_HP"};
     t->stats_modified_values = {"50"};
@@ -109,7 +109,7 @@ TEST(ItemTest, ModifiersComeFromTheInstanceRecord)
 
 TEST(InventoryTest, SlotTableAndPlacement)
 {
-    World w;
+    ItemsWorld w;
     auto inv = w.MakeInventory({4, 6, 8}, {"WEAPON", "SHIELD", "ALL"});
     ASSERT_EQ(inv->CategoriesAllowed().size(), 8u);
     EXPECT_EQ(inv->CategoriesAllowed()[0], &ItemCategory::WEAPON());
@@ -123,7 +123,7 @@ TEST(InventoryTest, SlotTableAndPlacement)
     EXPECT_EQ(inv->GetSlotPostion("s1"), 1);
     EXPECT_FALSE(inv->AddItemAtSlot(0, w.MakeItem("s2", w.Template("shield2", {"SHIELD"}))));
 
-    World full;
+    ItemsWorld full;
     auto inv2 = full.MakeInventory({4, 6, 8}, {"WEAPON", "SHIELD", "ALL"});
     for (int p = 1; p < 8; ++p)
         inv2->Data->SetSlot(p, full.MakeItem("o" + std::to_string(p), full.Template("other" + std::to_string(p), {"ALL"}))->Id());
@@ -139,7 +139,7 @@ TEST(InventoryTest, SlotTableAndPlacement)
 
 TEST(InventoryTest, StackingByTemplate)
 {
-    World w;
+    ItemsWorld w;
     auto inv = w.MakeInventory({4}, {"ALL"});
     auto gemT = w.Template("gem", {"CRAFTING"});
     auto held = w.MakeItem("g1", gemT, 3);
@@ -160,7 +160,7 @@ TEST(InventoryTest, StackingByTemplate)
 
 TEST(InventoryTest, RemovalsAndLookups)
 {
-    World w;
+    ItemsWorld w;
     auto inv = w.MakeInventory({4}, {"ALL"});
     auto a = w.MakeItem("a", w.Template("ta", {}));
     auto b = w.MakeItem("b", w.Template("tb", {}));
@@ -188,7 +188,7 @@ TEST(InventoryTest, RemovalsAndLookups)
 
 TEST(InventoryTest, UnguardedTablesAreRead)
 {
-    World w;
+    ItemsWorld w;
     LogCapture log;
     auto noSize = w.MakeInventory({}, {"ALL"});
     EXPECT_TRUE(noSize->CategoriesAllowed().empty());
@@ -261,7 +261,7 @@ TEST(CharacterTest, UnusableRangesGiveZeroLogged)
 
 TEST(CharacterTest, EquippingAppliesItemModifiers)
 {
-    World w;
+    ItemsWorld w;
     auto equipment = w.MakeInventory({4}, {"ALL"}, true);
     auto bag = w.MakeInventory({4}, {"ALL"}, false);
     bag->Template->id = "PLAYERBASE";
@@ -312,7 +312,7 @@ TEST(CharacterTest, EquippingAppliesItemModifiers)
 
 TEST(CharacterFactoryTest, InventoriesFromTheWarehouseAndUnknownIdsSkipped)
 {
-    World w;
+    ItemsWorld w;
     auto inventories = std::make_shared<server::gamedata::InventoryWarehouse>();
     auto equipment = w.MakeInventory({4}, {"ALL"}, true);
     inventories->Register("inv1", equipment);

@@ -26,6 +26,10 @@
 // engine allows one) and the one device clock, and are stepped together until the asked client is answered.
 namespace playerstest {
 
+// The framework's fixture data, and the clock every scenario starts at.
+inline const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
+inline constexpr std::int64_t kStart = 1'700'000'000;
+
 inline std::atomic<std::int64_t> g_now{0};
 
 class SharedClock final : public server::IDeviceClock {

@@ -30,8 +30,6 @@ using namespace coresystems;
 using E = EClanOperationError;
 using nlohmann::json;
 
-const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
-constexpr std::int64_t kStart = 1'700'000'000;
 
 class ClanScenario : public ::testing::Test {
 protected:
@@ -40,7 +38,7 @@ protected:
         RegisterClanJsonTypes();
         std::filesystem::create_directories(dir);
         server = std::make_unique<localserver::LocalServer>(
-            localserver::LocalServerOptions{0, (dir / "fire.sqlite").string(), kFixture, callstest::kSecret, 5.0f, true});
+            localserver::LocalServerOptions{0, (dir / "fire.sqlite").string(), playerstest::kFixture, callstest::kSecret, 5.0f, true});
         server->SetClock([this] { return now.load(); });
         server->SetRequestObserver([this](const localserver::ObservedRequest& r) {
             if (r.route == "Clan/GetClanInfo") ++infoRequests;
@@ -56,10 +54,10 @@ protected:
             std::make_shared<platform::net::HttpClient>(platform::net::HttpClientSettings{5.0f, 4}));
         world->settings->SetBaseAddress(server::eSelectedServer::local, server->BaseUrl());
         world->settings->setSession(server->Sessions().Issue(a));
-        clock->SetUnixSeconds(kStart);
+        clock->SetUnixSeconds(playerstest::kStart);
         ReadPlayer();
 
-        std::ifstream in(kFixture + "/gamedata/gamedata.json");
+        std::ifstream in(playerstest::kFixture + "/gamedata/gamedata.json");
         std::stringstream text;
         text << in.rdbuf();
         kernel::JsonSystem(nullptr).PopulateObject(json::parse(text.str())["gameData"].dump(), *staticModel);
@@ -91,7 +89,7 @@ protected:
     std::string Player(const std::string& nick, int level)
     {
         auto& db = server->Db();
-        const std::string id = localserver::UserStore::CreateUser(db, "index", "dev", kStart);
+        const std::string id = localserver::UserStore::CreateUser(db, "index", "dev", playerstest::kStart);
         localserver::UserStore::SetNick(db, id, nick);
         localserver::UserStore::SetResource(db, id, "gems", 150);
         localserver::FrameworkStore::Put(db, id, "characters", "MAIN_PLAYER", json{{"id", "MAIN_PLAYER-" + id}, {"level", level}}.dump());
@@ -129,7 +127,7 @@ protected:
 
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("fire-clan-scenario-" + std::to_string(std::random_device{}()));
-    std::atomic<std::int64_t> now{kStart};
+    std::atomic<std::int64_t> now{playerstest::kStart};
     std::atomic<int> infoRequests{0};
     std::unique_ptr<localserver::LocalServer> server;
     std::unique_ptr<callstest::CallsWorld> world;
@@ -165,11 +163,11 @@ TEST_F(ClanScenario, TheClientAndTheServerAgreeOnCreationMembershipKicksAndLeavi
 
     EXPECT_EQ(Post(b, "Clan/JoinClan", {{"clanId", clanId}}), std::make_pair(1, 99));
     // Within the cache's minute the client answers from what it holds; after it, it asks again.
-    At(kStart + 30);
+    At(playerstest::kStart + 30);
     ASSERT_EQ(Run([&](std::string& h) { return system->GetClan(clanId, noteClan(h)); }), "None");
     EXPECT_EQ(Members(embers), 1u);
     EXPECT_EQ(infoRequests.load(), 0);
-    At(kStart + 61);
+    At(playerstest::kStart + 61);
     ASSERT_EQ(Run([&](std::string& h) { return system->GetClan(clanId, noteClan(h)); }), "None");
     EXPECT_EQ(Members(embers), 2u);
     EXPECT_EQ(infoRequests.load(), 1);
@@ -211,7 +209,7 @@ protected:
     std::size_t Posts(const std::string& route) { return world.Posts(route); }
     static std::size_t Members(const std::shared_ptr<IClan>& clan) { return clan ? clan->Members().size() : 0; }
 
-    playerstest::World world{kFixture, kStart};
+    playerstest::World world{playerstest::kFixture, playerstest::kStart};
     std::unique_ptr<playerstest::Client> a, b, c;
 };
 
@@ -261,12 +259,12 @@ TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
     EXPECT_TRUE(callstest::TraceHas(b->trace, "joined " + clanId));
     EXPECT_TRUE(b->system->IsMember());
 
-    At(kStart + 30);
+    At(playerstest::kStart + 30);
     const std::size_t beforeA = Posts("Clan/GetClanInfo");
     EXPECT_EQ(a->Get(clanId, seen), "None");
     EXPECT_EQ(Members(seen), 1u) << "A's cached record from the creation";
     EXPECT_EQ(Posts("Clan/GetClanInfo"), beforeA);
-    At(kStart + 61);
+    At(playerstest::kStart + 61);
     EXPECT_EQ(a->Get(clanId, seen), "None");
     EXPECT_EQ(Members(seen), 2u);
     EXPECT_EQ(Posts("Clan/GetClanInfo"), beforeA + 1);
@@ -279,7 +277,7 @@ TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
 
     EXPECT_EQ(a->Run([&](std::string& h) { return a->system->KickPlayer(clanId, b->Id(), [&h](E e) { h = ClanErrorName(e); }); }),
               "None");
-    At(kStart + 122);
+    At(playerstest::kStart + 122);
     EXPECT_EQ(b->Get(clanId, seen), "None");
     EXPECT_EQ(Members(seen), 1u);
     EXPECT_FALSE(b->system->IsMember(b->Id(), clanId));
@@ -288,11 +286,11 @@ TEST_F(ClanPlayers, ThreeClientsCreateJoinKickRejoinLeaveAndHandOverTheLead)
     // The expulsion's wait is the server's to know: B's own check lets the request go.
     EXPECT_TRUE(b->system->CanJoin());
     EXPECT_EQ(b->Join(clanId), "ExitDelayNotExpired") << "1706";
-    At(kStart + 122 + 86401);
+    At(playerstest::kStart + 122 + 86401);
     EXPECT_EQ(b->Join(clanId), "None");
     EXPECT_TRUE(b->system->IsMember());
 
-    const std::int64_t left = kStart + 122 + 86401;
+    const std::int64_t left = playerstest::kStart + 122 + 86401;
     EXPECT_EQ(a->Run([&](std::string& h) { return a->system->Leave(clanId, [&h](E e) { h = ClanErrorName(e); }); }), "None");
     EXPECT_FALSE(a->system->IsMember());
     const std::size_t joins = Posts("Clan/JoinClan");

@@ -26,8 +26,6 @@ namespace {
 
 using namespace server::gamedata;
 
-const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
-constexpr std::int64_t kStart = 1'700'000'000;
 
 // A player's quests and statistics over its own client: the systems in a container under the client's, so they
 // read the warehouses, model, clock and session its login filled.
@@ -96,7 +94,7 @@ struct QuestClient {
 
 TEST(QuestPlayers, TwoClientsSeeOnlyTheirOwnQuestsCompleteAndClaimed)
 {
-    playerstest::World world(kFixture, kStart);
+    playerstest::World world(playerstest::kFixture, playerstest::kStart);
     QuestClient a(*world.app, world.Player("a", "al", 3));
     QuestClient b(*world.app, world.Player("b", "bo", 3));
     auto& db = world.server->server->Db();

@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
-constexpr std::int64_t kStart = 1'700'000'000;
 
 // A player's sales system over its own client's warehouse, model and session, with its analytics recorded.
 struct SalesClient {
@@ -60,7 +58,7 @@ struct SalesClient {
 
 TEST(SalesPlayers, EachClientIsAssignedItsOwnSalesAndSeesThemEndOnTheServersClock)
 {
-    playerstest::World world(kFixture, kStart);
+    playerstest::World world(playerstest::kFixture, playerstest::kStart);
     SalesClient a(*world.app, world.Player("a", "al", 3));
     SalesClient b(*world.app, world.Player("b", "bo", 3));
     const std::vector<std::string> both{"SALE_SHORT", "SALE_LONG"};
@@ -72,7 +70,7 @@ TEST(SalesPlayers, EachClientIsAssignedItsOwnSalesAndSeesThemEndOnTheServersCloc
     ASSERT_EQ(b.Refresh(), "ok");
     EXPECT_EQ(b.Assigned(), 2);
 
-    world.At(kStart + 61);
+    world.At(playerstest::kStart + 61);
     for (auto* p : {&a, &b}) {
         ASSERT_EQ(p->Refresh(), "ok");
         // The ended sale is no longer delivered, yet stays local: replies never remove.
@@ -86,7 +84,7 @@ TEST(SalesPlayers, EachClientIsAssignedItsOwnSalesAndSeesThemEndOnTheServersCloc
         EXPECT_EQ(ids, (std::vector<std::string>{"SALE_LONG"})) << "the server holds only the long sale live";
     }
 
-    world.At(kStart + 121);
+    world.At(playerstest::kStart + 121);
     ASSERT_EQ(a.Refresh(), "ok");
     EXPECT_TRUE(a.Delivered().empty()) << "noSales empties the client's sales";
     EXPECT_TRUE(a.model->IncrementalSales().empty());

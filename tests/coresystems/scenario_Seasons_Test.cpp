@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
 
 std::int64_t Utc(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0)
 {
@@ -23,7 +22,7 @@ TEST(SeasonScenario, AWeeklySeasonRunsToTheServersSundayMidnight)
 {
     // Logged in at noon of Sunday 8 March 2026 on the server's clock, with the device's an hour ahead.
     constexpr std::int64_t kAhead = 3600;
-    playerstest::World world(kFixture, Utc(2026, 3, 8, 12) + kAhead);
+    playerstest::World world(playerstest::kFixture, Utc(2026, 3, 8, 12) + kAhead);
     world.server->server->SetClock([] { return playerstest::g_now.load() - kAhead; });
     auto player = world.Player("a", "al", 3);
     auto time = player->container->Resolve<server::ServerTimeController>();

@@ -18,8 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kFixture = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
-constexpr std::int64_t kStart = 1'700'000'000;
 
 // A player's friends and inbox systems over its own client's call factory, model and session.
 struct SocialClient {
@@ -76,7 +74,7 @@ struct SocialClient {
 
 TEST(SocialPlayers, TwoClientsInviteAcceptGiftClaimAndDelete)
 {
-    playerstest::World world(kFixture, kStart);
+    playerstest::World world(playerstest::kFixture, playerstest::kStart);
     SocialClient a(world.Player("a", "al", 3));
     SocialClient b(world.Player("b", "bo", 3));
     a.app = b.app = world.app.get();
@@ -131,7 +129,7 @@ TEST(SocialPlayers, TwoClientsInviteAcceptGiftClaimAndDelete)
     EXPECT_TRUE(b.inbox->GetMessagesIds().empty()) << "the claimed message leaves the local inbox";
     EXPECT_EQ(b.Inbox<server::CallInBoxClaim>([&](auto ok, auto fail) { b.inbox->Claim(ids[0], ok, fail); }), "1201");
 
-    for (auto [text, expiration] : {std::pair{"late", kStart + 300}, std::pair{"soon", kStart + 100}, std::pair{"mid", kStart + 200}}) {
+    for (auto [text, expiration] : {std::pair{"late", playerstest::kStart + 300}, std::pair{"soon", playerstest::kStart + 100}, std::pair{"mid", playerstest::kStart + 200}}) {
         localserver::InboxStore::Posted message;
         message.type = "MESSAGE";
         message.expiration = expiration;
@@ -141,7 +139,7 @@ TEST(SocialPlayers, TwoClientsInviteAcceptGiftClaimAndDelete)
     EXPECT_EQ(b.Inbox<server::CallInBoxRefresh>([&](auto ok, auto fail) { b.inbox->Refresh(ok, fail); }), "ok");
     std::vector<int32_t> expirations;
     for (const auto& id : b.inbox->GetSortedMessagesIds()) expirations.push_back(b.inbox->GetMessage(id)->expiration);
-    EXPECT_EQ(expirations, (std::vector<int32_t>{kStart + 100, kStart + 200, kStart + 300}));
+    EXPECT_EQ(expirations, (std::vector<int32_t>{playerstest::kStart + 100, playerstest::kStart + 200, playerstest::kStart + 300}));
 
     EXPECT_EQ(a.Friends([&](S::OnSuccess ok, S::OnFailure fail) { a.friends->DeleteFriends({"bo"}, ok, fail); }), "ok");
     EXPECT_FALSE(a.model->friends->friends.count("bo"));

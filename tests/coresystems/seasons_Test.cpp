@@ -22,7 +22,7 @@ using namespace coresystems;
 using namespace server::gamedata;
 using namespace std::chrono;
 
-int64_t Utc(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0)
+int64_t SeasonUtc(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0)
 {
     return sys_seconds(sys_days(year(y) / month(m) / day(d))).time_since_epoch().count() + hh * 3600 + mm * 60 + ss;
 }
@@ -60,7 +60,7 @@ struct Seasons {
     std::shared_ptr<SeasonsWarehouse> warehouse = std::make_shared<SeasonsWarehouse>();
     std::shared_ptr<FakeRankings> rankings = std::make_shared<FakeRankings>();
     SeasonSystem system;
-    int64_t now = Utc(2026, 3, 4, 12);
+    int64_t now = SeasonUtc(2026, 3, 4, 12);
 
     Seasons()
     {
@@ -100,16 +100,16 @@ TEST(SeasonSystemTest, PeriodBoundariesOnTheUtcCalendar)
         int64_t now, start, end;
     };
     const Case cases[] = {
-        {"daily noon", ESeasonPeriod::DAILY, Utc(2026, 3, 4, 12), Utc(2026, 3, 4), Utc(2026, 3, 5)},
-        {"daily last second", ESeasonPeriod::DAILY, Utc(2026, 3, 4, 23, 59, 59), Utc(2026, 3, 4), Utc(2026, 3, 5)},
-        {"daily midnight", ESeasonPeriod::DAILY, Utc(2026, 3, 5), Utc(2026, 3, 5), Utc(2026, 3, 6)},
+        {"daily noon", ESeasonPeriod::DAILY, SeasonUtc(2026, 3, 4, 12), SeasonUtc(2026, 3, 4), SeasonUtc(2026, 3, 5)},
+        {"daily last second", ESeasonPeriod::DAILY, SeasonUtc(2026, 3, 4, 23, 59, 59), SeasonUtc(2026, 3, 4), SeasonUtc(2026, 3, 5)},
+        {"daily midnight", ESeasonPeriod::DAILY, SeasonUtc(2026, 3, 5), SeasonUtc(2026, 3, 5), SeasonUtc(2026, 3, 6)},
         // 2026-03-02 is a Monday.
-        {"weekly monday", ESeasonPeriod::WEEKLY, Utc(2026, 3, 2, 0, 0, 1), Utc(2026, 3, 2), Utc(2026, 3, 9)},
-        {"weekly sunday", ESeasonPeriod::WEEKLY, Utc(2026, 3, 8, 23, 59, 59), Utc(2026, 3, 2), Utc(2026, 3, 9)},
-        {"weekly across a year", ESeasonPeriod::WEEKLY, Utc(2027, 1, 1), Utc(2026, 12, 28), Utc(2027, 1, 4)},
-        {"monthly 31 days", ESeasonPeriod::MONTHLY, Utc(2026, 3, 15), Utc(2026, 3, 1), Utc(2026, 3, 31)},
-        {"monthly leap february", ESeasonPeriod::MONTHLY, Utc(2028, 2, 10), Utc(2028, 2, 1), Utc(2028, 2, 29)},
-        {"monthly december", ESeasonPeriod::MONTHLY, Utc(2026, 12, 5), Utc(2026, 12, 1), Utc(2026, 12, 31)},
+        {"weekly monday", ESeasonPeriod::WEEKLY, SeasonUtc(2026, 3, 2, 0, 0, 1), SeasonUtc(2026, 3, 2), SeasonUtc(2026, 3, 9)},
+        {"weekly sunday", ESeasonPeriod::WEEKLY, SeasonUtc(2026, 3, 8, 23, 59, 59), SeasonUtc(2026, 3, 2), SeasonUtc(2026, 3, 9)},
+        {"weekly across a year", ESeasonPeriod::WEEKLY, SeasonUtc(2027, 1, 1), SeasonUtc(2026, 12, 28), SeasonUtc(2027, 1, 4)},
+        {"monthly 31 days", ESeasonPeriod::MONTHLY, SeasonUtc(2026, 3, 15), SeasonUtc(2026, 3, 1), SeasonUtc(2026, 3, 31)},
+        {"monthly leap february", ESeasonPeriod::MONTHLY, SeasonUtc(2028, 2, 10), SeasonUtc(2028, 2, 1), SeasonUtc(2028, 2, 29)},
+        {"monthly december", ESeasonPeriod::MONTHLY, SeasonUtc(2026, 12, 5), SeasonUtc(2026, 12, 1), SeasonUtc(2026, 12, 31)},
     };
     for (const Case& c : cases) {
         int64_t start = -1, end = -1;
@@ -118,7 +118,7 @@ TEST(SeasonSystemTest, PeriodBoundariesOnTheUtcCalendar)
         EXPECT_EQ(end, c.end) << c.name;
     }
     int64_t start = -1, end = -1;
-    EXPECT_FALSE(SeasonSystem::PeriodBounds(static_cast<ESeasonPeriod>(7), Utc(2026, 3, 4), start, end));
+    EXPECT_FALSE(SeasonSystem::PeriodBounds(static_cast<ESeasonPeriod>(7), SeasonUtc(2026, 3, 4), start, end));
     EXPECT_EQ(start, 0);
 }
 
@@ -130,21 +130,21 @@ TEST(SeasonSystemTest, RemainingTimeFinishAndThePreSeason)
     s.Add("week", "WEEKLY");
     s.Add("month", "MONTHLY");
 
-    s.now = Utc(2026, 3, 4, 23, 59, 59);
+    s.now = SeasonUtc(2026, 3, 4, 23, 59, 59);
     EXPECT_EQ(s.system.CalculateSecondsRemaining("day"), 1);
     EXPECT_FALSE(s.system.HasFinished("day"));
     EXPECT_EQ(s.system.CalculateDuration("day", true), 86400);
 
     // A monthly season in March lasts 30 days and is finished from 00:00 of the 31st.
-    s.now = Utc(2026, 3, 30, 23, 59, 59);
+    s.now = SeasonUtc(2026, 3, 30, 23, 59, 59);
     EXPECT_EQ(s.system.CalculateDuration("month", false), 30 * 86400);
     EXPECT_FALSE(s.system.HasFinished("month"));
-    s.now = Utc(2026, 3, 31);
+    s.now = SeasonUtc(2026, 3, 31);
     EXPECT_TRUE(s.system.HasFinished("month"));
     EXPECT_EQ(s.system.CalculateSecondsRemaining("month"), 0);
 
     // Sunday 23:59:59: one second of the week left.
-    s.now = Utc(2026, 3, 8, 23, 59, 59);
+    s.now = SeasonUtc(2026, 3, 8, 23, 59, 59);
     EXPECT_EQ(s.system.CalculateSecondsRemaining("week"), 1);
 
     struct PreCase {
@@ -159,7 +159,7 @@ TEST(SeasonSystemTest, RemainingTimeFinishAndThePreSeason)
         {7200, false, true, 0, 7200, 3600},
     };
     for (const PreCase& c : pre) {
-        s.now = Utc(2026, 3, 4) + c.offset;
+        s.now = SeasonUtc(2026, 3, 4) + c.offset;
         EXPECT_EQ(s.system.IsPreSeason("pre"), c.preSeason) << c.offset;
         EXPECT_EQ(s.system.HasStarted("pre"), c.started) << c.offset;
         EXPECT_EQ(s.system.CalculatePreSeasonSecondsRemaining("pre"), c.preLeft) << c.offset;
@@ -191,7 +191,7 @@ TEST(SeasonSystemTest, AnUnknownSeasonAnswersNothing)
 TEST(SeasonSystemTest, TheFirstNotFinishedSeasonInRegistryOrder)
 {
     Seasons s;
-    s.now = Utc(2026, 3, 31, 6);   // the monthly season has finished, the daily ones have not
+    s.now = SeasonUtc(2026, 3, 31, 6);   // the monthly season has finished, the daily ones have not
     s.Add("month", "MONTHLY");
     auto day = s.Add("day", "DAILY");
     s.Add("week", "WEEKLY");
@@ -263,9 +263,9 @@ public:
 
 TEST(SeasonSystemTest, BoundariesFollowTheServerClockWhenTheDeviceIsBeforeMidnight)
 {
-    g_device = Utc(2026, 3, 4, 23, 59, 50);
+    g_device = SeasonUtc(2026, 3, 4, 23, 59, 50);
     auto time = std::make_shared<server::ServerTimeController>(nullptr, std::make_shared<DeviceClock>());
-    time->SetServerReferenceTime(static_cast<int32_t>(Utc(2026, 3, 5, 0, 0, 10)));
+    time->SetServerReferenceTime(static_cast<int32_t>(SeasonUtc(2026, 3, 5, 0, 0, 10)));
 
     auto warehouse = std::make_shared<SeasonsWarehouse>();
     auto record = std::make_shared<SeasonStaticModel>();

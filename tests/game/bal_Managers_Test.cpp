@@ -27,7 +27,7 @@ struct CountingListener : game::managers::IManagersServiceEventListener {
     int hires = 0;
 };
 
-struct Records : game::managers::IManagerStaticModelsService {
+struct ManagerRecords : game::managers::IManagerStaticModelsService {
     void Add(std::string id, std::string type, float value)
     {
         auto r = std::make_shared<ManagerStaticModel>();
@@ -74,7 +74,7 @@ protected:
         service.InjectDependencies(records, save, listener);
         service.Initialize();
     }
-    std::shared_ptr<Records> records = std::make_shared<Records>();
+    std::shared_ptr<ManagerRecords> records = std::make_shared<ManagerRecords>();
     std::shared_ptr<CountingSave> save = std::make_shared<CountingSave>();
     std::shared_ptr<CountingListener> listener = std::make_shared<CountingListener>();
     ManagersService service;
@@ -143,7 +143,7 @@ TEST_F(BalanceManagers, ViewsShowTheHiredStateAndAllLockOnDispose)
 
 TEST(BalanceManagersNew, WithoutAListEverySumIsZero)
 {
-    auto records = std::make_shared<Records>();
+    auto records = std::make_shared<ManagerRecords>();
     records->Add("P1", "Profits", 0.1f);
     ManagersService service;
     service.InjectDependencies(records, nullptr, nullptr);

@@ -20,13 +20,13 @@ using game::idle::IdleGeneratorPersistentData;
 using game::idle::IdleGeneratorStaticModel;
 using gen_test::FakeBonuses;
 
-struct Calc {
+struct IdleCalc {
     std::shared_ptr<FakeBonuses> bonuses = std::make_shared<FakeBonuses>();
     std::shared_ptr<IdleGeneratorStaticModel> record = std::make_shared<IdleGeneratorStaticModel>();
     std::shared_ptr<IdleGeneratorModel> model;
     IdleCalculatorController calculator;
 
-    Calc()
+    IdleCalc()
     {
         gen_test::FillWorkedExample(*record);
         model = std::make_shared<IdleGeneratorModel>(record->id, record);
@@ -44,7 +44,7 @@ class IdleProduction : public ::testing::TestWithParam<LevelValue> {};
 
 TEST_P(IdleProduction, FollowsTheWorkedExample)
 {
-    Calc c;
+    IdleCalc c;
     EXPECT_DOUBLE_EQ(c.calculator.GetProduction(GetParam().level), GetParam().expected);
 }
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, IdleProduction,
 
 TEST(IdleProduction, BonusMultipliesByOnePlusBonus)
 {
-    Calc c;
+    IdleCalc c;
     c.bonuses->bonuses["GEN"] = 0.25f;
     EXPECT_DOUBLE_EQ(c.calculator.GetProduction(10), 137.5);
     EXPECT_DOUBLE_EQ(c.calculator.GetProduction(0), 0.0);
@@ -62,7 +62,7 @@ TEST(IdleProduction, BonusMultipliesByOnePlusBonus)
 
 TEST(IdleProduction, EmptyMultipliersProduceNothing)
 {
-    Calc c;
+    IdleCalc c;
     c.record->bonusMultipliers.clear();
     for (int32_t level : {1, 10, 25, 1000}) EXPECT_EQ(c.calculator.GetProduction(level), 0.0) << level;
 }
@@ -71,7 +71,7 @@ class IdleCost : public ::testing::TestWithParam<LevelValue> {};
 
 TEST_P(IdleCost, FollowsTheWorkedExample)
 {
-    Calc c;
+    IdleCalc c;
     EXPECT_DOUBLE_EQ(c.calculator.GetCost(GetParam().level), GetParam().expected);
 }
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, IdleCost,
 
 TEST(IdleCost, ReductionIsFormedInSinglePrecision)
 {
-    Calc c;
+    IdleCalc c;
     c.bonuses->reductions["GEN"] = 0.1f;
     EXPECT_EQ(c.calculator.GetCost(1), 5.0 * 0.8999999761581421);
     EXPECT_NE(c.calculator.GetCost(1), 5.0 * 0.9);
@@ -89,7 +89,7 @@ TEST(IdleCost, ReductionIsFormedInSinglePrecision)
 
 TEST(IdleCost, SeveralLevelsAreSummedFromTheCurrentLevel)
 {
-    Calc c;
+    IdleCalc c;
     c.model->level = 1;
     EXPECT_DOUBLE_EQ(c.calculator.GetMultipleCost(2), 24.725);
     EXPECT_EQ(c.calculator.GetMultipleCost(0), 0.0);
@@ -124,7 +124,7 @@ class IdleTiers : public ::testing::TestWithParam<TierCase> {};
 
 TEST_P(IdleTiers, ScanTheBonusLevels)
 {
-    Calc c;
+    IdleCalc c;
     const TierCase& t = GetParam();
     EXPECT_EQ(c.calculator.GetTier(t.level), t.tier);
     EXPECT_EQ(c.calculator.GetTierLevel(t.level), t.tierLevel);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, IdleTiers,
 
 TEST(IdleTiers, ShortMultiplierListRepeatsItsLastEntry)
 {
-    Calc c;
+    IdleCalc c;
     c.record->bonusMultipliers = {1.f, 2.f};
     EXPECT_EQ(c.calculator.GetAcumulatedBonusByTier(25), 4.f);
     c.record->bonusLevels.clear();

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSecret = "test-secret";
+const std::string kLocalServerSecret = "test-secret";
 
 std::string TempDir()
 {
@@ -46,7 +46,7 @@ struct LocalServerTest : ::testing::Test {
     void Restart()
     {
         server.reset();
-        server = std::make_unique<LocalServer>(LocalServerOptions{0, dir + "/fire.sqlite", "", kSecret, 0.5f, true});
+        server = std::make_unique<LocalServer>(LocalServerOptions{0, dir + "/fire.sqlite", "", kLocalServerSecret, 0.5f, true});
         RegisterAllRoutes(*server);
         server->AddRoute({"Test/Bound", true, "id_user", [](RouteContext& ctx) {
                               RouteReply r;
@@ -73,7 +73,7 @@ struct LocalServerTest : ::testing::Test {
 
     nlohmann::json Post(const std::string& route, const std::string& data, std::optional<std::string> sig = {})
     {
-        std::string signature = sig ? *sig : server::SignRequestData(data, kSecret);
+        std::string signature = sig ? *sig : server::SignRequestData(data, kLocalServerSecret);
         auto res = PostRaw(route, platform::net::EncodeForm({{"data", data}, {"data2", signature}}));
         if (!res) return nlohmann::json{{"network", true}};
         return nlohmann::json::parse(res->body, nullptr, false);
@@ -91,7 +91,7 @@ struct LocalServerTest : ::testing::Test {
 TEST_F(LocalServerTest, SignatureChecks)
 {
     const std::string data = "{\"voice\":\"abc\"}";
-    std::string good = server::SignRequestData(data, kSecret);
+    std::string good = server::SignRequestData(data, kLocalServerSecret);
     std::string oneDigit = good;
     oneDigit[5] = oneDigit[5] == 'a' ? 'b' : 'a';
     std::string upper = good;
@@ -163,7 +163,7 @@ TEST_F(LocalServerTest, BindsLoopbackAndUsesWal)
 TEST_F(LocalServerTest, FaultsAreAppliedOnArrival)
 {
     const std::string data = "{\"voice\":\"x\"}";
-    auto form = platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}});
+    auto form = platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kLocalServerSecret)}});
 
     server->InjectFault("echo", Fault::Of(FaultKind::CloseBeforeReply));
     EXPECT_FALSE(PostRaw("echo", form)); // no HTTP reply at all
@@ -228,7 +228,7 @@ TEST(LocalServerStart, UnreadableDatabaseIsReportedAndKept)
         std::ofstream out(path);
         out << "this is not a database, and it must stay as it is";
     }
-    LocalServer server({0, path, "", kSecret});
+    LocalServer server({0, path, "", kLocalServerSecret});
     std::string error;
     EXPECT_FALSE(server.Start(error));
     EXPECT_NE(error.find("database"), std::string::npos);
@@ -243,7 +243,7 @@ static std::pair<std::string, std::size_t> EchoBodyOfSize(std::size_t size)
 {
     auto form = [](std::size_t pad) {
         const std::string data = "{\"voice\":\"" + std::string(pad, 'a') + "\"}";
-        return platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}});
+        return platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kLocalServerSecret)}});
     };
     const std::size_t base = form(0).size();
     return {form(size - base), size - base};
@@ -273,7 +273,7 @@ TEST_F(LocalServerTest, FormBodiesUpToTheCapAreReadWholeAndLargerOnesAre413)
 TEST_F(LocalServerTest, TheFirstOfDuplicatedFieldsIsUsedAndAFormWithoutTheFieldsIsRefused)
 {
     const std::string data = "{\"voice\":\"first\"}";
-    const std::string signature = server::SignRequestData(data, kSecret);
+    const std::string signature = server::SignRequestData(data, kLocalServerSecret);
     auto twice = PostRaw("echo", platform::net::EncodeForm({{"data", data}, {"data2", signature}, {"data", "{}"}}));
     ASSERT_TRUE(twice);
     EXPECT_EQ(nlohmann::json::parse(twice->body)["message"], "first");
@@ -346,7 +346,7 @@ TEST_F(LocalServerTest, AnEchoIsAnsweredWhileSixteenClientsTrickleTheirHeaders)
     client.set_read_timeout(1, 0);
     client.set_write_timeout(1, 0);
     auto res = client.Post("/index.php/echo",
-                           platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}}),
+                           platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kLocalServerSecret)}}),
                            "application/x-www-form-urlencoded");
     ASSERT_TRUE(res);
     EXPECT_EQ(nlohmann::json::parse(res->body)["message"], "quick");
@@ -389,7 +389,7 @@ std::string RawExchange(int port, const std::string& request, int waitSeconds = 
 TEST(LocalServerConnections, HeadersPastTheDeadlineCloseTheConnectionAndAHugeDeclaredBodyIsNotWaitedFor)
 {
     const std::string dir = TempDir();
-    LocalServerOptions options{0, dir + "/fire.sqlite", "", kSecret, 0.5f, true};
+    LocalServerOptions options{0, dir + "/fire.sqlite", "", kLocalServerSecret, 0.5f, true};
     options.headerDeadlineSeconds = 0.3f;
     options.readTimeoutSeconds = 0.3f;
     LocalServer server(options);

@@ -18,14 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSecret = "test-secret";
+const std::string kPremiumSecret = "test-secret";
 
 struct PremiumServer {
     PremiumServer()
     {
         dir = fs::temp_directory_path() / ("fire-cur-premium-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir);
-        server = std::make_unique<LocalServer>(LocalServerOptions{0, (dir / "fire.sqlite").string(), "", kSecret, 0.5f, true});
+        server = std::make_unique<LocalServer>(LocalServerOptions{0, (dir / "fire.sqlite").string(), "", kPremiumSecret, 0.5f, true});
         RegisterAllRoutes(*server);
         std::string error;
         started = server->Start(error);
@@ -51,7 +51,7 @@ struct PremiumServer {
         httplib::Client client("127.0.0.1", server->Port());
         client.set_read_timeout(5, 0);
         auto res = client.Post("/index.php/User/UsePremium",
-                               platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kSecret)}}),
+                               platform::net::EncodeForm({{"data", data}, {"data2", server::SignRequestData(data, kPremiumSecret)}}),
                                "application/x-www-form-urlencoded");
         if (!res) return nlohmann::json{{"network", true}};
         return nlohmann::json::parse(res->body, nullptr, false);

@@ -19,10 +19,10 @@ using namespace localserver;
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::string kSecret = "framework-routes-secret";
+const std::string kFrameworkSecret = "framework-routes-secret";
 const std::string kContent = std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework";
 
-struct Reply {
+struct FrameworkReply {
     int result = -100;
     int errorCode = -100;
     json body;
@@ -38,7 +38,7 @@ struct FrameworkRoutes : ::testing::Test {
     {
         platform::engine::Log::SetConsoleEnabled(false);
         fs::create_directories(dir);
-        server = std::make_unique<LocalServer>(LocalServerOptions{0, (dir / "fire.sqlite").string(), kContent, kSecret, 0.5f, true});
+        server = std::make_unique<LocalServer>(LocalServerOptions{0, (dir / "fire.sqlite").string(), kContent, kFrameworkSecret, 0.5f, true});
         server->SetClock([this] { return now.load(); });
         RegisterAllRoutes(*server);
         std::string error;
@@ -62,15 +62,15 @@ struct FrameworkRoutes : ::testing::Test {
         FrameworkStore::Put(db, id, "characters", "MAIN_PLAYER", R"({"id":"MAIN_PLAYER","templateId":"hero","level":0,"xp":0})");
         return id;
     }
-    Reply Post(const std::string& route, json data, const std::string& session = "")
+    FrameworkReply Post(const std::string& route, json data, const std::string& session = "")
     {
         data["session"] = session.empty() ? aliceSession : session;
         const std::string text = data.dump();
         httplib::Client client("127.0.0.1", server->Port());
         auto res = client.Post("/index.php/" + route,
-                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kFrameworkSecret)}}),
                                "application/x-www-form-urlencoded");
-        Reply reply;
+        FrameworkReply reply;
         if (!res) return reply;
         reply.body = json::parse(res->body, nullptr, false);
         if (reply.body.is_object()) {
@@ -79,7 +79,7 @@ struct FrameworkRoutes : ::testing::Test {
         }
         return reply;
     }
-    Reply Building(const std::string& op, const std::string& id, std::int64_t time, json extra = json::object(),
+    FrameworkReply Building(const std::string& op, const std::string& id, std::int64_t time, json extra = json::object(),
                    const std::string& session = "")
     {
         json data = extra;
@@ -96,13 +96,13 @@ struct FrameworkRoutes : ::testing::Test {
         auto text = FrameworkStore::Get(server->Db(), user.empty() ? alice : user, map, id);
         return text ? json::parse(*text) : json();
     }
-    static std::pair<int, int> Codes(const Reply& r) { return {r.result, r.errorCode}; }
+    static std::pair<int, int> Codes(const FrameworkReply& r) { return {r.result, r.errorCode}; }
 };
 
 TEST_F(FrameworkRoutes, BuildingsRunTheSharedRulesOnTheStoredRecords)
 {
     const auto t0 = now.load();
-    Reply main = Building("CreateMainBuilding", "", t0);
+    FrameworkReply main = Building("CreateMainBuilding", "", t0);
     ASSERT_EQ(Codes(main), std::make_pair(1, 200));
     EXPECT_EQ(main.body["buildingId"], "MAIN_BUILDING");
     EXPECT_EQ(main.body["dynamicData"]["buildings"]["MAIN_BUILDING"]["level"], 0);
@@ -129,7 +129,7 @@ TEST_F(FrameworkRoutes, BuildingsRunTheSharedRulesOnTheStoredRecords)
     EXPECT_EQ(Stored("buildings", "m1")["level"], 0);
 
     now += 1800;
-    Reply collect = Building("Collect", "m1", now);
+    FrameworkReply collect = Building("Collect", "m1", now);
     ASSERT_EQ(Codes(collect), std::make_pair(1, 200));
     EXPECT_EQ(collect.body["productionValue"], 30);
     EXPECT_EQ(Amount("gold"), 40);
@@ -143,7 +143,7 @@ TEST_F(FrameworkRoutes, BuildingsRunTheSharedRulesOnTheStoredRecords)
         const std::string text = json{{"Id", "m1"}, {"Time", std::to_string(now.load())}}.dump();
         httplib::Client client("127.0.0.1", server->Port());
         auto res = client.Post("/index.php/BuildingService/LevelUp",
-                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kFrameworkSecret)}}),
                                "application/x-www-form-urlencoded");
         ASSERT_TRUE(res);
         const json body = json::parse(res->body, nullptr, false);
@@ -154,7 +154,7 @@ TEST_F(FrameworkRoutes, BuildingsRunTheSharedRulesOnTheStoredRecords)
 
     // A cancelled creation leaves no record.
     ASSERT_EQ(Codes(Building("Create", "f1", now, {{"templateId", "FARM"}})), std::make_pair(1, 200));
-    Reply cancel = Building("CancelLevelUp", "f1", now);
+    FrameworkReply cancel = Building("CancelLevelUp", "f1", now);
     ASSERT_EQ(Codes(cancel), std::make_pair(1, 200));
     EXPECT_TRUE(cancel.body["dynamicData"]["buildings"].empty());
     EXPECT_TRUE(Stored("buildings", "f1").is_null());
@@ -178,7 +178,7 @@ struct ItemFixture : FrameworkRoutes {
 
 TEST_F(ItemFixture, ItemRoutesRunTheSharedOperations)
 {
-    Reply move = Post("InventoryService/Move", {{"dynamicInventoryId", "A"}, {"sourceSlotId", "3"}, {"targetSlotId", "5"},
+    FrameworkReply move = Post("InventoryService/Move", {{"dynamicInventoryId", "A"}, {"sourceSlotId", "3"}, {"targetSlotId", "5"},
                                                 {"targetInventoryId", "B"}, {"time", "1"}});
     ASSERT_EQ(Codes(move), std::make_pair(1, 300));
     EXPECT_TRUE(Stored("inventories", "A")["slots"].empty());
@@ -196,7 +196,7 @@ TEST_F(ItemFixture, ItemRoutesRunTheSharedOperations)
               std::make_pair(1, 300));
     EXPECT_EQ(Stored("items", "pl")["quantity"], 4);
 
-    Reply improve = Post("ItemService/ImproveItem", {{"Id", "sw"}, {"Time", "1"}});
+    FrameworkReply improve = Post("ItemService/ImproveItem", {{"Id", "sw"}, {"Time", "1"}});
     ASSERT_EQ(Codes(improve), std::make_pair(1, 300));
     EXPECT_EQ(Stored("items", "sw")["level"], 1);
     EXPECT_EQ(Stored("items", "ir")["quantity"], 1);
@@ -215,14 +215,14 @@ TEST_F(FrameworkRoutes, ChestsOpenOnTheServersClock)
 {
     FrameworkStore::Put(server->Db(), alice, "playerChests", "c1", R"({"id":"c1","templateId":"wooden","isOpening":false})");
     FrameworkStore::Put(server->Db(), alice, "playerChests", "c2", R"({"id":"c2","templateId":"unknown","isOpening":true})");
-    Reply start = Post("ChestsService/StartOpen", {{"id", "c1"}, {"time", "0"}});
+    FrameworkReply start = Post("ChestsService/StartOpen", {{"id", "c1"}, {"time", "0"}});
     ASSERT_EQ(Codes(start), std::make_pair(1, 1800));
     EXPECT_TRUE(start.body["dynamicData"]["playerChests"]["c1"]["isOpening"]);
     EXPECT_EQ(Codes(Post("ChestsService/StartOpen", {{"id", "c1"}})), std::make_pair(2, 1816));
     now += 3599;
     EXPECT_EQ(Codes(Post("ChestsService/FinishOpen", {{"id", "c1"}})), std::make_pair(2, 1850));
     now += 1;
-    Reply finish = Post("ChestsService/FinishOpen", {{"id", "c1"}});
+    FrameworkReply finish = Post("ChestsService/FinishOpen", {{"id", "c1"}});
     ASSERT_EQ(Codes(finish), std::make_pair(1, 1800));
     EXPECT_EQ(finish.body["prizes"][0]["type"], "RESOURCES");
     EXPECT_EQ(finish.body["prizes"][0]["value"], 25);

@@ -12,7 +12,7 @@ using namespace generictest;
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-std::vector<std::string> Keys(const ordered_json& object)
+std::vector<std::string> SocialKeys(const ordered_json& object)
 {
     std::vector<std::string> keys;
     if (object.is_object())
@@ -84,7 +84,7 @@ TEST_F(SocialRoutes, InvitationsAreCheckedInOrderAndAcceptedOrCancelledByTheirAd
     Reply refresh = Post("Friends/Refresh", json::object(), boS);
     ASSERT_EQ(refresh.Codes(), Ok());
     const ordered_json& friends = refresh.body["dynamicData"]["friends"];
-    EXPECT_EQ(Keys(friends["friends"]), std::vector<std::string>{"al"});
+    EXPECT_EQ(SocialKeys(friends["friends"]), std::vector<std::string>{"al"});
     EXPECT_EQ(friends["friendsCount"], 1);
     EXPECT_EQ(friends["friends"]["al"]["Avatar"], "");
     EXPECT_EQ(friends["friends"]["al"]["todayGifted"], false);
@@ -102,10 +102,10 @@ TEST_F(SocialRoutes, SuggestionsAreStrangersByNewestLogin)
     localserver::UserStore::RecordLogin(db, dee, kStart + 200);
     MakeFriends(alS, boS, "al", "bo");
     Reply r = Post("Friends/Refresh", json::object(), alS);
-    EXPECT_EQ(Keys(r.body["dynamicData"]["suggested_friends"]["friends"]), (std::vector<std::string>{"dee", "cy"}));
+    EXPECT_EQ(SocialKeys(r.body["dynamicData"]["suggested_friends"]["friends"]), (std::vector<std::string>{"dee", "cy"}));
     ASSERT_EQ(Invite(alS, "dee").Codes(), Ok());
     r = Post("Friends/Refresh", json::object(), alS);
-    EXPECT_EQ(Keys(r.body["dynamicData"]["suggested_friends"]["friends"]), (std::vector<std::string>{"cy"}));
+    EXPECT_EQ(SocialKeys(r.body["dynamicData"]["suggested_friends"]["friends"]), (std::vector<std::string>{"cy"}));
 }
 
 TEST_F(SocialRoutes, DeletingChangesNothingUnlessEveryNickIsAFriend)
@@ -126,7 +126,7 @@ TEST_F(SocialRoutes, DeletingChangesNothingUnlessEveryNickIsAFriend)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Post("Friends/Delete", {{"nicks", c.nicks}}, alS).Codes(), c.codes) << c.nicks;
-        EXPECT_EQ(Keys(Post("Friends/Refresh", json::object(), alS).body["dynamicData"]["friends"]["friends"]), c.left) << c.nicks;
+        EXPECT_EQ(SocialKeys(Post("Friends/Refresh", json::object(), alS).body["dynamicData"]["friends"]["friends"]), c.left) << c.nicks;
     }
     EXPECT_EQ(Post("Friends/Refresh", json::object(), boS).body["dynamicData"]["friends"]["friendsCount"], 0);
 }
@@ -193,11 +193,11 @@ TEST_F(SocialRoutes, MessagesExpireOnTheServersClockAndOnlyTheirOwnerReachesThem
     }
     EXPECT_EQ(Post("InBox/Claim", json::object(), boS).Codes(), std::make_pair(2, 11));
     const ordered_json inbox = Inbox(boS);
-    EXPECT_EQ(Keys(inbox["messages"]), (std::vector<std::string>{plain, lasting}));
+    EXPECT_EQ(SocialKeys(inbox["messages"]), (std::vector<std::string>{plain, lasting}));
     EXPECT_EQ(inbox["message_count"], 2);
     EXPECT_EQ(inbox["last_refresh"], now.load());
     now += 1'000'000;
-    EXPECT_EQ(Keys(Inbox(boS)["messages"]), std::vector<std::string>{lasting});
+    EXPECT_EQ(SocialKeys(Inbox(boS)["messages"]), std::vector<std::string>{lasting});
     ASSERT_EQ(Post("InBox/Delete", {{"message_id", lasting}}, boS).Codes(), Ok());
     EXPECT_TRUE(Inbox(boS)["messages"].empty());
     EXPECT_EQ(Amount(bo, "coins"), -1) << "nothing was claimed";

@@ -17,9 +17,9 @@ namespace {
 using namespace localserver;
 namespace fs = std::filesystem;
 
-const std::string kSecret = "game-routes-secret";
+const std::string kGameRoutesSecret = "game-routes-secret";
 
-struct Reply {
+struct GameReply {
     int result = -100;
     int errorCode = -100;
     nlohmann::json body;
@@ -41,7 +41,7 @@ struct GameRoutes : ::testing::Test {
             << R"({"gameData":{"inGames":{"pack":{"id":"pack","resource":"gems","amount":30,)"
                R"("result_resource":"coins","amount_result":500}}}})";
         server = std::make_unique<LocalServer>(LocalServerOptions{0, (dir / "fire.sqlite").string(),
-                                                                  (dir / "content").string(), kSecret, 0.5f, true});
+                                                                  (dir / "content").string(), kGameRoutesSecret, 0.5f, true});
         RegisterAllRoutes(*server);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
@@ -56,14 +56,14 @@ struct GameRoutes : ::testing::Test {
         fs::remove_all(dir);
     }
 
-    Reply Post(const std::string& route, nlohmann::json data)
+    GameReply Post(const std::string& route, nlohmann::json data)
     {
         const std::string text = data.dump();
         httplib::Client client("127.0.0.1", server->Port());
         auto res = client.Post("/index.php/" + route,
-                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kGameRoutesSecret)}}),
                                "application/x-www-form-urlencoded");
-        Reply reply;
+        GameReply reply;
         if (!res) return reply;
         reply.body = nlohmann::json::parse(res->body, nullptr, false);
         if (reply.body.is_object()) {
@@ -72,7 +72,7 @@ struct GameRoutes : ::testing::Test {
         }
         return reply;
     }
-    static std::pair<int, int> Codes(const Reply& r) { return {r.result, r.errorCode}; }
+    static std::pair<int, int> Codes(const GameReply& r) { return {r.result, r.errorCode}; }
 };
 
 TEST_F(GameRoutes, CheckLinkTellsOwnAnotherAndNoLinkAndShowsOnlyTheSessionsPlayer)
@@ -85,7 +85,7 @@ TEST_F(GameRoutes, CheckLinkTellsOwnAnotherAndNoLinkAndShowsOnlyTheSessionsPlaye
         std::pair<int, int> codes;
     };
     for (const Case& c : {Case{"g-alice", {1, 99}}, Case{"g-bob", {2, 1901}}, Case{"g-nobody", {2, 1902}}}) {
-        const Reply r = Post("User/CheckLink", {{"session", aliceSession}, {"id", c.id}});
+        const GameReply r = Post("User/CheckLink", {{"session", aliceSession}, {"id", c.id}});
         EXPECT_EQ(Codes(r), c.codes) << c.id;
         EXPECT_EQ(r.body["player"]["id_user"], alice) << c.id;
     }
@@ -93,20 +93,20 @@ TEST_F(GameRoutes, CheckLinkTellsOwnAnotherAndNoLinkAndShowsOnlyTheSessionsPlaye
 
 TEST_F(GameRoutes, UpdateLinkStoresTheLinkButNeverMovesOneHeldByAnotherUser)
 {
-    const Reply linked = Post("User/UpdateLink", {{"session", aliceSession}, {"idUser", alice}, {"id", "g-1"},
+    const GameReply linked = Post("User/UpdateLink", {{"session", aliceSession}, {"idUser", alice}, {"id", "g-1"},
                                                   {"socialNetwork", "GooglePlay"}, {"realName", "Alice"}});
     EXPECT_EQ(Codes(linked), std::make_pair(1, 99));
     EXPECT_EQ(linked.body["player"]["social_network_data"]["GooglePlay"]["id"], "g-1");
     EXPECT_EQ(UserStore::LinkedUser(server->Db(), "GooglePlay", "g-1"), alice);
 
     for (bool force : {false, true}) {
-        const Reply stolen = Post("User/UpdateLink", {{"session", bobSession}, {"idUser", bob}, {"id", "g-1"},
+        const GameReply stolen = Post("User/UpdateLink", {{"session", bobSession}, {"idUser", bob}, {"id", "g-1"},
                                                       {"socialNetwork", "GooglePlay"}, {"forceOverride", force}});
         EXPECT_EQ(Codes(stolen), std::make_pair(2, 1901)) << force;
     }
     EXPECT_EQ(UserStore::LinkedUser(server->Db(), "GooglePlay", "g-1"), alice);
 
-    const Reply foreign = Post("User/UpdateLink", {{"session", bobSession}, {"idUser", alice}, {"id", "g-2"},
+    const GameReply foreign = Post("User/UpdateLink", {{"session", bobSession}, {"idUser", alice}, {"id", "g-2"},
                                                    {"socialNetwork", "GooglePlay"}});
     EXPECT_EQ(Codes(foreign), std::make_pair(2, 11));
     EXPECT_FALSE(UserStore::LinkedUser(server->Db(), "GooglePlay", "g-2").has_value());
@@ -115,7 +115,7 @@ TEST_F(GameRoutes, UpdateLinkStoresTheLinkButNeverMovesOneHeldByAnotherUser)
 TEST_F(GameRoutes, UpdateNickRefusesEmptyAndTakenNicks)
 {
     EXPECT_EQ(Codes(Post("User/UpdateNick", {{"session", aliceSession}, {"nick", ""}})), std::make_pair(2, 900));
-    const Reply set = Post("User/UpdateNick", {{"session", aliceSession}, {"nick", "ana"}});
+    const GameReply set = Post("User/UpdateNick", {{"session", aliceSession}, {"nick", "ana"}});
     EXPECT_EQ(Codes(set), std::make_pair(1, 99));
     EXPECT_EQ(set.body["player"]["nick"], "ana");
     EXPECT_EQ(Codes(Post("User/UpdateNick", {{"session", bobSession}, {"nick", "ana"}})), std::make_pair(2, 900));
@@ -125,7 +125,7 @@ TEST_F(GameRoutes, UpdateNickRefusesEmptyAndTakenNicks)
 TEST_F(GameRoutes, ProgressIsStoredPerChapterAndRepliedInDynamicData)
 {
     Post("Progress/Set", {{"chapter", "intro"}, {"current_level", 2}, {"session", aliceSession}});
-    const Reply r = Post("Progress/Set", {{"chapter", "city"}, {"current_level", 5}, {"session", aliceSession}});
+    const GameReply r = Post("Progress/Set", {{"chapter", "city"}, {"current_level", 5}, {"session", aliceSession}});
     EXPECT_EQ(Codes(r), std::make_pair(1, 99));
     EXPECT_EQ(r.body["dynamicData"]["progress"],
               nlohmann::json::parse(R"({"intro":{"id":"intro","currentLevel":2},"city":{"id":"city","currentLevel":5}})"));
@@ -143,7 +143,7 @@ TEST_F(GameRoutes, BuyInGameRefusesUnknownOffersAndShortBalancesAndOtherwiseAppl
     EXPECT_EQ(UserStore::ResourceAmount(server->Db(), alice, "gems"), 29);
 
     UserStore::SetResource(server->Db(), alice, "gems", 30);
-    const Reply bought = Post("Buy/InGame", {{"inGame", "pack"}, {"session", aliceSession}});
+    const GameReply bought = Post("Buy/InGame", {{"inGame", "pack"}, {"session", aliceSession}});
     EXPECT_EQ(Codes(bought), std::make_pair(1, 99));
     EXPECT_EQ(UserStore::ResourceAmount(server->Db(), alice, "gems"), 0);
     EXPECT_EQ(UserStore::ResourceAmount(server->Db(), alice, "coins"), 500);
@@ -152,12 +152,12 @@ TEST_F(GameRoutes, BuyInGameRefusesUnknownOffersAndShortBalancesAndOtherwiseAppl
 
 TEST_F(GameRoutes, FixedAnswersAndRefreshes)
 {
-    const Reply tracking = Post("Config/AdvertisingTrackingRequest", {{"session", aliceSession}});
+    const GameReply tracking = Post("Config/AdvertisingTrackingRequest", {{"session", aliceSession}});
     EXPECT_EQ(tracking.body["showPrevious"], false);
     EXPECT_EQ(tracking.body["isEnabled"], false);
     EXPECT_EQ(Post("User/RefreshRanking", {{"session", aliceSession}}).body["rankingData"].dump(), R"({"rankings":{}})");
     for (const char* route : {"Quests/Refresh", "InBox/Refresh"}) {
-        const Reply r = Post(route, {{"session", aliceSession}});
+        const GameReply r = Post(route, {{"session", aliceSession}});
         EXPECT_EQ(Codes(r), std::make_pair(1, 99)) << route;
         EXPECT_EQ(r.body["player"]["id_user"], alice) << route;
         EXPECT_TRUE(r.body["dynamicData"].contains("progress")) << route;

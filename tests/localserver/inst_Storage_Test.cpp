@@ -18,7 +18,7 @@ namespace {
 using namespace localserver;
 namespace fs = std::filesystem;
 
-const std::string kSecret = "storage-secret";
+const std::string kStorageSecret = "storage-secret";
 
 struct StorageGets : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("fire-storage-" + std::to_string(std::random_device{}()));
@@ -30,7 +30,7 @@ struct StorageGets : ::testing::Test {
     {
         platform::engine::Log::SetConsoleEnabled(false);
         fs::create_directories(dir);
-        server = std::make_unique<LocalServer>(LocalServerOptions{0, (dir / "fire.sqlite").string(), "", kSecret, 0.5f, true});
+        server = std::make_unique<LocalServer>(LocalServerOptions{0, (dir / "fire.sqlite").string(), "", kStorageSecret, 0.5f, true});
         RegisterAllRoutes(*server);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
@@ -47,7 +47,7 @@ struct StorageGets : ::testing::Test {
         const std::string text = data.dump();
         httplib::Client client("127.0.0.1", server->Port());
         auto res = client.Post("/index.php/" + route,
-                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kStorageSecret)}}),
                                "application/x-www-form-urlencoded");
         if (!res) return {-100, -100};
         auto body = nlohmann::json::parse(res->body, nullptr, false);
@@ -92,7 +92,7 @@ TEST_F(StorageGets, AMidGameSizedSaveRoundTripsThroughTheSaveRoutes)
     const std::string text = nlohmann::json{{"session", session}, {"data_name", "Save"}}.dump();
     httplib::Client client("127.0.0.1", server->Port());
     auto res = client.Post("/index.php/Save/LoadData",
-                           platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                           platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kStorageSecret)}}),
                            "application/x-www-form-urlencoded");
     ASSERT_TRUE(res);
     auto reply = nlohmann::json::parse(res->body, nullptr, false);

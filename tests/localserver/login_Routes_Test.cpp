@@ -23,12 +23,12 @@ namespace {
 using namespace localserver;
 namespace fs = std::filesystem;
 
-const std::string kSecret = "login-route-secret";
+const std::string kLoginSecret = "login-route-secret";
 const std::string kBundle =
     "{\"gameData\":{\"resources\":{\"gems\":{\"id\":\"gems\",\"initial\":50,\"premium\":true},"
     "\"coins\":{\"id\":\"coins\",\"initial\":0}},\"config\":{\"config\":{\"required_version\":0.5}}}}\n";
 
-struct Reply {
+struct LoginReply {
     int result = -100;
     int errorCode = -100;
     nlohmann::json body;
@@ -46,7 +46,7 @@ protected:
         std::ofstream(dir / "content" / "gamedata" / "gamedata.json", std::ios::binary) << kBundle;
         std::ofstream(dir / "content" / "config" / "LocalServerSettings.json") << R"({"country":"PT"})";
         server = std::make_unique<LocalServer>(
-            LocalServerOptions{0, (dir / "fire.sqlite").string(), (dir / "content").string(), kSecret, 0.5f, true});
+            LocalServerOptions{0, (dir / "fire.sqlite").string(), (dir / "content").string(), kLoginSecret, 0.5f, true});
         RegisterAllRoutes(*server);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
@@ -56,14 +56,14 @@ protected:
         server.reset();
         fs::remove_all(dir);
     }
-    Reply Post(const std::string& route, const nlohmann::json& data)
+    LoginReply Post(const std::string& route, const nlohmann::json& data)
     {
         const std::string text = data.dump();
         httplib::Client client("127.0.0.1", server->Port());
         auto res = client.Post(("/index.php/" + route).c_str(),
-                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kLoginSecret)}}),
                                "application/x-www-form-urlencoded");
-        Reply reply;
+        LoginReply reply;
         if (!res) return reply;
         reply.body = nlohmann::json::parse(res->body, nullptr, false);
         reply.result = reply.body.value("result", -100);
@@ -77,7 +77,7 @@ protected:
         if (!res) return {-1, {}};
         return {res->status, res->body};
     }
-    Reply Register(const std::string& device = "Pixel 7", nlohmann::json extra = nlohmann::json::object())
+    LoginReply Register(const std::string& device = "Pixel 7", nlohmann::json extra = nlohmann::json::object())
     {
         nlohmann::json data = {{"device", device}, {"version", 0.5}};
         data.update(extra);
@@ -90,7 +90,7 @@ TEST_F(LoginRoutes, RegistrationHandsOutDistinctUnguessableIdsAndTheStartingReso
     const std::regex form("index[0-9a-f]{24}");
     std::set<std::string> ids;
     for (int i = 0; i < 5; ++i) {
-        Reply r = Register();
+        LoginReply r = Register();
         ASSERT_EQ(r.result, 1);
         const auto& player = r.body["player"];
         const std::string id = player.value("id_user", "");
@@ -125,7 +125,7 @@ class LoginRouteRefusals : public LoginRoutes, public ::testing::WithParamInterf
 
 TEST_P(LoginRouteRefusals, AnswerTheirCodes)
 {
-    Reply r = Post(GetParam().route, GetParam().data);
+    LoginReply r = Post(GetParam().route, GetParam().data);
     EXPECT_EQ(r.result, 2);
     EXPECT_EQ(r.errorCode, GetParam().errorCode);
     EXPECT_FALSE(r.body.contains("session"));
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // registration; a malformed file is logged and gives none, and the registration still goes through.
 TEST_F(LoginRoutes, NewUsersGetTheStarterRecordsOfTheContentRootWhenThereAreAny)
 {
-    Reply none = Register();
+    LoginReply none = Register();
     ASSERT_EQ(none.result, 1) << none.body.dump();
     EXPECT_FALSE(none.body["dynamicData"].contains("inventories")) << "no file, no records";
 
@@ -156,7 +156,7 @@ TEST_F(LoginRoutes, NewUsersGetTheStarterRecordsOfTheContentRootWhenThereAreAny)
                                    "slots": [{"position": 0, "itemId": "ITEM_SWORD"}]}},
                                   "items": {"ITEM_SWORD": {"id": "ITEM_SWORD", "templateId": "SWORD", "level": 0, "quantity": 1}}})";
     for (int i = 0; i < 2; ++i) {
-        Reply r = Register();
+        LoginReply r = Register();
         ASSERT_EQ(r.result, 1) << r.body.dump();
         EXPECT_EQ(r.body["dynamicData"]["inventories"]["INV_BASE"]["slots"][0]["itemId"], "ITEM_SWORD");
         const std::string id = r.body["player"].value("id_user", std::string());
@@ -168,7 +168,7 @@ TEST_F(LoginRoutes, NewUsersGetTheStarterRecordsOfTheContentRootWhenThereAreAny)
     for (const char* malformed : {"{\"items\": [1, 2]}", "{\"items\": {", "[]"}) {
         std::ofstream(starter, std::ios::trunc) << malformed;
         platform::engine::LogCapture log;
-        Reply r = Register();
+        LoginReply r = Register();
         EXPECT_EQ(r.result, 1) << malformed << ": the registration proceeds";
         EXPECT_FALSE(r.body["dynamicData"].contains("items")) << malformed;
         EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "starter records")) << malformed;
@@ -177,11 +177,11 @@ TEST_F(LoginRoutes, NewUsersGetTheStarterRecordsOfTheContentRootWhenThereAreAny)
 
 TEST_F(LoginRoutes, LoginOfAKnownIdAnswersTheSameUserAndAnOldVersionGets12)
 {
-    Reply reg = Register();
+    LoginReply reg = Register();
     const std::string id = reg.body["player"].value("id_user", "");
-    Reply old = Post("User/Login", {{"id_user", id}, {"version", 0.1}});
+    LoginReply old = Post("User/Login", {{"id_user", id}, {"version", 0.1}});
     EXPECT_EQ(std::make_pair(old.result, old.errorCode), std::make_pair(2, 12));
-    Reply login = Post("User/Login", {{"id_user", id}, {"version", 0.5}});
+    LoginReply login = Post("User/Login", {{"id_user", id}, {"version", 0.5}});
     ASSERT_EQ(login.result, 1);
     EXPECT_EQ(login.body["player"].value("id_user", ""), id);
     // Registered today: this login is not the first of the day.
@@ -191,29 +191,29 @@ TEST_F(LoginRoutes, LoginOfAKnownIdAnswersTheSameUserAndAnOldVersionGets12)
 
 TEST_F(LoginRoutes, ANewLoginSupersedesTheOlderSessionAndRefreshActsForTheSessionsUserOnly)
 {
-    Reply reg = Register();
+    LoginReply reg = Register();
     const std::string id = reg.body["player"].value("id_user", "");
     const std::string first = reg.body.value("session", "");
-    Reply other = Register("Other phone");
+    LoginReply other = Register("Other phone");
     const std::string otherId = other.body["player"].value("id_user", "");
 
-    Reply refresh = Post("GameData/Refresh", {{"session", first}, {"id_user", id}});
+    LoginReply refresh = Post("GameData/Refresh", {{"session", first}, {"id_user", id}});
     ASSERT_EQ(refresh.result, 1);
     EXPECT_EQ(refresh.body["gameData"], nlohmann::json::parse(kBundle)["gameData"]);
-    Reply foreign = Post("GameData/Refresh", {{"session", first}, {"id_user", otherId}});
+    LoginReply foreign = Post("GameData/Refresh", {{"session", first}, {"id_user", otherId}});
     EXPECT_EQ(std::make_pair(foreign.result, foreign.errorCode), std::make_pair(2, 11));
 
-    Reply login = Post("User/Login", {{"id_user", id}, {"version", 0.5}});
+    LoginReply login = Post("User/Login", {{"id_user", id}, {"version", 0.5}});
     ASSERT_EQ(login.result, 1);
-    Reply stale = Post("GameData/Refresh", {{"session", first}, {"id_user", id}});
+    LoginReply stale = Post("GameData/Refresh", {{"session", first}, {"id_user", id}});
     EXPECT_EQ(std::make_pair(stale.result, stale.errorCode), std::make_pair(2, 101));
-    Reply fresh = Post("GameData/Refresh", {{"session", login.body.value("session", "")}});
+    LoginReply fresh = Post("GameData/Refresh", {{"session", login.body.value("session", "")}});
     EXPECT_EQ(fresh.result, 1);
 }
 
 TEST_F(LoginRoutes, TheBucketServesTheExactBundleBytesAndNothingElse)
 {
-    Reply reg = Register();
+    LoginReply reg = Register();
     const std::string name = reg.body["gameDataBundle"].value("bundleName", "");
     auto [status, body] = Get("/storage/" + name);
     EXPECT_EQ(status, 200);
@@ -240,9 +240,9 @@ TEST_F(LoginRoutes, TheGeolocationReplyHasItsEighteenKeysAndTheConfiguredCountry
 
 TEST_F(LoginRoutes, APlatformIdLinkedToAnotherUserLeavesTheNewUserUnlinked)
 {
-    Reply first = Register("a", {{"socialNetworkId", "g-1"}, {"socialNetwork", "GooglePlay"}});
+    LoginReply first = Register("a", {{"socialNetworkId", "g-1"}, {"socialNetwork", "GooglePlay"}});
     EXPECT_EQ(first.body["player"]["social_network_data"]["GooglePlay"].value("id", ""), "g-1");
-    Reply second = Register("b", {{"socialNetworkId", "g-1"}, {"socialNetwork", "GooglePlay"}});
+    LoginReply second = Register("b", {{"socialNetworkId", "g-1"}, {"socialNetwork", "GooglePlay"}});
     ASSERT_EQ(second.result, 1);
     EXPECT_TRUE(second.body["player"]["social_network_data"].empty());
     EXPECT_EQ(UserStore::LinkedUser(server->Db(), "GooglePlay", "g-1"), first.body["player"].value("id_user", ""));
@@ -250,12 +250,12 @@ TEST_F(LoginRoutes, APlatformIdLinkedToAnotherUserLeavesTheNewUserUnlinked)
 
 TEST_F(LoginRoutes, TheLoginReplyCarriesTheLastSaveCopyTime)
 {
-    Reply reg = Register();
+    LoginReply reg = Register();
     const std::string id = reg.body["player"].value("id_user", "");
-    Reply saved = Post("Save/SaveData",
+    LoginReply saved = Post("Save/SaveData",
                        {{"session", reg.body.value("session", "")}, {"data_name", "Save"}, {"body", "x"}, {"data_time", "1700000042"}});
     ASSERT_EQ(saved.result, 1);
-    Reply login = Post("User/Login", {{"id_user", id}, {"version", 0.5}});
+    LoginReply login = Post("User/Login", {{"id_user", id}, {"version", 0.5}});
     EXPECT_EQ(login.body["player"].value("data_save_time", 0), 1700000042);
 }
 
@@ -317,7 +317,7 @@ TEST(LoginRoutesClock, EveryNowOfTheServerReadsTheOptionsClock)
     fs::create_directories(dir / "content" / "gamedata");
     std::ofstream(dir / "content" / "gamedata" / "gamedata.json", std::ios::binary) << kBundle;
     std::atomic<std::int64_t> now{1000000};
-    LocalServerOptions options{0, (dir / "fire.sqlite").string(), (dir / "content").string(), kSecret, 0.5f, true};
+    LocalServerOptions options{0, (dir / "fire.sqlite").string(), (dir / "content").string(), kLoginSecret, 0.5f, true};
     options.nowSeconds = [&now] { return now.load(); };
     {
         LocalServer server(options);
@@ -328,7 +328,7 @@ TEST(LoginRoutesClock, EveryNowOfTheServerReadsTheOptionsClock)
             const std::string text = data.dump();
             httplib::Client client("127.0.0.1", server.Port());
             auto res = client.Post(("/index.php/" + route).c_str(),
-                                   platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                                   platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kLoginSecret)}}),
                                    "application/x-www-form-urlencoded");
             return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
         };

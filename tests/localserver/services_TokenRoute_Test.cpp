@@ -14,7 +14,7 @@ namespace {
 using namespace localserver;
 namespace fs = std::filesystem;
 
-const std::string kSecret = "token-route-secret";
+const std::string kTokenSecret = "token-route-secret";
 
 struct TokenRoute : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("fire-token-route-" + std::to_string(std::random_device{}()));
@@ -24,7 +24,7 @@ struct TokenRoute : ::testing::Test {
     {
         fs::create_directories(dir);
         server = std::make_unique<LocalServer>(
-            LocalServerOptions{0, (dir / "fire.sqlite").string(), "", kSecret, 0.5f, true});
+            LocalServerOptions{0, (dir / "fire.sqlite").string(), "", kTokenSecret, 0.5f, true});
         RegisterAllRoutes(*server);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
@@ -39,7 +39,7 @@ struct TokenRoute : ::testing::Test {
         const std::string text = data.dump();
         httplib::Client client("127.0.0.1", server->Port());
         auto res = client.Post("/index.php/User/UpdateToken",
-                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kSecret)}}),
+                               platform::net::EncodeForm({{"data", text}, {"data2", server::SignRequestData(text, kTokenSecret)}}),
                                "application/x-www-form-urlencoded");
         if (!res) return {-100, -100};
         auto reply = nlohmann::json::parse(res->body, nullptr, false);

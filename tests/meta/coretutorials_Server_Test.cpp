@@ -18,7 +18,6 @@ namespace {
 
 using namespace meta::coretutorials;
 
-constexpr std::int64_t kStart = 1'700'000'000;
 
 // The first step, which always asks to resume; "NEXT" moves on.
 class FirstStep : public ResumableTutorialStep {
@@ -34,7 +33,7 @@ const char* kGraph = R"({"startState": "W", "states": [
 
 TEST(CoreTutorialsOnTheServer, FinishingStoresCompletionAndALaterLoginKeepsItFromStartingAgain)
 {
-    playerstest::World world(std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework", kStart);
+    playerstest::World world(std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework", playerstest::kStart);
     auto a = world.Player("a", "al", 3);
     auto b = world.Player("b", "bo", 3);
     const auto dir = std::filesystem::path(a->folder) / "graphs";

@@ -31,14 +31,14 @@ constexpr std::int64_t kNow = 1'800'000'000;
 
 // A call that answers when the test says so and remembers what it was sent.
 template <class Base>
-class Scripted final : public Base {
+class PurchaseScripted final : public Base {
 public:
     void Call(server::CallBase::Callback onOk, server::CallBase::Callback onFail) override
     {
         sent.push_back(this->ParametersWithoutSessionAsJson());
         ok = std::move(onOk);
         fail = std::move(onFail);
-        last = std::static_pointer_cast<Scripted>(this->shared_from_this());
+        last = std::static_pointer_cast<PurchaseScripted>(this->shared_from_this());
     }
     // Ends the call with `result` (1 ok, 2 call error) the way the engine does: one handler runs.
     void Answer(int result, int errorCode = -1)
@@ -50,19 +50,19 @@ public:
         else fail(*this);
     }
     static inline std::vector<std::string> sent;
-    static inline std::shared_ptr<Scripted> last;
+    static inline std::shared_ptr<PurchaseScripted> last;
     server::CallBase::Callback ok, fail;
 };
-using ScriptedSpin = Scripted<server::CallSpinLaunch>;
-using ScriptedInGame = Scripted<server::CallInGame>;
+using ScriptedSpin = PurchaseScripted<server::CallSpinLaunch>;
+using ScriptedInGame = PurchaseScripted<server::CallInGame>;
 
 template <class C>
-class Creator final : public server::ICallCreator {
+class PurchaseCreator final : public server::ICallCreator {
 public:
     std::shared_ptr<server::CallBase> CreateCall() override { return std::make_shared<C>(); }
 };
 
-class Analytics final : public server::analytics::IAnalyticsProvider {
+class PurchaseAnalytics final : public server::analytics::IAnalyticsProvider {
 public:
     void Initialize() override {}
     void SetUserId(const std::string&) override {}
@@ -97,8 +97,8 @@ protected:
         ScriptedSpin::last.reset();
         ScriptedInGame::sent.clear();
         ScriptedInGame::last.reset();
-        factory->Add<server::CallSpinLaunch>(std::make_shared<Creator<ScriptedSpin>>(), true);
-        factory->Add<server::CallInGame>(std::make_shared<Creator<ScriptedInGame>>(), true);
+        factory->Add<server::CallSpinLaunch>(std::make_shared<PurchaseCreator<ScriptedSpin>>(), true);
+        factory->Add<server::CallInGame>(std::make_shared<PurchaseCreator<ScriptedInGame>>(), true);
         Spin("PACK", true, kNow - 100, kNow + 100, 20);
         server::UserModel::ResourceValues gems;
         gems.insert_or_assign("gems", 20);
@@ -166,7 +166,7 @@ protected:
     std::shared_ptr<server::gamedata::GameStaticModel> statics = std::make_shared<server::gamedata::GameStaticModel>();
     std::shared_ptr<server::CallFactory> factory = std::make_shared<server::CallFactory>();
     std::shared_ptr<server::UserModel> user = std::make_shared<server::UserModel>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
+    std::shared_ptr<PurchaseAnalytics> analytics = std::make_shared<PurchaseAnalytics>();
     std::shared_ptr<kernel::IMessageBusGlobalSubscriber> bus = std::static_pointer_cast<kernel::IMessageBusGlobalSubscriber>(
         std::make_shared<kernel::MessageBusController>(std::make_shared<kernel::MessageBus>()));
     std::shared_ptr<server::ServerTimeController> serverTime;

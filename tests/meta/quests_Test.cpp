@@ -54,7 +54,7 @@ public:
     std::shared_ptr<server::CallBase> CreateCall() override { return std::make_shared<ScriptedClaim>(); }
 };
 
-class Analytics final : public server::analytics::IAnalyticsProvider {
+class QuestAnalytics final : public server::analytics::IAnalyticsProvider {
 public:
     void Initialize() override {}
     void SetUserId(const std::string&) override {}
@@ -217,7 +217,7 @@ protected:
     std::shared_ptr<server::gamedata::GameDynamicModel> dynamics = std::make_shared<server::gamedata::GameDynamicModel>();
     std::shared_ptr<meta::statistics::Primary::StatisticsSystem> stats = std::make_shared<meta::statistics::Primary::StatisticsSystem>();
     std::shared_ptr<server::CallFactory> factory = std::make_shared<server::CallFactory>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
+    std::shared_ptr<QuestAnalytics> analytics = std::make_shared<QuestAnalytics>();
     std::shared_ptr<Saves> saves = std::make_shared<Saves>();
     std::shared_ptr<SystemEvents> systemEvents = std::make_shared<SystemEvents>();
     std::shared_ptr<QuestEvents> questEvents = std::make_shared<QuestEvents>();

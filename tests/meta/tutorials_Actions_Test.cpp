@@ -19,9 +19,9 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-class Runner final : public meta::tutorials::Primary::ITutorialsService {
+class ActionsRunner final : public meta::tutorials::Primary::ITutorialsService {
 public:
-    explicit Runner(Journal& j) : journal(j) {}
+    explicit ActionsRunner(Journal& j) : journal(j) {}
     Journal& journal;
     bool running = false;
     std::string due = "Unknown";
@@ -94,7 +94,7 @@ struct Fixture {
     Journal journal;
     std::shared_ptr<platform::di::Container> container = platform::di::Container::Create();
     ui::FilteredInputModule* input = platform::engine::GameObject::Create("Input")->AddComponent<ui::FilteredInputModule>();
-    std::shared_ptr<Runner> runner = std::make_shared<Runner>(journal);
+    std::shared_ptr<ActionsRunner> runner = std::make_shared<ActionsRunner>(journal);
     std::shared_ptr<meta::tutorials::DefaultTutorialProgressService> progress =
         std::make_shared<meta::tutorials::DefaultTutorialProgressService>();
     std::shared_ptr<Saves> saves = std::make_shared<Saves>(journal);

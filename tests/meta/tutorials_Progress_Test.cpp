@@ -116,7 +116,7 @@ TEST(FireTutorialProgress, AFirstStepNeverCompletesAndUnconfiguredIdsAreNotCompl
     EXPECT_EQ(p.settings->list[0]->LastCompletedStep(), 0);
 }
 
-class Runner final : public Primary::ITutorialsService {
+class ProgressRunner final : public Primary::ITutorialsService {
 public:
     bool running = false;
     std::string due = "Unknown";
@@ -154,7 +154,7 @@ TEST(FireTutorialsHelper, OnlyTheFirstDueTutorialIsConsidered)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::engine::LogCapture log;
-        auto runner = std::make_shared<Runner>();
+        auto runner = std::make_shared<ProgressRunner>();
         runner->running = c.running;
         runner->due = c.due;
         FireTutorialsHelper helper;

@@ -14,7 +14,7 @@ namespace {
 struct FsmMachine : ::testing::Test, fsmtest::FsmFixture {};
 
 // Two states: A (probe a) and B (probe b); "GO" moves A -> B, "BACK" B -> A.
-const char* kTwoStates = R"({
+const char* kMachineTwoStates = R"({
   "startState": "A",
   "states": [
     {"name": "A", "actions": [{"type": "Probe", "params": {"tag": "a"}}], "transitions": {"GO": "B"}},
@@ -25,7 +25,7 @@ const char* kTwoStates = R"({
 } // namespace
 
 TEST_F(FsmMachine, EventsMoveUnknownOnesAreIgnored) {
-    auto m = Make(kTwoStates);
+    auto m = Make(kMachineTwoStates);
     ASSERT_TRUE(m);
     m->Start();
     EXPECT_EQ(m->ActiveStateName(), "A");
@@ -125,7 +125,7 @@ TEST_F(FsmMachine, StatesFinishingIntoEachOtherHitTheGuard) {
 }
 
 TEST_F(FsmMachine, StartStopSwitchAndListing) {
-    auto m = Make(kTwoStates);
+    auto m = Make(kMachineTwoStates);
     ASSERT_TRUE(m);
     ASSERT_EQ(m->States().size(), 2u);
     EXPECT_EQ(m->States()[0]->Name(), "A");

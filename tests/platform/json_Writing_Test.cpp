@@ -12,7 +12,7 @@ using pj::JsonException;
 namespace {
 
 template<class F>
-JsonException Failure(F&& f)
+JsonException WritingFailure(F&& f)
 {
     try {
         f();
@@ -147,7 +147,7 @@ TEST_F(JsonTypeNames, UnknownOrUnassignableTypeNamesAreReadingFailures)
 {
     for (const char* name : {"Unrelated", "Nope", "Truck"}) {
         Drawing d;
-        auto e = Failure([&] { json.Populate(std::string(R"({"shape":{"$type":")") + name + R"(","x":1}})", d); });
+        auto e = WritingFailure([&] { json.Populate(std::string(R"({"shape":{"$type":")") + name + R"(","x":1}})", d); });
         EXPECT_EQ(e.kind(), JsonErrorKind::Reading) << name;
         EXPECT_NE(e.message().find(name), std::string::npos) << e.message();
         EXPECT_NE(e.message().find("IShape"), std::string::npos) << e.message();
@@ -168,7 +168,7 @@ TEST_F(JsonTypeNames, AnExistingObjectIsFilledInPlace)
 TEST_F(JsonTypeNames, AnEmptyInterfacePointerWithoutTypeNameCannotBeMade)
 {
     Drawing d;
-    EXPECT_EQ(Failure([&] { json.Populate(R"({"shape":{"radius":4}})", d); }).path(), "shape");
+    EXPECT_EQ(WritingFailure([&] { json.Populate(R"({"shape":{"radius":4}})", d); }).path(), "shape");
 }
 
 TEST_F(JsonTypeNames, DeserializeHonoursAnAssignableRootTypeName)
@@ -177,7 +177,7 @@ TEST_F(JsonTypeNames, DeserializeHonoursAnAssignableRootTypeName)
     ASSERT_NE(dynamic_cast<Truck*>(v.get()), nullptr);
     EXPECT_EQ(v->id, "t1");
     EXPECT_EQ(static_cast<Truck&>(*v).load, 9.0);
-    EXPECT_EQ(Failure([&] { json.Deserialize<Vehicle>(R"({"$type":"Circle"})"); }).kind(), JsonErrorKind::Reading);
+    EXPECT_EQ(WritingFailure([&] { json.Deserialize<Vehicle>(R"({"$type":"Circle"})"); }).kind(), JsonErrorKind::Reading);
 
     const pj::TypeInfo* type = nullptr;
     auto any = json.Deserialize("Truck", R"({"wheels":6})", &type);

@@ -22,7 +22,7 @@
 namespace platform::engine {
 namespace {
 
-class Host : public Component {};
+class WalkHost : public Component {};
 
 class RoutineNextFrameWalkTest : public ::testing::Test {
 protected:
@@ -34,19 +34,19 @@ protected:
         o.seed = 1;
         o.dataFolder = (std::filesystem::path(::testing::TempDir()) / "routine_walk_prefs").string();
         app = std::make_unique<Application>(o);
-        host = GameObject::Create("Depot")->AddComponent<Host>();
+        host = GameObject::Create("Depot")->AddComponent<WalkHost>();
     }
     ~RoutineNextFrameWalkTest() override { app.reset(); }
 
     LogCapture log;
     std::unique_ptr<Application> app;
-    Host* host = nullptr;
+    WalkHost* host = nullptr;
     std::vector<std::string> order;
 };
 
 // Ticks every frame; in its first resumption it may start a newcomer, whose first wait then
 // begins before the starter's own next one.
-Routine Ticker(std::vector<std::string>* order, std::string name, Host* host, bool startsNewcomer)
+Routine Ticker(std::vector<std::string>* order, std::string name, WalkHost* host, bool startsNewcomer)
 {
     for (bool first = true;; first = false) {
         co_await NextFrame{};
@@ -171,19 +171,19 @@ Routine Recorder(std::vector<std::string>* order, std::string name)
     }
 }
 
-struct StopCase {
+struct WalkStopCase {
     const char* name;
     int stopper;  // which of the three routines stops the other
     int victim;
 };
 
-class StopInWalkTest : public RoutineNextFrameWalkTest, public ::testing::WithParamInterface<StopCase> {};
+class StopInWalkTest : public RoutineNextFrameWalkTest, public ::testing::WithParamInterface<WalkStopCase> {};
 
 // A routine stopped from inside the walk, whether its turn in this frame is still ahead or it
 // already waited again, never runs again; the others keep their order.
 TEST_P(StopInWalkTest, TheStoppedRoutineNeverRunsAgain)
 {
-    const StopCase& c = GetParam();
+    const WalkStopCase& c = GetParam();
     const std::vector<std::string> names = {"A", "B", "C"};
     std::vector<RoutineHandle> handles(3);
     for (int i = 0; i < 3; ++i) {
@@ -214,8 +214,8 @@ TEST_P(StopInWalkTest, TheStoppedRoutineNeverRunsAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stoppers, StopInWalkTest,
-                         ::testing::Values(StopCase{"FirstStopsLast", 0, 2}, StopCase{"LastStopsFirst", 2, 0},
-                                           StopCase{"MiddleStopsFirst", 1, 0}),
+                         ::testing::Values(WalkStopCase{"FirstStopsLast", 0, 2}, WalkStopCase{"LastStopsFirst", 2, 0},
+                                           WalkStopCase{"MiddleStopsFirst", 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A timed wait begun in the middle of a walk falls due between the waits that came back to the

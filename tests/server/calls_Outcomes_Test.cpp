@@ -21,7 +21,7 @@ struct OutcomeCase {
 
 const std::string kResultOnCall = "analytics:RESULT 2 ON CALL ";
 
-std::vector<OutcomeCase> Cases()
+std::vector<OutcomeCase> OutcomeCases()
 {
     const std::string echo = kResultOnCall + "echo";
     return {
@@ -97,5 +97,5 @@ TEST_P(CallsOutcome, EndsInTheTablesRow)
     EXPECT_EQ(transport->posts.size(), c.posts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CallsOutcome, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Rows, CallsOutcome, ::testing::ValuesIn(OutcomeCases()),
                          [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });

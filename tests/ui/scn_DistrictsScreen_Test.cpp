@@ -42,7 +42,7 @@ std::string Subtree(const std::string& block, const std::string& object)
     return block.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool DistrictsHas(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class DistrictsScreenScenario : public scntest::InterfaceScenario {
 protected:
@@ -73,17 +73,17 @@ TEST_F(DistrictsScreenScenario, UnlockDistrictTwoFromItsCardThroughTheOverlay)
     std::string dump = DumpAfter(0.5f);
     EXPECT_EQ(FlowState(), "Map");
     std::string screen = Block(dump, "DistrictsMenu");
-    ASSERT_TRUE(Has(screen, "menu(visible focus")) << dump;
+    ASSERT_TRUE(DistrictsHas(screen, "menu(visible focus")) << dump;
     const std::string first = Subtree(screen, "District_01");
-    EXPECT_TRUE(Has(first, "text=\"Level 1\"")) << screen;
-    EXPECT_TRUE(Has(first, " ProgressBar [")) << screen;
-    EXPECT_FALSE(Has(first, " UnlockButton [")) << screen;
+    EXPECT_TRUE(DistrictsHas(first, "text=\"Level 1\"")) << screen;
+    EXPECT_TRUE(DistrictsHas(first, " ProgressBar [")) << screen;
+    EXPECT_FALSE(DistrictsHas(first, " UnlockButton [")) << screen;
     const std::string second = Subtree(screen, "District_02");
-    EXPECT_TRUE(Has(second, "text=\"Mill Quarter\"")) << screen;
-    EXPECT_TRUE(Has(second, " UnlockButton [")) << screen;
-    EXPECT_TRUE(Has(second, " NewTab [")) << screen;
-    EXPECT_FALSE(Has(second, " ProgressBarTab [")) << screen;
-    EXPECT_FALSE(Has(screen, "District_03")) << screen;
+    EXPECT_TRUE(DistrictsHas(second, "text=\"Mill Quarter\"")) << screen;
+    EXPECT_TRUE(DistrictsHas(second, " UnlockButton [")) << screen;
+    EXPECT_TRUE(DistrictsHas(second, " NewTab [")) << screen;
+    EXPECT_FALSE(DistrictsHas(second, " ProgressBarTab [")) << screen;
+    EXPECT_FALSE(DistrictsHas(screen, "District_03")) << screen;
     ui::DistrictsMenu* menu = ui->districtsMenuController->GetMenu();
     ASSERT_NE(menu, nullptr);
     const int pool = menu->PoolSize();
@@ -109,8 +109,8 @@ TEST_F(DistrictsScreenScenario, UnlockDistrictTwoFromItsCardThroughTheOverlay)
     for (const std::string& line : log.Texts()) errors += line + "\n";
     EXPECT_EQ(FlowState(), "DistrictCinematic") << errors;
     std::string overlay = Block(dump, "DistrictCinematicMenu");
-    ASSERT_TRUE(Has(overlay, "menu(showing")) << dump;
-    EXPECT_TRUE(Has(Subtree(overlay, "DistrictName"), "text=\"Mill Quarter\"")) << overlay;
+    ASSERT_TRUE(DistrictsHas(overlay, "menu(showing")) << dump;
+    EXPECT_TRUE(DistrictsHas(Subtree(overlay, "DistrictName"), "text=\"Mill Quarter\"")) << overlay;
     EXPECT_EQ(Block(dump, "DistrictsMenu"), "") << dump;
     EXPECT_FALSE(District(2)->IsUnlocked());
     EXPECT_GE(Money()->GetAmount(), before) << "the overlay's show comes before the payment";
@@ -125,7 +125,7 @@ TEST_F(DistrictsScreenScenario, UnlockDistrictTwoFromItsCardThroughTheOverlay)
     // The income of these few seconds comes on top of what is left after the price.
     EXPECT_GE(Money()->GetAmount(), before - cost);
     EXPECT_LT(Money()->GetAmount(), before - cost + 1000.0) << "the unlock was paid once";
-    EXPECT_TRUE(Has(Block(dump, "DistrictCinematicMenu"), "menu(visible")) << dump;
+    EXPECT_TRUE(DistrictsHas(Block(dump, "DistrictCinematicMenu"), "menu(visible")) << dump;
     auto camera = std::dynamic_pointer_cast<scene::CameraService>(c->Resolve<scene::ICameraService>());
     ASSERT_TRUE(camera);
     ASSERT_NE(camera->ElementLockedOn(), nullptr);
@@ -135,18 +135,18 @@ TEST_F(DistrictsScreenScenario, UnlockDistrictTwoFromItsCardThroughTheOverlay)
     dump = DumpAfter(2.0f + 1.5f + 0.5f);
     EXPECT_EQ(Block(dump, "DistrictCinematicMenu"), "") << dump;
     EXPECT_EQ(FlowState(), "Main");
-    EXPECT_TRUE(Has(Block(dump, "MainMenu"), "menu(visible")) << dump;
+    EXPECT_TRUE(DistrictsHas(Block(dump, "MainMenu"), "menu(visible")) << dump;
     EXPECT_EQ(camera->ElementLockedOn(), nullptr) << "the camera is handed back";
 
     // 5. The map again: district 2 is levelled, district 3 shows locked with its price.
     driver->Tap("MapButton");
     dump = DumpAfter(0.5f);
     screen = Block(dump, "DistrictsMenu");
-    EXPECT_TRUE(Has(Subtree(screen, "District_02"), "text=\"Level 1\"")) << screen;
+    EXPECT_TRUE(DistrictsHas(Subtree(screen, "District_02"), "text=\"Level 1\"")) << screen;
     const std::string third = Subtree(screen, "District_03");
-    EXPECT_TRUE(Has(third, " UnlockButton [")) << screen;
-    EXPECT_FALSE(Has(third, " ProgressBarTab [")) << screen;
-    EXPECT_FALSE(Has(screen, "District_04")) << screen;
+    EXPECT_TRUE(DistrictsHas(third, " UnlockButton [")) << screen;
+    EXPECT_FALSE(DistrictsHas(third, " ProgressBarTab [")) << screen;
+    EXPECT_FALSE(DistrictsHas(screen, "District_04")) << screen;
     EXPECT_EQ(menu->Widgets().size(), cards) << "the same cards again";
     EXPECT_EQ(menu->PoolSize(), pool) << "from the same pool, not grown";
 }

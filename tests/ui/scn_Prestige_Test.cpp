@@ -26,10 +26,10 @@ namespace {
 
 using scntest::Block;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool PrestigeHas(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The lines of the subtree under the first line naming `object`.
-std::string Subtree(const std::string& block, const std::string& object)
+std::string PrestigeSubtree(const std::string& block, const std::string& object)
 {
     const size_t at = block.find(" " + object + " [");
     if (at == std::string::npos) return {};
@@ -86,21 +86,21 @@ TEST_F(PrestigeScenario, APrestigeFromItsScreenCountsItsFiguresRebuildsTheCityAn
     auto currencies = c->Resolve<game::currencies::ICurrenciesService>();
     currencies->Money()->AddAmount(5e10, "TEST", "TEST", "");
     std::string dump = DumpAfter(0.5f);
-    ASSERT_TRUE(Has(Block(dump, "MainMenu"), " PrestigeButton [")) << dump;
+    ASSERT_TRUE(PrestigeHas(Block(dump, "MainMenu"), " PrestigeButton [")) << dump;
 
     // 1. The screen: the multiplier now and after, the tech reward, and its price button enabled.
     driver->Tap("PrestigeButton");
     dump = DumpAfter(0.5f);
     EXPECT_EQ(FlowState(), "Prestige");
     std::string screen = Block(dump, "PrestigeMenu");
-    ASSERT_TRUE(Has(screen, "menu(visible focus")) << dump;
-    EXPECT_TRUE(Has(Subtree(screen, "CurrentMultiplier"), "text=\"x1\"")) << screen;
-    EXPECT_TRUE(Has(Subtree(screen, "NextMultiplier"), "text=\"x4\"")) << screen;
-    EXPECT_TRUE(Has(Subtree(screen, "TechsAmount"), "text=\"+223\"")) << screen;
-    const std::string price = Subtree(screen, "DoPrestigeButton");
-    EXPECT_TRUE(Has(price, "button") && !Has(price, "button(disabled)")) << price;
-    EXPECT_FALSE(Has(screen, " MaxTab [")) << screen;
-    EXPECT_TRUE(Has(screen, " MoneyManagerWidget [")) << screen;
+    ASSERT_TRUE(PrestigeHas(screen, "menu(visible focus")) << dump;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(screen, "CurrentMultiplier"), "text=\"x1\"")) << screen;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(screen, "NextMultiplier"), "text=\"x4\"")) << screen;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(screen, "TechsAmount"), "text=\"+223\"")) << screen;
+    const std::string price = PrestigeSubtree(screen, "DoPrestigeButton");
+    EXPECT_TRUE(PrestigeHas(price, "button") && !PrestigeHas(price, "button(disabled)")) << price;
+    EXPECT_FALSE(PrestigeHas(screen, " MaxTab [")) << screen;
+    EXPECT_TRUE(PrestigeHas(screen, " MoneyManagerWidget [")) << screen;
 
     // 2. The click: the loading screen comes up above everything and counts.
     platform::engine::LogCapture log;
@@ -113,17 +113,17 @@ TEST_F(PrestigeScenario, APrestigeFromItsScreenCountsItsFiguresRebuildsTheCityAn
     ASSERT_FALSE(count.empty()) << dump;
     const auto [others, own] = Orders(dump, "PrestigeLoadingScreen");
     EXPECT_GT(own, others) << dump;
-    EXPECT_TRUE(Has(Subtree(count, "MoneyTab"), "text=\"x1\"")) << count;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(count, "MoneyTab"), "text=\"x1\"")) << count;
     dump = DumpAfter(0.8f);
     count = Block(dump, "PrestigeLoadingScreen");
-    EXPECT_TRUE(Has(Subtree(count, "MoneyTab"), "text=\"x4\"")) << count;
-    EXPECT_FALSE(Has(Subtree(count, "TechTab"), "text=\"+223\"")) << count;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(count, "MoneyTab"), "text=\"x4\"")) << count;
+    EXPECT_FALSE(PrestigeHas(PrestigeSubtree(count, "TechTab"), "text=\"+223\"")) << count;
 
     // 3. By now the prestige screen has heard its close and hidden.
     EXPECT_EQ(Block(dump, "PrestigeMenu"), "") << dump;
     dump = DumpAfter(1.1f);
     count = Block(dump, "PrestigeLoadingScreen");
-    EXPECT_TRUE(Has(Subtree(count, "TechTab"), "text=\"+223\"")) << count;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(count, "TechTab"), "text=\"+223\"")) << count;
 
     // The exit and enter graphs run while the screen is up.
     auto travel = c->Resolve<scene::TravelService>();
@@ -131,8 +131,8 @@ TEST_F(PrestigeScenario, APrestigeFromItsScreenCountsItsFiguresRebuildsTheCityAn
     for (int i = 0; i < 60 * 30 && travel->IsTraveling(); ++i) {
         game->app->Step(1.0f / 60.0f);
         for (const std::string& text : log.Texts()) {
-            if (!cleaned && Has(text, "CleanGame completed")) cleaned = true, cleanedUnder = loading->IsVisible();
-            if (!loaded && Has(text, "LoadDistricts completed")) loaded = true, loadedUnder = loading->IsVisible();
+            if (!cleaned && PrestigeHas(text, "CleanGame completed")) cleaned = true, cleanedUnder = loading->IsVisible();
+            if (!loaded && PrestigeHas(text, "LoadDistricts completed")) loaded = true, loadedUnder = loading->IsVisible();
         }
     }
     ASSERT_FALSE(travel->IsTraveling());
@@ -144,13 +144,13 @@ TEST_F(PrestigeScenario, APrestigeFromItsScreenCountsItsFiguresRebuildsTheCityAn
     EXPECT_EQ(Block(dump, "PrestigeLoadingScreen"), "") << dump;
     EXPECT_FALSE(loading->IsVisible());
     EXPECT_EQ(Block(dump, "WelcomeBackMenu"), "") << dump;
-    EXPECT_TRUE(Has(Block(dump, "MainMenu"), "menu(visible")) << dump;
+    EXPECT_TRUE(PrestigeHas(Block(dump, "MainMenu"), "menu(visible")) << dump;
     EXPECT_TRUE(ui->MenusStackList().empty());
     EXPECT_EQ(FlowState(), "Main");
     const std::string line = game::GameReport(c).Line();
-    EXPECT_TRUE(Has(line, "| tech 223.00 |")) << line;
-    EXPECT_TRUE(Has(line, "| prestige 1 ")) << line;
-    EXPECT_TRUE(Has(line, " x4 |")) << line;
+    EXPECT_TRUE(PrestigeHas(line, "| tech 223.00 |")) << line;
+    EXPECT_TRUE(PrestigeHas(line, "| prestige 1 ")) << line;
+    EXPECT_TRUE(PrestigeHas(line, " x4 |")) << line;
 
     // The screen again in the new city: nothing to prestige for yet, and the money manager on offer
     // multiplies the new x4.
@@ -158,22 +158,22 @@ TEST_F(PrestigeScenario, APrestigeFromItsScreenCountsItsFiguresRebuildsTheCityAn
     driver->Tap("PrestigeButton");
     dump = DumpAfter(0.5f);
     screen = Block(dump, "PrestigeMenu");
-    ASSERT_TRUE(Has(screen, "menu(visible focus")) << dump;
-    EXPECT_TRUE(Has(Subtree(screen, "DoPrestigeButton"), "button(disabled)")) << screen;
-    const std::string manager = Subtree(screen, "MoneyManagerWidget");
-    EXPECT_TRUE(Has(Subtree(manager, "Current"), "text=\"x4\"")) << manager;
-    EXPECT_TRUE(Has(Subtree(manager, "Next"), "text=\"x4.4\"")) << manager;
-    EXPECT_TRUE(Has(manager, " ShopButton [")) << manager;
+    ASSERT_TRUE(PrestigeHas(screen, "menu(visible focus")) << dump;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(screen, "DoPrestigeButton"), "button(disabled)")) << screen;
+    const std::string manager = PrestigeSubtree(screen, "MoneyManagerWidget");
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(manager, "Current"), "text=\"x4\"")) << manager;
+    EXPECT_TRUE(PrestigeHas(PrestigeSubtree(manager, "Next"), "text=\"x4.4\"")) << manager;
+    EXPECT_TRUE(PrestigeHas(manager, " ShopButton [")) << manager;
     driver->Tap("PrestigeMenu/CloseButton");
     dump = DumpAfter(0.5f);
     EXPECT_EQ(Block(dump, "PrestigeMenu"), "") << dump;
 
     // 5. The laboratory, open now that tech was earned: the four researches, vehicles first.
-    ASSERT_TRUE(Has(Block(dump, "MainMenu"), " LabButton [")) << dump;
+    ASSERT_TRUE(PrestigeHas(Block(dump, "MainMenu"), " LabButton [")) << dump;
     driver->Tap("LabButton");
     dump = DumpAfter(0.5f);
     screen = Block(dump, "LaboratoryMenu");
-    ASSERT_TRUE(Has(screen, "menu(visible focus")) << dump;
+    ASSERT_TRUE(PrestigeHas(screen, "menu(visible focus")) << dump;
     size_t last = 0;
     for (const char* id : {"RESEARCH_TRUCK", "RESEARCH_HELICOPTER", "RESEARCH_CONDENSER", "RESEARCH_SPRINKLERS"}) {
         const size_t at = screen.find(std::string(" ") + id + " [");
@@ -192,8 +192,8 @@ TEST_F(PrestigeScenario, APrestigeFromItsScreenCountsItsFiguresRebuildsTheCityAn
                                                           !requirements->AreAllRequirementsMet())
             asked.push_back(requirements->GetFirstRequirementNotMetMessage());
     ASSERT_FALSE(asked.empty());
-    const std::string card = Subtree(screen, "RESEARCH_HELICOPTER");
-    const std::string button = Has(card, " UnlockButton [") ? "UnlockButton" : "UpgradeButton";
+    const std::string card = PrestigeSubtree(screen, "RESEARCH_HELICOPTER");
+    const std::string button = PrestigeHas(card, " UnlockButton [") ? "UnlockButton" : "UpgradeButton";
     const double tech = currencies->Tech()->GetAmount();
     PressPriceButton("RESEARCH_HELICOPTER/" + button);
     game->app->RunFrames(10, 1.0f / 60.0f);
@@ -207,9 +207,9 @@ TEST_F(PrestigeScenario, APrestigeFromItsScreenCountsItsFiguresRebuildsTheCityAn
     // The truck's tab comes first: the helicopter's is scrolled into view.
     driver->Drag("WorkshopMenu/Scroll", {0.0f, 1500.0f}, 30);
     dump = DumpAfter(1.0f);
-    const std::string tab = Subtree(Block(dump, "WorkshopMenu"), "Tab_RESEARCH_HELICOPTER");
+    const std::string tab = PrestigeSubtree(Block(dump, "WorkshopMenu"), "Tab_RESEARCH_HELICOPTER");
     ASSERT_FALSE(tab.empty()) << dump;
-    for (const std::string& message : asked) EXPECT_FALSE(Has(tab, message)) << message << "\n" << tab;
+    for (const std::string& message : asked) EXPECT_FALSE(PrestigeHas(tab, message)) << message << "\n" << tab;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ namespace {
 
 using scntest::Block;
 
-std::string Line(const std::string& block, const std::string& name)
+std::string SettingsLine(const std::string& block, const std::string& name)
 {
     const size_t at = block.find(" " + name + " [");
     if (at == std::string::npos) return {};
@@ -102,11 +102,11 @@ TEST_F(SettingsScenario, MusicOffMutesOnlyMusicAndSurvivesARestart)
 {
     OpenSettings();
     std::string screen = Screen();
-    EXPECT_NE(Line(screen, "MusicToggle").find("toggle(on)"), std::string::npos) << screen;
-    EXPECT_NE(Line(screen, "SoundToggle").find("toggle(on)"), std::string::npos) << screen;
-    EXPECT_NE(Line(screen, "UserIdLabel").find("text=<hidden>"), std::string::npos) << screen;
+    EXPECT_NE(SettingsLine(screen, "MusicToggle").find("toggle(on)"), std::string::npos) << screen;
+    EXPECT_NE(SettingsLine(screen, "SoundToggle").find("toggle(on)"), std::string::npos) << screen;
+    EXPECT_NE(SettingsLine(screen, "UserIdLabel").find("text=<hidden>"), std::string::npos) << screen;
     EXPECT_EQ(screen.find(UserId()), std::string::npos) << "the login never reaches the dump";
-    EXPECT_NE(Line(screen, "VersionLabel").find("text=\"" + game->app->Facts().version + "\""), std::string::npos)
+    EXPECT_NE(SettingsLine(screen, "VersionLabel").find("text=\"" + game->app->Facts().version + "\""), std::string::npos)
         << screen;
 
     platform::engine::LogCapture log;
@@ -114,8 +114,8 @@ TEST_F(SettingsScenario, MusicOffMutesOnlyMusicAndSurvivesARestart)
     EXPECT_TRUE(c->Resolve<kernel::IMusicService>()->IsMuted());
     EXPECT_FALSE(c->Resolve<kernel::ISoundService>()->IsMuted());
     screen = Screen();
-    EXPECT_NE(Line(screen, "MusicToggle").find("toggle(off)"), std::string::npos) << screen;
-    EXPECT_NE(Line(screen, "SoundToggle").find("toggle(on)"), std::string::npos) << screen;
+    EXPECT_NE(SettingsLine(screen, "MusicToggle").find("toggle(off)"), std::string::npos) << screen;
+    EXPECT_NE(SettingsLine(screen, "SoundToggle").find("toggle(on)"), std::string::npos) << screen;
     for (const std::string& line : log.Texts()) EXPECT_EQ(line.find(UserId()), std::string::npos) << line;
 
     Quit();
@@ -123,7 +123,7 @@ TEST_F(SettingsScenario, MusicOffMutesOnlyMusicAndSurvivesARestart)
     EXPECT_TRUE(c->Resolve<kernel::IMusicService>()->IsMuted());
     EXPECT_FALSE(c->Resolve<kernel::ISoundService>()->IsMuted());
     OpenSettings();
-    EXPECT_NE(Line(Screen(), "MusicToggle").find("toggle(off)"), std::string::npos) << Screen();
+    EXPECT_NE(SettingsLine(Screen(), "MusicToggle").find("toggle(off)"), std::string::npos) << Screen();
 }
 
 TEST_F(SettingsScenario, TheSameAccountOrOneOfAnotherUserReadsAsLinkedAndNothingRestarts)
@@ -133,7 +133,7 @@ TEST_F(SettingsScenario, TheSameAccountOrOneOfAnotherUserReadsAsLinkedAndNothing
     const std::string other = localserver::UserStore::CreateUser(Server().Db(), "test", "other-device", 0);
     ASSERT_TRUE(localserver::UserStore::Link(Server().Db(), other, {Network(), "g-other", "", "", ""}));
     OpenSettings();
-    ASSERT_NE(Line(Screen(), "GameServiceToggle").find("toggle(on)"), std::string::npos) << Screen();
+    ASSERT_NE(SettingsLine(Screen(), "GameServiceToggle").find("toggle(on)"), std::string::npos) << Screen();
 
     for (const char* account : {"g-local-000000000001", "g-other"}) {
         SCOPED_TRACE(account);
@@ -229,7 +229,7 @@ TEST_F(SettingsScenario, FailedLinksAndSignInsShowWhatTheyShould)
     const int checksBefore = checks;
     Turn("GameServiceToggle");
     Run(1.0f);
-    EXPECT_NE(Line(Screen(), "GameServiceToggle").find("toggle(off)"), std::string::npos) << Screen();
+    EXPECT_NE(SettingsLine(Screen(), "GameServiceToggle").find("toggle(off)"), std::string::npos) << Screen();
     EXPECT_EQ(checks, checksBefore);
     EXPECT_TRUE(Popup().empty());
     EXPECT_TRUE(game->IsPlaying());

@@ -41,7 +41,7 @@ namespace {
 using scntest::Block;
 using Outcome = platform::sdk::RewardedVideoNetwork::Outcome;
 
-std::string Line(const std::string& block, const std::string& name)
+std::string VipLine(const std::string& block, const std::string& name)
 {
     const size_t at = block.find(" " + name + " [");
     if (at == std::string::npos) return {};
@@ -114,10 +114,10 @@ TEST_F(VipScenario, AMoneyGiftIsTakenAfterAVideoAndASpeedVisitorClosedEarlyIsSen
     std::string screen = VipBlock();
     ASSERT_NE(screen.find("menu(visible focus"), std::string::npos) << Dump();
     for (const char* shown : {"MoneyBody", "MoneyHeader", "MoneyLabel", "VideoButton", "DismissButton"})
-        EXPECT_NE(Line(screen, shown), "") << shown << "\n" << screen;
+        EXPECT_NE(VipLine(screen, shown), "") << shown << "\n" << screen;
     for (const char* hidden : {"WaterBody", "WaterHeader", "SpeedBody", "SpeedHeader", "CloseButton"})
-        EXPECT_EQ(Line(screen, hidden), "") << hidden << "\n" << screen;
-    EXPECT_NE(Line(screen, "MoneyLabel").find("text=\"" + meta::Formats::ToNumberFormat(money->Value) + "\""),
+        EXPECT_EQ(VipLine(screen, hidden), "") << hidden << "\n" << screen;
+    EXPECT_NE(VipLine(screen, "MoneyLabel").find("text=\"" + meta::Formats::ToNumberFormat(money->Value) + "\""),
               std::string::npos)
         << screen;
     EXPECT_FALSE(Badge("MoneyVipBadge")->IsVisible());
@@ -140,14 +140,14 @@ TEST_F(VipScenario, AMoneyGiftIsTakenAfterAVideoAndASpeedVisitorClosedEarlyIsSen
     Run(0.6f);
     screen = VipBlock();
     for (const char* hidden : {"MoneyBody", "MoneyHeader", "WaterBody", "WaterHeader"})
-        EXPECT_EQ(Line(screen, hidden), "") << "the last visitor's parts are gone: " << hidden << "\n" << screen;
+        EXPECT_EQ(VipLine(screen, hidden), "") << "the last visitor's parts are gone: " << hidden << "\n" << screen;
     meta::FireVipController* speed = Badge("SpeedVipBadge")->Vip();
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->Value, std::trunc(speed->Value)) << "whole seconds";
     auto* texts = platform::localization::Localization::Shared();
     const std::string expected =
         fmt::format(fmt::runtime(texts->Get("UI_VIP_INFO_ADRENALINE", "UI")), static_cast<long long>(speed->Value));
-    EXPECT_NE(Line(screen, "SpeedInfoLabel").find("text=\"" + expected + "\""), std::string::npos) << screen;
+    EXPECT_NE(VipLine(screen, "SpeedInfoLabel").find("text=\"" + expected + "\""), std::string::npos) << screen;
     driver->Tap("VipMenu/VideoButton");
     Run(35.0f);
     EXPECT_TRUE(VipBlock().empty()) << Dump();
@@ -178,12 +178,12 @@ TEST_F(VipScenario, TheVideoProfitsButtonWaitsForTheTutorialThenTheScreenDoubles
     Run(0.2f);
     EXPECT_EQ(button->CurrentState(), ui::VideoProfitsButtonWidget::State::VideoActive);
     std::string main_ = Block(Dump(), "MainMenu");
-    EXPECT_NE(Line(main_, "Countdown").find("text=\""), std::string::npos) << main_;
+    EXPECT_NE(VipLine(main_, "Countdown").find("text=\""), std::string::npos) << main_;
     // The countdown runs out: Available on the first tick after.
     for (int i = 0; i < 200 * 60 && profits->GetProfitsRemainingTime() > 0.0f; ++i) game->app->Step(1.0f / 60.0f);
     game->app->Step(1.0f / 60.0f);
     EXPECT_EQ(button->CurrentState(), ui::VideoProfitsButtonWidget::State::Available);
-    EXPECT_EQ(Line(Block(Dump(), "MainMenu"), "Countdown"), "");
+    EXPECT_EQ(VipLine(Block(Dump(), "MainMenu"), "Countdown"), "");
 
     // The screen through the button: x2, six hours, an empty bar.
     platform::engine::LogCapture log;
@@ -192,18 +192,18 @@ TEST_F(VipScenario, TheVideoProfitsButtonWaitsForTheTutorialThenTheScreenDoubles
     EXPECT_EQ(FlowState(), "VideoProfitsOpen");
     std::string screen = Block(Dump(), "VideoProfitsMenu");
     auto* texts = platform::localization::Localization::Shared();
-    EXPECT_NE(Line(screen, "ProfitPercentage").find("text=\"x2\""), std::string::npos) << screen;
-    EXPECT_NE(Line(screen, "ProfitTime").find("text=\"6" + texts->Get("CM_HOUR_SHORT", "COMMON") + "\""),
+    EXPECT_NE(VipLine(screen, "ProfitPercentage").find("text=\"x2\""), std::string::npos) << screen;
+    EXPECT_NE(VipLine(screen, "ProfitTime").find("text=\"6" + texts->Get("CM_HOUR_SHORT", "COMMON") + "\""),
               std::string::npos)
         << screen;
-    EXPECT_NE(Line(screen, "ProgressBar").find("slider=0.00"), std::string::npos) << screen;
+    EXPECT_NE(VipLine(screen, "ProgressBar").find("slider=0.00"), std::string::npos) << screen;
 
     // A video closed early changes nothing; a watched one adds half an hour and switches the bonus on.
     platform::sdk::RewardedVideoNetwork::Shared()->SetOutcome(Outcome::ClosedBeforeReward);
     driver->Tap("VideoProfitsMenu/VideoButton");
     Run(35.0f);
     EXPECT_FLOAT_EQ(profits->GetProfitsRemainingTime(), 0.0f);
-    EXPECT_NE(Line(Block(Dump(), "VideoProfitsMenu"), "ProgressBar").find("slider=0.00"), std::string::npos);
+    EXPECT_NE(VipLine(Block(Dump(), "VideoProfitsMenu"), "ProgressBar").find("slider=0.00"), std::string::npos);
     platform::sdk::RewardedVideoNetwork::Shared()->SetOutcome(Outcome::Rewarded);
     driver->Tap("VideoProfitsMenu/VideoButton");
     Run(31.0f);
@@ -211,7 +211,7 @@ TEST_F(VipScenario, TheVideoProfitsButtonWaitsForTheTutorialThenTheScreenDoubles
     screen = Block(Dump(), "VideoProfitsMenu");
     const float left = profits->GetProfitsRemainingTime();
     EXPECT_GT(left, 1790.0f);
-    EXPECT_NE(Line(screen, "ProgressBar").find(fmt::format("slider={:.2f}", left / 21600.0f)), std::string::npos)
+    EXPECT_NE(VipLine(screen, "ProgressBar").find(fmt::format("slider={:.2f}", left / 21600.0f)), std::string::npos)
         << screen;
 
     // Near the limit a video fills the bar: the time is capped at six hours.
@@ -220,7 +220,7 @@ TEST_F(VipScenario, TheVideoProfitsButtonWaitsForTheTutorialThenTheScreenDoubles
     driver->Tap("VideoProfitsMenu/VideoButton");
     Run(31.0f);
     EXPECT_NEAR(profits->GetProfitsRemainingTime(), profits->GetProfitsLimitTime(), 5.0f) << "capped at the reward";
-    EXPECT_NE(Line(Block(Dump(), "VideoProfitsMenu"), "ProgressBar").find("slider=1.00"), std::string::npos)
+    EXPECT_NE(VipLine(Block(Dump(), "VideoProfitsMenu"), "ProgressBar").find("slider=1.00"), std::string::npos)
         << Block(Dump(), "VideoProfitsMenu");
 
     // Its shop button: the screen hides itself, then the shop opens, and no error is logged.
@@ -262,8 +262,8 @@ TEST_F(VipScenario, TheScreenHiddenAfterOneVisitorShowsTheNextOnlyItsOwnParts)
     Run(0.6f);
     std::string block = VipBlock();
     ASSERT_NE(block.find("menu(visible focus"), std::string::npos) << Dump();
-    EXPECT_NE(Line(block, "MoneyBody"), "") << block;
-    EXPECT_NE(Line(block, "MoneyHeader"), "") << block;
+    EXPECT_NE(VipLine(block, "MoneyBody"), "") << block;
+    EXPECT_NE(VipLine(block, "MoneyHeader"), "") << block;
 
     controller->HideMenu();
     Run(0.6f);
@@ -276,9 +276,9 @@ TEST_F(VipScenario, TheScreenHiddenAfterOneVisitorShowsTheNextOnlyItsOwnParts)
     Run(0.6f);
     block = VipBlock();
     ASSERT_NE(block.find("menu(visible focus"), std::string::npos) << Dump();
-    for (const char* shown : {"WaterBody", "WaterHeader"}) EXPECT_NE(Line(block, shown), "") << shown << "\n" << block;
+    for (const char* shown : {"WaterBody", "WaterHeader"}) EXPECT_NE(VipLine(block, shown), "") << shown << "\n" << block;
     for (const char* hidden : {"MoneyBody", "MoneyHeader", "SpeedBody", "SpeedHeader"})
-        EXPECT_EQ(Line(block, hidden), "") << hidden << "\n" << block;
+        EXPECT_EQ(VipLine(block, hidden), "") << hidden << "\n" << block;
     controller->HideMenu();
     Run(0.6f);
 }

@@ -11,7 +11,7 @@
 namespace ui {
 
 namespace {
-constexpr float kPressDuration = 0.2f;
+constexpr float kRepeatPressDuration = 0.2f;
 constexpr float kClickScale = 0.95f;
 constexpr float kClickFlashes = 2.0f;
 float Now() { return platform::engine::Time::Current().time(); }
@@ -39,7 +39,7 @@ bool ButtonRepeatable::IsClickable() const
 void ButtonRepeatable::StartClick()
 {
     _isPressedDown = true;
-    ShowClickDownAnimation(kPressDuration);
+    ShowClickDownAnimation(kRepeatPressDuration);
     if (!IsInteractable()) return;
     _timeLastClickFx = 0.0f;
     _clicksCount = 0;
@@ -49,7 +49,7 @@ void ButtonRepeatable::StartClick()
 void ButtonRepeatable::ReleaseClick()
 {
     StopScaleTweens();
-    ShowClickReleasedAnimation(kPressDuration);
+    ShowClickReleasedAnimation(kRepeatPressDuration);
     _isPressedDown = false;
 }
 

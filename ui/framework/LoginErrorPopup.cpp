@@ -12,8 +12,8 @@
 namespace ui {
 
 namespace {
-constexpr float kDuration = 0.2f;
-constexpr float kBounciness = 1.7f;
+constexpr float kPopupDuration = 0.2f;
+constexpr float kPopupBounciness = 1.7f;
 } // namespace
 
 void LoginErrorPopup::SetData(std::int32_t errorCode)
@@ -30,16 +30,16 @@ platform::tween::Sequence LoginErrorPopup::HideInternal() { return PopupHideSequ
 platform::tween::Sequence PopupShowSequence(platform::ui::CanvasGroup* popup, platform::ui::CanvasGroup* content)
 {
     auto sequence = platform::tween::TweenManager::Current().NewSequence();
-    if (popup) sequence.Append(UIAnimations::FadeIn(*popup, kDuration));
-    if (content) sequence.Join(UIAnimations::BouncyScaleIn(*content, kBounciness, kDuration));
+    if (popup) sequence.Append(UIAnimations::FadeIn(*popup, kPopupDuration));
+    if (content) sequence.Join(UIAnimations::BouncyScaleIn(*content, kPopupBounciness, kPopupDuration));
     return sequence;
 }
 
 platform::tween::Sequence PopupHideSequence(platform::ui::CanvasGroup* popup, platform::ui::CanvasGroup* content)
 {
     auto sequence = platform::tween::TweenManager::Current().NewSequence();
-    if (popup) sequence.Append(UIAnimations::FadeOut(*popup, kDuration));
-    if (content) sequence.Join(UIAnimations::BouncyScaleOut(*content, kBounciness, kDuration));
+    if (popup) sequence.Append(UIAnimations::FadeOut(*popup, kPopupDuration));
+    if (content) sequence.Join(UIAnimations::BouncyScaleOut(*content, kPopupBounciness, kPopupDuration));
     return sequence;
 }
 

@@ -8,14 +8,14 @@ namespace ui {
 using platform::tween::Sequence;
 
 namespace {
-constexpr float kDuration = 0.2f;
+constexpr float kSlideDuration = 0.2f;
 }
 
 Sequence SlideUpMenuAnimation::Show()
 {
     Sequence s = platform::tween::TweenManager::Current().NewSequence();
-    if (auto* content = _content.get()) s.Join(UIAnimations::AppearVertical(*content, _outPosY, _inPosY, kDuration));
-    if (auto* background = _background.get()) s.Join(UIAnimations::FadeIn(*background, kDuration));
+    if (auto* content = _content.get()) s.Join(UIAnimations::AppearVertical(*content, _outPosY, _inPosY, kSlideDuration));
+    if (auto* background = _background.get()) s.Join(UIAnimations::FadeIn(*background, kSlideDuration));
     return s;
 }
 
@@ -23,8 +23,8 @@ Sequence SlideUpMenuAnimation::Hide()
 {
     Sequence s = platform::tween::TweenManager::Current().NewSequence();
     if (auto* content = _content.get())
-        s.Join(UIAnimations::DisappearVertical(*content, _inPosY, _outPosY, kDuration));
-    if (auto* background = _background.get()) s.Join(UIAnimations::FadeOut(*background, kDuration));
+        s.Join(UIAnimations::DisappearVertical(*content, _inPosY, _outPosY, kSlideDuration));
+    if (auto* background = _background.get()) s.Join(UIAnimations::FadeOut(*background, kSlideDuration));
     return s;
 }
 

@@ -10,7 +10,7 @@ namespace ui {
 using platform::engine::Handle;
 
 namespace {
-constexpr float kDuration = 0.2f;
+constexpr float kTabDuration = 0.2f;
 }
 
 TabButton::TabButton(const TabButton& other)
@@ -73,13 +73,13 @@ void TabButton::Animate(platform::ui::CanvasGroup* shown, platform::ui::CanvasGr
     _sequence.AppendCallback([self] {
         if (auto* tab = self.get()) tab->_isTransitioning = true;
     });
-    if (shown) _sequence.Append(UIAnimations::FadeIn(*shown, kDuration));
-    if (hidden) _sequence.Join(UIAnimations::FadeOut(*hidden, kDuration));
+    if (shown) _sequence.Append(UIAnimations::FadeIn(*shown, kTabDuration));
+    if (hidden) _sequence.Join(UIAnimations::FadeOut(*hidden, kTabDuration));
     if (auto* area = _resizableArea.get()) {
         if (area->GetComponent<platform::ui::LayoutElement>())
-            _sequence.Join(UIAnimations::ResizeHorizontalLayout(*area, fromWidth, toWidth, kDuration));
+            _sequence.Join(UIAnimations::ResizeHorizontalLayout(*area, fromWidth, toWidth, kTabDuration));
         else
-            _sequence.Join(UIAnimations::ResizeHorizontal(*area, fromWidth, toWidth, kDuration));
+            _sequence.Join(UIAnimations::ResizeHorizontal(*area, fromWidth, toWidth, kTabDuration));
     }
     _sequence.AppendCallback([self] {
         if (auto* tab = self.get()) tab->_isTransitioning = false;
