@@ -5,7 +5,6 @@
 #include "localserver/ServerGameData.h"
 #include "localserver/UserStore.h"
 #include "platform/engine/Log.h"
-#include "server/calls/ErrorCodes.h"
 #include "server/gamedata/GameStaticModel.h"
 
 #include <algorithm>
@@ -280,12 +279,12 @@ RouteReply CreateClan(RouteContext& ctx, const ServerGameData& data)
     std::string clanId, name, description;
     Visuals visuals;
     if (TextField(ctx.data, "clanId", clanId) != Given::Valid || TextField(ctx.data, "name", name) != Given::Valid)
-        return RouteReply::Error(server::ErrorCodes::BadParameters);
+        return RouteReply::Error(kInvalidParameters);
     const Given descriptionGiven = TextField(ctx.data, "description", description);
     const Given visualsGiven = VisualsField(ctx.data, visuals);
-    if (descriptionGiven == Given::Invalid || visualsGiven == Given::Invalid) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (descriptionGiven == Given::Invalid || visualsGiven == Given::Invalid) return RouteReply::Error(kInvalidParameters);
 
-    if (!OwnClanId(clanId, ctx.userId) || ClanExists(ctx.db, clanId)) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!OwnClanId(clanId, ctx.userId) || ClanExists(ctx.db, clanId)) return RouteReply::Error(kInvalidParameters);
     if (ClanOf(ctx.db, ctx.userId) != kNoClan) return RouteReply::Error(kClanAlreadyMember);
     const auto* config = Config(data);
     const std::string resource = config ? config->clan_creation_resource : std::string();
@@ -299,7 +298,7 @@ RouteReply CreateClan(RouteContext& ctx, const ServerGameData& data)
     auto taken = ctx.db.Prepare("SELECT 1 FROM clans WHERE name_key = ?1");
     taken.Bind(1, AsciiLower(name));
     if (taken.Step()) return RouteReply::Error(kClanNameTaken);
-    if (CodePoints(description) > kDescriptionMax || !VisualsFit(visuals)) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (CodePoints(description) > kDescriptionMax || !VisualsFit(visuals)) return RouteReply::Error(kInvalidParameters);
 
     if (price > 0 && !UserStore::TrySpend(ctx.db, ctx.userId, resource, price)) return RouteReply::Error(kClanResourceShort);
     auto country = ctx.db.Prepare("SELECT country FROM users WHERE user_id = ?1");
@@ -325,7 +324,7 @@ RouteReply CreateClan(RouteContext& ctx, const ServerGameData& data)
 RouteReply JoinClan(RouteContext& ctx, const ServerGameData& data)
 {
     std::string clanId;
-    if (TextField(ctx.data, "clanId", clanId) != Given::Valid) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (TextField(ctx.data, "clanId", clanId) != Given::Valid) return RouteReply::Error(kInvalidParameters);
     if (ClanOf(ctx.db, ctx.userId) != kNoClan) return RouteReply::Error(kClanAlreadyMember);
     const std::int64_t now = ctx.server.NowSeconds();
     if (RemainingToJoin(ctx.db, ctx.userId, data, now) > 0) return RouteReply::Error(kClanWaitNotOver);
@@ -340,7 +339,7 @@ RouteReply JoinClan(RouteContext& ctx, const ServerGameData& data)
 RouteReply LeaveClan(RouteContext& ctx)
 {
     std::string clanId;
-    if (TextField(ctx.data, "clanId", clanId) != Given::Valid) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (TextField(ctx.data, "clanId", clanId) != Given::Valid) return RouteReply::Error(kInvalidParameters);
     if (clanId == kNoClan || ClanOf(ctx.db, ctx.userId) != clanId) return RouteReply::Error(kClanNotMember);
     RemoveMember(ctx.db, clanId, ctx.userId, "clan_leave_date", ctx.server.NowSeconds());
     return WithClans(ctx, {clanId}, true);
@@ -350,7 +349,7 @@ RouteReply KickPlayer(RouteContext& ctx)
 {
     std::string clanId, memberId;
     if (TextField(ctx.data, "clanId", clanId) != Given::Valid || TextField(ctx.data, "memberId", memberId) != Given::Valid)
-        return RouteReply::Error(server::ErrorCodes::BadParameters);
+        return RouteReply::Error(kInvalidParameters);
     if (clanId == kNoClan || ClanOf(ctx.db, ctx.userId) != clanId) return RouteReply::Error(kClanNotMember);
     if (Leader(ctx.db, clanId) != ctx.userId || memberId == ctx.userId) return RouteReply::Error(kClanNotLeader);
     if (ClanOf(ctx.db, memberId) != clanId) return RouteReply::Error(kClanNotMember);
@@ -361,7 +360,7 @@ RouteReply KickPlayer(RouteContext& ctx)
 RouteReply GetClanInfo(RouteContext& ctx)
 {
     std::string clanId;
-    if (TextField(ctx.data, "clanId", clanId) != Given::Valid) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (TextField(ctx.data, "clanId", clanId) != Given::Valid) return RouteReply::Error(kInvalidParameters);
     if (!ClanExists(ctx.db, clanId)) return RouteReply::Error(kClanUnknown);
     return WithClans(ctx, {clanId}, false);
 }
@@ -389,8 +388,8 @@ RouteReply Listed(RouteContext& ctx, Statement& rows)
 RouteReply FindClan(RouteContext& ctx, const ClanSettings& settings)
 {
     std::string text;
-    if (TextField(ctx.data, "fuzzyName", text) != Given::Valid) return RouteReply::Error(server::ErrorCodes::BadParameters);
-    if (text.empty() || CodePoints(text) > kFindTextMax) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (TextField(ctx.data, "fuzzyName", text) != Given::Valid) return RouteReply::Error(kInvalidParameters);
+    if (text.empty() || CodePoints(text) > kFindTextMax) return RouteReply::Error(kInvalidParameters);
     // The stored key is lower-cased ASCII, so the match ignores ASCII case whatever the pattern engine does.
     auto rows = ctx.db.Prepare("SELECT clan_id FROM clans WHERE name_key LIKE ?1 ESCAPE '\\' ORDER BY name_key, seq LIMIT ?2");
     rows.Bind(1, LikeContaining(AsciiLower(text))).Bind(2, static_cast<std::int64_t>(settings.findResults));
@@ -414,11 +413,11 @@ RouteReply UpdateClanVisuals(RouteContext& ctx)
     Visuals visuals;
     const Given descriptionGiven = TextField(ctx.data, "description", description);
     const Given visualsGiven = VisualsField(ctx.data, visuals);
-    if (descriptionGiven == Given::Invalid || visualsGiven == Given::Invalid) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (descriptionGiven == Given::Invalid || visualsGiven == Given::Invalid) return RouteReply::Error(kInvalidParameters);
     const std::string clanId = ClanOf(ctx.db, ctx.userId);
     if (clanId == kNoClan || !ClanExists(ctx.db, clanId)) return RouteReply::Error(kClanNotMember);
     if (Leader(ctx.db, clanId) != ctx.userId) return RouteReply::Error(kClanNotLeader);
-    if (CodePoints(description) > kDescriptionMax || !VisualsFit(visuals)) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (CodePoints(description) > kDescriptionMax || !VisualsFit(visuals)) return RouteReply::Error(kInvalidParameters);
     if (descriptionGiven == Given::Valid)
         ctx.db.Prepare("UPDATE clans SET description = ?2 WHERE clan_id = ?1").Bind(1, clanId).Bind(2, description).Run();
     if (visualsGiven == Given::Valid) WriteVisuals(ctx.db, clanId, visuals);

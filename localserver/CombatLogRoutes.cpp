@@ -3,7 +3,6 @@
 #include "localserver/LocalServer.h"
 #include "localserver/UserStore.h"
 #include "platform/engine/Log.h"
-#include "server/calls/ErrorCodes.h"
 
 namespace localserver {
 
@@ -17,7 +16,7 @@ RouteReply Refresh(RouteContext& ctx)
 {
     // The route's user check refuses another user's id; a missing one is refused here.
     auto user = ctx.data.find("id_user");
-    if (user == ctx.data.end() || !user->is_string()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (user == ctx.data.end() || !user->is_string()) return RouteReply::Error(kInvalidParameters);
     ordered_json entries = ordered_json::object();
     auto rows = ctx.db.Prepare("SELECT entry_id, record FROM combat_log WHERE user_id = ?1 "
                                "ORDER BY time DESC, seq DESC LIMIT ?2");

@@ -3,7 +3,6 @@
 #include "localserver/LocalServer.h"
 #include "localserver/UserStore.h"
 #include "platform/engine/Log.h"
-#include "server/calls/ErrorCodes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -95,7 +94,7 @@ ordered_json PlayerReply(RouteContext& ctx)
 RouteReply CheckLink(RouteContext& ctx)
 {
     const std::string socialId = GameText(ctx.data, "id");
-    if (socialId.empty()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (socialId.empty()) return RouteReply::Error(kInvalidParameters);
     const std::string network = HasText(ctx.data, "socialNetwork") ? GameText(ctx.data, "socialNetwork") : kDefaultSocialNetwork;
     const auto owner = UserStore::LinkedUser(ctx.db, network, socialId);
     RouteReply reply;
@@ -115,7 +114,7 @@ RouteReply UpdateLink(RouteContext& ctx)
     link.realName = GameText(ctx.data, "realName");
     link.email = GameText(ctx.data, "email");
     link.extra = GameText(ctx.data, "extra");
-    if (link.socialId.empty() || link.network.empty()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (link.socialId.empty() || link.network.empty()) return RouteReply::Error(kInvalidParameters);
     // A platform id is not proof of the account: "forceOverride" never moves a link held by another user.
     if (auto owner = UserStore::LinkedUser(ctx.db, link.network, link.socialId); owner && *owner != ctx.userId)
         return RouteReply::Error(kSocialNetworkLinkedToAnother);
@@ -139,7 +138,7 @@ RouteReply ProgressSet(RouteContext& ctx)
     const std::string chapter = GameText(ctx.data, "chapter");
     auto level = ctx.data.find("current_level");
     if (chapter.empty() || level == ctx.data.end() || !level->is_number_integer())
-        return RouteReply::Error(server::ErrorCodes::BadParameters);
+        return RouteReply::Error(kInvalidParameters);
     ordered_json progress = UserStore::Progress(ctx.db, ctx.userId);
     if (!progress.is_object()) progress = ordered_json::object();
     progress[chapter] = ordered_json{{"id", chapter}, {"currentLevel", level->get<long long>()}};

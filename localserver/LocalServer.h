@@ -2,6 +2,7 @@
 
 #include "localserver/Database.h"
 #include "localserver/SessionService.h"
+#include "server/calls/ErrorCodes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,9 @@ struct RouteContext {
     Database& db;
     LocalServer& server;
 };
+
+// The error code of a request whose fields are missing or malformed.
+inline constexpr int kInvalidParameters = server::ErrorCodes::BadParameters;
 
 // A handler's answer: result 1 with errorCode 99 by default, plus the route's own reply keys.
 struct RouteReply {

@@ -42,7 +42,7 @@ void StoreOnce(RouteContext& ctx, const std::string& key, ordered_json record)
 RouteReply Reach(RouteContext& ctx)
 {
     const auto goal = OptionalText(ctx.data, "goal_id");
-    if (!goal || goal->empty()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!goal || goal->empty()) return RouteReply::Error(kInvalidParameters);
     const auto dimension = OptionalText(ctx.data, "dimension");
     const auto variant = OptionalText(ctx.data, "variant");
     ordered_json record{{"goal_id", *goal}};
@@ -60,7 +60,7 @@ RouteReply SetupDimension(RouteContext& ctx)
 {
     const auto dimension = OptionalText(ctx.data, "dimension");
     const auto variant = OptionalText(ctx.data, "variant");
-    if (!dimension || dimension->empty() || !variant) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!dimension || dimension->empty() || !variant) return RouteReply::Error(kInvalidParameters);
     StoreOnce(ctx, "dimension|" + *dimension, ordered_json{{"dimension", *dimension}, {"variant", *variant}});
     return RouteReply{};
 }
@@ -139,7 +139,7 @@ RouteReply LaunchSpin(RouteContext& ctx, ServerGameData& data, const std::string
 RouteReply Spin(RouteContext& ctx, ServerGameData& data)
 {
     const auto spinId = IdParameter(ctx.data, "spin");
-    if (!spinId) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!spinId) return RouteReply::Error(kInvalidParameters);
     // The checks, the charge and the records are one step: a refusal or a failure changes nothing.
     return ctx.db.Transaction([&] { return LaunchSpin(ctx, data, *spinId); });
 }

@@ -5,7 +5,6 @@
 #include "localserver/ServerGameData.h"
 #include "localserver/UserStore.h"
 #include "platform/engine/Log.h"
-#include "server/calls/ErrorCodes.h"
 #include "server/gamedata/GameStaticModel.h"
 #include "server/gamedata/QuestEnums.h"
 
@@ -218,7 +217,7 @@ RouteReply Claim(RouteContext& ctx, ServerGameData& data)
     bool ok = true;
     const std::string groupId = QuestText(ctx.data, "quest_group", ok);
     const std::string questId = QuestText(ctx.data, "quest_id", ok);
-    if (!ok) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!ok) return RouteReply::Error(kInvalidParameters);
     auto group = GroupRecord(ctx.db, ctx.userId, groupId);
     std::string questGroup;
     auto quest = QuestRecord(ctx.db, ctx.userId, questId, &questGroup);

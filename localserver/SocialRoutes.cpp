@@ -5,7 +5,6 @@
 #include "localserver/ServerGameData.h"
 #include "localserver/UserStore.h"
 #include "platform/engine/Log.h"
-#include "server/calls/ErrorCodes.h"
 #include "server/gamedata/GameStaticModel.h"
 
 #include <fstream>
@@ -189,7 +188,7 @@ std::optional<ordered_json> OwnMessage(RouteContext& ctx, const std::string& mes
 RouteReply InboxClaim(RouteContext& ctx)
 {
     auto messageId = TextParameter(ctx.data, "message_id");
-    if (!messageId) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!messageId) return RouteReply::Error(kInvalidParameters);
     const std::int64_t now = ctx.server.NowSeconds();
     auto message = OwnMessage(ctx, *messageId, now);
     if (!message) return RouteReply::Error(kInboxUnknownMessage);
@@ -216,7 +215,7 @@ RouteReply InboxClaim(RouteContext& ctx)
 RouteReply InboxDelete(RouteContext& ctx)
 {
     auto messageId = TextParameter(ctx.data, "message_id");
-    if (!messageId) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!messageId) return RouteReply::Error(kInvalidParameters);
     const std::int64_t now = ctx.server.NowSeconds();
     auto stmt = ctx.db.Prepare("SELECT 1 FROM inbox_messages WHERE user_id = ?1 AND message_id = ?2");
     stmt.Bind(1, ctx.userId).Bind(2, *messageId);
@@ -244,7 +243,7 @@ std::optional<Target> NamedUser(RouteContext& ctx)
 RouteReply FriendsInvite(RouteContext& ctx, const SocialSettings& settings)
 {
     auto target = NamedUser(ctx);
-    if (!target) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!target) return RouteReply::Error(kInvalidParameters);
     if (target->id.empty() || target->id == ctx.userId) return RouteReply::Error(kFriendUnknownUser);
     const std::int64_t now = ctx.server.NowSeconds();
     if (AreFriends(ctx.db, ctx.userId, target->id)) return RouteReply::Error(kFriendAlready);
@@ -275,7 +274,7 @@ std::optional<RouteReply> CheckRequest(RouteContext& ctx, std::optional<Target>&
 {
     from = NamedUser(ctx);
     auto id = TextParameter(ctx.data, "message_id");
-    if (!from || !id) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!from || !id) return RouteReply::Error(kInvalidParameters);
     messageId = *id;
     if (from->id.empty() || !HasRequest(ctx.db, ctx.userId, from->id, ctx.server.NowSeconds(), &messageId))
         return RouteReply::Error(kFriendNoRequest);
@@ -319,10 +318,10 @@ RouteReply FriendsCancel(RouteContext& ctx)
 RouteReply FriendsDelete(RouteContext& ctx)
 {
     auto nicks = ctx.data.find("nicks");
-    if (nicks == ctx.data.end() || !nicks->is_array()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (nicks == ctx.data.end() || !nicks->is_array()) return RouteReply::Error(kInvalidParameters);
     std::vector<std::string> ids;
     for (const auto& nick : *nicks) {
-        if (!nick.is_string()) return RouteReply::Error(server::ErrorCodes::BadParameters);
+        if (!nick.is_string()) return RouteReply::Error(kInvalidParameters);
         auto id = UserByNick(ctx.db, nick.get<std::string>());
         if (!id || !AreFriends(ctx.db, ctx.userId, *id)) return RouteReply::Error(kFriendNotFriend);
         ids.push_back(*id);
@@ -345,7 +344,7 @@ RouteReply FriendsRefresh(RouteContext& ctx, const SocialSettings& settings)
 RouteReply FriendsSendGift(RouteContext& ctx, const ServerGameData& data)
 {
     auto target = NamedUser(ctx);
-    if (!target) return RouteReply::Error(server::ErrorCodes::BadParameters);
+    if (!target) return RouteReply::Error(kInvalidParameters);
     if (target->id.empty() || !AreFriends(ctx.db, ctx.userId, target->id)) return RouteReply::Error(kFriendNotFriend);
     const std::int64_t now = ctx.server.NowSeconds();
     auto gifted = ctx.db.Prepare("SELECT 1 FROM gifts_sent WHERE user_id = ?1 AND friend_id = ?2 AND day = ?3");

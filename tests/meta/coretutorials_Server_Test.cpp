@@ -33,7 +33,7 @@ const char* kGraph = R"({"startState": "W", "states": [
 
 TEST(CoreTutorialsOnTheServer, FinishingStoresCompletionAndALaterLoginKeepsItFromStartingAgain)
 {
-    playerstest::World world(std::string(FIRE_TEST_DIR) + "/coresystems/fixtures/framework", playerstest::kStart);
+    playerstest::World world(playerstest::kFixture, playerstest::kStart);
     auto a = world.Player("a", "al", 3);
     auto b = world.Player("b", "bo", 3);
     const auto dir = std::filesystem::path(a->folder) / "graphs";
