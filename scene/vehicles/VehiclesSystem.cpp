@@ -1,5 +1,7 @@
 #include "scene/vehicles/VehiclesSystem.h"
 
+#include <algorithm>
+
 #include "kernel/assertions/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "scene/vehicles/VehicleTypeName.h"
@@ -34,7 +36,15 @@ void VehiclesSystem::Dispose()
 
 void VehiclesSystem::Tick(float deltaTime)
 {
-    for (auto& [id, vehicle] : _vehicles) vehicle->Tick(deltaTime);
+    // Vehicles made during the tick have the highest ids and are ticked in the same pass.
+    _inTick = true;
+    for (size_t i = 0; i < _ticking.size(); ++i)
+        if (VehicleController* vehicle = _ticking[i].vehicle) vehicle->Tick(deltaTime);
+    _inTick = false;
+    if (_blanked) {
+        std::erase_if(_ticking, [](const TickEntry& e) { return e.vehicle == nullptr; });
+        _blanked = false;
+    }
 }
 
 std::shared_ptr<VehicleController> VehiclesSystem::CreateVehicle(eVehicleType type, const Maker& maker)
@@ -56,6 +66,7 @@ std::shared_ptr<VehicleController> VehiclesSystem::CreateVehicle(eVehicleType ty
         return nullptr;
     }
     _vehicles.emplace(id, vehicle);
+    _ticking.push_back(TickEntry{id, vehicle.get()});
     view->gameObject()->SetName(VehicleTypeName(type) + "_" + std::to_string(id));
     vehicle->BindView(view);
     return vehicle;
@@ -71,6 +82,16 @@ bool VehiclesSystem::Remove(int id)
     if (_pool && view) _pool->Despawn(view);
     vehicle->Dispose();
     _vehicles.erase(id);
+    auto entry = std::lower_bound(_ticking.begin(), _ticking.end(), id,
+                                  [](const TickEntry& e, int key) { return e.id < key; });
+    if (entry != _ticking.end() && entry->id == id) {
+        if (_inTick) {
+            entry->vehicle = nullptr;
+            _blanked = true;
+        } else {
+            _ticking.erase(entry);
+        }
+    }
     return true;
 }
 

@@ -34,6 +34,15 @@ protected:
 
 private:
     std::map<int, std::shared_ptr<VehicleController>> _vehicles;
+    // The same vehicles in id order as a flat list, so the tick walks no tree nodes. A vehicle
+    // removed during the tick leaves a blank entry until the tick ends.
+    struct TickEntry {
+        int id;
+        VehicleController* vehicle;
+    };
+    std::vector<TickEntry> _ticking;
+    bool _inTick = false;
+    bool _blanked = false;
     std::shared_ptr<IVehiclesPool> _pool;
     std::weak_ptr<platform::di::Container> _container;
     int _lastId = 0;

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Animator.h"
@@ -71,6 +73,58 @@ protected:
         return folder;
     }
 };
+
+// Counts its ticks; a test may give it one thing to do during its next tick.
+class TickProbe : public scene::VehicleController {
+public:
+    using scene::VehicleController::VehicleController;
+    int ticks = 0;
+    std::function<void()> duringTick;
+
+protected:
+    void TickInternal(float) override
+    {
+        ++ticks;
+        if (auto act = std::exchange(duringTick, nullptr)) act();
+    }
+};
+
+TEST_F(Vehicles, ATickMayMakeAndRemoveVehiclesAndThePassSeesTheListAsItStandsNow)
+{
+    enum class Act { RemoveNext, RemoveSelf, MakeOne };
+    // The ticks of the three vehicles (and of the one made) after two ticks of the system, the
+    // first vehicle acting during its first tick.
+    struct Case {
+        const char* name;
+        Act act;
+        std::vector<int> ticks;
+    } cases[] = {
+        {"removes the next", Act::RemoveNext, {2, 0, 2}},
+        {"removes itself", Act::RemoveSelf, {1, 2, 2}},
+        {"makes one, ticked in the same pass", Act::MakeOne, {2, 2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::shared_ptr<TickProbe>> v;
+        for (int i = 0; i < 3; ++i) v.push_back(system->Create<TickProbe>(eVehicleType::Truck));
+        ASSERT_TRUE(v[0] && v[1] && v[2]) << c.name;
+        std::shared_ptr<TickProbe> made;
+        switch (c.act) {
+        case Act::RemoveNext: v[0]->duringTick = [&] { system->Remove(v[1]->model().id()); }; break;
+        case Act::RemoveSelf: v[0]->duringTick = [&] { system->Remove(v[0]->model().id()); }; break;
+        case Act::MakeOne: v[0]->duringTick = [&] { made = system->Create<TickProbe>(eVehicleType::Truck); }; break;
+        }
+        system->Tick(0.1f);
+        system->Tick(0.1f);
+        std::vector<int> ticks;
+        for (const auto& p : v) ticks.push_back(p->ticks);
+        if (made) ticks.push_back(made->ticks);
+        EXPECT_EQ(ticks, c.ticks) << c.name;
+        const int expected = static_cast<int>(c.ticks.size()) - (c.act == Act::MakeOne ? 0 : 1);
+        EXPECT_EQ(static_cast<int>(system->FindAll({}).size()), expected) << c.name;
+        for (const auto& p : v) system->Remove(p->model().id());
+        if (made) system->Remove(made->model().id());
+    }
+}
 
 TEST_F(Vehicles, IdsCountUpAndAreNeverReused)
 {
