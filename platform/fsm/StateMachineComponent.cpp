@@ -43,6 +43,9 @@ void StateMachineComponent::OnDisable() {
 }
 
 void StateMachineComponent::Update() {
+    // Most machines of a city are stepped by their hosts: the component's own flag (which the
+    // machine was given) turns them away without a read of the machine.
+    if (manualUpdate) return;
     if (machine_ && !machine_->ManualUpdate() && machine_->IsRunning()) machine_->Update();
 }
 
