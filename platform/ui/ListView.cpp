@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
@@ -60,7 +61,9 @@ void ListView::SetScrollOffset(float offset)
     if (axis == 1) p.y += delta;
     else p.x -= delta;
     content->SetAnchoredPosition(p);
-    RefreshVisible(false);
+    // The reads above laid the canvas out, and the move changed no size: the fields tell where the
+    // content is without another pass, which the frame runs once for the cells as well.
+    RefreshVisible(false, true);
 }
 
 void ListView::ReloadData()
@@ -105,6 +108,7 @@ void ListView::ReloadData()
     active_.clear();
     loaded_ = true;
     RefreshVisible(true);
+    DeactivateParked();
 }
 
 ListView::Cell ListView::CellOf(ListCellView* view)
@@ -116,16 +120,28 @@ void ListView::Recycle(const Cell& cell)
 {
     if (!cell.alive()) return;
     cell.view->active = false;
-    if (GameObject* go = cell.component.get()->gameObject()) go->SetActive(false);
+    // Its object stays on until the refresh is over: a row entering in the same refresh mostly takes
+    // it straight back, and switching it off and on would remake its part of the layout for nothing.
+    parked_ = true;
     const bool known = std::any_of(recycled_.begin(), recycled_.end(),
                                    [&](const Cell& c) { return c.view == cell.view; });
     if (!known) recycled_.push_back(cell);
 }
 
+void ListView::DeactivateParked()
+{
+    if (!parked_) return;
+    parked_ = false;
+    for (const Cell& c : recycled_)
+        if (c.alive() && !c.view->active)
+            if (GameObject* go = c.component.get()->gameObject(); go && go->activeSelf()) go->SetActive(false);
+}
+
 ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTemplate)
 {
-    // Cells made from a template remember its path, which is how a recycled one is matched.
-    for (size_t i = 0; i < recycled_.size(); ++i) {
+    // Cells made from a template remember its path, which is how a recycled one is matched. The last
+    // one recycled goes out first: it is the one still switched on during a refresh.
+    for (size_t i = recycled_.size(); i-- > 0;) {
         Cell& c = recycled_[i];
         if (!c.alive()) continue;
         if (!c.view->active && c.view->cellIdentifier == cellTemplate.path) {
@@ -193,7 +209,7 @@ void ListView::Place(const Cell& cell, int dataIndex)
     rect.MarkMoved();
 }
 
-void ListView::RefreshVisible(bool force)
+void ListView::RefreshVisible(bool force, bool asIs)
 {
     if (!loaded_ || !dataSource_) return;
     // Polled every frame: the scroll rect, its view and the content's bounds are looked up once.
@@ -202,8 +218,22 @@ void ListView::RefreshVisible(bool force)
     float offset = 0.0f;
     float view = 0.0f;
     if (RectTransform* viewRect = scroll->viewRect()) {
-        const Rect bounds = scroll->ContentBoundsInView();
-        const Rect v = viewRect->rect();
+        // As the scroll rect works the bounds out for content straight under the view, unturned and
+        // unscaled, from the fields as they are.
+        RectTransform* c = scroll->content.get();
+        const platform::engine::Transform* ct = c->transform();
+        const bool plain = asIs && ct->parent() == viewRect->transform() && ct->localRotation() == glm::quat(1, 0, 0, 0) &&
+                           ct->localScale().x == 1.0f && ct->localScale().y == 1.0f;
+        Rect bounds;
+        Rect v;
+        if (plain) {
+            const Rect r = c->RectAsIs();
+            bounds = Rect(c->LocalPositionFromRect() + r.min(), r.size());
+            v = viewRect->RectAsIs();
+        } else {
+            bounds = scroll->ContentBoundsInView();
+            v = viewRect->rect();
+        }
         const int axis = AxisOf(*scroll);
         offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
         view = v.size()[axis];
@@ -225,11 +255,19 @@ void ListView::RefreshVisible(bool force)
 
     // Cells that left go back to the pool; the rest stay where they are.
     incoming_.clear();
+    bool changed = false;
     for (const Cell& c : active_) {
-        if (!c.alive()) continue;
+        if (!c.alive()) {
+            changed = true;
+            continue;
+        }
         const int d = c.view->dataIndex;
-        if (d < first || d > last) Recycle(c);
-        else incoming_.push_back(c);
+        if (d < first || d > last) {
+            Recycle(c);
+            changed = true;
+        } else {
+            incoming_.push_back(c);
+        }
     }
     active_.swap(incoming_);
     incoming_.clear();
@@ -250,11 +288,14 @@ void ListView::RefreshVisible(bool force)
                             recycled_.end());
             Place(cell, d);
             incoming_.push_back(cell);
+            changed = true;
         }
     }
     active_.swap(incoming_);
     incoming_.clear();
-    KeepDataOrder();
+    // The same cells keep the order they were given.
+    if (changed) KeepDataOrder();
+    DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
 }

@@ -93,7 +93,9 @@ private:
     ScrollRect* Scroll() const;
     int AxisOf(const ScrollRect& scroll) const;
     float ViewLength() const;
-    void RefreshVisible(bool force);
+    // `asIs`: the canvas is laid out but for the content's own move, so the rects' fields are read as
+    // they are.
+    void RefreshVisible(bool force, bool asIs = false);
     struct Cell {
         platform::engine::Handle<platform::engine::Component> component;
         ListCellView* view = nullptr;
@@ -102,6 +104,8 @@ private:
     static Cell CellOf(ListCellView* view);
     void Place(const Cell& cell, int dataIndex);
     void Recycle(const Cell& cell);
+    // Switches off the recycled cells no row took back.
+    void DeactivateParked();
     RectTransform* Content() const;
     void KeepDataOrder();
 
@@ -120,6 +124,7 @@ private:
     int last_ = -1;
     bool loaded_ = false;
     bool reported_ = false;
+    bool parked_ = false;
 };
 
 } // namespace platform::ui
