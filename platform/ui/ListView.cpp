@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TypeTest.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace platform::ui {
 
@@ -28,13 +29,6 @@ RectTransform* ListView::Content() const
     return scroll ? scroll->content.get() : nullptr;
 }
 
-float ListView::ViewLength() const
-{
-    ScrollRect* scroll = Scroll();
-    RectTransform* view = scroll ? scroll->viewRect() : nullptr;
-    return view ? view->rect().size()[AxisOf(*scroll)] : 0.0f;
-}
-
 float ListView::ScrollOffset() const
 {
     ScrollRect* scroll = Scroll();
@@ -48,21 +42,58 @@ float ListView::ScrollOffset() const
     return v.min().x - bounds.min().x;
 }
 
+bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
+{
+    RectTransform* viewRect = scroll.viewRect();
+    RectTransform* c = scroll.content.get();
+    if (!viewRect || !c) return false;
+    const platform::engine::Transform* ct = c->transform();
+    const Rect v = viewRect->RectAsIs();
+    Rect bounds;
+    if (ct->parent() == viewRect->transform() && ct->localRotation() == glm::quat(1, 0, 0, 0) &&
+        ct->localScale().x == 1.0f && ct->localScale().y == 1.0f) {
+        // Content straight under the view, unturned and unscaled, as the scroll rect and the layout
+        // work it out (so to the same bits), with the view's rect looked up once.
+        const glm::vec2 span = v.size() * (c->anchorMax() - c->anchorMin());
+        const glm::vec2 size = span + c->sizeDelta();
+        const glm::vec2 at = v.min() + v.size() * c->anchorMin() + span * c->pivot() + c->anchoredPosition();
+        bounds = Rect(at - c->pivot() * size, size);
+        total = size[axis];
+    } else {
+        bounds = scroll.ContentBoundsInView();
+        total = c->RectAsIs().size()[axis];
+    }
+    // Vertically the start is the top: how far the content's top rose above the view's.
+    offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
+    view = v.size()[axis];
+    return true;
+}
+
+void ListView::EnsureLaidOut(const RectTransform& content)
+{
+    if (UiRuntime::InPass()) return;
+    if (UiRuntime* runtime = UiRuntime::TryCurrent()) runtime->EnsureLaidOut(content.transform());
+}
+
 void ListView::SetScrollOffset(float offset)
 {
     ScrollRect* scroll = Scroll();
-    RectTransform* content = Content();
-    if (!scroll || !content) return;
+    RectTransform* content = scroll ? scroll->content.get() : nullptr;
+    if (!content) return;
+    EnsureLaidOut(*content);
     const int axis = AxisOf(*scroll);
-    const float total = content->rect().size()[axis];
-    const float range = std::max(0.0f, total - ViewLength());
-    const float delta = std::clamp(offset, 0.0f, range) - ScrollOffset();
+    float now = 0.0f;
+    float view = 0.0f;
+    float total = 0.0f;
+    if (!Measure(*scroll, axis, now, view, total)) total = content->RectAsIs().size()[axis];
+    const float range = std::max(0.0f, total - view);
+    const float delta = std::clamp(offset, 0.0f, range) - now;
     glm::vec2 p = content->anchoredPosition();
     if (axis == 1) p.y += delta;
     else p.x -= delta;
     content->SetAnchoredPosition(p);
-    // The reads above laid the canvas out, and the move changed no size: the fields tell where the
-    // content is without another pass, which the frame runs once for the cells as well.
+    // The canvas was laid out, and the move changed no size: the fields tell where the content is
+    // without another pass, which the frame runs once for the cells as well.
     RefreshVisible(false, true);
 }
 
@@ -215,29 +246,11 @@ void ListView::RefreshVisible(bool force, bool asIs)
     // Polled every frame: the scroll rect, its view and the content's bounds are looked up once.
     ScrollRect* scroll = Scroll();
     if (!scroll || !scroll->content.get()) return;
+    if (!asIs) EnsureLaidOut(*scroll->content.get());
     float offset = 0.0f;
     float view = 0.0f;
-    if (RectTransform* viewRect = scroll->viewRect()) {
-        // As the scroll rect works the bounds out for content straight under the view, unturned and
-        // unscaled, from the fields as they are.
-        RectTransform* c = scroll->content.get();
-        const platform::engine::Transform* ct = c->transform();
-        const bool plain = asIs && ct->parent() == viewRect->transform() && ct->localRotation() == glm::quat(1, 0, 0, 0) &&
-                           ct->localScale().x == 1.0f && ct->localScale().y == 1.0f;
-        Rect bounds;
-        Rect v;
-        if (plain) {
-            const Rect r = c->RectAsIs();
-            bounds = Rect(c->LocalPositionFromRect() + r.min(), r.size());
-            v = viewRect->RectAsIs();
-        } else {
-            bounds = scroll->ContentBoundsInView();
-            v = viewRect->rect();
-        }
-        const int axis = AxisOf(*scroll);
-        offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
-        view = v.size()[axis];
-    }
+    float total = 0.0f;
+    if (!Measure(*scroll, AxisOf(*scroll), offset, view, total)) offset = view = 0.0f;
     if (!force && offset == lastOffset_ && view == lastView_) return;
     lastOffset_ = offset;
     lastView_ = view;

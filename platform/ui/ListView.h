@@ -92,10 +92,13 @@ public:
 private:
     ScrollRect* Scroll() const;
     int AxisOf(const ScrollRect& scroll) const;
-    float ViewLength() const;
     // `asIs`: the canvas is laid out but for the content's own move, so the rects' fields are read as
     // they are.
     void RefreshVisible(bool force, bool asIs = false);
+    // The content's offset from the view's start along `axis`, the view's length and the content's,
+    // from the rects' fields as they are; false without a view or content.
+    bool Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
+    static void EnsureLaidOut(const RectTransform& content);
     struct Cell {
         platform::engine::Handle<platform::engine::Component> component;
         ListCellView* view = nullptr;
