@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TypeTest.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace platform::ui {
 
@@ -27,13 +29,6 @@ RectTransform* ListView::Content() const
     return scroll ? scroll->content.get() : nullptr;
 }
 
-float ListView::ViewLength() const
-{
-    ScrollRect* scroll = Scroll();
-    RectTransform* view = scroll ? scroll->viewRect() : nullptr;
-    return view ? view->rect().size()[AxisOf(*scroll)] : 0.0f;
-}
-
 float ListView::ScrollOffset() const
 {
     ScrollRect* scroll = Scroll();
@@ -47,20 +42,59 @@ float ListView::ScrollOffset() const
     return v.min().x - bounds.min().x;
 }
 
+bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
+{
+    RectTransform* viewRect = scroll.viewRect();
+    RectTransform* c = scroll.content.get();
+    if (!viewRect || !c) return false;
+    const platform::engine::Transform* ct = c->transform();
+    const Rect v = viewRect->RectAsIs();
+    Rect bounds;
+    if (ct->parent() == viewRect->transform() && ct->localRotation() == glm::quat(1, 0, 0, 0) &&
+        ct->localScale().x == 1.0f && ct->localScale().y == 1.0f) {
+        // Content straight under the view, unturned and unscaled, as the scroll rect and the layout
+        // work it out (so to the same bits), with the view's rect looked up once.
+        const glm::vec2 span = v.size() * (c->anchorMax() - c->anchorMin());
+        const glm::vec2 size = span + c->sizeDelta();
+        const glm::vec2 at = v.min() + v.size() * c->anchorMin() + span * c->pivot() + c->anchoredPosition();
+        bounds = Rect(at - c->pivot() * size, size);
+        total = size[axis];
+    } else {
+        bounds = scroll.ContentBoundsInView();
+        total = c->RectAsIs().size()[axis];
+    }
+    // Vertically the start is the top: how far the content's top rose above the view's.
+    offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
+    view = v.size()[axis];
+    return true;
+}
+
+void ListView::EnsureLaidOut(const RectTransform& content)
+{
+    if (UiRuntime::InPass()) return;
+    if (UiRuntime* runtime = UiRuntime::TryCurrent()) runtime->EnsureLaidOut(content.transform());
+}
+
 void ListView::SetScrollOffset(float offset)
 {
     ScrollRect* scroll = Scroll();
-    RectTransform* content = Content();
-    if (!scroll || !content) return;
+    RectTransform* content = scroll ? scroll->content.get() : nullptr;
+    if (!content) return;
+    EnsureLaidOut(*content);
     const int axis = AxisOf(*scroll);
-    const float total = content->rect().size()[axis];
-    const float range = std::max(0.0f, total - ViewLength());
-    const float delta = std::clamp(offset, 0.0f, range) - ScrollOffset();
+    float now = 0.0f;
+    float view = 0.0f;
+    float total = 0.0f;
+    if (!Measure(*scroll, axis, now, view, total)) total = content->RectAsIs().size()[axis];
+    const float range = std::max(0.0f, total - view);
+    const float delta = std::clamp(offset, 0.0f, range) - now;
     glm::vec2 p = content->anchoredPosition();
     if (axis == 1) p.y += delta;
     else p.x -= delta;
     content->SetAnchoredPosition(p);
-    RefreshVisible(false);
+    // The canvas was laid out, and the move changed no size: the fields tell where the content is
+    // without another pass, which the frame runs once for the cells as well.
+    RefreshVisible(false, true);
 }
 
 void ListView::ReloadData()
@@ -105,6 +139,7 @@ void ListView::ReloadData()
     active_.clear();
     loaded_ = true;
     RefreshVisible(true);
+    DeactivateParked();
 }
 
 ListView::Cell ListView::CellOf(ListCellView* view)
@@ -116,16 +151,28 @@ void ListView::Recycle(const Cell& cell)
 {
     if (!cell.alive()) return;
     cell.view->active = false;
-    if (GameObject* go = cell.component.get()->gameObject()) go->SetActive(false);
+    // Its object stays on until the refresh is over: a row entering in the same refresh mostly takes
+    // it straight back, and switching it off and on would remake its part of the layout for nothing.
+    parked_ = true;
     const bool known = std::any_of(recycled_.begin(), recycled_.end(),
                                    [&](const Cell& c) { return c.view == cell.view; });
     if (!known) recycled_.push_back(cell);
 }
 
+void ListView::DeactivateParked()
+{
+    if (!parked_) return;
+    parked_ = false;
+    for (const Cell& c : recycled_)
+        if (c.alive() && !c.view->active)
+            if (GameObject* go = c.component.get()->gameObject(); go && go->activeSelf()) go->SetActive(false);
+}
+
 ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTemplate)
 {
-    // Cells made from a template remember its path, which is how a recycled one is matched.
-    for (size_t i = 0; i < recycled_.size(); ++i) {
+    // Cells made from a template remember its path, which is how a recycled one is matched. The last
+    // one recycled goes out first: it is the one still switched on during a refresh.
+    for (size_t i = recycled_.size(); i-- > 0;) {
         Cell& c = recycled_[i];
         if (!c.alive()) continue;
         if (!c.view->active && c.view->cellIdentifier == cellTemplate.path) {
@@ -193,21 +240,17 @@ void ListView::Place(const Cell& cell, int dataIndex)
     rect.MarkMoved();
 }
 
-void ListView::RefreshVisible(bool force)
+void ListView::RefreshVisible(bool force, bool asIs)
 {
     if (!loaded_ || !dataSource_) return;
     // Polled every frame: the scroll rect, its view and the content's bounds are looked up once.
     ScrollRect* scroll = Scroll();
     if (!scroll || !scroll->content.get()) return;
+    if (!asIs) EnsureLaidOut(*scroll->content.get());
     float offset = 0.0f;
     float view = 0.0f;
-    if (RectTransform* viewRect = scroll->viewRect()) {
-        const Rect bounds = scroll->ContentBoundsInView();
-        const Rect v = viewRect->rect();
-        const int axis = AxisOf(*scroll);
-        offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
-        view = v.size()[axis];
-    }
+    float total = 0.0f;
+    if (!Measure(*scroll, AxisOf(*scroll), offset, view, total)) offset = view = 0.0f;
     if (!force && offset == lastOffset_ && view == lastView_) return;
     lastOffset_ = offset;
     lastView_ = view;
@@ -225,11 +268,19 @@ void ListView::RefreshVisible(bool force)
 
     // Cells that left go back to the pool; the rest stay where they are.
     incoming_.clear();
+    bool changed = false;
     for (const Cell& c : active_) {
-        if (!c.alive()) continue;
+        if (!c.alive()) {
+            changed = true;
+            continue;
+        }
         const int d = c.view->dataIndex;
-        if (d < first || d > last) Recycle(c);
-        else incoming_.push_back(c);
+        if (d < first || d > last) {
+            Recycle(c);
+            changed = true;
+        } else {
+            incoming_.push_back(c);
+        }
     }
     active_.swap(incoming_);
     incoming_.clear();
@@ -250,11 +301,14 @@ void ListView::RefreshVisible(bool force)
                             recycled_.end());
             Place(cell, d);
             incoming_.push_back(cell);
+            changed = true;
         }
     }
     active_.swap(incoming_);
     incoming_.clear();
-    KeepDataOrder();
+    // The same cells keep the order they were given.
+    if (changed) KeepDataOrder();
+    DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
 }

@@ -92,8 +92,13 @@ public:
 private:
     ScrollRect* Scroll() const;
     int AxisOf(const ScrollRect& scroll) const;
-    float ViewLength() const;
-    void RefreshVisible(bool force);
+    // `asIs`: the canvas is laid out but for the content's own move, so the rects' fields are read as
+    // they are.
+    void RefreshVisible(bool force, bool asIs = false);
+    // The content's offset from the view's start along `axis`, the view's length and the content's,
+    // from the rects' fields as they are; false without a view or content.
+    bool Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
+    static void EnsureLaidOut(const RectTransform& content);
     struct Cell {
         platform::engine::Handle<platform::engine::Component> component;
         ListCellView* view = nullptr;
@@ -102,6 +107,8 @@ private:
     static Cell CellOf(ListCellView* view);
     void Place(const Cell& cell, int dataIndex);
     void Recycle(const Cell& cell);
+    // Switches off the recycled cells no row took back.
+    void DeactivateParked();
     RectTransform* Content() const;
     void KeepDataOrder();
 
@@ -120,6 +127,7 @@ private:
     int last_ = -1;
     bool loaded_ = false;
     bool reported_ = false;
+    bool parked_ = false;
 };
 
 } // namespace platform::ui

@@ -69,6 +69,9 @@ void HierarchyKey(const Transform& t, std::vector<int>& key)
 UiRuntime::UiRuntime(Application& app) : app_(app), input_(app.GetInput())
 {
     current_ = this;
+    // A frame's changes touch a few children; more than this many and the pass remakes every entry.
+    touched_.reserve(32);
+    childScratch_.reserve(64);
     SetFrameHooksEnabled(true);
 }
 
@@ -132,7 +135,101 @@ Canvas* UiRuntime::TopCanvas(const Transform* t)
 
 void UiRuntime::MarkDirty(const Transform* t)
 {
-    if (Canvas* top = TopCanvas(t)) MarkCanvasDirty(*top);
+    Canvas* top = TopCanvas(t);
+    if (!top) return;
+    Canvas::Laid& laid = top->laid();
+    // Already to be remade: nothing to narrow.
+    if (laid.structureDirty && scopeRoot_ != top) {
+        laid.dirty = true;
+        anyDirty_ = true;
+        return;
+    }
+    if (!NarrowChange(*top, *t)) {
+        MarkCanvasDirty(*top);
+        return;
+    }
+    laid.dirty = true;
+    laid.structureDirty = true;
+    anyDirty_ = true;
+}
+
+namespace {
+
+// The entry of a child of entry `at` whose transform is `t`, or -1.
+int UiChildEntry(const std::vector<Canvas::Entry>& entries, int at, const Transform& t)
+{
+    const int end = entries[static_cast<size_t>(at)].end;
+    for (int k = at + 1; k < end; k = entries[static_cast<size_t>(k)].end)
+        if (entries[static_cast<size_t>(k)].transform == &t) return k;
+    return -1;
+}
+
+} // namespace
+
+bool UiRuntime::TouchUnderScope(const Canvas::Laid& laid, int at)
+{
+    if (at <= scopeEntry_) return false;
+    while (laid.entries[static_cast<size_t>(at)].parent != scopeEntry_) {
+        at = laid.entries[static_cast<size_t>(at)].parent;
+        if (at <= scopeEntry_) return false;
+    }
+    if (std::find(touched_.begin(), touched_.end(), at) != touched_.end()) return true;
+    if (touched_.size() == touched_.capacity()) return false;
+    touched_.push_back(at);
+    return true;
+}
+
+bool UiRuntime::NarrowChange(Canvas& root, const Transform& t)
+{
+    // The change is placed under the nearest entry above t (its parent's, unless the parent has just
+    // been switched on with it): whatever t is now (active or not, with whatever components), a new
+    // visit of the child holding it finds it. The entries read are the last pass's, by index only;
+    // none of their objects is touched, as one may be going.
+    Canvas::Laid& laid = root.laid();
+    if (laid.entries.empty() || laid.usedBlocks != 1) return false;
+    const Transform* child = &t;
+    int at = -1;
+    for (const Transform* parent = t.parent(); parent && at < 0; child = parent, parent = parent->parent()) {
+        const RectTransform* parentRect = FindOn<RectTransform>(*parent->gameObject());
+        const int entry = parentRect ? parentRect->LaidEntry(&root, laid.remakes) : -1;
+        if (entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() &&
+            laid.entries[static_cast<size_t>(entry)].transform == parent)
+            at = entry;
+        else if (parent == root.transform())
+            break;
+        if (at >= 0) break;
+    }
+    if (at < 0) return false;
+    const int self = UiChildEntry(laid.entries, at, *child);
+    if (scopeRoot_ != &root || !laid.structureDirty) {
+        // One placed change at a time, in one canvas.
+        if (scopeRoot_ && scopeRoot_ != &root) return false;
+        scopeRoot_ = &root;
+        scopeEntry_ = at;
+        touched_.clear();
+        return self < 0 || TouchUnderScope(laid, self);
+    }
+    // Both changes lie under the nearest entry above both (parents come first, so the larger index
+    // climbs).
+    int a = scopeEntry_;
+    int b = at;
+    while (a != b) {
+        if (a > b) a = laid.entries[static_cast<size_t>(a)].parent;
+        else b = laid.entries[static_cast<size_t>(b)].parent;
+        if (a < 0 || b < 0) return false;
+    }
+    if (a != scopeEntry_) {
+        // The scope rises: what changed below the old one is now below one of the new one's children.
+        const int old = scopeEntry_;
+        childScratch_.assign(touched_.begin(), touched_.end());
+        touched_.clear();
+        scopeEntry_ = a;
+        for (int k : childScratch_)
+            if (!TouchUnderScope(laid, k)) return false;
+        if (!TouchUnderScope(laid, old)) return false;
+    }
+    if (at == scopeEntry_) return self < 0 || TouchUnderScope(laid, self);
+    return TouchUnderScope(laid, at);
 }
 
 void UiRuntime::MarkMoved(const Transform* t)
@@ -152,14 +249,24 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     laid.dirty = true;
     anyDirty_ = true;
     const int entry = rect.LaidEntry(top, laid.remakes);
-    if (entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].rect == &rect)
+    if (entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].rect == &rect) {
         laid.entries[static_cast<size_t>(entry)].moved = true;
-    else
-        laid.allMoved = true;
+        return;
+    }
+    // A rect without an entry is new to the pass. When the entries are remade, or the placed change
+    // visits it anew, it is placed from scratch anyway.
+    if (laid.structureDirty) {
+        if (scopeRoot_ != top) return;
+        const Transform* scope = laid.entries[static_cast<size_t>(scopeEntry_)].transform;
+        for (const Transform* at = rect.transform()->parent(); at; at = at->parent())
+            if (at == scope) return;
+    }
+    laid.allMoved = true;
 }
 
 void UiRuntime::MarkCanvasDirty(Canvas& root)
 {
+    if (scopeRoot_ == &root) scopeRoot_ = nullptr;
     root.laid().dirty = true;
     root.laid().structureDirty = true;
     anyDirty_ = true;
@@ -167,6 +274,7 @@ void UiRuntime::MarkCanvasDirty(Canvas& root)
 
 void UiRuntime::MarkAllDirty()
 {
+    scopeRoot_ = nullptr;
     for (Canvas* c : canvases_) {
         c->laid().dirty = true;
         c->laid().structureDirty = true;
@@ -180,6 +288,7 @@ void UiRuntime::RegisterCanvas(Canvas& canvas)
     canvas.laid().registered = true;
     canvases_.push_back(&canvas);
     ++generation_;
+    scopeRoot_ = nullptr;
     // A canvas coming can make another one nested (and one going, root again): none keeps its entries.
     for (Canvas* c : canvases_) c->laid().structureDirty = true;
     MarkDirty(canvas.transform());
@@ -192,6 +301,7 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     canvas.laid().registered = false;
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
     ++generation_;
+    scopeRoot_ = nullptr;
     for (Canvas* c : canvases_) c->laid().structureDirty = true;
     canvas.laid().entries.clear();
     canvas.laid().fitted.clear();
@@ -267,6 +377,9 @@ void UiRuntime::LayoutNow(Canvas& root)
     Canvas::Laid& laid = root.laid();
     laid.dirty = false;
     ++laid.passes;
+    const bool scoped = laid.structureDirty && scopeRoot_ == &root;
+    const int scope = scopeEntry_;
+    if (scopeRoot_ == &root) scopeRoot_ = nullptr;
     if (!root.isActiveAndEnabled()) {
         ++generation_;
         laid.entries.clear();
@@ -303,8 +416,23 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
 
     const bool onlyMoved = !laid.allMoved && !laid.arranged;
-    if (laid.structureDirty || laid.entries.empty() || laid.entries.front().transform != &t ||
-        !(onlyMoved ? MovedEntriesHold(laid) : EntriesHold(laid))) {
+    bool remake = (laid.structureDirty && !scoped) || laid.entries.empty() || laid.entries.front().transform != &t;
+    bool revisited = false;
+    if (!remake && scoped) {
+        // Everything else is checked as a remake would find it, so a change nobody reported is not
+        // kept by the shortcut.
+        revisited = RevisitScope(root, laid, scope, touched_) && EntriesHold(laid);
+        remake = !revisited;
+    } else if (!remake && !(onlyMoved ? MovedEntriesHold(laid) : EntriesHold(laid))) {
+        // Children reordered (a list moving a row from one end to the other) or a plain object
+        // activated: the first entry whose children differ is visited again, keeping its children's
+        // entries, and a remake follows if that was not the only one.
+        const int broken = FirstBrokenEntry(laid);
+        revisited = broken >= 0 && RevisitScope(root, laid, broken, untouched_) && EntriesHold(laid);
+        remake = !revisited;
+    }
+    laid.structureDirty = false;
+    if (remake) {
         ++generation_;
         ++laid.remakes;
         laid.structureDirty = false;
@@ -331,7 +459,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         }
         Box(laid);
     } else {
-        PlaceMoved(laid);
+        PlaceMoved(laid, revisited);
     }
 
     laid.allMoved = false;
@@ -389,12 +517,12 @@ void UiRuntime::Box(Canvas::Laid& laid)
     }
 }
 
-void UiRuntime::PlaceMoved(Canvas::Laid& laid)
+void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
 {
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
     // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
-    // only moves, by the same formula a full pass uses (so to the same bits).
-    bool rebox = false;
+    // only moves, by the same formula a full pass uses (so to the same bits). Entries visited anew
+    // change the boxes' indices, so those are made again.
     const size_t count = laid.entries.size();
     for (size_t i = 0; i < count; ++i) {
         Canvas::Entry& e = laid.entries[i];
@@ -431,6 +559,79 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid)
             const Canvas::Entry& e = laid.entries[static_cast<size_t>(box.entry)];
             if (e.change) SetBounds(e, box);
         }
+}
+
+bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const std::vector<int>& touched)
+{
+    std::vector<Canvas::Entry>& entries = laid.entries;
+    if (laid.usedBlocks != 1 || scope < 0 || static_cast<size_t>(scope) >= entries.size()) return false;
+    // The scope's object is still there: a change that took it away was placed above it.
+    Transform& scopeTransform = *entries[static_cast<size_t>(scope)].transform;
+    if (!scopeTransform.gameObject()->activeInHierarchy()) return false;
+    const int block = entries[static_cast<size_t>(scope)].block;
+    const int depth = entries[static_cast<size_t>(scope)].depth;
+    const int oldEnd = entries[static_cast<size_t>(scope)].end;
+    const int base = scope + 1;
+    // Everything after the scope entry, in the old indices less `base`; the storage stays for the next.
+    entryScratch_.assign(entries.begin() + base, entries.end());
+    childScratch_.clear();
+    for (int k = base; k < oldEnd; k = entries[static_cast<size_t>(k)].end) childScratch_.push_back(k);
+    entries.resize(static_cast<size_t>(base));
+    const auto old = [&](int i) -> Canvas::Entry& { return entryScratch_[static_cast<size_t>(i - base)]; };
+    // Moves old entries [from, to) to the end, their links into the moved run shifted with them.
+    // A rect's entry is checked against the rect whenever it is read, so only the moved ones are told.
+    const auto carry = [&](int from, int to) {
+        const int delta = static_cast<int>(entries.size()) - from;
+        for (int i = from; i < to; ++i) {
+            Canvas::Entry e = old(i);
+            if (e.parent >= from) e.parent += delta;
+            if (e.groupUp >= from) e.groupUp += delta;
+            if (e.maskUp >= from) e.maskUp += delta;
+            e.end += delta;
+            if (delta != 0 && e.rect) e.rect->SetLaidEntry(&root, laid.remakes, static_cast<int>(entries.size()));
+            entries.push_back(e);
+        }
+    };
+    size_t cursor = 0;
+    for (Transform* child : scopeTransform.children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        // The old children mostly keep their order, so the search starts after the last one found.
+        int found = -1;
+        for (size_t n = 0; n < childScratch_.size() && found < 0; ++n) {
+            const size_t j = (cursor + n) % childScratch_.size();
+            if (old(childScratch_[j]).transform == child) {
+                found = childScratch_[j];
+                cursor = j + 1;
+            }
+        }
+        if (found >= 0 && std::find(touched.begin(), touched.end(), found) == touched.end()) {
+            carry(found, old(found).end);
+        } else {
+            Visit(root, *child, scope, block, depth + 1);
+            if (laid.usedBlocks != 1) return false;
+        }
+    }
+    const int newEnd = static_cast<int>(entries.size());
+    const int delta = newEnd - oldEnd;
+    entries[static_cast<size_t>(scope)].end = newEnd;
+    for (int i = 0; i < scope; ++i)
+        if (entries[static_cast<size_t>(i)].end > scope) entries[static_cast<size_t>(i)].end += delta;
+    carry(oldEnd, base + static_cast<int>(entryScratch_.size()));
+
+    // As a remake leaves them: the one block lists every entry, and the fitted come children first.
+    laid.arranged = false;
+    laid.fitted.clear();
+    std::vector<int>& drawn = laid.blocks[0].entries;
+    drawn.clear();
+    const int count = static_cast<int>(entries.size());
+    for (int i = 0; i < count; ++i) {
+        const Canvas::Entry& e = entries[static_cast<size_t>(i)];
+        if (e.layoutGroup || e.fitter) laid.arranged = true;
+        drawn.push_back(i);
+    }
+    for (int i = count; i-- > 0;)
+        if (entries[static_cast<size_t>(i)].fitter && entries[static_cast<size_t>(i)].rect) laid.fitted.push_back(i);
+    return true;
 }
 
 uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
@@ -499,6 +700,14 @@ bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i)
 }
 
 } // namespace
+
+int UiRuntime::FirstBrokenEntry(const Canvas::Laid& laid)
+{
+    const int count = static_cast<int>(laid.entries.size());
+    for (int i = 0; i < count; ++i)
+        if (!ChildrenHold(laid.entries, i)) return i;
+    return -1;
+}
 
 bool UiRuntime::EntriesHold(const Canvas::Laid& laid)
 {

@@ -34,6 +34,12 @@ class RectTransform;
 // or resizing tween) it works the geometry out again over the entries it has, once it has checked that
 // the active objects under each entry are still the ones it holds, so a change no component reported
 // (a plain object activated) is never missed.
+//
+// A change of that kind is also placed: the entry whose children it touched (an object activated or
+// deactivated under it, a component of one of its children switched). While every change since the
+// last pass lies below one entry, the pass visits again only the children they touched and keeps the
+// others' entries as they were, so a recycling list that swaps one row for another costs that row, not
+// the canvas.
 class UiRuntime final : public platform::engine::ITransformWatcher {
 public:
     explicit UiRuntime(platform::engine::Application& app);
@@ -113,13 +119,31 @@ private:
     Canvas* TopCanvas(const platform::engine::Transform* t);
     // Whether every entry's active children are still the entries under it, in the same order.
     static bool EntriesHold(const Canvas::Laid& laid);
+    // The first entry whose active children are not the entries under it, or -1.
+    static int FirstBrokenEntry(const Canvas::Laid& laid);
     // The same around the entries marked as moved only.
     static bool MovedEntriesHold(const Canvas::Laid& laid);
     // The entries' geometry from their rects and poses, parents first.
     static void Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t);
     // Re-places only the entries whose rects moved and what hangs from them; the rest keep their
     // geometry and boxes, and an entry under one that only moved only moves with it.
-    void PlaceMoved(Canvas::Laid& laid);
+    void PlaceMoved(Canvas::Laid& laid, bool rebox);
+    // Narrows the pending change of the root's entries to what lies under one entry, for a change at
+    // `t`; false when it cannot be placed (the pass then remakes every entry).
+    bool NarrowChange(Canvas& root, const platform::engine::Transform& t);
+    // Marks for a new visit the child of the scope entry that holds entry `at`.
+    bool TouchUnderScope(const Canvas::Laid& laid, int at);
+    // Visits again the children of entry `scope`: the `touched` ones anew, the others by keeping their
+    // entries; false when the entries must be made anew instead.
+    bool RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const std::vector<int>& touched);
+    // The root canvas whose pending change lies under the entry `scopeEntry_` (null: none is placed),
+    // and the entries of that entry's children to visit again.
+    Canvas* scopeRoot_ = nullptr;
+    int scopeEntry_ = -1;
+    std::vector<int> touched_;
+    std::vector<Canvas::Entry> entryScratch_;
+    std::vector<int> childScratch_;
+    const std::vector<int> untouched_;
     static void Box(Canvas::Laid& laid);
     void ApplyFitters(platform::engine::Transform& t);
     // What a component is to the layout, by its type (worked out once per type).

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Screen.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 
 #include "platform/ui/LayoutElement.h"
@@ -283,6 +284,101 @@ TEST_F(LayoutTest, MovesLaidOutOverTheHeldEntriesGiveWhatAFullPassGives)
         const std::vector<float> moved = bounds();
         platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*canvas->gameObject()));
         EXPECT_EQ(moved, bounds()) << c.change;
+    }
+}
+
+// What a pass leaves for a canvas, by object rather than by index, with the geometry to the bit.
+struct LaidRow {
+    const GameObject* object = nullptr;
+    const GameObject* parent = nullptr;
+    const GameObject* group = nullptr;
+    const GameObject* mask = nullptr;
+    int size = 0;  // entries in its subtree
+    int depth = 0;
+    int block = 0;
+    bool boxed = false;
+    float x = 0, y = 0, w = 0, h = 0, ia = 0, ib = 0, ic = 0, id = 0, itx = 0, ity = 0;
+    bool operator==(const LaidRow&) const = default;
+};
+
+std::vector<LaidRow> Laid(const Canvas& canvas)
+{
+    const auto& entries = canvas.laid().entries;
+    const auto objectAt = [&](int i) { return i < 0 ? nullptr : entries[static_cast<size_t>(i)].object; };
+    std::vector<LaidRow> out;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Canvas::Entry& e = entries[i];
+        const platform::ui::Rect r = e.ScreenBounds();
+        out.push_back({e.object, objectAt(e.parent), objectAt(e.groupUp), objectAt(e.maskUp), e.end - static_cast<int>(i),
+                       e.depth, e.block, e.boxed, r.x, r.y, r.width, r.height, e.ia, e.ib, e.ic, e.id, e.itx, e.ity});
+    }
+    // The hit boxes, top-most first, as rows of their own.
+    for (const Canvas::Block& b : canvas.laid().blocks)
+        for (const Canvas::HitBox& box : b.boxes)
+            out.push_back({objectAt(box.entry), nullptr, nullptr, nullptr, box.order, -1, -1, true, box.x0, box.y0, box.x1, box.y1});
+    return out;
+}
+
+// Changes of the hierarchy under one entry are laid out by visiting again only the children they
+// touched; what that leaves must be what entries made anew give, to the bit, hit boxes included.
+TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
+{
+    auto* panel = uitest::MakeElement("Panel", canvas->transform(), {0, 0}, {600, 900});
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 5; ++i) {
+        auto* row = uitest::MakeElement("Row", panel->transform(), {0, 350.0f - 120.0f * static_cast<float>(i)}, {500, 100});
+        uitest::MakeElement("Label", row->transform(), {20, 0}, {300, 40});
+        rows.push_back(row);
+    }
+    GameObject* spare = rows[4];
+    spare->SetActive(false);
+    GameObject* plain = GameObject::Create("Plain", panel->transform());
+    plain->SetActive(false);
+    auto* side = uitest::MakeElement("Side", canvas->transform(), {0, -700}, {300, 200});
+    auto* sideChild = uitest::MakeElement("SideChild", side->transform(), {0, 0}, {100, 100});
+    Frame();
+    const auto label = [&](int i) { return rows[static_cast<size_t>(i)]->transform()->GetChild(0)->gameObject(); };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool kept;  // laid out over the entries held, without making them anew
+    };
+    const Case cases[] = {
+        {"a row deactivated", [&] { rows[0]->SetActive(false); }, true},
+        {"a row activated", [&] { spare->SetActive(true); }, true},
+        {"a row moved to the end", [&] { rows[1]->transform()->SetAsLastSibling(); }, true},
+        {"one row swapped for another, as a list scrolls",
+         [&] {
+             rows[2]->SetActive(false);
+             rows[0]->SetActive(true);
+             rows[0]->transform()->SetAsLastSibling();
+         },
+         true},
+        {"a label's image switched off", [&] { label(3)->GetComponent<platform::ui::Image>()->SetEnabled(false); }, true},
+        {"a plain object activated", [&] { plain->SetActive(true); }, true},
+        {"a group added to a row", [&] { rows[3]->AddComponent<platform::ui::CanvasGroup>(); }, true},
+        {"changes under the panel and beside it",
+         [&] {
+             label(1)->SetActive(false);
+             sideChild->SetActive(false);
+         },
+         true},
+        {"a row destroyed", [&] { platform::engine::Destroy(rows[3]); }, true},
+        {"a canvas added to a row", [&] { rows[1]->AddComponent<Canvas>(); }, false},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        const auto remakes = canvas->laid().remakes;
+        c.apply();
+        x += 10.0f;
+        RectTransform::Of(*panel).SetAnchoredPosition({x, 0});
+        // Two frames: a destruction happens at the end of the first.
+        Frame();
+        Frame();
+        EXPECT_EQ(canvas->laid().remakes == remakes, c.kept) << c.change;
+        const std::vector<LaidRow> kept = Laid(*canvas);
+        platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*canvas->gameObject()));
+        EXPECT_TRUE(kept == Laid(*canvas)) << c.change;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/TemplateRef.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollRect.h"
@@ -148,6 +149,36 @@ TEST_F(ListViewTest, ActiveCellsStayInDataOrderAmongTheSiblingsWhicheverWayTheLi
         EXPECT_TRUE(ordered()) << "offset " << offset << ", cells " << Visible();
         EXPECT_EQ(list->ActiveCellCount(), list->LastVisible() - list->FirstVisible() + 1);
     }
+    EXPECT_EQ(list->MadeCells(), 17);
+}
+
+TEST_F(ListViewTest, AStepwiseScrollSwapsRowsWithoutRemakingTheLayoutAndPlacesEveryRowWhereItStarts)
+{
+    Load(std::vector<float>(200, 100.0f));
+    Frame();
+    auto* canvas = list->GetComponentInParent<platform::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const auto remakes = canvas->laid().remakes;
+    const float step = 37.0f;
+    for (int i = 1; i <= 60; ++i) {
+        const float offset = step * static_cast<float>(i);
+        list->SetScrollOffset(offset);
+        Frame();
+        const float top = RectTransform::Of(*list->gameObject()).WorldBounds().yMax();
+        for (int d = list->FirstVisible(); d <= list->LastVisible(); ++d) {
+            auto* cell = dynamic_cast<Component*>(list->ActiveCell(d));
+            ASSERT_NE(cell, nullptr) << "row " << d << " at " << offset;
+            const auto bounds = RectTransform::Of(*cell->gameObject()).WorldBounds();
+            EXPECT_NEAR(top - bounds.yMax(), 100.0f * static_cast<float>(d) - offset, 1e-2f) << "row " << d << " at " << offset;
+        }
+        // Between frames a cell is switched on exactly while it shows a row.
+        for (platform::engine::Transform* child : content->transform()->children()) {
+            auto* cell = child->gameObject()->GetComponent<RowCell>();
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->active, child->gameObject()->activeSelf()) << "at " << offset;
+        }
+    }
+    EXPECT_EQ(canvas->laid().remakes, remakes) << "rows swapped over the entries already laid out";
     EXPECT_EQ(list->MadeCells(), 17);
 }
 
