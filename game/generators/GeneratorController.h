@@ -6,6 +6,7 @@
 #include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/idle/IdleGeneratorController.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "platform/engine/Log.h"
 #include "platform/di/Container.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -125,6 +126,7 @@ public:
     void LevelUpFree() override
     {
         if (model->level < std::numeric_limits<int32_t>::max()) ++model->level;
+        idle::MarkGeneratorsChanged();
         ShowViewCurrentLevel();
         if (_listener) _listener->OnGeneratorLevelUp(*this);
     }

@@ -1,8 +1,16 @@
 #include "game/idle/IdleGeneratorController.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 
 #include "platform/engine/Log.h"
 
 namespace game::idle {
+
+namespace {
+std::uint64_t idleGeneratorsRevision = 1;
+} // namespace
+
+std::uint64_t GeneratorsRevision() { return idleGeneratorsRevision; }
+void MarkGeneratorsChanged() { ++idleGeneratorsRevision; }
 
 IdleGeneratorController::IdleGeneratorController(std::shared_ptr<IdleGeneratorModel> generatorModel)
     : model(generatorModel ? std::move(generatorModel) : std::make_shared<IdleGeneratorModel>())
@@ -44,17 +52,20 @@ const std::string& IdleGeneratorController::CurrencyId() const
 
 void IdleGeneratorController::Initialize()
 {
+    MarkGeneratorsChanged();
     if (Calculator) Calculator->Initialize(model);
 }
 
 void IdleGeneratorController::Dispose()
 {
+    MarkGeneratorsChanged();
     if (Calculator) Calculator->Dispose();
 }
 
 void IdleGeneratorController::LoadPersistentData(const IdleGeneratorPersistentData& persistentModel)
 {
     model->level = persistentModel.level;
+    MarkGeneratorsChanged();
 }
 
 std::shared_ptr<IdleGeneratorPersistentData> IdleGeneratorController::GeneratePersistentData() const
@@ -99,6 +110,7 @@ bool IdleGeneratorController::LevelUpMultiple(int32_t deltaLevel)
     const double price = Calculator->GetMultipleCost(deltaLevel);
     _currencyService->SpendAmount(CurrencyId(), price, model->id);
     model->level += deltaLevel;
+    MarkGeneratorsChanged();
     ShowViewCurrentLevel();
     if (_listener) _listener->OnGeneratorLevelUp(*this);
     return true;

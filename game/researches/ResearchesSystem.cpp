@@ -3,6 +3,7 @@
 #include "game/generators/GeneratorModel.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
 
@@ -17,7 +18,12 @@ void ResearchController::Inject(platform::di::Container& container)
     _generatorsSystem = container.Resolve<generators::IGeneratorsSystem>();
 }
 
-void ResearchController::Initialize() { _generator = model ? _generatorsSystem->Find(model->id) : nullptr; }
+void ResearchController::Initialize()
+{
+    _generator = model ? _generatorsSystem->Find(model->id) : nullptr;
+    // The laboratory and workshop badges keep which generators their entries stand for.
+    idle::MarkGeneratorsChanged();
+}
 
 void ResearchController::UnbindView()
 {

@@ -7,6 +7,7 @@
 #include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "game/squares/SquaresSystem.h"
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
@@ -95,6 +96,7 @@ void SquareProgressSubController::Lock()
 {
     if (!_generator || Level() <= 0) return;
     _generator->GeneratorBaseModel()->level = 0;
+    game::idle::MarkGeneratorsChanged();
     square->Events()->OnSquareLocked(*square);
     square->Events()->OnSquareLevelUp(*square, 0);
     square->Events()->OnSquareTierChanged(*square, TierIndex());

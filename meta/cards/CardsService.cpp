@@ -1,6 +1,7 @@
 #include "meta/cards/CardsService.h"
 
 #include "game/bonus/IBonusSystem.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 
@@ -72,6 +73,8 @@ std::shared_ptr<CardController> CardsService::CreateCard(const std::string& id)
 
 void CardsService::RefreshCardData(CardController& controller)
 {
+    // A card's level sets the price reduction of the generators it names.
+    game::idle::MarkGeneratorsChanged();
     auto record = _cardsDataService ? _cardsDataService->FindCardDynamicModel(controller.Model->id()) : nullptr;
     if (!record) {
         controller.Model->level = 0;

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -320,6 +321,47 @@ TEST_F(AlertRules, ResearchesAndUpgradesCountTheAllowedAffordableNextLevelsAndSk
     EXPECT_EQ(workshop->CalculateNumberOfAlerts(), 0);
     generators->Find("Research_A")->Dispose();
     EXPECT_EQ(laboratory->CalculateNumberOfAlerts(), 0) << "nor has it requirements to meet any more";
+}
+
+// The laboratory keeps what it read of each research between counts: every way a level changes, and the
+// balance, must still show at the next count.
+TEST_F(AlertRules, TheLaboratoryCountFollowsEveryLevelChangeAndTheBalanceBetweenCounts)
+{
+    generatorRecords->Add("Research_A", "Research", 10).maxLevel = 10;
+    auto& b = generatorRecords->Add("Research_B", "Research", 10);
+    b.requiredGeneratorsIds = {"Research_A"};
+    b.requiredGeneratorsLevels = {2};
+    generatorRecords->Add("Research_C", "Research", 10).maxLevel = 1;
+    Build();
+    container->Resolve<game::IResearchesSystem>()->Initialize();
+    auto* laboratory = Calculator<ui::LaboratoryAlertsCalculator>("LabCalculator");
+    auto a = generators->Find("Research_A");
+    auto c = generators->Find("Research_C");
+    wallet->wallets["Money"] = 1e6;
+    struct Step {
+        const char* why;
+        std::function<void()> change;
+        int expected;
+    };
+    const std::vector<Step> steps = {
+        {"A and C open, B waits for A at level 2", [] {}, 2},
+        {"A bought to level 1", [&] { a->LevelUp(); }, 2},
+        {"A given level 2: B opens", [&] { a->LevelUpFree(); }, 3},
+        {"C bought to its cap", [&] { c->LevelUp(); }, 2},
+        {"the balance below every price", [&] { wallet->wallets["Money"] = 5; }, 0},
+        {"the balance back", [&] { wallet->wallets["Money"] = 1e6; }, 2},
+        {"A loaded back at level 0: B waits again",
+         [&] {
+             auto data = a->GeneratePersistentData();
+             data->level = 0;
+             a->LoadPersistentData(*data);
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(laboratory->CalculateNumberOfAlerts(), step.expected) << step.why;
+    }
 }
 
 // The prestige as the test sets it.

@@ -16,6 +16,8 @@
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorController.h"
+#include "game/idle/IIdleGeneratorCurrencyService.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "game/prestige/IPrestigeService.h"
 #include "game/researches/IResearchesSystem.h"
 #include "game/researches/ResearchController.h"
@@ -65,44 +67,63 @@ bool CanLevelUp(const game::generators::IGeneratorController* generator)
     return generator && generator->CanLevelUp(1);
 }
 
-enum class NextLevel { Affordable, NotAffordable, UnknownCurrency, Unexaminable };
+enum class NextLevel { Open, Closed, UnknownCurrency, Unexaminable };
 
-// The currencies of one count: nearly every research or upgrade is paid in the same one, so the last one
-// found is asked again while the id repeats instead of copying its controller out for each generator.
-class Currencies {
-public:
-    explicit Currencies(const game::currencies::ICurrenciesService& service) : _service(service) {}
-    const game::currencies::ICurrencyController* Find(const std::string& id)
-    {
-        if (!_found || _id != id) {
-            _controller = _service.GetCurrencyController(id);
-            _id = id;
-            _found = true;
-        }
-        return _controller.get();
-    }
-
-private:
-    const game::currencies::ICurrenciesService& _service;
-    std::shared_ptr<game::currencies::ICurrencyController> _controller;
-    std::string_view _id;
-    bool _found = false;
-};
-
-// The laboratory's and the workshop's test of one generator: below its cap, every requirement met, and
-// the next level's price in the generator's own currency covered.
-NextLevel ExamineNextLevel(const game::generators::IGeneratorController& generator, Currencies& currencies)
+// The controller of a currency the ledger's entries ask, found once per id while the ledger is read.
+const game::currencies::ICurrencyController* LedgerCurrency(AlertsLedger& ledger,
+                                                           const game::currencies::ICurrenciesService& service,
+                                                           const std::string& id)
 {
-    if (generator.IsAtMaxLevel()) return NextLevel::NotAffordable;
+    for (const auto& [known, controller] : ledger.currencies)
+        if (known == id) return controller.get();
+    ledger.currencies.emplace_back(id, service.GetCurrencyController(id));
+    return ledger.currencies.back().second.get();
+}
+
+// Whether the records read through `service` still stand: no generator has changed since, and the
+// service still holds the very currencies they ask (one per id, nearly always only the money).
+bool LedgerHolds(const AlertsLedger& ledger, const void* source, const game::currencies::ICurrenciesService& service)
+{
+    if (ledger.revision != game::idle::GeneratorsRevision() || ledger.source != source ||
+        ledger.currencySource != &service)
+        return false;
+    for (const auto& [id, controller] : ledger.currencies)
+        if (service.GetCurrencyController(id) != controller) return false;
+    return true;
+}
+
+void LedgerRestart(AlertsLedger& ledger, const void* source, const void* currencySource)
+{
+    ledger.Clear();
+    ledger.revision = game::idle::GeneratorsRevision();
+    ledger.source = source;
+    ledger.currencySource = currencySource;
+}
+
+int LedgerCountAffordable(const AlertsLedger& ledger)
+{
+    int count = 0;
+    for (const AlertsLedger::Entry& entry : ledger.entries)
+        if (entry.currency->CanAffordCurrencyPrice(entry.price)) ++count;
+    return count;
+}
+
+// The laboratory's and the workshop's test of one generator, all but the balance: below its cap, every
+// requirement met, and the next level's price in the generator's own currency, which must exist.
+NextLevel ExamineNextLevel(const game::generators::IGeneratorController& generator, AlertsLedger& ledger,
+                           const game::currencies::ICurrenciesService& service)
+{
+    if (generator.IsAtMaxLevel()) return NextLevel::Closed;
     const auto& requirements = generator.Requirements();
-    if (!requirements || !requirements->AreAllRequirementsMet()) return NextLevel::NotAffordable;
+    if (!requirements || !requirements->AreAllRequirementsMet()) return NextLevel::Closed;
     const auto& model = generator.GeneratorBaseModel();
     const auto& calculator = generator.GeneratorCalculator();
     if (!model || !model->generatorStaticModel || !calculator) return NextLevel::Unexaminable;
-    const auto* currency = currencies.Find(model->generatorStaticModel->currencyId);
+    const auto* currency = LedgerCurrency(ledger, service, model->generatorStaticModel->currencyId);
     if (!currency) return NextLevel::UnknownCurrency;
-    return currency->CanAffordCurrencyPrice(calculator->GetCost(generator.Level() + 1)) ? NextLevel::Affordable
-                                                                                       : NextLevel::NotAffordable;
+    const double price = calculator->GetCost(generator.Level() + 1);
+    ledger.entries.push_back({price, currency, nullptr});
+    return NextLevel::Open;
 }
 
 std::string GeneratorId(const game::generators::IGeneratorController& generator)
@@ -117,19 +138,87 @@ std::string CurrencyIdOf(const game::generators::IGeneratorController& generator
     return model && model->generatorStaticModel ? model->generatorStaticModel->currencyId : std::string();
 }
 
+// Every generator the station's badge looks at, in the station's order, absent ones included.
+template <class F>
+void ForEachStationGenerator(const game::stations::FireStationController& station, F&& visit)
+{
+    visit(station.MainGenerator(), false);
+    if (const auto* deposit = station.Deposit()) {
+        visit(deposit->CapacityGenerator(), false);
+        visit(deposit->GenerationGenerator(), false);
+    }
+    for (const auto& vehicle : station.Vehicles()) visit(vehicle.get(), true);
+}
+
 } // namespace
 
 // ---- fire station ----
 
 platform::di::NeedList FireStationAlertsCalculator::Needs()
 {
-    return {Need::Optional<game::stations::IFireStationsSystem>(), Need::Optional<scene::ICameraService>()};
+    return {Need::Optional<game::stations::IFireStationsSystem>(), Need::Optional<scene::ICameraService>(),
+            Need::Optional<game::idle::IIdleGeneratorCurrencyService>()};
 }
 
 void FireStationAlertsCalculator::Inject(platform::di::Container& container)
 {
     _fireStationsSystem = container.TryResolve<game::stations::IFireStationsSystem>();
     _cameraService = container.TryResolve<scene::ICameraService>();
+    _generatorCurrencies = container.TryResolve<game::idle::IIdleGeneratorCurrencyService>();
+}
+
+bool FireStationAlertsCalculator::LedgerHolds(const game::stations::FireStationController& station) const
+{
+    if (_ledger.revision != game::idle::GeneratorsRevision() || _ledger.station != &station ||
+        _ledger.source != _generatorCurrencies.get())
+        return false;
+    size_t i = 0;
+    bool same = true;
+    ForEachStationGenerator(station, [&](const game::generators::IGeneratorController* generator, bool) {
+        same = same && i < _ledger.generators.size() && _ledger.generators[i] == generator;
+        ++i;
+    });
+    return same && i == _ledger.generators.size();
+}
+
+void FireStationAlertsCalculator::ReadLedger(const game::stations::FireStationController& station)
+{
+    LedgerRestart(_ledger, _generatorCurrencies.get(), nullptr);
+    _ledger.station = &station;
+    ForEachStationGenerator(station, [this](const game::generators::IGeneratorController* generator, bool vehicle) {
+        _ledger.generators.push_back(generator);
+        if (!generator) return;
+        // A level-up's own tests but the balance: within maxLevel, with a price and a currency to ask.
+        const auto& model = generator->GeneratorBaseModel();
+        const auto& calculator = generator->GeneratorCalculator();
+        if (!model || !calculator) return;
+        const int32_t maxLevel = model->staticModel ? model->staticModel->maxLevel : 0;
+        if (static_cast<int64_t>(maxLevel) < static_cast<int64_t>(generator->Level()) + 1) return;
+        if (vehicle) {
+            if (generator->IsAtMaxLevel()) return;
+            const auto& requirements = generator->Requirements();
+            if (!requirements || !requirements->AreAllRequirementsMet()) return;
+        }
+        static const std::string noCurrency;
+        const std::string* currencyId = model->staticModel ? &model->staticModel->currencyId : &noCurrency;
+        _ledger.entries.push_back({calculator->GetMultipleCost(1), nullptr, currencyId});
+    });
+}
+
+int FireStationAlertsCalculator::CountAsked(const game::stations::FireStationController& station) const
+{
+    int count = 0;
+    if (CanLevelUp(station.MainGenerator())) ++count;
+    if (const auto* deposit = station.Deposit()) {
+        if (CanLevelUp(deposit->CapacityGenerator())) ++count;
+        if (CanLevelUp(deposit->GenerationGenerator())) ++count;
+    }
+    for (const auto& vehicle : station.Vehicles()) {
+        if (!vehicle || vehicle->IsAtMaxLevel() || !vehicle->CanLevelUp(1)) continue;
+        const auto& requirements = vehicle->Requirements();
+        if (requirements && requirements->AreAllRequirementsMet()) ++count;
+    }
+    return count;
 }
 
 int FireStationAlertsCalculator::CalculateNumberOfAlerts()
@@ -141,17 +230,11 @@ int FireStationAlertsCalculator::CalculateNumberOfAlerts()
     const game::stations::FireStationController* station =
         game::stations::FindClosestFireStation(*_fireStationsSystem, _cameraService->FocusedPoint());
     if (!station) return 0;
+    if (!_generatorCurrencies) return CountAsked(*station);
+    if (!LedgerHolds(*station)) ReadLedger(*station);
     int count = 0;
-    if (CanLevelUp(station->MainGenerator())) ++count;
-    if (const auto* deposit = station->Deposit()) {
-        if (CanLevelUp(deposit->CapacityGenerator())) ++count;
-        if (CanLevelUp(deposit->GenerationGenerator())) ++count;
-    }
-    for (const auto& vehicle : station->Vehicles()) {
-        if (!vehicle || vehicle->IsAtMaxLevel() || !vehicle->CanLevelUp(1)) continue;
-        const auto& requirements = vehicle->Requirements();
-        if (requirements && requirements->AreAllRequirementsMet()) ++count;
-    }
+    for (const AlertsLedger::Entry& entry : _ledger.entries)
+        if (_generatorCurrencies->CanAffordCurrencyPrice(*entry.currencyId, entry.price)) ++count;
     return count;
 }
 
@@ -168,6 +251,40 @@ void DistrictsAlertsCalculator::Inject(platform::di::Container& container)
     _currenciesService = container.TryResolve<game::currencies::ICurrenciesService>();
 }
 
+namespace {
+
+// What a district's level fixes, read through the district's own rules.
+void LedgerReadDistrict(AlertsLedger::District& entry, const game::districts::DistrictController& district)
+{
+    entry.district = &district;
+    entry.record = district.model->staticModel.get();
+    entry.revision = game::idle::GeneratorsRevision();
+    entry.level = district.Level();
+    entry.maxLevel = district.MaxLevel();
+    const auto* progress = district.Progress();
+    entry.currentFires = progress ? progress->CurrentFiresLevel() : 0;
+    entry.nextFires = progress ? progress->NextFiresLevel() : 0;
+    entry.upgradeCost = district.model->GetUpgradeCost();
+    entry.unlockCost = district.model->GetUnlockCost();
+}
+
+bool LedgerDistrictHolds(const AlertsLedger::District& entry, const game::districts::DistrictController& district)
+{
+    return entry.district == &district && entry.level == district.Level() &&
+           entry.record == district.model->staticModel.get() && entry.revision == game::idle::GeneratorsRevision();
+}
+
+// The district's bar is full: DistrictProgressSubController::FiresProgresss() >= 1 on the kept thresholds.
+bool LedgerBarFull(const AlertsLedger::District& entry, double firesOut)
+{
+    if (entry.level == 0) return false;
+    const int32_t length = entry.nextFires - entry.currentFires;
+    if (length == 0) return firesOut >= static_cast<double>(entry.nextFires);
+    return static_cast<float>(firesOut - static_cast<double>(entry.currentFires)) / static_cast<float>(length) >= 1.0f;
+}
+
+} // namespace
+
 int DistrictsAlertsCalculator::CalculateNumberOfAlerts()
 {
     const auto money = _currenciesService ? _currenciesService->Money() : nullptr;
@@ -176,16 +293,24 @@ int DistrictsAlertsCalculator::CalculateNumberOfAlerts()
         return 0;
     }
     struct Tally {
+        std::vector<AlertsLedger::District>& entries;
         const game::currencies::MoneyCurrencyController* money;
+        size_t index = 0;
         int count = 0;
-    } tally{money.get()};
+    } tally{_ledger.districts, money.get()};
     _districtsSystem->Any([&tally](const game::districts::DistrictController& district) {
-        if (const auto* progress = district.Progress(); progress && progress->CanLevelUp()) ++tally.count;
-        if (!district.IsUnlocked() && district.Level() < district.MaxLevel() &&
-            tally.money->CanAffordCurrencyPrice(district.model->GetUnlockCost()))
+        if (tally.index == tally.entries.size()) tally.entries.emplace_back();
+        AlertsLedger::District& entry = tally.entries[tally.index++];
+        if (!LedgerDistrictHolds(entry, district)) LedgerReadDistrict(entry, district);
+        // The prices first: the fires put out are looked up by name.
+        if (district.Progress() && entry.level < entry.maxLevel && tally.money->CanAffordCurrencyPrice(entry.upgradeCost) &&
+            LedgerBarFull(entry, district.Progress()->FiresOut()))
+            ++tally.count;
+        if (!district.IsUnlocked() && entry.level < entry.maxLevel && tally.money->CanAffordCurrencyPrice(entry.unlockCost))
             ++tally.count;
         return false;
     });
+    _ledger.districts.resize(tally.index);
     return tally.count;
 }
 
@@ -208,27 +333,23 @@ int LaboratoryAlertsCalculator::CalculateNumberOfAlerts()
         ReportMissingService(!_reseachesSystem ? "researches system" : "currencies service");
         return 0;
     }
-    struct Tally {
-        LaboratoryAlertsCalculator* self;
-        Currencies currencies;
-        int count = 0;
-    } tally{this, Currencies(*_currenciesService)};
-    _reseachesSystem->FindFirst([&tally](const game::ResearchController& research) {
+    if (!LedgerHolds(_ledger, _reseachesSystem.get(), *_currenciesService)) ReadLedger();
+    return LedgerCountAffordable(_ledger);
+}
+
+void LaboratoryAlertsCalculator::ReadLedger()
+{
+    LedgerRestart(_ledger, _reseachesSystem.get(), _currenciesService.get());
+    _reseachesSystem->FindFirst([this](const game::ResearchController& research) {
         const auto* generator = research.Generator().get();
         if (!generator) return false;
-        switch (ExamineNextLevel(*generator, tally.currencies)) {
-        case NextLevel::Affordable: ++tally.count; break;
-        case NextLevel::UnknownCurrency:
-            tally.self->ReportSkippedOnce(GeneratorId(*generator), "#UI# Research " + GeneratorId(*generator) +
-                                                                      " has no currency \"" +
-                                                                      CurrencyIdOf(*generator) +
-                                                                      "\"; the laboratory badge skips it");
-            break;
-        default: break;
+        if (ExamineNextLevel(*generator, _ledger, *_currenciesService) == NextLevel::UnknownCurrency) {
+            ReportSkippedOnce(GeneratorId(*generator), "#UI# Research " + GeneratorId(*generator) +
+                                                           " has no currency \"" + CurrencyIdOf(*generator) +
+                                                           "\"; the laboratory badge skips it");
         }
         return false;
     });
-    return tally.count;
 }
 
 // ---- workshop ----
@@ -250,41 +371,39 @@ int WorkshopAlertsCalculator::CalculateNumberOfAlerts()
         ReportMissingService(!_upgradesSystem ? "upgrades system" : "currencies service");
         return 0;
     }
-    struct Tally {
-        WorkshopAlertsCalculator* self;
-        Currencies currencies;
-        int count = 0;
-    } tally{this, Currencies(*_currenciesService)};
-    _upgradesSystem->FindFirst([&tally](const game::UpgradeController& upgrade) {
+    if (!LedgerHolds(_ledger, _upgradesSystem.get(), *_currenciesService)) ReadLedger();
+    return LedgerCountAffordable(_ledger);
+}
+
+void WorkshopAlertsCalculator::ReadLedger()
+{
+    LedgerRestart(_ledger, _upgradesSystem.get(), _currenciesService.get());
+    _upgradesSystem->FindFirst([this](const game::UpgradeController& upgrade) {
         const auto* generator = upgrade.Generator().get();
         if (!generator || !generator->IsInitialized()) return false;
         NextLevel next = NextLevel::Unexaminable;
         try {
-            next = ExamineNextLevel(*generator, tally.currencies);
+            next = ExamineNextLevel(*generator, _ledger, *_currenciesService);
         } catch (const std::exception& error) {
-            tally.self->ReportSkippedOnce(GeneratorId(*generator), "#UI# Workshop upgrade " + GeneratorId(*generator) +
-                                                                      " could not be examined (" + error.what() +
-                                                                      "); the workshop badge skips it");
+            ReportSkippedOnce(GeneratorId(*generator), "#UI# Workshop upgrade " + GeneratorId(*generator) +
+                                                           " could not be examined (" + error.what() +
+                                                           "); the workshop badge skips it");
             return false;
         }
         switch (next) {
-        case NextLevel::Affordable: ++tally.count; break;
         case NextLevel::UnknownCurrency:
-            tally.self->ReportSkippedOnce(GeneratorId(*generator), "#UI# Workshop upgrade " + GeneratorId(*generator) +
-                                                                      " has no currency \"" +
-                                                                      CurrencyIdOf(*generator) +
-                                                                      "\"; the workshop badge skips it");
+            ReportSkippedOnce(GeneratorId(*generator), "#UI# Workshop upgrade " + GeneratorId(*generator) +
+                                                           " has no currency \"" + CurrencyIdOf(*generator) +
+                                                           "\"; the workshop badge skips it");
             break;
         case NextLevel::Unexaminable:
-            tally.self->ReportSkippedOnce(GeneratorId(*generator), "#UI# Workshop upgrade " + GeneratorId(*generator) +
-                                                                      " has no record or price; the workshop badge "
-                                                                      "skips it");
+            ReportSkippedOnce(GeneratorId(*generator), "#UI# Workshop upgrade " + GeneratorId(*generator) +
+                                                           " has no record or price; the workshop badge skips it");
             break;
         default: break;
         }
         return false;
     });
-    return tally.count;
 }
 
 // ---- prestige ----

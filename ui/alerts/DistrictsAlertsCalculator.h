@@ -2,6 +2,7 @@
 
 #include "platform/json/FieldList.h"
 #include "ui/alerts/AlertsCalculatorBase.h"
+#include "ui/alerts/AlertsLedgers.h"
 
 #include <memory>
 
@@ -26,6 +27,9 @@ public:
 
     std::shared_ptr<game::districts::IDistrictsSystem> _districtsSystem;
     std::shared_ptr<game::currencies::ICurrenciesService> _currenciesService;
+
+private:
+    AlertsLedger _ledger;
 };
 
 } // namespace ui

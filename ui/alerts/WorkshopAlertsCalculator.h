@@ -2,6 +2,7 @@
 
 #include "platform/json/FieldList.h"
 #include "ui/alerts/AlertsCalculatorBase.h"
+#include "ui/alerts/AlertsLedgers.h"
 
 #include <memory>
 
@@ -27,6 +28,11 @@ public:
 
     std::shared_ptr<game::IUpgradesSystem> _upgradesSystem;
     std::shared_ptr<game::currencies::ICurrenciesService> _currenciesService;
+
+private:
+    void ReadLedger();
+
+    AlertsLedger _ledger;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/cards/GachaPrizesMenu.h"
 
 #include "game/currencies/IResourcesEffectsService.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "game/models/FireStaticModel.h"
 #include "kernel/audio/ISoundService.h"
 #include "kernel/utils/ExtensionsUtil.h"
@@ -262,6 +263,7 @@ void GachaPrizesMenu::AppendProgressPart(Sequence& sequence, const std::shared_p
         sequence.AppendCallback([live, panel] {
             live->level += 1;
             live->fragments = 0;
+            game::idle::MarkGeneratorsChanged();
             if (auto* info = panel.get()) info->Refresh();
         });
         left -= need;
