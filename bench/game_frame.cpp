@@ -3,9 +3,11 @@
 // frame. The heap allocations counter is the number of operator-new calls per frame after warm-up, on the
 // frame's threads (the main thread and the job workers; see FrameAllocations). With BENCH_TRACE_ALLOCATIONS=1
 // the counted frames' allocations are listed by call site (see AllocationTrace).
-// The playing frames count the event frames (see FrameEvents) and the allocations of the steady ones
-// (every other frame) apart. A frame on which the game clock passes a minute pays the income and
-// refreshes every square's views; it is a steady frame too (it allocates nothing), and its median
+// The playing frames count the event frames (see FrameEvents: a fire or a disaster's fire starting or
+// going out, a crew member or any other object made or dropped) and the allocations of the steady ones
+// (every other frame, the next song's and a road search's completing included) apart. A frame on which
+// the game clock passes a minute pays the income and refreshes every square's views; it is a steady
+// frame too (it allocates nothing), and its median
 // time is reported beside that of the frames without any event. A third run has the meta game live (the
 // quests, the visitors and a timed bonus) and reports the time it adds to the quiet run's plain frame.
 // The tutorial rows play a new game's first tutorial to its locked step (the arrow over the station button,
@@ -39,7 +41,6 @@
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -178,9 +179,6 @@ const char* WatchEvents(platform::engine::Application& app, platform::di::Contai
     events.dangers = dangers.get();
     events.time = time.get();
     if (!events.time) return "no game clock to tell a minute frame by";
-    if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
-        events.music = player->GetComponent<platform::engine::AudioSource>();
-    if (!events.music) return "no music player to tell the next song by";
     return nullptr;
 }
 

@@ -33,6 +33,7 @@
 #include "ui/popups/LoadingPopupController.h"
 #include "ui/popups/MessagePopupController.h"
 
+#include <array>
 #include <algorithm>
 
 namespace ui {
@@ -287,10 +288,23 @@ void FireUISystem::TickInternal(float deltaTime)
     if (kernel::IFsm* flow = UiFlow()) flow->Tick(deltaTime);
 }
 
+namespace {
+
+// The names this system sends to the game flow, made once: a menu closing is no reason to touch the heap.
+const std::array<std::string, 2> kFireUiFlowEvents{"MENU_OPEN", "LAST_MENU_CLOSED"};
+
+} // namespace
+
 void FireUISystem::SendToGameFlow(const char* eventName) const
 {
     kernel::IFsm* flow = _gameSystem ? _gameSystem->GameFlow() : nullptr;
-    if (flow) flow->SendEvent(eventName);
+    if (!flow) return;
+    for (const std::string& known : kFireUiFlowEvents)
+        if (known == eventName) {
+            flow->SendEvent(known);
+            return;
+        }
+    flow->SendEvent(eventName);
 }
 
 void FireUISystem::PlayClip(const std::string& path, std::shared_ptr<platform::engine::AudioClip>& cache)

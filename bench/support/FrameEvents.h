@@ -3,8 +3,9 @@
 // What tells an event frame of the playing game from a steady one. A frame in which something
 // happens allocates by nature: a fire starting or going out makes or drops its containers, views and
 // sub-controllers; a crew getting out of its truck or a building swapping its visual makes and drops
-// scene objects; the next song of the playlist gets a new timing sequence. A steady frame is every
-// other one, and it must not allocate. The game clock tells a minute frame (a steady one too).
+// scene objects; the next song of the playlist gets a new timing sequence (told only when `music` is
+// set: the game frame benchmark leaves it out, its song changes are steady frames). A steady frame is
+// every other one, and it must not allocate. The game clock tells a minute frame (a steady one too).
 
 #include "game/dangers/IDangersService.h"
 #include "kernel/time/ITimeService.h"

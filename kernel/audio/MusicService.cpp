@@ -7,7 +7,29 @@
 #include "platform/engine/Random.h"
 #include "platform/tween/TweenManager.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace kernel {
+
+namespace {
+
+// "<before><song>", written on the stack: a song ends every few minutes of play.
+void MusicInfoLine(std::string_view before, std::string_view song)
+{
+    std::array<char, 256> line;
+    if (before.size() + song.size() > line.size()) {
+        platform::engine::Log::Info(std::string(before) + std::string(song));
+        return;
+    }
+    char* out = std::copy(before.begin(), before.end(), line.data());
+    out = std::copy(song.begin(), song.end(), out);
+    platform::engine::Log::Info(std::string_view(line.data(), static_cast<size_t>(out - line.data())));
+}
+
+} // namespace
 
 MusicService::MusicService(std::shared_ptr<MusicSettings> given) { Construct(std::move(given)); }
 
@@ -97,7 +119,7 @@ void MusicService::CrossFadeToSong(const std::shared_ptr<platform::engine::Audio
         return;
     }
     if (logCrossFade)
-        platform::engine::Log::Info("#Audio# Music is already playing. Crossfading to play " + song->name());
+        MusicInfoLine("#Audio# Music is already playing. Crossfading to play ", song->name());
     // Both fades start from fixed values, whatever the volume is now, and go through SetVolume so a muted
     // service stays at 0. The sequence is not kept: nothing stops a cross-fade once started.
     platform::tween::TweenManager& tweens = platform::tween::TweenManager::Current();
@@ -113,7 +135,7 @@ void MusicService::CrossFadeToSong(const std::shared_ptr<platform::engine::Audio
 void MusicService::PlaySong(const std::shared_ptr<platform::engine::AudioClip>& song)
 {
     if (!song) return;
-    platform::engine::Log::Info("#Audio# Playing " + song->name());
+    MusicInfoLine("#Audio# Playing ", song->name());
     if (platform::engine::AudioSource* source = Player()) {
         source->SetClip(song);
         source->Play();

@@ -20,12 +20,6 @@ namespace {
 // a few), and only past that into a vector.
 class Listeners {
 public:
-    explicit Listeners(const std::vector<IAnimationStateListener*>& listeners)
-    {
-        // Copied before any is told: a listener may add components while it handles the state.
-        for (IAnimationStateListener* listener : listeners) Add(listener);
-    }
-
     template <class Fn>
     void ForEach(Fn&& fn) const
     {
@@ -33,7 +27,6 @@ public:
         for (IAnimationStateListener* listener : far_) fn(*listener);
     }
 
-private:
     void Add(IAnimationStateListener* listener)
     {
         if (count_ < near_.size())
@@ -43,7 +36,8 @@ private:
         ++count_;
     }
 
-    std::array<IAnimationStateListener*, 8> near_{};
+private:
+    std::array<IAnimationStateListener*, AnimationStateInformer::kListenerCapacity> near_{};
     size_t count_ = 0;
     std::vector<IAnimationStateListener*> far_;
 };
@@ -67,22 +61,44 @@ bool AnimationStateInformer::ListenersKnown(const platform::engine::Animator& an
     if (_animator != &animator || _deletionEpoch != platform::engine::Object::DeletionEpoch()) return false;
     size_t i = 0;
     for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject(), ++i)
-        if (i >= _chain.size() || _chain[i].object != g || _chain[i].components != g->Components().size())
-            return false;
-    return i == _chain.size();
+        if (i >= _chainSize || _chain[i].object != g || _chain[i].components != g->Components().size()) return false;
+    return i == _chainSize;
 }
 
-void AnimationStateInformer::FindListeners(const platform::engine::Animator& animator)
+bool AnimationStateInformer::FindListeners(const platform::engine::Animator& animator)
 {
+    _animator = nullptr;
+    _chainSize = 0;
+    _listenerCount = 0;
+    for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject()) {
+        if (_chainSize == _chain.size()) return false;
+        _chain[_chainSize++] = {g, g->Components().size()};
+        for (const auto& c : g->Components())
+            if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) {
+                if (_listenerCount == _listeners.size()) return false;
+                _listeners[_listenerCount++] = listener;
+            }
+    }
     _animator = &animator;
     _deletionEpoch = platform::engine::Object::DeletionEpoch();
-    _chain.clear();
-    _listeners.clear();
-    for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject()) {
-        _chain.push_back({g, g->Components().size()});
-        for (const auto& c : g->Components())
-            if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) _listeners.push_back(listener);
+    return true;
+}
+
+template <class Fn>
+void AnimationStateInformer::Tell(const platform::engine::Animator& animator, Fn&& fn)
+{
+    if (ListenersKnown(animator) || FindListeners(animator)) {
+        // Copied before any is told: a listener may add components while it handles the state.
+        Listeners listeners;
+        for (size_t i = 0; i < _listenerCount; ++i) listeners.Add(_listeners[i]);
+        listeners.ForEach(fn);
+        return;
     }
+    Listeners listeners;
+    for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject())
+        for (const auto& c : g->Components())
+            if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) listeners.Add(listener);
+    listeners.ForEach(fn);
 }
 
 void AnimationStateInformer::OnStateEnter(platform::engine::Animator& animator,
@@ -90,8 +106,7 @@ void AnimationStateInformer::OnStateEnter(platform::engine::Animator& animator,
 {
     const int hash = state.shortNameHash;
     LogNode(hash, "entered");
-    if (!ListenersKnown(animator)) FindListeners(animator);
-    Listeners(_listeners).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateEntered(animator, hash); });
+    Tell(animator, [&](IAnimationStateListener& listener) { listener.OnAnimatorStateEntered(animator, hash); });
 }
 
 void AnimationStateInformer::OnStateExit(platform::engine::Animator& animator,
@@ -99,8 +114,7 @@ void AnimationStateInformer::OnStateExit(platform::engine::Animator& animator,
 {
     const int hash = state.shortNameHash;
     LogNode(hash, "exited");
-    if (!ListenersKnown(animator)) FindListeners(animator);
-    Listeners(_listeners).ForEach([&](IAnimationStateListener& listener) { listener.OnAnimatorStateExited(animator, hash); });
+    Tell(animator, [&](IAnimationStateListener& listener) { listener.OnAnimatorStateExited(animator, hash); });
 }
 
 } // namespace kernel

@@ -2,9 +2,9 @@
 
 #include "platform/engine/AnimatorStateBehaviour.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace platform::engine {
 class GameObject;
@@ -21,6 +21,12 @@ public:
     void OnStateEnter(platform::engine::Animator& animator, const platform::engine::AnimatorStateInfo& state) override;
     void OnStateExit(platform::engine::Animator& animator, const platform::engine::AnimatorStateInfo& state) override;
 
+    // How deep a parent chain, and how many listeners on it, are remembered. A new truck or crew member
+    // brings fresh informers whose first state entry comes frames later, so the memory is inline: a
+    // deeper chain is walked at every state change instead of being remembered.
+    static constexpr std::size_t kChainCapacity = 24;
+    static constexpr std::size_t kListenerCapacity = 12;
+
 private:
     // The listeners are looked for again only when the objects above the animator, or their
     // components, may have changed: while no object was destroyed, the same objects in the same
@@ -30,12 +36,17 @@ private:
         std::size_t components = 0;
     };
     bool ListenersKnown(const platform::engine::Animator& animator) const;
-    void FindListeners(const platform::engine::Animator& animator);
+    // False when the chain or its listeners do not fit the inline memory.
+    bool FindListeners(const platform::engine::Animator& animator);
+    template <class Fn>
+    void Tell(const platform::engine::Animator& animator, Fn&& fn);
 
     const platform::engine::Animator* _animator = nullptr;
     std::uint64_t _deletionEpoch = 0;
-    std::vector<Link> _chain;
-    std::vector<IAnimationStateListener*> _listeners;
+    std::array<Link, kChainCapacity> _chain{};
+    std::size_t _chainSize = 0;
+    std::array<IAnimationStateListener*, kListenerCapacity> _listeners{};
+    std::size_t _listenerCount = 0;
 };
 
 } // namespace kernel

@@ -39,6 +39,20 @@ std::string Fill(std::string_view format, std::string_view first, std::string_vi
     return out;
 }
 
+// Fill(format, AsciiUpper(name)) into `out`, whose storage is kept.
+void FillUpperInto(std::string& out, std::string_view format, std::string_view name)
+{
+    out.clear();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{' && i + 2 < format.size() && format[i + 1] == '0' && format[i + 2] == '}') {
+            for (char c : name) out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            i += 2;
+            continue;
+        }
+        out += format[i];
+    }
+}
+
 } // namespace
 
 platform::di::NeedList GameplayEventsListener::Needs()
@@ -68,16 +82,31 @@ void GameplayEventsListener::Send(const std::string& eventId)
     if (auto tutorials = _tutorials.lock()) tutorials->OnGameplayEventTriggered(eventId);
 }
 
+void GameplayEventsListener::SendMenuEvent(std::string_view format, std::string_view menuName)
+{
+    if (_sendingMenuEvent) {
+        std::string id;
+        FillUpperInto(id, format, menuName);
+        Send(id);
+        return;
+    }
+    _sendingMenuEvent = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_sendingMenuEvent};
+    FillUpperInto(_menuEventId, format, menuName);
+    Send(_menuEventId);
+}
+
 void GameplayEventsListener::OnMenuOpen(ui::Menu& menu)
 {
-    if (!Running()) return;
-    Send(Fill(TutorialFsmEvents::MENU_OPEN_FORMAT, AsciiUpper(menu.name())));
+    if (Running()) SendMenuEvent(TutorialFsmEvents::MENU_OPEN_FORMAT, menu.name());
 }
 
 void GameplayEventsListener::OnMenuClosed(ui::Menu& menu)
 {
-    if (!Running()) return;
-    Send(Fill(TutorialFsmEvents::MENU_CLOSED_FORMAT, AsciiUpper(menu.name())));
+    if (Running()) SendMenuEvent(TutorialFsmEvents::MENU_CLOSED_FORMAT, menu.name());
 }
 
 void GameplayEventsListener::OnGeneratorLevelUp(game::generators::IGeneratorController& generator)

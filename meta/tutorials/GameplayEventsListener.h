@@ -4,8 +4,10 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/TypeInfo.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace meta::tutorials {
 
@@ -43,6 +45,12 @@ private:
     void Send(const std::string& eventId);
     // Held weakly: the runner's controllers hold the game's systems, and the systems hold this relay.
     std::weak_ptr<Primary::ITutorialsService> _tutorials;
+    void SendMenuEvent(std::string_view format, std::string_view menuName);
+    // The menu ids are written here: menus open and close all through play. A menu event sent while
+    // another is being handled gets a string of its own.
+    std::string _menuEventId = std::string(kMenuEventRoom, '\0');
+    bool _sendingMenuEvent = false;
+    static constexpr std::size_t kMenuEventRoom = 64;
 };
 
 } // namespace meta::tutorials

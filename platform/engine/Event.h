@@ -22,14 +22,24 @@ public:
     Id Add(Handler fn)
     {
         const Id id = ++lastId_;
-        entries_.push_back(Entry{id, true, std::make_unique<Handler>(std::move(fn))});
+        if (used_ < entries_.size()) {
+            // A removed handler's box: a menu that subscribes at every show allocates only at its first.
+            Entry& e = entries_[used_];
+            e.id = id;
+            e.alive = true;
+            *e.fn = std::move(fn);
+        } else {
+            entries_.push_back(Entry{id, true, std::make_unique<Handler>(std::move(fn))});
+        }
+        ++used_;
         return id;
     }
 
     // Removes a handler; an unknown or already removed id is ignored.
     bool Remove(Id id)
     {
-        for (auto& e : entries_) {
+        for (size_t i = 0; i < used_; ++i) {
+            Entry& e = entries_[i];
             if (e.id == id && e.alive) {
                 e.alive = false;
                 if (depth_ == 0) Compact();
@@ -43,7 +53,7 @@ public:
     void Invoke(Args... args)
     {
         ++depth_;
-        const size_t n = entries_.size();
+        const size_t n = used_;
         for (size_t i = 0; i < n; ++i) {
             if (entries_[i].alive) {
                 Handler* fn = entries_[i].fn.get();
@@ -56,13 +66,13 @@ public:
     size_t Count() const
     {
         size_t n = 0;
-        for (auto& e : entries_) n += e.alive ? 1 : 0;
+        for (size_t i = 0; i < used_; ++i) n += entries_[i].alive ? 1 : 0;
         return n;
     }
 
     void Clear()
     {
-        for (auto& e : entries_) e.alive = false;
+        for (size_t i = 0; i < used_; ++i) entries_[i].alive = false;
         if (depth_ == 0) Compact();
         else needsCompact_ = true;
     }
@@ -74,13 +84,26 @@ private:
         std::unique_ptr<Handler> fn;
     };
 
+    // The live handlers move up in their order; the removed ones go behind them, their boxes emptied
+    // and kept for the next Add.
     void Compact()
     {
         needsCompact_ = false;
-        std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+        size_t kept = 0;
+        for (size_t i = 0; i < used_; ++i) {
+            if (!entries_[i].alive) {
+                *entries_[i].fn = nullptr;
+                continue;
+            }
+            if (kept != i) std::swap(entries_[kept], entries_[i]);
+            ++kept;
+        }
+        used_ = kept;
     }
 
+    // The handlers in use are the first used_ entries; the rest are spare boxes.
     std::vector<Entry> entries_;
+    size_t used_ = 0;
     Id lastId_ = 0;
     int depth_ = 0;
     bool needsCompact_ = false;

@@ -126,10 +126,19 @@ std::vector<std::string> Resources::ListTemplates(std::string_view folderPath)
 
 const LoadedResource* Resources::LoadResource(std::string_view path)
 {
+    // Resources are asked for again and again by path (a menu's sound at every show): a loaded one is
+    // found through a key kept for the lookups, before any file path is built. Only safe names are
+    // ever cached, so the name check below would pass it again.
+    static thread_local std::string lookup = [] {
+        std::string room;
+        room.reserve(256);
+        return room;
+    }();
+    lookup.assign(path);
+    if (auto it = cache_.find(lookup); it != cache_.end()) return it->second.get();
     auto file = ContentFile(folder_, path, "resource");
     if (!file) return nullptr;
     const std::string key(path);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
 
     const std::string fileName = file->string();
     std::string text;

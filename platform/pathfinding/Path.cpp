@@ -75,6 +75,17 @@ Path* PathPool::Get()
 {
     Pool& pool = ThePool();
     Path* p = nullptr;
+    if (pool.all.empty()) {
+        // A city's walkers and trucks keep a few dozen searches in flight; they are made with the
+        // first, at load, so a search started in play takes a kept path instead of making one.
+        constexpr std::size_t kFirstPaths = 32;
+        pool.free.reserve(kFirstPaths);
+        for (std::size_t i = 0; i < kFirstPaths; ++i) {
+            pool.all.push_back(std::make_unique<Path>());
+            pool.all.back()->inPool_ = true;
+            pool.free.push_back(pool.all.back().get());
+        }
+    }
     if (!pool.free.empty()) {
         p = pool.free.back();
         pool.free.pop_back();

@@ -1,5 +1,6 @@
 #include "platform/tween/TweenNode.h"
 
+#include <array>
 #include <algorithm>
 #include <climits>
 #include <mutex>
@@ -69,13 +70,13 @@ void Finish(Node& n) {
     // A callback may add further callbacks to this node: they run at its next completion (a nested
     // tween completes again in every cycle of its sequence), not now. The list is moved aside while it
     // runs rather than copied, which would allocate at every completion, and put back after.
-    std::vector<std::function<void()>> callbacks = std::move(n.onComplete);
+    NodeVector<std::function<void()>> callbacks = std::move(n.onComplete);
     n.onComplete.clear();
     struct PutBack {
         Node& n;
-        std::vector<std::function<void()>>& callbacks;
+        NodeVector<std::function<void()>>& callbacks;
         ~PutBack() {
-            std::vector<std::function<void()>> added = std::move(n.onComplete);
+            NodeVector<std::function<void()>> added = std::move(n.onComplete);
             n.onComplete = std::move(callbacks);
             for (auto& cb : added) n.onComplete.push_back(std::move(cb));
         }
@@ -169,9 +170,19 @@ void SequenceNode::Render(double t, bool final) {
     if (et > lastTime) {
         // Everything that starts, ends or fires between the last update and this one runs at
         // its own time, so a long step (or Complete) keeps the timeline's order.
+        // A step crosses few of them: they are gathered on the stack, so a sequence's first steps do
+        // not allocate; only a step crossing more than fit there spills into the node's vector.
+        std::array<double, 32> near;
+        size_t count = 0;
         scratch.clear();
         auto consider = [&](double b) {
-            if (b > lastTime && b < et) scratch.push_back(b);
+            if (!(b > lastTime && b < et)) return;
+            if (count < near.size()) {
+                near[count++] = b;
+                return;
+            }
+            if (scratch.empty()) scratch.assign(near.begin(), near.end());
+            scratch.push_back(b);
         };
         for (const auto& it : items) {
             if (it.done) continue;
@@ -181,11 +192,13 @@ void SequenceNode::Render(double t, bool final) {
                 if (end < d - 1e-9) consider(end);
             }
         }
-        if (!scratch.empty()) {
-            std::sort(scratch.begin(), scratch.end());
-            scratch.erase(std::unique(scratch.begin(), scratch.end()), scratch.end());
-            for (double b : scratch) {
-                RenderAt(b, false);
+        double* first = scratch.empty() ? near.data() : scratch.data();
+        double* last = scratch.empty() ? near.data() + count : scratch.data() + scratch.size();
+        if (first != last) {
+            std::sort(first, last);
+            last = std::unique(first, last);
+            for (double* b = first; b != last; ++b) {
+                RenderAt(*b, false);
                 if (life == Life::Ended) return;
             }
         }

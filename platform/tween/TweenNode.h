@@ -26,6 +26,32 @@ class TweenManager;
 
 namespace platform::tween::detail {
 
+// Tweens come and go all through play (every turn of a vehicle makes one, every menu shown builds a few
+// sequences), so their nodes, and the lists a node fills as it is built and first played, live in
+// blocks that are kept for the next of the same size class rather than handed back to the heap.
+// Any thread may take or give blocks.
+void* TakeNodeBlock(std::size_t bytes);
+void GiveNodeBlock(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct NodeAllocator {
+    using value_type = T;
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(TakeNodeBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { GiveNodeBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const NodeAllocator<U>&) const noexcept { return true; }
+};
+
+// A list of a node's, in kept blocks.
+template <class T>
+using NodeVector = std::vector<T, NodeAllocator<T>>;
+
 enum class Life { Created, Delaying, Playing, Ended };
 
 class Node {
@@ -40,7 +66,7 @@ public:
     TweenManager* manager;
     std::string id;
     const void* target = nullptr;
-    std::vector<std::function<void()>> onComplete;
+    NodeVector<std::function<void()>> onComplete;
     std::function<void()> onStart;
     std::function<void(int)> onWaypoint;
     double delay = 0.0;
@@ -413,11 +439,11 @@ public:
         bool started = false;
     };
 
-    std::vector<Item> items;          // by position, ties in insertion order
+    NodeVector<Item> items;           // by position, ties in insertion order
     double totalDuration = 0.0;       // latest end of any item or interval
     double lastInsertPosition = 0.0;  // where the most recently added item starts (for Join)
     double lastTime = 0.0;            // sequence time last shown in this cycle
-    std::vector<double> scratch;
+    NodeVector<double> scratch;
     // Until this sequence time nothing starts, ends or fires (as of the last full render and
     // while shapeEpoch stays at steadyEpoch), so a step only drives the started children on.
     double steadyUntil = -std::numeric_limits<double>::infinity();
@@ -427,7 +453,7 @@ public:
         Node* node;
         double position;
     };
-    std::vector<SteadyChild> steadyChildren;
+    NodeVector<SteadyChild> steadyChildren;
 
     double SequenceDuration() const override { return totalDuration; }
     void Render(double t, bool final) override;
@@ -442,27 +468,6 @@ private:
     // A forward step inside the current cycle that stays before steadyUntil: the started
     // children are driven on, nothing else. Answers false, having changed nothing, otherwise.
     static bool SteadyStep(Node& self, double local);
-};
-
-// Tweens come and go all through play (every turn of a vehicle makes one), so their nodes live in
-// blocks that are kept for the next node of the same size class rather than handed back to the heap.
-// Any thread may take or give blocks.
-void* TakeNodeBlock(std::size_t bytes);
-void GiveNodeBlock(void* block, std::size_t bytes) noexcept;
-
-template <class T>
-struct NodeAllocator {
-    using value_type = T;
-    NodeAllocator() = default;
-    template <class U>
-    NodeAllocator(const NodeAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        return static_cast<T*>(TakeNodeBlock(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) noexcept { GiveNodeBlock(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const NodeAllocator<U>&) const noexcept { return true; }
 };
 
 // A node (and its shared count) in a kept block.

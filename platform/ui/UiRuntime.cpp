@@ -384,7 +384,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         ++generation_;
         laid.entries.clear();
         laid.fitted.clear();
-        laid.blocks.clear();
+        // The blocks keep their lists' storage: a menu hidden for a moment lays out again without allocating.
         laid.usedBlocks = 0;
         laid.structureDirty = true;
         return;
@@ -444,7 +444,6 @@ void UiRuntime::LayoutNow(Canvas& root)
         if (fitters_ > 0) ApplyFitters(t);
         UseBlock(laid, &root, 0);
         Visit(root, t, -1, 0, 0);
-        laid.blocks.resize(laid.usedBlocks);
         Box(laid);
     } else if (laid.allMoved || laid.arranged) {
         // The same steps as a full pass, in the same order, over the entries as they are.
@@ -885,7 +884,7 @@ const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
     for (Canvas* c : canvases_) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         const auto& blocks = c->laid().blocks;
-        for (size_t b = 0; b < blocks.size(); ++b) {
+        for (size_t b = 0; b < c->laid().usedBlocks; ++b) {
             const Canvas* owner = blocks[b].canvas;
             sorted_.push_back(SortedBlock{c, static_cast<int>(b), LayerIndex(owner->sortingLayerName), owner->sortingOrder});
         }

@@ -29,7 +29,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace scene::actions {
 
@@ -238,12 +240,31 @@ struct TourStop {
     float zoom = 0.0f;
 };
 
+// The camera points of one building, in order. A building has a few, so they are held inline: a
+// disaster's cinematic starts without touching the heap, and only a building with more goes to the vector.
+struct TourStops {
+    std::array<TourStop, 8> near{};
+    std::size_t count = 0;
+    std::vector<TourStop> far;
+
+    void Add(const TourStop& stop)
+    {
+        if (count < near.size())
+            near[count] = stop;
+        else
+            far.push_back(stop);
+        ++count;
+    }
+    const TourStop& operator[](std::size_t i) const { return i < near.size() ? near[i] : far[i - near.size()]; }
+};
+
 // Runs on the main thread after its action has finished; a second tour runs beside it.
-platform::engine::Task<void> CameraTour(std::vector<TourStop> stops, std::shared_ptr<ICameraService> camera,
-                                        float zoomDuration, float delay, int maxPoints)
+platform::engine::Task<void> CameraTour(TourStops stops, std::shared_ptr<ICameraService> camera, float zoomDuration,
+                                        float delay, int maxPoints)
 {
     int visited = 0;
-    for (const TourStop& stop : stops) {
+    for (std::size_t i = 0; i < stops.count; ++i) {
+        const TourStop& stop = stops[i];
         platform::engine::GameObject* object = stop.object.get();
         if (!object || visited >= maxPoints || !camera) co_return;
         camera->LockOnElement(object);
@@ -264,7 +285,7 @@ void StartDisasterCameraAnimationOverBuilding::Inject(platform::di::Container& c
 
 void StartDisasterCameraAnimationOverBuilding::OnEnter()
 {
-    const std::string id = buildingId.Get();
+    const std::string& id = buildingId.Get();
     auto building = _buildingsSystem ? _buildingsSystem->Find(id) : nullptr;
     if (!building) {
         kernel::Debug::LogError("#Flowchart# StartDisasterCameraAnimationOverBuilding - building with id " + id +
@@ -272,20 +293,21 @@ void StartDisasterCameraAnimationOverBuilding::OnEnter()
         Finish();
         return;
     }
-    std::vector<TourStop> stops;
+    TourStops stops;
+    // Visits every point in order (the filter never matches), gathering the camera points on the way.
     if (building->Points())
-        for (IPointController* point : building->Points()->FindAll([](IPointController* p) {
-                 return p && p->PointType() == static_cast<int32_t>(ePointType::CameraPoint);
-             })) {
+        building->Points()->FindFirst([&stops](IPointController* point) {
+            if (!point || point->PointType() != static_cast<int32_t>(ePointType::CameraPoint)) return false;
             TourStop stop;
             stop.object = ObjectOf(point->View());
             if (auto* cameraPoint = dynamic_cast<const CameraPointView*>(point->View())) {
                 stop.hasZoom = true;
                 stop.zoom = cameraPoint->ZoomFactor();
             }
-            stops.push_back(stop);
-        }
-    if (stops.empty()) {
+            stops.Add(stop);
+            return false;
+        });
+    if (stops.count == 0) {
         auto* view = dynamic_cast<platform::engine::Component*>(building->BaseView());
         if (_cameraService && view) _cameraService->LockOnElement(view->gameObject());
     } else {

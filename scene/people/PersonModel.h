@@ -13,10 +13,10 @@ class PersonModel {
 public:
     class Factory : public platform::di::PlaceholderFactory<PersonModel, int> {};
 
-    // The path buffer has room for an ordinary walk from the start: a person's first walk comes on a frame
-    // that makes nothing else.
+    // The path buffer has room for any found walk from the start (a search's points and the few the
+    // repair adds): a person's walks come on frames that make nothing else, long after it was made.
     explicit PersonModel(int personId) : _id(personId) { lastCalculatedPath.reserve(kPathRoom); }
-    static constexpr std::size_t kPathRoom = 32;
+    static constexpr std::size_t kPathRoom = 144;
     virtual ~PersonModel() = default;
 
     int id() const { return _id; }

@@ -59,6 +59,9 @@ namespace {
 constexpr size_t kSparePathLimit = 64;
 // Room for the points the repair adds to a found path (its start, the lane point, the turns).
 constexpr size_t kRepairRoom = 16;
+// Every buffer a found path passes through is made once at the room a search result has, so buffers
+// handed around between searches never grow again for the next, longer road.
+constexpr size_t kFoundPathRoom = platform::pathfinding::Path::kPointsRoom + kRepairRoom;
 
 // Never destroyed: searches held by static objects may still go at exit.
 std::vector<std::vector<glm::vec3>>& SparePaths()
@@ -97,7 +100,7 @@ public:
         SearchSlots& table = Slots();
         if (table.free.empty()) {
             index_ = static_cast<uint32_t>(table.slots.size());
-            table.slots.emplace_back();
+            table.slots.emplace_back().points.reserve(kFoundPathRoom);
         } else {
             index_ = table.free.back();
             table.free.pop_back();
@@ -199,7 +202,7 @@ platform::engine::Routine SearchRoad(platform::pathfinding::PathRequester& seeke
         out.path.swap(spare.back());
         spare.pop_back();
     }
-    out.path.reserve(slot.points.size() + kRepairRoom);
+    out.path.reserve(std::max(slot.points.size() + kRepairRoom, kFoundPathRoom));
     out.path.assign(slot.points.begin(), slot.points.end());
 }
 

@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine_core_Support.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Resources.h"
 
@@ -345,3 +350,82 @@ TEST_F(ObjectTest, AHookMayRemoveItselfWhileItRuns)
 
 } // namespace
 } // namespace enginetest
+
+namespace {
+
+using platform::engine::Event;
+
+// Steps: "+x" adds a handler that writes x, "-x" removes it, "!" invokes; each invoke's writes are
+// one word of the result.
+std::vector<std::string> PlayEventSteps(const std::vector<std::string>& steps)
+{
+    Event<std::string&> event;
+    std::map<char, Event<std::string&>::Id> ids;
+    std::vector<std::string> heard;
+    for (const std::string& step : steps) {
+        if (step == "!") {
+            std::string word;
+            event.Invoke(word);
+            heard.push_back(word);
+        } else if (step[0] == '+') {
+            const char name = step[1];
+            ids[name] = event.Add([name](std::string& word) { word += name; });
+        } else {
+            event.Remove(ids[step[1]]);
+        }
+    }
+    return heard;
+}
+
+TEST(EngineEvent, HandlersRunInTheOrderAddedWhateverWasRemovedBefore)
+{
+    struct Case {
+        std::vector<std::string> steps;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {{"+a", "+b", "+c", "!"}, {"abc"}},
+        {{"+a", "+b", "+c", "-b", "!", "+d", "!"}, {"ac", "acd"}},
+        {{"+a", "+b", "-a", "-b", "!", "+c", "+d", "+e", "!"}, {"", "cde"}},
+        {{"+a", "+b", "+c", "-a", "-c", "+d", "+e", "-b", "+f", "!"}, {"def"}},
+        {{"+a", "-a", "-a", "+b", "!", "-b", "!", "+a", "!"}, {"b", "", "a"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.heard, PlayEventSteps(c.steps)) << ::testing::PrintToString(c.steps);
+}
+
+TEST(EngineEvent, ChangesWhileInvokingTakeEffectAsPromised)
+{
+    Event<> event;
+    std::string heard;
+    Event<>::Id self = 0, other = 0;
+    auto state = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = state;
+    self = event.Add([&, state] {
+        heard += 's';
+        event.Remove(self);
+        event.Remove(other);
+        event.Add([&] { heard += 'n'; });
+        // Removed, but still alive while the invoke runs: it may touch what it holds.
+        EXPECT_FALSE(watch.expired());
+    });
+    state.reset();
+    other = event.Add([&] { heard += 'o'; });
+    event.Add([&] { heard += 'k'; });
+
+    event.Invoke();
+    EXPECT_EQ("sk", heard) << "the removed handler is skipped, the added one waits";
+    EXPECT_TRUE(watch.expired()) << "a removed handler goes once the outermost invoke returns";
+    EXPECT_EQ(2u, event.Count());
+    heard.clear();
+    event.Invoke();
+    EXPECT_EQ("kn", heard);
+
+    event.Clear();
+    EXPECT_EQ(0u, event.Count());
+    event.Add([&] { heard += 'x'; });
+    heard.clear();
+    event.Invoke();
+    EXPECT_EQ("x", heard);
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -342,4 +343,23 @@ TEST_F(TweenClock, NegativeOrNanTimesCountAsZero) {
     Step();
     EXPECT_EQ(events, std::vector<std::string>{"done@0"});
     EXPECT_FLOAT_EQ(v, 1.0f);
+}
+
+TEST_F(TweenClock, OneLongStepRunsManyBoundariesInTimeOrder) {
+    // More starts, ends and callbacks than a step gathers without its spare list, crossed in one step.
+    constexpr int kChildren = 40;
+    std::vector<float> values(kChildren, 0.0f);
+    std::vector<int> seen;
+    Sequence s = m.NewSequence();
+    for (int k = 0; k < kChildren; ++k) {
+        s.Insert(0.1f * static_cast<float>(k), FloatTo(values[static_cast<size_t>(k)], 1, 0.05f));
+        s.InsertCallback(0.1f * static_cast<float>(k) + 0.07f, [&] {
+            seen.push_back(static_cast<int>(std::count(values.begin(), values.end(), 1.0f)));
+        });
+    }
+    Step();
+    Step(10.0f);
+    std::vector<int> expected;
+    for (int k = 1; k <= kChildren; ++k) expected.push_back(k);
+    EXPECT_EQ(expected, seen) << "each callback runs after the ends before it and before the ones after";
 }

@@ -9,6 +9,9 @@
 #include "ui/framework/FilteredInputModule.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -21,6 +24,20 @@ using platform::tween::Sequence;
 namespace {
 
 Sequence EmptySequence() { return platform::tween::TweenManager::Current().NewSequence(); }
+
+// "<before><name><after>", written on the stack: the stack changes at every menu shown or hidden.
+void UiSystemInfoLine(std::string_view before, const std::string& name, std::string_view after)
+{
+    std::array<char, 256> line;
+    if (before.size() + name.size() + after.size() > line.size()) {
+        Log::Info(std::string(before) + name + std::string(after));
+        return;
+    }
+    char* out = std::copy(before.begin(), before.end(), line.data());
+    out = std::copy(name.begin(), name.end(), out);
+    out = std::copy(after.begin(), after.end(), out);
+    Log::Info(std::string_view(line.data(), static_cast<size_t>(out - line.data())));
+}
 
 std::string VectorText(glm::vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
 
@@ -171,7 +188,7 @@ Sequence UISystem::ShowMenu(Menu* menu)
     const Handle<Menu> shown = Handle<Menu>::From(menu);
     _menusStack.push_back(Entry{shown});
     _topMostMenu = shown;
-    Log::Info("#UI# Added menu " + menu->MenuName() + " into the menus stack.");
+    UiSystemInfoLine("#UI# Added menu ", menu->MenuName(), " into the menus stack.");
     SetMarker();
 
     const Handle<UISystem> self = Handle<UISystem>::From(this);
@@ -225,7 +242,7 @@ Sequence UISystem::HideMenu(Menu* menu)
     SetMarker();
     const Entry removed = _menusStack.back();
     _menusStack.pop_back();
-    Log::Info("#UI# Removed menu " + menu->MenuName() + " from the menus stack");
+    UiSystemInfoLine("#UI# Removed menu ", menu->MenuName(), " from the menus stack");
     const Handle<Menu> previous = _menusStack.empty() ? Handle<Menu>{} : _menusStack.back().menu;
     _topMostMenu = previous;
 
@@ -282,10 +299,11 @@ Sequence UISystem::ShowMainMenu(std::function<void()> onFinished)
         return EmptySequence();
     }
     Sequence s = main->Show();
-    s.OnComplete([h = _mainMenu, onFinished = std::move(onFinished)] {
+    // Two callbacks, run in this order: each fits the callback's own storage, where the pair would not.
+    s.OnComplete([h = _mainMenu] {
         if (Menu* m = h.get()) m->GainFocus();
-        if (onFinished) onFinished();
     });
+    if (onFinished) s.OnComplete(std::move(onFinished));
     return s;
 }
 
@@ -298,9 +316,7 @@ Sequence UISystem::HideMainMenu(std::function<void()> onFinished)
     }
     main->LoseFocus();
     Sequence s = main->Hide();
-    s.OnComplete([onFinished = std::move(onFinished)] {
-        if (onFinished) onFinished();
-    });
+    if (onFinished) s.OnComplete(std::move(onFinished));
     return s;
 }
 

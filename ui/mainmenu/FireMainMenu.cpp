@@ -58,15 +58,22 @@ void FireMainMenu::InjectMainMenu(std::shared_ptr<server::IAuthenticationSystem>
 
 std::vector<FireMainMenu::Binding> FireMainMenu::Buttons() const
 {
-    return {{_mainStationButton, "FIRE_STATION_BUTTON_CLICKED"},
-            {_shopButton, "SHOP_BUTTON_CLICKED"},
-            {_labButton, "LAB_BUTTON_CLICKED"},
-            {_workshopButton, "WORKSHOP_BUTTON_CLICKED"},
-            {_cardsButton, "CARDS_BUTTON_CLICKED"},
-            {_prestigeButton, "PRESTIGE_BUTTON_CLICKED"},
-            {_questsButton, "QUESTS_BUTTON_CLICKED"},
-            {_settingsButton, "SETTINGS_BUTTON_CLICKED"},
-            {_mapButton, "MAP_BUTTON_CLICKED"}};
+    std::vector<Binding> out;
+    FillButtons(out);
+    return out;
+}
+
+void FireMainMenu::FillButtons(std::vector<Binding>& out) const
+{
+    out.assign({{_mainStationButton, "FIRE_STATION_BUTTON_CLICKED"},
+                {_shopButton, "SHOP_BUTTON_CLICKED"},
+                {_labButton, "LAB_BUTTON_CLICKED"},
+                {_workshopButton, "WORKSHOP_BUTTON_CLICKED"},
+                {_cardsButton, "CARDS_BUTTON_CLICKED"},
+                {_prestigeButton, "PRESTIGE_BUTTON_CLICKED"},
+                {_questsButton, "QUESTS_BUTTON_CLICKED"},
+                {_settingsButton, "SETTINGS_BUTTON_CLICKED"},
+                {_mapButton, "MAP_BUTTON_CLICKED"}});
 }
 
 std::vector<ButtonBase*> FireMainMenu::AllButtons() const
@@ -111,7 +118,7 @@ void FireMainMenu::DisposeInternal()
 
 void FireMainMenu::SubscribeToEventsInternal()
 {
-    _bindings = Buttons();
+    FillButtons(_bindings);
     for (Binding& b : _bindings) {
         ButtonBase* button = b.button.get();
         if (!button) continue;

@@ -163,6 +163,8 @@ private:
         platform::engine::Event<>::Id id = 0;
     };
     std::vector<Binding> Buttons() const;
+    // The same into `out`, whose storage is kept: the menu subscribes again at every show.
+    void FillButtons(std::vector<Binding>& out) const;
     std::vector<ButtonBase*> AllButtons() const;
     void RecomputeAlerts();
     void CheckPrestigeAndLabButtons();
