@@ -9,6 +9,18 @@
 
 namespace kernel {
 
+namespace {
+
+// A song change writes its log line into kept storage: it comes every few minutes, inside a frame.
+void MusicServiceLogSong(const char* what, const std::string& name)
+{
+    static std::string line;
+    line.assign(what).append(name);
+    platform::engine::Log::Info(line);
+}
+
+} // namespace
+
 MusicService::MusicService(std::shared_ptr<MusicSettings> given) { Construct(std::move(given)); }
 
 MusicService::~MusicService()
@@ -97,7 +109,7 @@ void MusicService::CrossFadeToSong(const std::shared_ptr<platform::engine::Audio
         return;
     }
     if (logCrossFade)
-        platform::engine::Log::Info("#Audio# Music is already playing. Crossfading to play " + song->name());
+        MusicServiceLogSong("#Audio# Music is already playing. Crossfading to play ", song->name());
     // Both fades start from fixed values, whatever the volume is now, and go through SetVolume so a muted
     // service stays at 0. The sequence is not kept: nothing stops a cross-fade once started.
     platform::tween::TweenManager& tweens = platform::tween::TweenManager::Current();
@@ -113,7 +125,7 @@ void MusicService::CrossFadeToSong(const std::shared_ptr<platform::engine::Audio
 void MusicService::PlaySong(const std::shared_ptr<platform::engine::AudioClip>& song)
 {
     if (!song) return;
-    platform::engine::Log::Info("#Audio# Playing " + song->name());
+    MusicServiceLogSong("#Audio# Playing ", song->name());
     if (platform::engine::AudioSource* source = Player()) {
         source->SetClip(song);
         source->Play();
