@@ -6,9 +6,13 @@
 // the hot path of statistics writes: 1,000 fires put out in district 1 through the real statistics
 // listener with the districts screen open, beside the same burst with it closed. The heap allocations
 // counter is the number of operator-new calls per frame (or per write) after warm-up.
+//
+// BENCH_TRACE_ALLOCATIONS=1 prints where the measured screen frames allocate, by call site (see
+// AllocationTrace.h).
 
 #include "bench/support/BootedGame.h"
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/AllocationTrace.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
 #include "kernel/KernelSettings.h"
@@ -62,6 +66,10 @@ enum class Screen {
     Prestige,
     PrestigeLoading
 };
+
+// In the order of Screen, for the allocation trace's titles.
+constexpr const char* kScreenNames[] = {"main",   "districts",    "district overlay", "laboratory",      "workshop",
+                                        "square", "welcome-back", "prestige",         "prestige loading"};
 
 class BootedGame : public bench::BootedGame {
 public:
@@ -169,8 +177,11 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     game.app->RunFrames(2, kFrame);
     samples.clear();
     const long long before = bench::ThreadAllocations();
+    bench::TraceBegin();
     for (auto _ : state) samples.push_back(TimedFrame(game));
+    bench::TraceEnd(true);
     const long long allocations = bench::ThreadAllocations() - before;
+    bench::TraceReport(kScreenNames[static_cast<int>(screen)]);
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     const double opened = Median(samples);

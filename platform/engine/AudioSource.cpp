@@ -13,6 +13,12 @@
 
 namespace platform::engine {
 
+namespace {
+
+constexpr std::size_t kAudioSourceOneShotsReserved = 8;
+
+} // namespace
+
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),
       clipPath(other.clipPath),
@@ -54,6 +60,10 @@ void AudioSource::Awake()
         AnimatorSystem::Of(*app).Add(this);
         _registered = true;
     }
+    // The first sounds of a game come in the middle of its frames (a menu's show, a fire): the log's
+    // whole span and room for a few overlapping one-shots are taken here instead of growing then.
+    _oneShotLog.reserve(kOneShotLogLimit);
+    _oneShots.reserve(kAudioSourceOneShotsReserved);
 }
 
 void AudioSource::OnEnable()
