@@ -313,8 +313,9 @@ std::vector<LaidRow> Laid(const Canvas& canvas)
                        e.depth, e.block, e.boxed, r.x, r.y, r.width, r.height, e.ia, e.ib, e.ic, e.id, e.itx, e.ity});
     }
     // The hit boxes, top-most first, as rows of their own.
-    for (const Canvas::Block& b : canvas.laid().blocks)
-        for (const Canvas::HitBox& box : b.boxes)
+    // Only the blocks in use: the ones past them are kept storage from earlier layouts.
+    for (size_t bi = 0; bi < canvas.laid().usedBlocks; ++bi)
+        for (const Canvas::HitBox& box : canvas.laid().blocks[bi].boxes)
             out.push_back({objectAt(box.entry), nullptr, nullptr, nullptr, box.order, -1, -1, true, box.x0, box.y0, box.x1, box.y1});
     return out;
 }
