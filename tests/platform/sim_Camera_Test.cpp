@@ -16,7 +16,7 @@ using namespace platform::engine;
 
 namespace {
 
-void ExpectVec(const glm::vec3& expected, const glm::vec3& actual, float tolerance = 1e-3f)
+void ExpectCameraVec(const glm::vec3& expected, const glm::vec3& actual, float tolerance = 1e-3f)
 {
     EXPECT_NEAR(expected.x, actual.x, tolerance);
     EXPECT_NEAR(expected.y, actual.y, tolerance);
@@ -45,9 +45,9 @@ TEST_P(SimCameraRoundTrip, WorldToScreenToWorld)
     simtest::SimApp app;
     Camera* cam = MakeCamera(GetParam().orthographic, {3, 20, -10}, {50, 20, 0});
     const glm::vec3 screen = cam->WorldToScreenPoint(GetParam().world);
-    ExpectVec(GetParam().world, cam->ScreenToWorldPoint(screen));
+    ExpectCameraVec(GetParam().world, cam->ScreenToWorldPoint(screen));
     const glm::vec3 viewport = cam->WorldToViewportPoint(GetParam().world);
-    ExpectVec(GetParam().world, cam->ViewportToWorldPoint(viewport));
+    ExpectCameraVec(GetParam().world, cam->ViewportToWorldPoint(viewport));
     // Depth runs along the camera's forward axis.
     EXPECT_NEAR(glm::dot(GetParam().world - cam->transform()->position(), cam->transform()->forward()), screen.z,
                 1e-3f);
@@ -62,18 +62,18 @@ TEST(SimCamera, TheCentreRayIsForward)
     simtest::SimApp app;
     Camera* cam = MakeCamera(false, {1, 10, -5}, {35, -40, 0});
     const Ray centre = cam->ViewportPointToRay(glm::vec2(0.5f, 0.5f));
-    ExpectVec(cam->transform()->forward(), centre.direction, 1e-5f);
-    ExpectVec(cam->transform()->position(), centre.origin, 1e-5f);
+    ExpectCameraVec(cam->transform()->forward(), centre.direction, 1e-5f);
+    ExpectCameraVec(cam->transform()->position(), centre.origin, 1e-5f);
     const Ray screenCentre = cam->ScreenPointToRay(glm::vec2(540, 960));
-    ExpectVec(cam->transform()->forward(), screenCentre.direction, 1e-5f);
+    ExpectCameraVec(cam->transform()->forward(), screenCentre.direction, 1e-5f);
 
     cam->SetOrthographic(true);
     cam->SetNearClipPlane(0.5f);
     const Ray ortho = cam->ViewportPointToRay(glm::vec2(1.0f, 0.5f));
-    ExpectVec(cam->transform()->forward(), ortho.direction, 1e-5f);
+    ExpectCameraVec(cam->transform()->forward(), ortho.direction, 1e-5f);
     const glm::vec3 expectedOrigin = cam->transform()->position() + cam->transform()->forward() * 0.5f +
                                      cam->transform()->right() * (cam->orthographicSize() * cam->aspect());
-    ExpectVec(expectedOrigin, ortho.origin, 1e-4f);
+    ExpectCameraVec(expectedOrigin, ortho.origin, 1e-4f);
 }
 
 TEST(SimCamera, ScreenPixelsStartBottomLeft)
@@ -103,7 +103,7 @@ TEST(SimCamera, RenderTargetAndViewportSetThePixelRectangle)
     EXPECT_EQ(256, cam->pixelWidth());
     EXPECT_FLOAT_EQ(1.0f, cam->aspect());
     // The viewport's centre sits in the middle of the right half.
-    ExpectVec(glm::vec3(384, 128, 4), cam->ViewportToScreenPoint({0.5f, 0.5f, 4}));
+    ExpectCameraVec(glm::vec3(384, 128, 4), cam->ViewportToScreenPoint({0.5f, 0.5f, 4}));
 }
 
 TEST(SimCamera, MainIsTheFirstEnabledFlaggedCamera)
