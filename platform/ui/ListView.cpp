@@ -163,9 +163,15 @@ void ListView::DeactivateParked()
 {
     if (!parked_) return;
     parked_ = false;
-    for (const Cell& c : recycled_)
+    // A cell handed out that no row took (the data source returned another) is off as well, as it
+    // would have been had it been switched off when it left.
+    const auto off = [](const Cell& c) {
         if (c.alive() && !c.view->active)
             if (GameObject* go = c.component.get()->gameObject(); go && go->activeSelf()) go->SetActive(false);
+    };
+    for (const Cell& c : recycled_) off(c);
+    for (const Cell& c : handedOut_) off(c);
+    handedOut_.clear();
 }
 
 ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTemplate)
@@ -177,6 +183,7 @@ ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTem
         if (!c.alive()) continue;
         if (!c.view->active && c.view->cellIdentifier == cellTemplate.path) {
             ListCellView* view = c.view;
+            if (parked_) handedOut_.push_back(c);
             recycled_.erase(recycled_.begin() + static_cast<std::ptrdiff_t>(i));
             return view;
         }
@@ -374,6 +381,7 @@ void ListView::OnDestroy()
 {
     active_.clear();
     recycled_.clear();
+    handedOut_.clear();
     dataSource_ = nullptr;
 }
 

@@ -119,6 +119,8 @@ private:
     std::vector<Cell> active_;
     std::vector<Cell> recycled_;
     std::vector<Cell> incoming_;
+    // Recycled cells handed out while still on, during a refresh.
+    std::vector<Cell> handedOut_;
     std::vector<int> order_;
     int made_ = 0;
     float lastOffset_ = -1.0f;

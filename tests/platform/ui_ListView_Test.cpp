@@ -31,12 +31,15 @@ public:
     std::vector<float> sizes;
     platform::engine::TemplateRef cellTemplate;
     std::vector<int> asked;
+    // Takes a cell from the list and drops it before taking the one it returns.
+    bool dropFirst = false;
 
     int GetNumberOfCells(ListView&) override { return static_cast<int>(sizes.size()); }
     float GetCellViewSize(ListView&, int dataIndex) override { return sizes[static_cast<size_t>(dataIndex)]; }
     ListCellView* GetCellView(ListView& list, int dataIndex, int) override
     {
         asked.push_back(dataIndex);
+        if (dropFirst) list.GetCellView(cellTemplate);
         ListCellView* cell = list.GetCellView(cellTemplate);
         if (auto* c = dynamic_cast<Component*>(cell)) c->gameObject()->SetName("Row " + std::to_string(dataIndex));
         return cell;
@@ -127,6 +130,19 @@ TEST_F(ListViewTest, ALeavingCellIsDeactivatedAndReusedNotRemade)
     EXPECT_TRUE(first->gameObject()->activeSelf());
     EXPECT_EQ(first->dataIndex, 17);
     EXPECT_EQ(list->MadeCells(), 17);
+
+    // A row that leaves as another enters hands its cell straight over; one the data source takes
+    // but does not return ends switched off all the same.
+    rows.dropFirst = true;
+    list->SetScrollOffset(250.0f);
+    EXPECT_EQ(Visible(), "2..18");
+    int on = 0;
+    for (platform::engine::Transform* child : content->transform()->children()) {
+        auto* cell = child->gameObject()->GetComponent<RowCell>();
+        EXPECT_EQ(cell->active, child->gameObject()->activeSelf()) << "data index " << cell->dataIndex;
+        on += child->gameObject()->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(on, 17);
 }
 
 TEST_F(ListViewTest, ActiveCellsStayInDataOrderAmongTheSiblingsWhicheverWayTheListScrolls)
