@@ -4,6 +4,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogParts.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/TweenManager.h"
 
@@ -13,23 +14,6 @@
 #include <string_view>
 
 namespace kernel {
-
-namespace {
-
-// "<before><song>", written on the stack: a song ends every few minutes of play.
-void MusicInfoLine(std::string_view before, std::string_view song)
-{
-    std::array<char, 256> line;
-    if (before.size() + song.size() > line.size()) {
-        platform::engine::Log::Info(std::string(before) + std::string(song));
-        return;
-    }
-    char* out = std::copy(before.begin(), before.end(), line.data());
-    out = std::copy(song.begin(), song.end(), out);
-    platform::engine::Log::Info(std::string_view(line.data(), static_cast<size_t>(out - line.data())));
-}
-
-} // namespace
 
 MusicService::MusicService(std::shared_ptr<MusicSettings> given) { Construct(std::move(given)); }
 
@@ -119,7 +103,7 @@ void MusicService::CrossFadeToSong(const std::shared_ptr<platform::engine::Audio
         return;
     }
     if (logCrossFade)
-        MusicInfoLine("#Audio# Music is already playing. Crossfading to play ", song->name());
+        platform::engine::LogInfoParts({"#Audio# Music is already playing. Crossfading to play ", song->name()});
     // Both fades start from fixed values, whatever the volume is now, and go through SetVolume so a muted
     // service stays at 0. The sequence is not kept: nothing stops a cross-fade once started.
     platform::tween::TweenManager& tweens = platform::tween::TweenManager::Current();
@@ -135,7 +119,7 @@ void MusicService::CrossFadeToSong(const std::shared_ptr<platform::engine::Audio
 void MusicService::PlaySong(const std::shared_ptr<platform::engine::AudioClip>& song)
 {
     if (!song) return;
-    MusicInfoLine("#Audio# Playing ", song->name());
+    platform::engine::LogInfoParts({"#Audio# Playing ", song->name()});
     if (platform::engine::AudioSource* source = Player()) {
         source->SetClip(song);
         source->Play();

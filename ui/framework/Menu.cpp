@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogParts.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -13,26 +14,6 @@
 #include <string_view>
 
 namespace ui {
-
-namespace {
-
-// "<before><name><after>", written on the stack: menus show and hide all through play, and their
-// lines are usually dropped unheard. A line too long for the buffer is built on the heap.
-void MenuInfoLine(std::string_view before, const std::string& name, std::string_view after)
-{
-    using platform::engine::Log;
-    std::array<char, 256> line;
-    if (before.size() + name.size() + after.size() > line.size()) {
-        Log::Info(std::string(before) + name + std::string(after));
-        return;
-    }
-    char* out = std::copy(before.begin(), before.end(), line.data());
-    out = std::copy(name.begin(), name.end(), out);
-    out = std::copy(after.begin(), after.end(), out);
-    Log::Info(std::string_view(line.data(), static_cast<size_t>(out - line.data())));
-}
-
-} // namespace
 
 using platform::engine::Handle;
 using platform::engine::Log;
@@ -113,7 +94,7 @@ Sequence Menu::Show()
     sequence.AppendCallback([self] {
         Menu* menu = self.get();
         if (!menu) return;
-        MenuInfoLine("#UI# Trying to show element ", menu->MenuName(), "");
+        platform::engine::LogInfoParts({"#UI# Trying to show element ", menu->MenuName(), ""});
         menu->PreShow();
         menu->_isTransitioning = true;
         if (auto* group = menu->canvasGroup()) {
@@ -125,7 +106,7 @@ Sequence Menu::Show()
     sequence.AppendCallback([self] {
         Menu* menu = self.get();
         if (!menu) return;
-        MenuInfoLine("#UI# Element ", menu->MenuName(), " finished showing.");
+        platform::engine::LogInfoParts({"#UI# Element ", menu->MenuName(), " finished showing."});
         menu->_isVisible = true;
         menu->_isTransitioning = false;
         if (auto* group = menu->canvasGroup()) group->interactable = true;
@@ -147,7 +128,7 @@ Sequence Menu::Hide()
     sequence.AppendCallback([self] {
         Menu* menu = self.get();
         if (!menu) return;
-        MenuInfoLine("#UI# Trying to hide element ", menu->MenuName(), "");
+        platform::engine::LogInfoParts({"#UI# Trying to hide element ", menu->MenuName(), ""});
         menu->PreHide();
         menu->_isTransitioning = true;
         if (auto* group = menu->canvasGroup()) group->interactable = false;
@@ -157,7 +138,7 @@ Sequence Menu::Hide()
         Menu* menu = self.get();
         if (!menu) return;
         // The spelling of this line is the one the logs have always carried.
-        MenuInfoLine("#UI# Element ", menu->MenuName(), " finished hidding.");
+        platform::engine::LogInfoParts({"#UI# Element ", menu->MenuName(), " finished hidding."});
         menu->_isVisible = false;
         menu->_isTransitioning = false;
         if (auto* group = menu->canvasGroup()) {

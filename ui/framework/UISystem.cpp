@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogParts.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/framework/FilteredInputModule.h"
 
@@ -24,20 +25,6 @@ using platform::tween::Sequence;
 namespace {
 
 Sequence EmptySequence() { return platform::tween::TweenManager::Current().NewSequence(); }
-
-// "<before><name><after>", written on the stack: the stack changes at every menu shown or hidden.
-void UiSystemInfoLine(std::string_view before, const std::string& name, std::string_view after)
-{
-    std::array<char, 256> line;
-    if (before.size() + name.size() + after.size() > line.size()) {
-        Log::Info(std::string(before) + name + std::string(after));
-        return;
-    }
-    char* out = std::copy(before.begin(), before.end(), line.data());
-    out = std::copy(name.begin(), name.end(), out);
-    out = std::copy(after.begin(), after.end(), out);
-    Log::Info(std::string_view(line.data(), static_cast<size_t>(out - line.data())));
-}
 
 std::string VectorText(glm::vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
 
@@ -188,7 +175,7 @@ Sequence UISystem::ShowMenu(Menu* menu)
     const Handle<Menu> shown = Handle<Menu>::From(menu);
     _menusStack.push_back(Entry{shown});
     _topMostMenu = shown;
-    UiSystemInfoLine("#UI# Added menu ", menu->MenuName(), " into the menus stack.");
+    platform::engine::LogInfoParts({"#UI# Added menu ", menu->MenuName(), " into the menus stack."});
     SetMarker();
 
     const Handle<UISystem> self = Handle<UISystem>::From(this);
@@ -242,7 +229,7 @@ Sequence UISystem::HideMenu(Menu* menu)
     SetMarker();
     const Entry removed = _menusStack.back();
     _menusStack.pop_back();
-    UiSystemInfoLine("#UI# Removed menu ", menu->MenuName(), " from the menus stack");
+    platform::engine::LogInfoParts({"#UI# Removed menu ", menu->MenuName(), " from the menus stack"});
     const Handle<Menu> previous = _menusStack.empty() ? Handle<Menu>{} : _menusStack.back().menu;
     _topMostMenu = previous;
 
