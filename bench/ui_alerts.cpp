@@ -3,6 +3,8 @@
 // on the real generator, district and station modules. Beside it, a plain loop over flat arrays applying
 // the same tests and the same price formula. The badges' recomputation must not allocate: a run that does
 // is reported as an error.
+// Beside them, the generator module's query path (floor_*) and the reads every count must make afresh
+// (live_reads_*: the districts' fires by name and the station nearest the focus).
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/SideBySide.h"
@@ -17,7 +19,11 @@
 #include "game/researches/IResearchesSystem.h"
 #include "game/researches/ResearchController.h"
 #include "game/stations/FireStationController.h"
+#include "game/stations/ClosestFireStation.h"
 #include "game/stations/IFireStationsSystem.h"
+#include "game/models/StatisticConstants.h"
+#include "meta/statistics/IStatisticsSystem.h"
+#include "scene/ICameraService.h"
 #include "game/upgrades/UpgradeController.h"
 #include "game/researches/ResearchesModuleInstaller.h"
 #include "game/upgrades/IUpgradesSystem.h"
@@ -304,25 +310,49 @@ void BM_BadgesRecomputation_BesidePlainLoop(benchmark::State& state)
         benchmark::DoNotOptimize(floorCount);
     };
 
+    // The reads a count cannot keep, since they move all the time: the fires each district has put out,
+    // looked up by name in the statistics, and the station nearest the camera's focus. What the badges
+    // cost above these and the balance is theirs.
+    const auto statisticsSystem = city.Services().Resolve<meta::statistics::Primary::IStatisticsSystem>();
+    const auto stationsSystem = city.Services().Resolve<game::stations::IFireStationsSystem>();
+    const auto camera = city.Services().Resolve<scene::ICameraService>();
+    std::vector<std::string> firesKeys;
+    for (int d = 1; d <= kDistricts; ++d) firesKeys.push_back(game::StatisticConstants::DistrictFiresDown(d));
+    double liveSum = 0.0;
+    auto live = [&] {
+        double sum = 0.0;
+        for (const std::string& key : firesKeys) sum += statisticsSystem->GetDouble(key);
+        sum += game::stations::FindClosestFireStation(*stationsSystem, camera->FocusedPoint()) ? 1.0 : 0.0;
+        liveSum = sum;
+        benchmark::DoNotOptimize(liveSum);
+    };
+
     for (int i = 0; i < 100; ++i) {
         subject();
         baseline();
         floor();
+        live();
     }
     {
         using Clock = std::chrono::steady_clock;
-        std::vector<double> floors, plains;
+        std::vector<double> floors, plains, lives;
         for (int i = 0; i < 20000; ++i) {
             const auto t0 = Clock::now();
             floor();
             const auto t1 = Clock::now();
             baseline();
             const auto t2 = Clock::now();
+            live();
+            const auto t3 = Clock::now();
             floors.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             plains.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            lives.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
         }
         const double f = bench::Median(floors);
         const double b = bench::Median(plains);
+        const double l = bench::Median(lives);
+        state.counters["live_reads_us"] = l;
+        state.counters["live_reads_ratio"] = b > 0.0 ? l / b : 0.0;
         state.counters["floor_us"] = f;
         state.counters["floor_ratio"] = b > 0.0 ? f / b : 0.0;
         state.counters["floor_generators"] = static_cast<double>(queried.size());

@@ -4,6 +4,7 @@
 #include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "game/researches/IResearchesSystem.h"
 #include "game/researches/ResearchController.h"
 #include "game/resources/WaterContainer.h"
@@ -286,6 +287,12 @@ void WaterTankWidget::SetData(game::stations::FireStationController* station)
 
 void WaterTankWidget::Refresh()
 {
+    _pricedRevision = 0;
+    FollowTank();
+}
+
+void WaterTankWidget::FollowTank()
+{
     const auto* deposit = _fireStation ? _fireStation->Deposit() : nullptr;
     if (!deposit) return;
     if (const auto* water = deposit->Water()) {
@@ -313,6 +320,10 @@ void WaterTankWidget::Refresh()
                                                               : std::string("-"));
         }
     }
+    // Caps and prices move only with the generators' levels and the cards; the tank fills every frame.
+    const std::uint64_t revision = game::idle::GeneratorsRevision();
+    if (revision == _pricedRevision) return;
+    _pricedRevision = revision;
     const bool capacityAtMax = AtMax(deposit->CapacityGenerator());
     const bool generationAtMax = AtMax(deposit->GenerationGenerator());
     SetShown(_expanseMaxTab, capacityAtMax);
@@ -327,7 +338,7 @@ void WaterTankWidget::TickInternal(float deltaTime)
 {
     if (auto* button = _expandButton.get()) button->Tick(deltaTime);
     if (auto* button = _upgradeButton.get()) button->Tick(deltaTime);
-    Refresh();
+    FollowTank();
 }
 
 void WaterTankWidget::OnExpandClicked()

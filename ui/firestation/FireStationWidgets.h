@@ -14,6 +14,7 @@
 #include "ui/framework/BaseWidget.h"
 #include "ui/generators/GeneratorsTabWidget.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -158,8 +159,12 @@ protected:
 private:
     void OnExpandClicked();
     void OnUpgradeClicked();
+    // The labels that moved since they were written, and the two buttons' caps and prices while some
+    // generator changed since they were priced (game::idle::GeneratorsRevision); 0 prices them again.
+    void FollowTank();
 
     game::stations::FireStationController* _fireStation = nullptr;
+    std::uint64_t _pricedRevision = 0;
     platform::engine::Event<>::Id _expandListener = 0, _upgradeListener = 0;
     bool _listening = false;
     float _shownAmount = -1.0f, _shownCapacity = -1.0f, _shownRate = -1.0f;
