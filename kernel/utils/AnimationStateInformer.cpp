@@ -56,14 +56,6 @@ void LogNode(int hash, std::string_view what)
 
 } // namespace
 
-// Made with its animator's controller while the scene loads: room for a deep parent chain then, so that
-// the first entry of each state in play, which finds the listeners, does not reach the heap.
-AnimationStateInformer::AnimationStateInformer()
-{
-    _chain.reserve(16);
-    _listeners.reserve(8);
-}
-
 bool AnimationStateInformer::ListenersKnown(const platform::engine::Animator& animator) const
 {
     if (_animator != &animator || _deletionEpoch != platform::engine::Object::DeletionEpoch()) return false;

@@ -18,8 +18,6 @@ class IAnimationStateListener;
 // animator's object and its ancestors (inactive ones included; nearest first).
 class AnimationStateInformer : public platform::engine::AnimatorStateBehaviour {
 public:
-    AnimationStateInformer();
-
     void OnStateEnter(platform::engine::Animator& animator, const platform::engine::AnimatorStateInfo& state) override;
     void OnStateExit(platform::engine::Animator& animator, const platform::engine::AnimatorStateInfo& state) override;
 
