@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <memory>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -47,27 +46,6 @@ void AnimatorSystem::Add(AudioSource* source)
 
 namespace {
 
-// A city's animators lie spread over the component pools and most are passed over on their flags,
-// so the walk waits on memory, not on work: the lines of the components a little ahead (and then of
-// their objects, whose active flag sits past the first line) are asked for early, and the reads
-// overlap instead of waiting one after another.
-constexpr size_t kAnimatorPhaseAheadComponent = 16;
-constexpr size_t kAnimatorPhaseAheadObject = 8;
-
-template <class T>
-void AnimatorPhasePrefetch(const std::vector<T*>& resolved, size_t i)
-{
-    const size_t n = resolved.size();
-    if (i + kAnimatorPhaseAheadComponent < n)
-        if (const T* c = resolved[i + kAnimatorPhaseAheadComponent]) __builtin_prefetch(c);
-    if (i + kAnimatorPhaseAheadObject < n)
-        if (const T* c = resolved[i + kAnimatorPhaseAheadObject])
-            if (const GameObject* g = c->gameObject()) {
-                __builtin_prefetch(reinterpret_cast<const char*>(g) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(g) + 120);
-            }
-}
-
 // Advances each live entry; entries added meanwhile wait for the next frame; dead ones are dropped.
 template <class T, class Fn>
 void Run(AnimatorSystem::List<T>& list, Fn&& advance)
@@ -81,9 +59,7 @@ void Run(AnimatorSystem::List<T>& list, Fn&& advance)
     bool dead = false;
     for (size_t i = 0; i < n; ++i) {
         // A callback may have destroyed objects: the rest of the walk resolves each handle again.
-        const bool resolvedHold = list.resolvedEpoch == Object::DeletionEpoch();
-        if (resolvedHold) AnimatorPhasePrefetch(list.resolved, i);
-        T* c = resolvedHold ? list.resolved[i] : list.handles[i].get();
+        T* c = list.resolvedEpoch == Object::DeletionEpoch() ? list.resolved[i] : list.handles[i].get();
         if (!c) {
             dead = true;
             continue;

@@ -38,13 +38,8 @@ void PeopleSystem::Tick(float deltaTime)
     // the entries present at its start, and removals only clear their entry until it ends.
     _ticking = true;
     const size_t count = _people.size();
-    // A crowd's controllers lie apart in memory and each step is short: the one a few places ahead
-    // is asked for while this one steps. Persons made meanwhile wait for the next tick.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(_people[i + kAhead].person.get());
+    for (size_t i = 0; i < count; ++i)
         if (IPersonController* person = _people[i].person.get()) person->Tick(deltaTime);
-    }
     _ticking = false;
     if (!_removedWhileTicking.empty()) {
         std::erase_if(_people, [](const Entry& e) { return !e.person; });

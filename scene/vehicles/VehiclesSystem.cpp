@@ -38,13 +38,8 @@ void VehiclesSystem::Tick(float deltaTime)
 {
     // Vehicles made during the tick have the highest ids and are ticked in the same pass.
     _inTick = true;
-    // The controllers lie apart in memory and each step is short: the one a few places ahead is
-    // asked for while this one steps.
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < _ticking.size(); ++i) {
-        if (i + kAhead < _ticking.size()) __builtin_prefetch(_ticking[i + kAhead].vehicle);
+    for (size_t i = 0; i < _ticking.size(); ++i)
         if (VehicleController* vehicle = _ticking[i].vehicle) vehicle->Tick(deltaTime);
-    }
     _inTick = false;
     if (_blanked) {
         std::erase_if(_ticking, [](const TickEntry& e) { return e.vehicle == nullptr; });

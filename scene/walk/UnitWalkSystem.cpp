@@ -199,20 +199,7 @@ void UnitWalkSystem::ProcessEvents()
     }
     _processing = false;
     if (!_unitsToRemove.empty()) {
-        // Each leaving walker's entry is blanked here, found through its slot (or, without one, by
-        // a walk of the list that compares pointers), so the compaction keeps the entries whose
-        // walker is set without reading every walker that stays.
-        for (UnitWalkController* w : _unitsToRemove) {
-            w->_active = w->_pendingRemoval = false;
-            const int slot = w->_jobHandle;
-            const int pos = slot >= 0 && static_cast<size_t>(slot) < _activePos.size() ? _activePos[static_cast<size_t>(slot)] : -1;
-            if (pos >= 0 && static_cast<size_t>(pos) < _activeUnits.size() && _activeUnits[static_cast<size_t>(pos)].walker == w) {
-                _activeUnits[static_cast<size_t>(pos)].walker = nullptr;
-                continue;
-            }
-            for (ActiveEntry& e : _activeUnits)
-                if (e.walker == w) e.walker = nullptr;
-        }
+        for (UnitWalkController* w : _unitsToRemove) w->_active = w->_pendingRemoval = false;
         _unitsToRemove.clear();
         _forgotten = true;
     }
@@ -224,8 +211,7 @@ void UnitWalkSystem::Compact()
     size_t kept = 0;
     for (size_t i = 0; i < _activeUnits.size(); ++i) {
         const ActiveEntry& e = _activeUnits[i];
-        // Every walker that left has had its entry blanked: the entries that stay are not read.
-        if (e.walker == nullptr) {
+        if (e.walker == nullptr || !e.walker->_active) {
             if (e.slot >= 0 && static_cast<size_t>(e.slot) < _activePos.size() &&
                 _activePos[static_cast<size_t>(e.slot)] == static_cast<int>(i))
                 _activePos[static_cast<size_t>(e.slot)] = -1;
