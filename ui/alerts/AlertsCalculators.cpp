@@ -16,7 +16,6 @@
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorController.h"
-#include "game/idle/IIdleGeneratorCurrencyService.h"
 #include "game/idle/IdleGeneratorsRevision.h"
 #include "game/prestige/IPrestigeService.h"
 #include "game/researches/IResearchesSystem.h"
@@ -122,7 +121,7 @@ NextLevel ExamineNextLevel(const game::generators::IGeneratorController& generat
     const auto* currency = LedgerCurrency(ledger, service, model->generatorStaticModel->currencyId);
     if (!currency) return NextLevel::UnknownCurrency;
     const double price = calculator->GetCost(generator.Level() + 1);
-    ledger.entries.push_back({price, currency, nullptr});
+    ledger.entries.push_back({price, currency});
     return NextLevel::Open;
 }
 
@@ -138,87 +137,19 @@ std::string CurrencyIdOf(const game::generators::IGeneratorController& generator
     return model && model->generatorStaticModel ? model->generatorStaticModel->currencyId : std::string();
 }
 
-// Every generator the station's badge looks at, in the station's order, absent ones included.
-template <class F>
-void ForEachStationGenerator(const game::stations::FireStationController& station, F&& visit)
-{
-    visit(station.MainGenerator(), false);
-    if (const auto* deposit = station.Deposit()) {
-        visit(deposit->CapacityGenerator(), false);
-        visit(deposit->GenerationGenerator(), false);
-    }
-    for (const auto& vehicle : station.Vehicles()) visit(vehicle.get(), true);
-}
-
 } // namespace
 
 // ---- fire station ----
 
 platform::di::NeedList FireStationAlertsCalculator::Needs()
 {
-    return {Need::Optional<game::stations::IFireStationsSystem>(), Need::Optional<scene::ICameraService>(),
-            Need::Optional<game::idle::IIdleGeneratorCurrencyService>()};
+    return {Need::Optional<game::stations::IFireStationsSystem>(), Need::Optional<scene::ICameraService>()};
 }
 
 void FireStationAlertsCalculator::Inject(platform::di::Container& container)
 {
     _fireStationsSystem = container.TryResolve<game::stations::IFireStationsSystem>();
     _cameraService = container.TryResolve<scene::ICameraService>();
-    _generatorCurrencies = container.TryResolve<game::idle::IIdleGeneratorCurrencyService>();
-}
-
-bool FireStationAlertsCalculator::LedgerHolds(const game::stations::FireStationController& station) const
-{
-    if (_ledger.revision != game::idle::GeneratorsRevision() || _ledger.station != &station ||
-        _ledger.source != _generatorCurrencies.get())
-        return false;
-    size_t i = 0;
-    bool same = true;
-    ForEachStationGenerator(station, [&](const game::generators::IGeneratorController* generator, bool) {
-        same = same && i < _ledger.generators.size() && _ledger.generators[i] == generator;
-        ++i;
-    });
-    return same && i == _ledger.generators.size();
-}
-
-void FireStationAlertsCalculator::ReadLedger(const game::stations::FireStationController& station)
-{
-    LedgerRestart(_ledger, _generatorCurrencies.get(), nullptr);
-    _ledger.station = &station;
-    ForEachStationGenerator(station, [this](const game::generators::IGeneratorController* generator, bool vehicle) {
-        _ledger.generators.push_back(generator);
-        if (!generator) return;
-        // A level-up's own tests but the balance: within maxLevel, with a price and a currency to ask.
-        const auto& model = generator->GeneratorBaseModel();
-        const auto& calculator = generator->GeneratorCalculator();
-        if (!model || !calculator) return;
-        const int32_t maxLevel = model->staticModel ? model->staticModel->maxLevel : 0;
-        if (static_cast<int64_t>(maxLevel) < static_cast<int64_t>(generator->Level()) + 1) return;
-        if (vehicle) {
-            if (generator->IsAtMaxLevel()) return;
-            const auto& requirements = generator->Requirements();
-            if (!requirements || !requirements->AreAllRequirementsMet()) return;
-        }
-        static const std::string noCurrency;
-        const std::string* currencyId = model->staticModel ? &model->staticModel->currencyId : &noCurrency;
-        _ledger.entries.push_back({calculator->GetMultipleCost(1), nullptr, currencyId});
-    });
-}
-
-int FireStationAlertsCalculator::CountAsked(const game::stations::FireStationController& station) const
-{
-    int count = 0;
-    if (CanLevelUp(station.MainGenerator())) ++count;
-    if (const auto* deposit = station.Deposit()) {
-        if (CanLevelUp(deposit->CapacityGenerator())) ++count;
-        if (CanLevelUp(deposit->GenerationGenerator())) ++count;
-    }
-    for (const auto& vehicle : station.Vehicles()) {
-        if (!vehicle || vehicle->IsAtMaxLevel() || !vehicle->CanLevelUp(1)) continue;
-        const auto& requirements = vehicle->Requirements();
-        if (requirements && requirements->AreAllRequirementsMet()) ++count;
-    }
-    return count;
 }
 
 int FireStationAlertsCalculator::CalculateNumberOfAlerts()
@@ -230,11 +161,17 @@ int FireStationAlertsCalculator::CalculateNumberOfAlerts()
     const game::stations::FireStationController* station =
         game::stations::FindClosestFireStation(*_fireStationsSystem, _cameraService->FocusedPoint());
     if (!station) return 0;
-    if (!_generatorCurrencies) return CountAsked(*station);
-    if (!LedgerHolds(*station)) ReadLedger(*station);
     int count = 0;
-    for (const AlertsLedger::Entry& entry : _ledger.entries)
-        if (_generatorCurrencies->CanAffordCurrencyPrice(*entry.currencyId, entry.price)) ++count;
+    if (CanLevelUp(station->MainGenerator())) ++count;
+    if (const auto* deposit = station->Deposit()) {
+        if (CanLevelUp(deposit->CapacityGenerator())) ++count;
+        if (CanLevelUp(deposit->GenerationGenerator())) ++count;
+    }
+    for (const auto& vehicle : station->Vehicles()) {
+        if (!vehicle || vehicle->IsAtMaxLevel() || !vehicle->CanLevelUp(1)) continue;
+        const auto& requirements = vehicle->Requirements();
+        if (requirements && requirements->AreAllRequirementsMet()) ++count;
+    }
     return count;
 }
 
@@ -251,40 +188,6 @@ void DistrictsAlertsCalculator::Inject(platform::di::Container& container)
     _currenciesService = container.TryResolve<game::currencies::ICurrenciesService>();
 }
 
-namespace {
-
-// What a district's level fixes, read through the district's own rules.
-void LedgerReadDistrict(AlertsLedger::District& entry, const game::districts::DistrictController& district)
-{
-    entry.district = &district;
-    entry.record = district.model->staticModel.get();
-    entry.revision = game::idle::GeneratorsRevision();
-    entry.level = district.Level();
-    entry.maxLevel = district.MaxLevel();
-    const auto* progress = district.Progress();
-    entry.currentFires = progress ? progress->CurrentFiresLevel() : 0;
-    entry.nextFires = progress ? progress->NextFiresLevel() : 0;
-    entry.upgradeCost = district.model->GetUpgradeCost();
-    entry.unlockCost = district.model->GetUnlockCost();
-}
-
-bool LedgerDistrictHolds(const AlertsLedger::District& entry, const game::districts::DistrictController& district)
-{
-    return entry.district == &district && entry.level == district.Level() &&
-           entry.record == district.model->staticModel.get() && entry.revision == game::idle::GeneratorsRevision();
-}
-
-// The district's bar is full: DistrictProgressSubController::FiresProgresss() >= 1 on the kept thresholds.
-bool LedgerBarFull(const AlertsLedger::District& entry, double firesOut)
-{
-    if (entry.level == 0) return false;
-    const int32_t length = entry.nextFires - entry.currentFires;
-    if (length == 0) return firesOut >= static_cast<double>(entry.nextFires);
-    return static_cast<float>(firesOut - static_cast<double>(entry.currentFires)) / static_cast<float>(length) >= 1.0f;
-}
-
-} // namespace
-
 int DistrictsAlertsCalculator::CalculateNumberOfAlerts()
 {
     const auto money = _currenciesService ? _currenciesService->Money() : nullptr;
@@ -293,24 +196,16 @@ int DistrictsAlertsCalculator::CalculateNumberOfAlerts()
         return 0;
     }
     struct Tally {
-        std::vector<AlertsLedger::District>& entries;
         const game::currencies::MoneyCurrencyController* money;
-        size_t index = 0;
         int count = 0;
-    } tally{_ledger.districts, money.get()};
+    } tally{money.get()};
     _districtsSystem->Any([&tally](const game::districts::DistrictController& district) {
-        if (tally.index == tally.entries.size()) tally.entries.emplace_back();
-        AlertsLedger::District& entry = tally.entries[tally.index++];
-        if (!LedgerDistrictHolds(entry, district)) LedgerReadDistrict(entry, district);
-        // The prices first: the fires put out are looked up by name.
-        if (district.Progress() && entry.level < entry.maxLevel && tally.money->CanAffordCurrencyPrice(entry.upgradeCost) &&
-            LedgerBarFull(entry, district.Progress()->FiresOut()))
-            ++tally.count;
-        if (!district.IsUnlocked() && entry.level < entry.maxLevel && tally.money->CanAffordCurrencyPrice(entry.unlockCost))
+        if (const auto* progress = district.Progress(); progress && progress->CanLevelUp()) ++tally.count;
+        if (!district.IsUnlocked() && district.Level() < district.MaxLevel() &&
+            tally.money->CanAffordCurrencyPrice(district.model->GetUnlockCost()))
             ++tally.count;
         return false;
     });
-    _ledger.districts.resize(tally.index);
     return tally.count;
 }
 

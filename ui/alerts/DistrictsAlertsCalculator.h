@@ -2,7 +2,6 @@
 
 #include "platform/json/FieldList.h"
 #include "ui/alerts/AlertsCalculatorBase.h"
-#include "ui/alerts/AlertsLedgers.h"
 
 #include <memory>
 
@@ -27,9 +26,6 @@ public:
 
     std::shared_ptr<game::districts::IDistrictsSystem> _districtsSystem;
     std::shared_ptr<game::currencies::ICurrenciesService> _currenciesService;
-
-private:
-    AlertsLedger _ledger;
 };
 
 } // namespace ui

@@ -2,15 +2,11 @@
 
 #include "platform/json/FieldList.h"
 #include "ui/alerts/AlertsCalculatorBase.h"
-#include "ui/alerts/AlertsLedgers.h"
 
 #include <memory>
 
 namespace game::stations {
 class IFireStationsSystem;
-}
-namespace game::idle {
-class IIdleGeneratorCurrencyService;
 }
 namespace scene {
 class ICameraService;
@@ -31,16 +27,6 @@ public:
 
     std::shared_ptr<game::stations::IFireStationsSystem> _fireStationsSystem;
     std::shared_ptr<scene::ICameraService> _cameraService;
-    // The service the generators pay with, asked by currency id as their level-up asks it; without it
-    // each generator is asked itself.
-    std::shared_ptr<game::idle::IIdleGeneratorCurrencyService> _generatorCurrencies;
-
-private:
-    bool LedgerHolds(const game::stations::FireStationController& station) const;
-    void ReadLedger(const game::stations::FireStationController& station);
-    int CountAsked(const game::stations::FireStationController& station) const;
-
-    AlertsLedger _ledger;
 };
 
 } // namespace ui
