@@ -38,12 +38,11 @@ void MenuControllerBase::UnSubscribeToEvents()
     isSubscribedToEvents = false;
 }
 
-std::function<void()> MenuControllerBase::Later(void (MenuControllerBase::*step)())
+template <void (MenuControllerBase::*Step)()>
+std::function<void()> MenuControllerBase::Later()
 {
-    std::weak_ptr<MenuControllerBase> weak = weak_from_this();
-    if (weak.expired()) return [this, step] { (this->*step)(); };
-    return [weak, step] {
-        if (auto self = weak.lock()) ((*self).*step)();
+    return [ref = _later.ref(this)] {
+        if (auto* self = ref.get<MenuControllerBase>()) (self->*Step)();
     };
 }
 
@@ -60,7 +59,7 @@ Sequence MenuControllerBase::ShowMenu()
     Sequence sequence = platform::tween::TweenManager::Current().NewSequence();
     if (uiSystem) sequence.Append(uiSystem->ShowMenu(BaseMenu()));
     else platform::engine::Log::Error("#UI# A menu controller has no interface root; its menu cannot be shown.");
-    sequence.AppendCallback(Later(&MenuControllerBase::PostShow));
+    sequence.AppendCallback(Later<&MenuControllerBase::PostShow>());
     return sequence;
 }
 
@@ -71,7 +70,7 @@ Sequence MenuControllerBase::HideMenu()
     Sequence sequence = platform::tween::TweenManager::Current().NewSequence();
     if (uiSystem) sequence.Append(uiSystem->HideMenu(BaseMenu()));
     else platform::engine::Log::Error("#UI# A menu controller has no interface root; its menu cannot be hidden.");
-    sequence.AppendCallback(Later(&MenuControllerBase::PostHide));
+    sequence.AppendCallback(Later<&MenuControllerBase::PostHide>());
     return sequence;
 }
 

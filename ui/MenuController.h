@@ -2,6 +2,7 @@
 
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/OwnerTicket.h"
 #include "platform/tween/Sequence.h"
 
 #include <functional>
@@ -52,8 +53,11 @@ protected:
     bool isSubscribedToEvents = false;
 
 private:
-    // Runs `step` on this controller when the sequence reaches it, unless the controller is gone by then.
-    std::function<void()> Later(void (MenuControllerBase::*step)());
+    // Runs `Step` on this controller when the sequence reaches it, unless the controller is gone by then.
+    template <void (MenuControllerBase::*Step)()>
+    std::function<void()> Later();
+
+    platform::engine::OwnerTicket _later;
 };
 
 // The plain controller of one menu T, bound as a single by the interface installer. T is found in the

@@ -31,6 +31,9 @@ World::World(Application& app) : app_(app)
     templates_->isTemplates = true;
     // Objects made before any scene load live in an untitled scene, as in an empty project.
     active_ = NewScene("Untitled", "", true, true);
+    // Room for switching a whole screen on, so that a menu's first show in play does not grow them.
+    activeScratch_.reserve(512);
+    activeHandles_.reserve(512);
 }
 
 World::~World()

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <glm/gtc/epsilon.hpp>
@@ -9,6 +10,7 @@
 #include "engine_core_Support.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MathUtil.h"
+#include "platform/engine/OwnerTicket.h"
 #include "platform/engine/Resources.h"
 
 namespace enginetest {
@@ -354,6 +356,7 @@ TEST_F(ObjectTest, AHookMayRemoveItselfWhileItRuns)
 namespace {
 
 using platform::engine::Event;
+using platform::engine::OwnerTicket;
 
 // Steps: "+x" adds a handler that writes x, "-x" removes it, "!" invokes; each invoke's writes are
 // one word of the result.
@@ -426,6 +429,37 @@ TEST(EngineEvent, ChangesWhileInvokingTakeEffectAsPromised)
     heard.clear();
     event.Invoke();
     EXPECT_EQ("x", heard);
+}
+
+TEST(EngineOwnerTicket, ARefFindsItsOwnerOnlyWhileItLivesAndHasNotRenewed)
+{
+    struct Owner {
+        OwnerTicket ticket;
+        int id = 0;
+    };
+    EXPECT_EQ(nullptr, OwnerTicket::Ref().get<Owner>()) << "an empty ref finds nothing";
+
+    auto a = std::make_unique<Owner>();
+    a->id = 1;
+    const OwnerTicket::Ref first = a->ticket.ref(a.get());
+    EXPECT_EQ(a.get(), first.get<Owner>());
+    EXPECT_EQ(a.get(), a->ticket.ref(a.get()).get<Owner>()) << "a second ref shares the slot";
+
+    a->ticket.Renew();
+    EXPECT_EQ(nullptr, first.get<Owner>()) << "renewed: the refs taken before find nothing";
+    const OwnerTicket::Ref second = a->ticket.ref(a.get());
+    EXPECT_EQ(a.get(), second.get<Owner>());
+
+    a.reset();
+    EXPECT_EQ(nullptr, second.get<Owner>()) << "the owner is gone";
+    // The next owner takes the freed slot under a new generation: the old refs stay dead.
+    auto b = std::make_unique<Owner>();
+    const OwnerTicket::Ref other = b->ticket.ref(b.get());
+    EXPECT_EQ(b.get(), other.get<Owner>());
+    EXPECT_EQ(nullptr, first.get<Owner>());
+    EXPECT_EQ(nullptr, second.get<Owner>());
+    static_assert(sizeof(OwnerTicket::Ref) == 8 && std::is_trivially_copyable_v<OwnerTicket::Ref>,
+                  "a ref and a pointer fit a std::function's inline room");
 }
 
 } // namespace

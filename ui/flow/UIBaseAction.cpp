@@ -15,12 +15,4 @@ void UIBaseAction::LogMissing(std::string_view what) const
     platform::engine::Log::Error(fmt::format("#UI# {}: {}; the state goes on without it.", TypeName(), what));
 }
 
-std::function<void()> UIBaseAction::ForThisEntry(std::function<void(UIBaseAction&)> step)
-{
-    std::weak_ptr<bool> entry = _entry;
-    return [this, entry, step = std::move(step)] {
-        if (entry.lock()) step(*this);
-    };
-}
-
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::engine {
@@ -13,6 +14,47 @@ class GameObject;
 }
 
 namespace ui {
+
+// The name an input filter lets through, or none. It behaves as a `std::optional<std::string>` but
+// keeps its text's storage when cleared: the menu stack sets and clears its marker around every menu
+// move, and a fresh string each time would allocate during play.
+class ClickableName {
+public:
+    ClickableName() = default;
+    ClickableName(const std::optional<std::string>& name) { *this = name; }
+
+    ClickableName& operator=(std::string_view name)
+    {
+        name_.assign(name);
+        set_ = true;
+        return *this;
+    }
+    ClickableName& operator=(const std::string& name) { return *this = std::string_view(name); }
+    ClickableName& operator=(const char* name) { return *this = std::string_view(name); }
+    ClickableName& operator=(const std::optional<std::string>& name)
+    {
+        if (name) return *this = std::string_view(*name);
+        reset();
+        return *this;
+    }
+    void reset() { set_ = false; }
+
+    bool has_value() const { return set_; }
+    explicit operator bool() const { return set_; }
+    const std::string& operator*() const { return name_; }
+    const std::string* operator->() const { return &name_; }
+    std::string value_or(std::string_view none) const { return set_ ? name_ : std::string(none); }
+    operator std::optional<std::string>() const { return set_ ? std::optional<std::string>(name_) : std::nullopt; }
+
+    friend bool operator==(const ClickableName& a, const std::optional<std::string>& b)
+    {
+        return a.set_ == b.has_value() && (!a.set_ || a.name_ == *b);
+    }
+
+private:
+    std::string name_;
+    bool set_ = false;
+};
 
 // The interface's pointer input module: the toolkit's standard module, whose touches reach only the
 // object named by `clickableObject` (and the further names of `clickableWithoutCallbackObjects`) at the
@@ -25,7 +67,7 @@ public:
     static constexpr const char* kLockMarker = "TFEAXYL_IAUDJF_091";
 
     // None: no filter.
-    std::optional<std::string> clickableObject;
+    ClickableName clickableObject;
     std::vector<std::string> clickableWithoutCallbackObjects;
     std::function<void()> onTouchUnhandled;
     std::function<void()> onTouchHandled;

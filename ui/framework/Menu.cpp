@@ -44,6 +44,9 @@ void Menu::Initialize()
     _canvasGroup = Handle<platform::ui::CanvasGroup>::From(GetComponent<platform::ui::CanvasGroup>());
     InitializeInternal();
     _isVisible = gameObject() && gameObject()->activeInHierarchy();
+    // The menu stack listens to the close button at every show. Taking the event's room now, at load,
+    // spares a menu's first show in play its allocation (a removed handler's room is kept).
+    onCloseButtonClicked.Remove(onCloseButtonClicked.Add([](Menu&) {}));
     _isInitialized = true;
 }
 

@@ -233,14 +233,16 @@ Sequence UISystem::HideMenu(Menu* menu)
     const Handle<Menu> previous = _menusStack.empty() ? Handle<Menu>{} : _menusStack.back().menu;
     _topMostMenu = previous;
 
+    // Off the stack, the menu's close button no longer reaches the stack, even if its hide never plays.
+    if (removed.listening) menu->onCloseButtonClicked.Remove(removed.closeListener);
+
     const Handle<UISystem> self = Handle<UISystem>::From(this);
     const Handle<Menu> hidden = removed.menu;
     Sequence s = EmptySequence();
-    s.AppendCallback([self, hidden, removed] {
+    s.AppendCallback([self, hidden] {
         UISystem* system = self.get();
         Menu* m = hidden.get();
         if (!system || !m) return;
-        if (removed.listening) m->onCloseButtonClicked.Remove(removed.closeListener);
         m->LoseFocus();
         system->OnMenuHideStarted(*m);
     });
