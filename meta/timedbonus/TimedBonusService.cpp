@@ -32,15 +32,21 @@ void TimedBonusService::Tick(float deltaTime)
     for (size_t i = 0; i < running; ++i) {
         TimedBonusController& bonus = *_controllers[i];
         bonus.Tick(deltaTime);
-        if (bonus.RemainingSeconds <= 0.0f) {
-            _typesToRemove.push_back(bonus.Type);
-            RefreshActive();
-            if (listener) listener->OnTimedBonusFinished(bonus);
-        } else if (listener) {
-            listener->OnTimedBonusTick(bonus);
-        }
+        if (bonus.RemainingSeconds <= 0.0f) Finished(bonus);
+        else if (listener) listener->OnTimedBonusTick(bonus);
     }
-    if (_typesToRemove.empty()) return;
+    if (!_typesToRemove.empty()) RemoveFinished(running);
+}
+
+[[gnu::noinline]] void TimedBonusService::Finished(TimedBonusController& bonus)
+{
+    _typesToRemove.push_back(bonus.Type);
+    RefreshActive();
+    if (ITimedBonusEventListener* const listener = _listener.get()) listener->OnTimedBonusFinished(bonus);
+}
+
+[[gnu::noinline]] void TimedBonusService::RemoveFinished(size_t running)
+{
     // Only the bonuses that ended on this walk go: one a listener started meanwhile, even of an ended kind,
     // stays and runs.
     const auto walked = _controllers.begin() + static_cast<std::ptrdiff_t>(running);

@@ -40,6 +40,9 @@ private:
     bool _active[kKinds] = {false, false};
     bool WorkOutActive(eTimedBonus type) const;
     void RefreshActive();
+    // The rare parts of a tick, apart so that the counting down stays a small loop.
+    void Finished(TimedBonusController& bonus);
+    void RemoveFinished(size_t running);
 };
 
 } // namespace meta
