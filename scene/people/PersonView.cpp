@@ -8,6 +8,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/pathfinding/PathRequester.h"
+#include "scene/people/PersonModel.h"
 #include "scene/vehicles/VehicleNavigationSubController.h"
 #include "scene/walk/UnitWalkSystem.h"
 
@@ -46,6 +47,7 @@ void PersonView::Initialize(int personId)
     if (!_unitWalk) {
         _unitWalk = std::make_unique<UnitWalkController>(_seeker, this, this, UnitWalkController::DISABLE_CURVE);
         _unitWalk->autoWalkOnPathCalculated = false;
+        _unitWalk->ReserveWalk(PersonModel::kPathRoom);
     }
     if (_walkSystem) _unitWalk->Initialize(*_walkSystem);
     if (_fsm) {

@@ -58,6 +58,7 @@ void VehicleView::Initialize(int vehicleId)
     if (!_unitWalk) {
         _unitWalk = std::make_unique<UnitWalkController>(_seeker, this, this, UnitWalkController::ENABLE_CURVE);
         _unitWalk->autoWalkOnPathCalculated = false;
+        _unitWalk->ReserveWalk(platform::pathfinding::Path::kPointsRoom);
         Debug::Log("Created unit walk controller.");
     }
     if (_walkSystem) _unitWalk->Initialize(*_walkSystem);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -49,6 +50,12 @@ public:
     bool autoWalkOnPathCalculated = true;
 
     void Initialize(UnitWalkSystem& walkSystem);
+    // Room for a walk of up to `points` points (two segments a turn with curves), taken with the walker:
+    // otherwise its first walk longer than any before grows the storage in the middle of play.
+    void ReserveWalk(std::size_t points)
+    {
+        _model.Segments.reserve(_model.useCurves ? 2 * points : points);
+    }
     virtual void Dispose();
     void MoveWithPath(std::span<const glm::vec3> pathPoints);
     void MoveWithPathfinding(const glm::vec3& fromPoint, const glm::vec3& targetPoint, const std::string& from,
