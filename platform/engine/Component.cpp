@@ -76,7 +76,13 @@ void Component::SetEnabled(bool enabled)
 
 bool Component::isActiveAndEnabled() const
 {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && enableDelivered_;
+    // The engine keeps runnable_ in step with the enabled flag and the object's active state at
+    // every change, so a started component answers from its own memory; hot loops that ask this of
+    // thousands of components each frame need not visit their objects.
+    // An inactive one has had its OnDisable, so it is answered without its object too.
+    if (!enableDelivered_) return false;
+    if (runnable_) return true;
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
 std::string Component::Path() const

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine_core_Support.h"
@@ -324,6 +325,40 @@ TEST_F(ObjectTest, DeactivatingAnAncestorDisablesAndReactivatingEnablesWithoutWa
     r->SetEnabled(true);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Kid.Awake", "Kid.OnEnable", "Kid.OnDisable", "Kid.OnEnable",
                                                    "Kid.OnDisable", "Kid.OnEnable"}));
+}
+
+// Notes what its peer answers to isActiveAndEnabled whenever its own enable state changes.
+class ObjectTestPeerWatcher : public Component {
+public:
+    Component* peer = nullptr;
+    void OnEnable() override { Note(fmt::format("{}.OnEnable peer={}", name(), peer && peer->isActiveAndEnabled())); }
+    void OnDisable() override { Note(fmt::format("{}.OnDisable peer={}", name(), peer && peer->isActiveAndEnabled())); }
+};
+
+TEST_F(ObjectTest, StartedComponentsAnswerActiveAndEnabledExactlyWhileTheirHierarchySwitches)
+{
+    // A started component answers from state the engine keeps for it; inside a hierarchy switch a
+    // sibling further down must already read as off on the way down and still as off on the way up.
+    GameObject* root = GameObject::Create("Root");
+    auto* watcher = GameObject::Create("A", root->transform())->AddComponent<ObjectTestPeerWatcher>();
+    auto* peer = GameObject::Create("B", root->transform())->AddComponent<Plain>();
+    watcher->peer = peer;
+    app().Step(0.01f);
+    ASSERT_TRUE(peer->started());
+    Journal().clear();
+
+    root->SetActive(false);
+    EXPECT_FALSE(peer->isActiveAndEnabled());
+    root->SetActive(true);
+    EXPECT_TRUE(peer->isActiveAndEnabled());
+    peer->SetEnabled(false);
+    EXPECT_FALSE(peer->isActiveAndEnabled());
+    peer->gameObject()->SetActive(false);
+    peer->SetEnabled(true);
+    EXPECT_FALSE(peer->isActiveAndEnabled()) << "enabled, but its object is off";
+    peer->gameObject()->SetActive(true);
+    EXPECT_TRUE(peer->isActiveAndEnabled());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.OnDisable peer=false", "A.OnEnable peer=false"}));
 }
 
 TEST_F(ObjectTest, AnInactiveCopyDoesNotWakeUntilActivated)

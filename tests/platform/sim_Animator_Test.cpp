@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -260,6 +262,91 @@ TEST_F(SimAnimator, InactiveAnimatorDoesNotAdvance)
     animator->gameObject()->SetActive(true);
     app->Step(0.1f);
     EXPECT_TRUE(animator->hasEnteredState());
+}
+
+// On the door's creak (an animation event, so inside the animation phase) runs what the case asks.
+class SimCreakSwitch : public Component, public IAnimationEventReceiver {
+public:
+    std::function<void()> onCreak;
+    bool OnAnimationEvent(const AnimationEvent& e) override
+    {
+        if (e.functionName != "OnCreak") return false;
+        if (onCreak) onCreak();
+        return true;
+    }
+};
+
+// Keeps where its object's animator stood when the object was destroyed.
+class SimLastTimeOnDestroy : public Component {
+public:
+    float* out = nullptr;
+    void OnDestroy() override
+    {
+        if (auto* a = GetComponent<Animator>()) *out = a->normalizedTime();
+    }
+};
+
+struct SimMidFrameCase {
+    const char* name;
+    // Applied to the subject animator mid-frame, before its turn; `undo` between frames.
+    std::function<void(Animator&)> apply;
+    std::function<void(Animator&)> undo;
+    float subjectTimeAfterThatFrame; // read at its destruction when it is destroyed
+    float subjectTimeAfterTheNext;   // < 0: the subject is gone
+};
+
+TEST(SimAnimatorPhase, AnimatorsSwitchedMidFrameAreSkippedOrKeptExactly)
+{
+    const std::vector<SimMidFrameCase> cases = {
+        {"untouched", [](Animator&) {}, [](Animator&) {}, 0.3f, 0.6f},
+        {"parent deactivated, then reactivated",
+         [](Animator& a) { a.transform()->parent()->gameObject()->SetActive(false); },
+         [](Animator& a) { a.transform()->parent()->gameObject()->SetActive(true); }, 0.0f, 0.3f},
+        {"disabled, then enabled again", [](Animator& a) { a.SetEnabled(false); },
+         [](Animator& a) { a.SetEnabled(true); }, 0.0f, 0.3f},
+        {"own object deactivated, then reactivated", [](Animator& a) { a.gameObject()->SetActive(false); },
+         [](Animator& a) { a.gameObject()->SetActive(true); }, 0.0f, 0.3f},
+        // Destruction takes effect at the frame's end: the frame it was asked in still runs it, and
+        // the animators after it in the list keep running.
+        {"destroyed", [](Animator& a) { Destroy(a.gameObject()); }, [](Animator&) {}, 0.3f, -1.0f},
+    };
+    for (const SimMidFrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        simtest::SimApp app;
+        AnimatorStateBehaviour::Register<SimStateRecorder>("SimStateRecorder");
+        auto controller = app->GetResources().Load<AnimatorController>("sim/Door");
+        ASSERT_NE(nullptr, controller);
+        // Woken in this order, so the door's event comes before the subject's and the tail's turns.
+        GameObject* doorObject = GameObject::Create("Door");
+        auto* creak = doorObject->AddComponent<SimCreakSwitch>();
+        auto* door = doorObject->AddComponent<Animator>();
+        GameObject* holder = GameObject::Create("Holder");
+        GameObject* subjectObject = GameObject::Create("Subject", holder->transform());
+        auto* subject = subjectObject->AddComponent<Animator>();
+        float timeAtDestruction = -1.0f;
+        subjectObject->AddComponent<SimLastTimeOnDestroy>()->out = &timeAtDestruction;
+        auto* tail = GameObject::Create("Tail")->AddComponent<Animator>();
+        for (Animator* a : {door, subject, tail}) a->SetController(controller);
+        app->Step(0.0f);
+        const Handle<Animator> subjectHandle = Handle<Animator>::From(subject);
+        creak->onCreak = [&] { c.apply(*subject); };
+
+        door->Play("Opening");
+        app->Step(0.3f);
+        const float subjectTime = subjectHandle.get() ? subject->normalizedTime() : timeAtDestruction;
+        EXPECT_NEAR(c.subjectTimeAfterThatFrame, subjectTime, 1e-5f);
+        EXPECT_NEAR(0.3f, tail->normalizedTime(), 1e-5f);
+
+        if (subjectHandle.get()) c.undo(*subject);
+        app->Step(0.3f);
+        if (c.subjectTimeAfterTheNext < 0.0f) {
+            EXPECT_EQ(nullptr, subjectHandle.get());
+        } else {
+            ASSERT_TRUE(subjectHandle.get());
+            EXPECT_NEAR(c.subjectTimeAfterTheNext, subject->normalizedTime(), 1e-5f);
+        }
+        EXPECT_NEAR(0.6f, tail->normalizedTime(), 1e-5f);
+    }
 }
 
 TEST(SimAnimatorContent, BrokenPartsAreLoggedAndLeftOut)
