@@ -3,8 +3,9 @@
 // on the real generator, district and station modules. Beside it, a plain loop over flat arrays applying
 // the same tests and the same price formula. The badges' recomputation must not allocate: a run that does
 // is reported as an error.
-// Beside them, the generator module's query path (floor_*) and the reads every count must make afresh
-// (live_reads_*: the districts' fires by name and the station nearest the focus).
+// Beside them, the generator module's query path (floor_*), the reads a count would make afresh without
+// kept records (live_reads_*: the districts' fires by name and the station nearest the focus), and the one
+// of those every count still makes (live_station_*: the station nearest the focus).
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/SideBySide.h"
@@ -326,16 +327,24 @@ void BM_BadgesRecomputation_BesidePlainLoop(benchmark::State& state)
         liveSum = sum;
         benchmark::DoNotOptimize(liveSum);
     };
+    // Of these, the one the badges still make at every count: the statistics are read again only once one
+    // was written, while the station markers are scene objects that may move at any time.
+    const game::stations::FireStationController* nearest = nullptr;
+    auto liveStation = [&] {
+        nearest = game::stations::FindClosestFireStation(*stationsSystem, camera->FocusedPoint());
+        benchmark::DoNotOptimize(nearest);
+    };
 
     for (int i = 0; i < 100; ++i) {
         subject();
         baseline();
         floor();
         live();
+        liveStation();
     }
     {
         using Clock = std::chrono::steady_clock;
-        std::vector<double> floors, plains, lives;
+        std::vector<double> floors, plains, lives, stations;
         for (int i = 0; i < 20000; ++i) {
             const auto t0 = Clock::now();
             floor();
@@ -344,15 +353,21 @@ void BM_BadgesRecomputation_BesidePlainLoop(benchmark::State& state)
             const auto t2 = Clock::now();
             live();
             const auto t3 = Clock::now();
+            liveStation();
+            const auto t4 = Clock::now();
             floors.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             plains.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
             lives.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
+            stations.push_back(std::chrono::duration<double, std::micro>(t4 - t3).count());
         }
         const double f = bench::Median(floors);
         const double b = bench::Median(plains);
         const double l = bench::Median(lives);
+        const double n = bench::Median(stations);
         state.counters["live_reads_us"] = l;
         state.counters["live_reads_ratio"] = b > 0.0 ? l / b : 0.0;
+        state.counters["live_station_us"] = n;
+        state.counters["live_station_ratio"] = b > 0.0 ? n / b : 0.0;
         state.counters["floor_us"] = f;
         state.counters["floor_ratio"] = b > 0.0 ? f / b : 0.0;
         state.counters["floor_generators"] = static_cast<double>(queried.size());

@@ -11,6 +11,7 @@
 #include "game/models/StatisticConstants.h"
 #include "meta/cards/CardBonus.h"
 #include "meta/statistics/IStatisticsSystem.h"
+#include "meta/statistics/StatisticsRevision.h"
 #include "game/resources/FireContainer.h"
 #include "platform/engine/Random.h"
 #include "scene/points/PointsSubController.h"
@@ -18,6 +19,7 @@
 #include "game/generators/GeneratorModel.h"
 #include "game/generators/IGeneratorController.h"
 #include "game/generators/IGeneratorsSystem.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "game/squares/ISquareView.h"
 #include "game/squares/ISquaresSystem.h"
 #include "game/squares/SquareController.h"
@@ -433,6 +435,7 @@ void DistrictProgressSubController::Inject(platform::di::Container& container)
     _cards = container.TryResolve<meta::ICardsService>();
     _listener = container.TryResolve<IDistrictsEventsListener>();
     _currencies = container.TryResolve<currencies::ICurrenciesService>();
+    _progressKey = {};
 }
 
 int32_t DistrictProgressSubController::Level() const { return district->Level(); }
@@ -507,6 +510,20 @@ int32_t DistrictProgressSubController::CurrentFiresLevel() const
 
 float DistrictProgressSubController::FiresProgresss() const
 {
+    // The badges and the districts' widgets ask this of every district each time they count; it is two
+    // lookups by name (the fires, the card), so it is worked out again only once one of its parts moved.
+    const ProgressKey key{meta::statistics::StatisticsRevision(), idle::GeneratorsRevision(),
+                          district->model->staticModel.get(), Level(), district->Number()};
+    if (!(key == _progressKey)) {
+        _progress = ComputeFiresProgress();
+        _progressKey = key;
+        _upgradeCostKnown = false;
+    }
+    return _progress;
+}
+
+float DistrictProgressSubController::ComputeFiresProgress() const
+{
     const int32_t level = Level();
     if (level == 0) return 0.0f;
     // Both thresholds with one reading of the card: the badges ask this of every district each count.
@@ -528,7 +545,13 @@ bool DistrictProgressSubController::CanLevelUp() const
 {
     if (Level() >= MaxLevel() || FiresProgresss() < 1.0f) return false;
     auto money = _currencies ? _currencies->Money() : nullptr;
-    return money && money->CanAffordCurrencyPrice(district->model->GetUpgradeCost());
+    if (!money) return false;
+    // The bar's reading just above has checked the key the price is kept under.
+    if (!_upgradeCostKnown) {
+        _upgradeCost = district->model->GetUpgradeCost();
+        _upgradeCostKnown = true;
+    }
+    return money->CanAffordCurrencyPrice(_upgradeCost);
 }
 
 void DistrictProgressSubController::LevelUp()

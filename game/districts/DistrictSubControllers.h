@@ -247,9 +247,28 @@ public:
 private:
     const std::string& CachedFireStatisticKey() const;
 
+    float ComputeFiresProgress() const;
+
     std::map<int32_t, bool> _shown;
     mutable std::string _fireStatisticKey;
     mutable int32_t _fireStatisticKeyNumber = -1;
+    // The bar as last computed, while none of what it is made of has moved: the level, the district's
+    // record, the fires (no statistic written since, meta::statistics::StatisticsRevision) and the
+    // threshold card (no card nor generator changed since, game::idle::GeneratorsRevision). A statistics
+    // revision of 0 computes it again. The level-up price, made of the level, the record and a card, is
+    // kept under the same key once asked.
+    struct ProgressKey {
+        std::uint64_t statistics = 0;
+        std::uint64_t generators = 0;
+        const void* record = nullptr;
+        int32_t level = 0;
+        int32_t number = 0;
+        bool operator==(const ProgressKey&) const = default;
+    };
+    mutable ProgressKey _progressKey;
+    mutable float _progress = 0.0f;
+    mutable double _upgradeCost = 0.0;
+    mutable bool _upgradeCostKnown = false;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statistics;
     std::shared_ptr<meta::ICardsService> _cards;
     std::shared_ptr<IDistrictsEventsListener> _listener;

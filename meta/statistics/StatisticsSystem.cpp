@@ -1,6 +1,18 @@
 #include "meta/statistics/StatisticsSystem.h"
+#include "meta/statistics/StatisticsRevision.h"
 
 #include "platform/di/Container.h"
+
+namespace meta::statistics {
+
+namespace {
+std::uint64_t statisticsRevision = 1;
+} // namespace
+
+std::uint64_t StatisticsRevision() { return statisticsRevision; }
+void MarkStatisticsChanged() { ++statisticsRevision; }
+
+} // namespace meta::statistics
 
 namespace meta::statistics::Primary {
 
@@ -42,6 +54,7 @@ void StatisticsSystem::InjectDependencies(
     _intValues.clear();
     _doubleValues.clear();
     _floatValues.clear();
+    MarkStatisticsChanged();
 }
 
 void StatisticsSystem::Initialize()
@@ -49,6 +62,7 @@ void StatisticsSystem::Initialize()
     _intValues.clear();
     _doubleValues.clear();
     _floatValues.clear();
+    MarkStatisticsChanged();
     if (!_persistentDataService) {
         return;
     }
@@ -72,6 +86,7 @@ void StatisticsSystem::Dispose()
     _intValues.clear();
     _doubleValues.clear();
     _floatValues.clear();
+    MarkStatisticsChanged();
 }
 
 std::int32_t StatisticsSystem::GetInt(const std::string& id) const { return Read(_intValues, id); }
@@ -81,18 +96,21 @@ float StatisticsSystem::GetFloat(const std::string& id) const { return Read(_flo
 void StatisticsSystem::SetInt(const std::string& id, std::int32_t value)
 {
     _intValues.insert_or_assign(id, value);
+    MarkStatisticsChanged();
     if (_eventsListener) _eventsListener->OnStatisticIntValueChanged(id, value);
 }
 
 void StatisticsSystem::SetDouble(const std::string& id, double value)
 {
     _doubleValues.insert_or_assign(id, value);
+    MarkStatisticsChanged();
     if (_eventsListener) _eventsListener->OnStatisticDoubleValueChanged(id, value);
 }
 
 void StatisticsSystem::SetFloat(const std::string& id, float value)
 {
     _floatValues.insert_or_assign(id, value);
+    MarkStatisticsChanged();
     if (_eventsListener) _eventsListener->OnStatisticFloatValueChanged(id, value);
 }
 

@@ -43,6 +43,8 @@
 #include "meta/IReviewService.h"
 #include "meta/ITimedBonusService.h"
 #include "meta/statistics/IStatisticsSystem.h"
+#include "meta/statistics/StatisticsRevision.h"
+#include "game/idle/IdleGeneratorsRevision.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -218,9 +220,20 @@ public:
     }
 };
 
+// The statistics' values, whose every write through [] counts as a write of the statistics system, as
+// the real system's do: readers that keep a statistic while nothing was written see the change.
+template <class Value>
+struct StatisticsValues : std::map<std::string, Value> {
+    Value& operator[](const std::string& id)
+    {
+        meta::statistics::MarkStatisticsChanged();
+        return std::map<std::string, Value>::operator[](id);
+    }
+};
+
 class Statistics final : public meta::statistics::Primary::IStatisticsSystem {
 public:
-    std::map<std::string, int32_t> ints;
+    StatisticsValues<int32_t> ints;
     void Initialize() override {}
     void Dispose() override {}
     int32_t GetInt(const std::string& id) const override
@@ -228,7 +241,7 @@ public:
         auto it = ints.find(id);
         return it == ints.end() ? 0 : it->second;
     }
-    std::map<std::string, double> doubles;
+    StatisticsValues<double> doubles;
     double GetDouble(const std::string& id) const override
     {
         auto it = doubles.find(id);
@@ -299,6 +312,8 @@ public:
         auto bonus = std::make_shared<game::bonus::BonusController>(
             std::make_shared<game::bonus::BonusModel>(record, card), nullptr, nullptr);
         cards[id] = std::make_shared<meta::CardController>(card, bonus);
+        // As the cards service does at every card's level: what prices and thresholds read of cards moved.
+        game::idle::MarkGeneratorsChanged();
     }
     std::map<std::string, std::shared_ptr<meta::CardController>> cards;
 };

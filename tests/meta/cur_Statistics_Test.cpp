@@ -5,12 +5,14 @@
 #include "meta/statistics/StatisticsEventsListener.h"
 #include "meta/statistics/StatisticsGameInstaller.h"
 #include "meta/statistics/StatisticsPersistentDataService.h"
+#include "meta/statistics/StatisticsRevision.h"
 #include "meta/statistics/StatisticsSystem.h"
 #include "platform/di/Container.h"
 #include "platform/engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +94,37 @@ TEST(CurStatistics, EverySetOrAddNotifiesEvenWhenTheValueStaysTheSame)
     f.system.SetFloat("C", 1.0f);
     EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"int A=3", "int A=3", "double B=0.000000",
                                                            "double B=2.500000", "float C=1.000000"}));
+}
+
+// Readers keep statistics while the revision stays: every path that can change a value must move it,
+// also a write of the value already held, and nothing that only reads may.
+TEST(CurStatistics, EveryWriteLoadAndClearMovesTheRevisionAndReadsLeaveIt)
+{
+    StatisticsFixture f;
+    f.system.SetInt("A", 3);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"SetInt of the same value", [&] { f.system.SetInt("A", 3); }, true},
+        {"SetDouble", [&] { f.system.SetDouble("B", 1.0); }, true},
+        {"SetFloat", [&] { f.system.SetFloat("C", 1.0f); }, true},
+        {"AddInt", [&] { f.system.AddInt("A", 1); }, true},
+        {"AddDouble of 0", [&] { f.system.AddDouble("B", 0.0); }, true},
+        {"AddFloat", [&] { f.system.AddFloat("C", 0.5f); }, true},
+        {"Initialize (the load)", [&] { f.system.Initialize(); }, true},
+        {"Dispose (the clear)", [&] { f.system.Dispose(); }, true},
+        {"new dependencies (the clear)", [&] { f.system.InjectDependencies(f.persistence, f.listener); }, true},
+        {"reads", [&] { (void)(f.system.GetInt("A") + f.system.GetDouble("B") + f.system.GetFloat("C")); }, false},
+        {"Save", [&] { f.system.Save(); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = meta::statistics::StatisticsRevision();
+        c.act();
+        EXPECT_EQ(meta::statistics::StatisticsRevision() != before, c.moves) << c.what;
+    }
 }
 
 TEST(CurStatistics, InitializeReplacesTheCountersWithTheSavedOnesAndAnEmptyKindLoadsEmpty)

@@ -273,6 +273,43 @@ TEST_F(AlertRules, DistrictsCountLevelUpsAndLockedDistrictsBelowTheirLastLevelWh
     }
 }
 
+// The districts' bars are kept between counts while nothing they are made of moved: a statistic written,
+// the balance, a level bought and the threshold and price cards must each show at the next count.
+TEST_F(AlertRules, TheDistrictsCountFollowsTheFiresTheBalanceTheLevelAndTheCardsBetweenCounts)
+{
+    Build();
+    BindDistrict(1);
+    auto* calculator = Calculator<ui::DistrictsAlertsCalculator>("DistrictsCalculator");
+    auto* first = districts->FindByNumber(1)->Progress();
+    const std::string fires = "FIRES_EXTINGUISED_DISTRICT_01";
+    wallet->wallets["Money"] = 1000;
+    struct Step {
+        const char* why;
+        std::function<void()> change;
+        int expected;
+    };
+    const std::vector<Step> steps = {
+        {"no fires put out: only district 2's unlock", [] {}, 1},
+        {"50 fires added: district 1's bar is full", [&] { statistics->AddDouble(fires, 50); }, 2},
+        {"the balance below both prices", [&] { wallet->wallets["Money"] = 50; }, 0},
+        {"the balance back", [&] { wallet->wallets["Money"] = 1000; }, 2},
+        {"district 1 levelled up: 50 of its next 150", [&] { first->LevelUp(); }, 1},
+        {"the fires set to 150: full again", [&] { statistics->SetDouble(fires, 150); }, 2},
+        {"the balance below the new level's price of 400", [&] { wallet->wallets["Money"] = 250; }, 0},
+        {"the real-estate card halves that price", [&] { cards->Give("REAL_ESTATE_CONTRACT", 0.5f); }, 1},
+        {"the balance back", [&] { wallet->wallets["Money"] = 1000; }, 2},
+        {"levelled up again: 150 of 300", [&] { first->LevelUp(); }, 1},
+        {"the card halves the thresholds: 150 of 150", [&] { cards->Give("NEIGHBORHOOD_COLLAB", 0.5f); }, 2},
+        {"the fires reset, as a prestige does", [&] { statistics->SetDouble(fires, 0); }, 1},
+        {"the fires written straight into the record", [&] { statistics->doubles[fires] = 150; }, 2},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why;
+        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why << ", counted again";
+    }
+}
+
 TEST_F(AlertRules, ResearchesAndUpgradesCountTheAllowedAffordableNextLevelsAndSkipWhatTheyCannotPrice)
 {
     struct Row {
