@@ -10,10 +10,15 @@
 // A steady frame with the screen open, after 60 warm-up frames: its heap allocations (operator-new calls per
 // frame; the booted game's frame also has a dialogue line typing and the tank filling), and the screen's own
 // per-frame work beside a plain loop doing the same over flat arrays: one affordability test per buy button,
-// the tank's fill and label test, and the cards' countdowns.
+// the tank's fill and label test, and the cards' countdowns. The booted game's set-up waits until its server
+// calls are answered (see SettleCalls), so no reply of theirs lands in the measured frames.
+//
+// BENCH_TRACE_ALLOCATIONS=1 prints where the booted game's measured frames allocate, by call site (see
+// AllocationTrace.h).
 
 #include "bench/support/BootedGame.h"
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/AllocationTrace.h"
 #include "bench/support/SideBySide.h"
 #include "tests/ui/generators_Support.h"
 
@@ -529,12 +534,12 @@ void ScreenWorkBesidePlainLoop(benchmark::State& state, platform::engine::Applic
     FrameFlat flat = FrameFlatOf(menu, menu.FireStation(), find);
     app.RunFrames(60, kFrame);
     for (int i = 0; i < 5; ++i) menu.Tick(kFrame);
-    const long long before = bench::Allocations();
+    const long long before = bench::FrameAllocations();
     for (int i = 0; i < 300; ++i) {
         app.Step(kFrame);
         menu.Tick(kFrame);
     }
-    const double allocations = static_cast<double>(bench::Allocations() - before) / 300.0;
+    const double allocations = static_cast<double>(bench::FrameAllocations() - before) / 300.0;
     using Clock = std::chrono::steady_clock;
     std::vector<double> a, b, c;
     a.reserve(1 << 14);
@@ -622,10 +627,14 @@ void BM_StationOpenFrame_D01(benchmark::State& state)
     service->Popup()->_charactersPerSecond = 1;
     dialogue->ShowDialog(ui::DialogData("TUTORIAL_INTRO_01", "TUTORIAL"), [] {});
     game.app->RunFrames(60, kFrame);
-    const long long before = bench::Allocations();
+    game.Settle();
+    const long long before = bench::FrameAllocations();
+    bench::TraceBegin();
     for (auto _ : state) game.app->Step(kFrame);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
+    bench::TraceEnd(true);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::FrameAllocations() - before) /
                                                         static_cast<double>(state.iterations()));
+    bench::TraceReport("the station screen open");
 }
 BENCHMARK(BM_StationOpenFrame_D01)->Iterations(1200);
 
@@ -638,10 +647,14 @@ void BM_MainScreenFrame_D01(benchmark::State& state)
         return;
     }
     game.app->RunFrames(120, kFrame);
-    const long long before = bench::Allocations();
+    game.Settle();
+    const long long before = bench::FrameAllocations();
+    bench::TraceBegin();
     for (auto _ : state) game.app->Step(kFrame);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
+    bench::TraceEnd(true);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::FrameAllocations() - before) /
                                                         static_cast<double>(state.iterations()));
+    bench::TraceReport("the main screen");
 }
 BENCHMARK(BM_MainScreenFrame_D01)->Iterations(1200);
 
@@ -655,6 +668,7 @@ void BM_StationFrameWork_D01_BesidePlainLoop(benchmark::State& state)
     }
     if (auto* water = menu->FireStation()->Deposit() ? menu->FireStation()->Deposit()->Water() : nullptr)
         water->Substract(water->Amount());
+    game.Settle();
     ScreenWorkBesidePlainLoop(state, *game.app, *menu, [&] { return game.Money(); }, game.Finder());
 }
 BENCHMARK(BM_StationFrameWork_D01_BesidePlainLoop)->Iterations(1200);
