@@ -8,12 +8,19 @@
 // into reused strings. The texts are compared once before timing; a difference is reported as an error.
 //
 // A steady frame with the screen open, after 60 warm-up frames: its heap allocations (operator-new calls per
-// frame; the booted game's frame also has a dialogue line typing and the tank filling), and the screen's own
+// steady frame, event frames apart; the booted game's frame also has a dialogue line typing and the tank
+// filling), and the screen's own
 // per-frame work beside a plain loop doing the same over flat arrays: one affordability test per buy button,
-// the tank's fill and label test, and the cards' countdowns.
+// the tank's fill and label test, and the cards' countdowns. The booted game's set-up waits until its server
+// calls are answered (see SettleCalls), so no reply of theirs lands in the measured frames.
+//
+// BENCH_TRACE_ALLOCATIONS=1 prints where the booted game's measured frames allocate, by call site (see
+// AllocationTrace.h).
 
 #include "bench/support/BootedGame.h"
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/AllocationTrace.h"
+#include "bench/support/FrameEvents.h"
 #include "bench/support/SideBySide.h"
 #include "tests/ui/generators_Support.h"
 
@@ -22,6 +29,7 @@
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/ICurrencyController.h"
 #include "game/currencies/MoneyCurrencyController.h"
+#include "game/dangers/IDangersService.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorRequirementsSubController.h"
 #include "game/generators/IGeneratorsSystem.h"
@@ -529,12 +537,12 @@ void ScreenWorkBesidePlainLoop(benchmark::State& state, platform::engine::Applic
     FrameFlat flat = FrameFlatOf(menu, menu.FireStation(), find);
     app.RunFrames(60, kFrame);
     for (int i = 0; i < 5; ++i) menu.Tick(kFrame);
-    const long long before = bench::Allocations();
+    const long long before = bench::FrameAllocations();
     for (int i = 0; i < 300; ++i) {
         app.Step(kFrame);
         menu.Tick(kFrame);
     }
-    const double allocations = static_cast<double>(bench::Allocations() - before) / 300.0;
+    const double allocations = static_cast<double>(bench::FrameAllocations() - before) / 300.0;
     using Clock = std::chrono::steady_clock;
     std::vector<double> a, b, c;
     a.reserve(1 << 14);
@@ -605,6 +613,43 @@ void BM_StationRefresh_Fixture40_BesidePlainLoop(benchmark::State& state)
 }
 BENCHMARK(BM_StationRefresh_Fixture40_BesidePlainLoop)->Iterations(2000);
 
+// The booted game's measured frames: `allocs/steady_frame` apart from the event frames (see FrameEvents: a fire
+// starting or going out, objects made or dropped, as a building swapping its visual, the game showing or hiding a
+// menu of its own), `event_frames`, and `allocs/frame` over every frame. The trace records the steady frames.
+void CountBootedFrames(benchmark::State& state, BootedGame& game, const char* title)
+{
+    auto c = game.Container();
+    auto dangers = c ? c->TryResolve<game::IDangersService>() : nullptr;
+    bench::FrameEvents events;
+    events.dangers = dangers.get();
+    events.world = &game.app->GetWorld();
+    events.menus = game.ui.get();
+    long long all = 0, steady = 0, eventFrames = 0;
+    events.Take();
+    for (auto _ : state) {
+        const bench::FrameEvents before = events;
+        const long long made = bench::FrameAllocations();
+        bench::TraceBegin();
+        game.app->Step(kFrame);
+        const long long frame = bench::FrameAllocations() - made;
+        events.Take();
+        const bool quiet = !(events != before);
+        bench::TraceEnd(quiet);
+        all += frame;
+        if (quiet)
+            steady += frame;
+        else
+            ++eventFrames;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    const double steadyFrames = frames - static_cast<double>(eventFrames);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(all) / frames);
+    state.counters["allocs/steady_frame"] =
+        benchmark::Counter(steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0);
+    state.counters["event_frames"] = benchmark::Counter(static_cast<double>(eventFrames));
+    bench::TraceReport(title);
+}
+
 // The booted game's frame with district 1's station open, its tank filling and a dialogue line typing.
 void BM_StationOpenFrame_D01(benchmark::State& state)
 {
@@ -622,10 +667,8 @@ void BM_StationOpenFrame_D01(benchmark::State& state)
     service->Popup()->_charactersPerSecond = 1;
     dialogue->ShowDialog(ui::DialogData("TUTORIAL_INTRO_01", "TUTORIAL"), [] {});
     game.app->RunFrames(60, kFrame);
-    const long long before = bench::Allocations();
-    for (auto _ : state) game.app->Step(kFrame);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
-                                                        static_cast<double>(state.iterations()));
+    game.Settle();
+    CountBootedFrames(state, game, "the station screen open");
 }
 BENCHMARK(BM_StationOpenFrame_D01)->Iterations(1200);
 
@@ -638,10 +681,8 @@ void BM_MainScreenFrame_D01(benchmark::State& state)
         return;
     }
     game.app->RunFrames(120, kFrame);
-    const long long before = bench::Allocations();
-    for (auto _ : state) game.app->Step(kFrame);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before) /
-                                                        static_cast<double>(state.iterations()));
+    game.Settle();
+    CountBootedFrames(state, game, "the main screen");
 }
 BENCHMARK(BM_MainScreenFrame_D01)->Iterations(1200);
 
@@ -655,6 +696,7 @@ void BM_StationFrameWork_D01_BesidePlainLoop(benchmark::State& state)
     }
     if (auto* water = menu->FireStation()->Deposit() ? menu->FireStation()->Deposit()->Water() : nullptr)
         water->Substract(water->Amount());
+    game.Settle();
     ScreenWorkBesidePlainLoop(state, *game.app, *menu, [&] { return game.Money(); }, game.Finder());
 }
 BENCHMARK(BM_StationFrameWork_D01_BesidePlainLoop)->Iterations(1200);

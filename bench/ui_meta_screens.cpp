@@ -6,19 +6,28 @@
 //
 // The city's own work drifts as fires come and go, so each case alternates rounds of main-screen frames
 // and screen frames and takes the median of each: `main_frame_us`, `screen_frame_us`, their `ratio`, and
-// the heap allocations per frame of both (`allocs/frame` with the screen open, `main_allocs/frame`).
+// the heap allocations per steady frame of both (`allocs/steady_frame` with the screen open,
+// `main_allocs/steady_frame`). The event frames (see FrameEvents: a fire starting or going out, a building
+// swapping its visual, the game showing or hiding a menu of its own) are counted apart (`event_frames`, `main_event_frames`); `allocs/frame` and
+// `main_allocs/frame` are over every frame. The allocations are the frame's (see FrameAllocations): the
+// built-in server's and the HTTP client's threads are left out. Every set-up step that may call the
+// server is followed by a settle until its replies are handled (see SettleCalls).
 // `badges` and `countdown` say that the bar and the button stayed as set up.
 //
 // BENCH_TRACE_ALLOCATIONS=1 prints where the measured frames allocate, by call site (see AllocationTrace.h).
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/AllocationTrace.h"
+#include "bench/support/BootedGame.h"
+#include "bench/support/FrameEvents.h"
 #include "bench/support/SideBySide.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
+#include "game/dangers/IDangersService.h"
 #include "game/models/FireStaticModel.h"
 #include "kernel/KernelSettings.h"
 #include "kernel/fsm/IFsm.h"
+#include "kernel/time/ITimeService.h"
 #include "meta/IVipService.h"
 #include "meta/cards/ICardsService.h"
 #include "meta/purchases/FireGachaSpinStaticModel.h"
@@ -71,6 +80,9 @@ struct Game {
     std::shared_ptr<platform::di::Container> c;
     std::shared_ptr<ui::FireUISystem> ui;
     meta::FireVipController* money = nullptr;
+    std::shared_ptr<game::IDangersService> dangers;
+    std::shared_ptr<kernel::ITimeService> time;
+    bench::FrameEvents events;
     bool ready = false;
 
     std::shared_ptr<platform::di::Container> GameContainer() const
@@ -87,6 +99,7 @@ struct Game {
         return system && system->IsPlaying();
     }
     void Run(int frames) const { app->RunFrames(frames, kFrame); }
+    bool Settle() const { return bench::SettleCalls(*app, c.get(), kFrame); }
     void Send(const char* event) const
     {
         if (kernel::IFsm* flow = ui->UiFlow()) flow->SendEvent(event);
@@ -113,6 +126,7 @@ struct Game {
         }
         if (!Playing()) return;
         c = GameContainer();
+        Settle();
         ui = c->TryResolve<ui::FireUISystem>();
         if (auto settings = c->TryResolve<kernel::KernelSettings>())
             settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
@@ -132,10 +146,20 @@ struct Game {
             if (fire->FireModel().VipType == meta::eVipType::Money) money = fire;
         }
         Run(60 * 20);
+        Settle();
+        dangers = c->TryResolve<game::IDangersService>();
+        time = c->TryResolve<kernel::ITimeService>();
+        events.dangers = dangers.get();
+        events.time = time.get();
+        events.world = &app->GetWorld();
+        events.menus = ui.get();
         ready = money != nullptr;
     }
     void Quit()
     {
+        events = {};
+        dangers.reset();
+        time.reset();
         ui.reset();
         c.reset();
         if (app && !app->HasQuit()) app->Quit();
@@ -168,25 +192,42 @@ struct Game {
 
 Game* g_game = nullptr;
 
+// The trace records the steady frames' allocations.
 struct Half {
     std::vector<double> times;
     long long allocations = 0;
     long long frames = 0;
+    long long steadyAllocations = 0;
+    long long eventFrames = 0;
 
-    void Measure(platform::engine::Application& app, int frames)
+    void Measure(platform::engine::Application& app, bench::FrameEvents& events, int frames)
     {
-        const long long before = bench::Allocations();
-        bench::TraceBegin();
+        events.Take();
         for (int i = 0; i < frames; ++i) {
+            const bench::FrameEvents before = events;
+            const long long made = bench::FrameAllocations();
+            bench::TraceBegin();
             const auto t0 = std::chrono::steady_clock::now();
             app.Step(kFrame);
             times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            const long long frame = bench::FrameAllocations() - made;
+            events.Take();
+            const bool steady = !(events != before);
+            bench::TraceEnd(steady);
+            allocations += frame;
+            if (steady)
+                steadyAllocations += frame;
+            else
+                ++eventFrames;
         }
-        bench::TraceEnd(true);
-        allocations += bench::Allocations() - before;
         this->frames += frames;
     }
     double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0; }
+    double PerSteadyFrame() const
+    {
+        const long long steady = frames - eventFrames;
+        return steady > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steady) : 0.0;
+    }
 };
 
 // Each iteration is a round: main-screen frames, then the screen opened by `open` and settled, its frames,
@@ -207,17 +248,19 @@ void Screen(benchmark::State& state, const char* menuName, const std::function<v
     int badges = 3;
     bool countdown = true;
     for (auto _ : state) {
-        main.Measure(app, kFramesPerHalf);
+        main.Measure(app, game->events, kFramesPerHalf);
         if (open) open(*game);
         game->Run(kSettleFrames);
+        game->Settle();
         if (menuName && !game->Shows(menuName)) {
             state.SkipWithError((std::string(menuName) + " is not open").c_str());
             if (close) close(*game);
             game->Run(kSettleFrames);
+            game->Settle();
             return;
         }
         const size_t first = screen.times.size();
-        screen.Measure(app, kFramesPerHalf);
+        screen.Measure(app, game->events, kFramesPerHalf);
         double sum = 0.0;
         for (size_t i = first; i < screen.times.size(); ++i) sum += screen.times[i];
         state.SetIterationTime(sum * 1e-6 / kFramesPerHalf);
@@ -225,6 +268,7 @@ void Screen(benchmark::State& state, const char* menuName, const std::function<v
         countdown = countdown && game->CountingDown();
         if (close) close(*game);
         game->Run(kSettleFrames);
+        game->Settle();
     }
     bench::TraceReport(menuName ? menuName : "the main screen");
     const double mainUs = bench::Median(main.times);
@@ -232,6 +276,10 @@ void Screen(benchmark::State& state, const char* menuName, const std::function<v
     state.counters["main_frame_us"] = mainUs;
     state.counters["screen_frame_us"] = screenUs;
     state.counters["ratio"] = mainUs > 0.0 ? screenUs / mainUs : 0.0;
+    state.counters["allocs/steady_frame"] = screen.PerSteadyFrame();
+    state.counters["main_allocs/steady_frame"] = main.PerSteadyFrame();
+    state.counters["event_frames"] = static_cast<double>(screen.eventFrames);
+    state.counters["main_event_frames"] = static_cast<double>(main.eventFrames);
     state.counters["allocs/frame"] = screen.PerFrame();
     state.counters["main_allocs/frame"] = main.PerFrame();
     state.counters["badges"] = badges;

@@ -5,7 +5,9 @@
 // same frame with only the main screen. Then
 // the hot path of statistics writes: 1,000 fires put out in district 1 through the real statistics
 // listener with the districts screen open, beside the same burst with it closed. The heap allocations
-// counter is the number of operator-new calls per frame (or per write) after warm-up.
+// counter is the number of operator-new calls per frame (or per write) after warm-up, on the frame's thread; the
+// set-up waits until its server calls are answered (see SettleCalls), so no reply of theirs lands in the
+// measured frames.
 //
 // BENCH_TRACE_ALLOCATIONS=1 prints where the measured screen frames allocate, by call site (see
 // AllocationTrace.h).
@@ -163,6 +165,7 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     }
     gameuitest::RecordingFlow cinematic;
     game.app->RunFrames(60 * 10, kFrame); // warm-up: caches and buffers of the first game minutes
+    game.Settle();
     // The baseline in the same game just before the screen opens, as many frames as the measured loop: the
     // two halves of the ratio are taken moments apart on the same city, so a machine busy with other work
     // weighs on both alike.
@@ -175,6 +178,7 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         return;
     }
     game.app->RunFrames(2, kFrame);
+    game.Settle();
     samples.clear();
     const long long before = bench::ThreadAllocations();
     bench::TraceBegin();

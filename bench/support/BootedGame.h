@@ -12,6 +12,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "server/calls/BuiltinServer.h"
+#include "server/calls/IWebCallEngine.h"
+#include "server/calls/WebCallJsonEngine.h"
 #include "ui/FireUISystem.h"
 
 #include <chrono>
@@ -24,6 +26,25 @@
 #include <unistd.h>
 
 namespace bench {
+
+// Steps the game, with short real sleeps, until its server calls have all been answered and handled:
+// the set-up's calls (the boot's, a screen's) come back over real loopback HTTP, and frames stepped without
+// real time passing would leave their replies to land inside the measured frames. True once no call is
+// pending; false when some still are after `limit`.
+inline bool SettleCalls(platform::engine::Application& app, platform::di::Container* container, float frame,
+                        std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    auto engine = container ? container->TryResolve<server::IWebCallEngine>() : nullptr;
+    auto* calls = dynamic_cast<server::WebCallJsonEngine*>(engine.get());
+    if (!calls) return true;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (calls->HasPendingCalls()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        app.Step(frame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 
 class BootedGame {
 public:
@@ -53,6 +74,7 @@ public:
         if (auto settings = Container()->TryResolve<kernel::KernelSettings>())
             settings->maxInactivityDuration = std::numeric_limits<float>::infinity();
         ui = Container()->TryResolve<ui::FireUISystem>();
+        Settle();
     }
     ~BootedGame()
     {
@@ -77,6 +99,12 @@ public:
         auto c = Container();
         auto system = c ? c->TryResolve<game::GameSystem>() : nullptr;
         return system && system->IsPlaying();
+    }
+    // After each set-up step that may call the server, and before measuring (see SettleCalls).
+    bool Settle() const
+    {
+        auto c = Container();
+        return SettleCalls(*app, c.get(), kFrame);
     }
 
     std::filesystem::path folder;

@@ -6,12 +6,18 @@
 // scene objects; the next song of the playlist gets a new timing sequence (told only when `music` is
 // set: the game frame benchmark leaves it out, its song changes are steady frames). A steady frame is
 // every other one, and it must not allocate. The game clock tells a minute frame (a steady one too).
+// With `menus` set, the game showing or hiding a menu of its own is an event too (a disaster's overlay,
+// shown and hidden by the burning building's flow, with the main screen hidden and shown around it): the
+// frames in which the top menu changes, or the show or hide of it or of the main screen starts or ends,
+// keep the stack's records and the menu's focus and listeners, and switch the menu's objects.
 
 #include "game/dangers/IDangersService.h"
 #include "kernel/time/ITimeService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/World.h"
+#include "ui/framework/Menu.h"
+#include "ui/framework/UISystem.h"
 
 #include <cstdint>
 
@@ -22,15 +28,28 @@ struct FrameEvents {
     const platform::engine::AudioSource* music = nullptr;
     const kernel::ITimeService* time = nullptr;
     platform::engine::World* world = nullptr;
+    const ui::UISystem* menus = nullptr;
     int32_t lastFire = 0;
     int32_t burning = 0;
     const void* song = nullptr;
     int gameTime = 0;
     std::uint64_t made = 0;
     int destroyed = 0;
+    const void* topMenu = nullptr;
+    int topMenuState = 0;
+    int mainMenuState = 0;
+
+    static int MenuState(const ui::Menu* menu)
+    {
+        return menu ? (menu->IsVisible() ? 1 : 0) | (menu->IsTransitioning() ? 2 : 0) : 0;
+    }
 
     void Take()
     {
+        const ui::Menu* top = menus ? menus->TopMostMenu() : nullptr;
+        topMenu = top;
+        topMenuState = MenuState(top);
+        mainMenuState = MenuState(menus ? menus->_mainMenu.get() : nullptr);
         lastFire = dangers ? dangers->LastFireId() : 0;
         burning = dangers ? dangers->BurningFiresCount() : 0;
         song = music ? music->clip().get() : nullptr;
@@ -41,7 +60,8 @@ struct FrameEvents {
     bool operator!=(const FrameEvents& o) const
     {
         return lastFire != o.lastFire || burning != o.burning || song != o.song || made != o.made ||
-               destroyed != o.destroyed;
+               destroyed != o.destroyed || topMenu != o.topMenu || topMenuState != o.topMenuState ||
+               mainMenuState != o.mainMenuState;
     }
     bool MinutePassed(const FrameEvents& before) const { return gameTime != before.gameTime; }
 };

@@ -29,19 +29,32 @@ AnimatorSystem& AnimatorSystem::Of(Application& app)
     return *raw;
 }
 
+namespace {
+
+// The list of what a frame resolves grows with the handles, at the wake that adds one, rather than in the
+// next frame's walk.
+template <class T>
+void AnimatorSystemJoin(AnimatorSystem::List<T>& list, T* component)
+{
+    list.handles.push_back(Handle<T>::From(component));
+    if (list.resolved.capacity() < list.handles.capacity()) list.resolved.reserve(list.handles.capacity());
+}
+
+} // namespace
+
 void AnimatorSystem::Add(Animator* animator)
 {
-    _animators.handles.push_back(Handle<Animator>::From(animator));
+    AnimatorSystemJoin(_animators, animator);
 }
 
 void AnimatorSystem::Add(ParticleSystem* particles)
 {
-    _particles.handles.push_back(Handle<ParticleSystem>::From(particles));
+    AnimatorSystemJoin(_particles, particles);
 }
 
 void AnimatorSystem::Add(AudioSource* source)
 {
-    _sources.handles.push_back(Handle<AudioSource>::From(source));
+    AnimatorSystemJoin(_sources, source);
 }
 
 namespace {

@@ -322,6 +322,9 @@ void SequenceNode::AddItem(Item item) {
     auto at = std::upper_bound(items.begin(), items.end(), item.position,
                                [](double pos, const Item& other) { return pos < other.position; });
     items.insert(at, std::move(item));
+    // The started children are listed while the sequence plays: their list takes its room as the
+    // sequence is built, not in a frame of its play.
+    if (steadyChildren.capacity() < items.capacity()) steadyChildren.reserve(items.capacity());
     steadyUntil = -std::numeric_limits<double>::infinity();
     totalDuration = std::max(totalDuration, end);
 }

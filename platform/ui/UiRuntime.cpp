@@ -46,6 +46,9 @@ void UseBlock(Canvas::Laid& laid, Canvas* canvas, int rootEntry)
     b.rootEntry = rootEntry;
     b.entries.clear();
     b.boxes.clear();
+    // A block never holds more entries than its canvas: a pass whose canvas keeps its size needs no
+    // more room in any block, however its entries fall between the blocks this time.
+    if (b.entries.capacity() < laid.entries.capacity()) b.entries.reserve(laid.entries.capacity());
 }
 
 // The chain of sibling indices from the scene root down to `t`, after the scene's load position.
@@ -663,8 +666,11 @@ uint8_t UiRuntime::KindOf(const platform::engine::Component& c)
     if (dynamic_cast<const LayoutGroup*>(&c)) kind |= kKindLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(&c)) kind |= kKindFitter;
     if (dynamic_cast<const CanvasScaler*>(&c)) kind |= kKindScaler;
-    kinds_.emplace(type, kind);
-    if (free) *free = {type, kind};
+    // Slots are never cleared, so a type kept in one needs no entry in the map.
+    if (free)
+        *free = {type, kind};
+    else
+        kinds_.emplace(type, kind);
     return kind;
 }
 

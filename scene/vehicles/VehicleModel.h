@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,7 +14,11 @@ using game::generators::eVehicleType;
 // What a vehicle is and where it was last sent.
 class VehicleModel {
 public:
-    VehicleModel(int id, eVehicleType type) : _id(id), _type(type) {}
+    // The way into the parking place keeps this many points; their room comes with the vehicle, not with
+    // its first drive.
+    static constexpr std::size_t kParkingPoints = 3;
+
+    VehicleModel(int id, eVehicleType type) : _id(id), _type(type) { LastParkingPath.reserve(kParkingPoints); }
     virtual ~VehicleModel() = default;
 
     int id() const { return _id; }

@@ -78,7 +78,7 @@ void VehicleNavigationSubController::MoveThrough(std::span<const glm::vec3> path
     model.lastCalculatedPath.assign(path.begin(), path.end());
     if (path.size() >= 2) {
         // The way into the parking place, for the drive back out of it.
-        const size_t keep = std::min<size_t>(3, path.size());
+        const size_t keep = std::min<size_t>(VehicleModel::kParkingPoints, path.size());
         model.LastParkingPath.assign(path.end() - static_cast<std::ptrdiff_t>(keep), path.end());
     }
     if (UnitWalkController* walk = view->UnitWalk()) walk->MoveWithPath(path);

@@ -474,6 +474,18 @@ Crossroad* VehicleTrafficSubController::FindClosestCrossroad(const glm::vec3& wo
     return crossroads[closest];
 }
 
+namespace {
+
+// One list for every vehicle, kept between calls: every trip's repair asks it, and a list per vehicle
+// would grow once for each of the city's cars.
+std::vector<const CrossroadsConnection*>& VehicleTrafficConnectionsScratch()
+{
+    static thread_local std::vector<const CrossroadsConnection*> connections;
+    return connections;
+}
+
+} // namespace
+
 void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& area) const
 {
     const std::vector<Crossroad*>& crossroads = area.crossroads;
@@ -486,14 +498,20 @@ void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& ar
     glm::vec2 low(std::numeric_limits<float>::max());
     glm::vec2 high(std::numeric_limits<float>::lowest());
     size_t present = 0;
+    size_t widest = 0;
     for (size_t i = 0; i < crossroads.size(); ++i) {
         if (!crossroads[i]) continue;
+        widest = std::max(widest, crossroads[i]->inConnections.size() + crossroads[i]->outConnections.size());
         const glm::vec3 p = CrossroadPosition(*crossroads[i]);
         cells.positions[i] = p;
         low = glm::min(low, glm::vec2(p.x, p.z));
         high = glm::max(high, glm::vec2(p.x, p.z));
         ++present;
     }
+    // The lanes list of a trip's repair takes the room of the area's widest crossroad now, not at the
+    // first trip that ends there.
+    if (std::vector<const CrossroadsConnection*>& scratch = VehicleTrafficConnectionsScratch(); scratch.capacity() < widest)
+        scratch.reserve(widest);
     cells.starts.clear();
     if (present == 0) return;
     // About one crossroad a cell.
@@ -521,9 +539,7 @@ void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& ar
 bool VehicleTrafficSubController::FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
                                                           const Crossroad* crossroad, glm::vec3& roadPoint) const
 {
-    // One list for every vehicle, kept between calls: every trip's repair asks it, and a list per
-    // vehicle would grow once for each of the city's cars.
-    static thread_local std::vector<const CrossroadsConnection*> connections;
+    std::vector<const CrossroadsConnection*>& connections = VehicleTrafficConnectionsScratch();
     connections.clear();
     if (crossroad) {
         connections.reserve(crossroad->inConnections.size() + crossroad->outConnections.size());

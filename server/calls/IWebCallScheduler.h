@@ -14,6 +14,7 @@ public:
     // The next call to send, removed from its queue; none when every queue is empty.
     virtual std::shared_ptr<CallBase> GetNextCallToProcess() = 0;
     virtual void Clear() = 0;
+    virtual bool HasQueuedCalls() const = 0;
 };
 
 } // namespace server

@@ -26,4 +26,11 @@ void WebCallDefaultScheduler::Clear()
     for (auto& [priority, calls] : queue) calls.clear();
 }
 
+bool WebCallDefaultScheduler::HasQueuedCalls() const
+{
+    for (const auto& [priority, calls] : queue)
+        if (!calls.empty()) return true;
+    return false;
+}
+
 } // namespace server

@@ -18,6 +18,7 @@ public:
     void AddRequest(std::shared_ptr<CallBase> call) override;
     std::shared_ptr<CallBase> GetNextCallToProcess() override;
     void Clear() override;
+    bool HasQueuedCalls() const override;
 
     std::map<CallBase::ePriority, std::deque<std::shared_ptr<CallBase>>> queue;
     const std::vector<CallBase::ePriority> priorityOrder{CallBase::ePriority::PRIORITY_URGENT,

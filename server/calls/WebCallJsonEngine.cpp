@@ -22,7 +22,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace server {
 
@@ -30,6 +32,14 @@ using platform::engine::Log;
 using platform::engine::Routine;
 
 namespace {
+
+struct WebCallEngineSendMark {
+    explicit WebCallEngineSendMark(std::shared_ptr<int> count) : count(std::move(count)) { ++*this->count; }
+    ~WebCallEngineSendMark() { --*count; }
+    WebCallEngineSendMark(const WebCallEngineSendMark&) = delete;
+    WebCallEngineSendMark& operator=(const WebCallEngineSendMark&) = delete;
+    std::shared_ptr<int> count;
+};
 
 std::string_view Trim(std::string_view text)
 {
@@ -146,6 +156,11 @@ bool WebCallJsonEngine::HasRequestInFlight() const
     return false;
 }
 
+bool WebCallJsonEngine::HasPendingCalls() const
+{
+    return *_callsBeingSent > 0 || (_scheduler && _scheduler->HasQueuedCalls());
+}
+
 void WebCallJsonEngine::FlushAtQuit()
 {
     if (!_http || !json || !signer || !settings) return;
@@ -256,6 +271,8 @@ Routine WebCallJsonEngine::SendCalls()
 
 Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
 {
+    // Counted from here to the routine's end, however it ends (a retry counts again from its queue).
+    const WebCallEngineSendMark sending(_callsBeingSent);
     std::string data;
     try {
         data = json->SerializeObject(call->callParameters);

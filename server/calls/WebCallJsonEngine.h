@@ -61,6 +61,9 @@ public:
     void OnApplicationQuit() override;
     // Whether a request of this engine is waiting for its reply.
     bool HasRequestInFlight() const;
+    // Whether a call is still queued, being sent, awaiting its reply or having its reply handled: false
+    // once every call given so far has ended (hosts that must wait for the server's answers ask it).
+    bool HasPendingCalls() const;
 
     // IWebCallEngine
     void AddNewCall(std::shared_ptr<CallBase> call) override;
@@ -104,6 +107,9 @@ private:
 
     platform::engine::RoutineHandle _sendLoop;
     std::vector<std::weak_ptr<platform::net::HttpRequest>> _inFlight;
+    // The calls between their send's start and their end; shared with their send routines, which may
+    // outlive the engine.
+    std::shared_ptr<int> _callsBeingSent = std::make_shared<int>(0);
     std::optional<std::chrono::steady_clock::time_point> _quitDeadline;
     // Shared with the calls the engine holds; Stop turns it false so those calls stay silent.
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);

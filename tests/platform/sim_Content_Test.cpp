@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,42 @@ TEST(SimContent, CopiesGetTheirOwnSimulationState)
     const auto hits = app->GetPhysics().RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
     ASSERT_EQ(2u, hits.size());
     EXPECT_EQ(copy->GetComponent<BoxCollider>(), hits[1].collider);
+}
+
+// Placements of one template share the controller read at the first: the second finds it even with the
+// file gone, and each animator keeps its own values.
+TEST(SimContent, PlacementsOfATemplateShareTheControllerReadOnce)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("fire-sim-gate-" + std::to_string(std::random_device{}()));
+    fs::copy(std::string(FIRE_TEST_DIR) + "/platform/fixtures/sim", root, fs::copy_options::recursive);
+    fs::copy_file(root / "resources/sim/Door.json", root / "resources/sim/GateDoor.json");
+    std::ofstream(root / "resources/sim/Gate.json") << R"({"type": "template", "root": {"name": "Gate",
+        "components": [{"type": "Animator", "controller": "sim/GateDoor"}]}})";
+    {
+        platform::engine::ApplicationOptions options = simtest::SimOptions();
+        options.contentRoot = root.string();
+        simtest::SimApp app(options);
+        GameObject* gate = app->GetResources().LoadTemplate("sim/Gate");
+        ASSERT_NE(nullptr, gate);
+        GameObject* first = Instantiate(*gate);
+        ASSERT_NE(nullptr, first);
+        auto* firstAnimator = first->GetComponent<Animator>();
+        ASSERT_NE(nullptr, firstAnimator->runtimeAnimatorController());
+        fs::remove(root / "resources/sim/GateDoor.json");
+        app.log.Clear(); // the fixture's behaviour names are not registered here
+
+        GameObject* second = Instantiate(*gate);
+        ASSERT_NE(nullptr, second);
+        auto* secondAnimator = second->GetComponent<Animator>();
+        EXPECT_EQ(firstAnimator->runtimeAnimatorController(), secondAnimator->runtimeAnimatorController());
+        for (const std::string& error : app.log.Texts(LogLevel::Error)) ADD_FAILURE() << error;
+
+        firstAnimator->SetBool("IsOpen", true);
+        EXPECT_FALSE(secondAnimator->GetBool("IsOpen"));
+        EXPECT_FLOAT_EQ(1.5f, secondAnimator->GetFloat("Speed"));
+    }
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -106,3 +106,27 @@ TEST(CallsQueue, CallingAgainResetsTheTries)
     call->Call();
     EXPECT_EQ(call->leftTries(), 3);
 }
+
+TEST(CallsQueue, CallsArePendingFromTheirQueueingUntilTheirReplyIsHandled)
+{
+    CallsWorld world;
+    world.fake->SetHold(true);
+    world.fake->SetResponder([](const auto&) { return platform::net::HttpResponse{false, {}, 200, kOk}; });
+    EXPECT_FALSE(world.engine->HasPendingCalls());
+    Start(world, "A");
+    EXPECT_TRUE(world.engine->HasPendingCalls()) << "queued";
+    world.Frames(3);
+    ASSERT_EQ(PostedRoutes(world), (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(world.engine->HasPendingCalls()) << "in flight";
+    Start(world, "B", Priority::PRIORITY_NOW);
+    world.fake->SetHold(false);
+    // Frame by frame: never idle while a reply is still to be handled.
+    int frames = 0;
+    while (world.engine->HasPendingCalls() && frames < 20) {
+        world.Frames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(world.engine->HasPendingCalls());
+    EXPECT_TRUE(world.Has("ok A"));
+    EXPECT_TRUE(world.Has("ok B"));
+}
