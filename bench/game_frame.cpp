@@ -17,6 +17,7 @@
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/AllocationTrace.h"
+#include "bench/support/BootedGame.h"
 #include "bench/support/FrameEvents.h"
 #include "bench/support/SideBySide.h"
 #include "devtools/headless/HeadlessTutorialPlayer.h"
@@ -46,7 +47,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "server/calls/BuiltinServer.h"
-#include "server/calls/WebCallJsonEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,21 +96,6 @@ bool BindEveryDistrict(platform::engine::Application& app, platform::di::Contain
         if (!load.IsDone() || !district->View()) return false;
     }
     return true;
-}
-
-// Steps frames in real time until no request of the game's web-call engine has been waiting for a
-// while (a queued call is sent on a later frame), or false after ten seconds.
-bool SettleServerCalls(platform::engine::Application& app, platform::di::Container& c)
-{
-    auto engine = std::dynamic_pointer_cast<server::WebCallJsonEngine>(c.TryResolve<server::IWebCallEngine>());
-    if (!engine) return true;
-    int quiet = 0;
-    for (int i = 0; i < 5000 && quiet < 30; ++i) {
-        app.Step(kFrame);
-        quiet = engine->HasRequestInFlight() ? 0 : quiet + 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return quiet >= 30;
 }
 
 // The median plain frame of the district-1 game without a timed bonus, once it has run, so that the run with
@@ -257,7 +242,7 @@ void PlayingGameFrame(benchmark::State& state, bool everyDistrict, Meta meta = M
             state.SkipWithError("the quests, the visitors or the timed bonus are missing");
         // The set-up's own calls (the districts bought, the bonus started) are answered over loopback in real
         // time, which the warm-up's frames do not take: their replies would land in the measured frames.
-        if (!SettleServerCalls(app, c)) state.SkipWithError("the set-up's server calls were never answered");
+        if (!bench::SettleCalls(app, &c, kFrame)) state.SkipWithError("the set-up's server calls were never answered");
         // Warm-up: the first game minutes fill every cache and buffer the frame uses.
         app.RunFrames(60 * 20, kFrame);
         const std::shared_ptr<game::GameSystem> before = PlayingSystem(app);
@@ -348,7 +333,7 @@ void BM_PlayingGameFrameTutorialWaiting(benchmark::State& state)
         if (auto districts = c.TryResolve<game::districts::IDistrictsSystem>())
             for (const auto& district : districts->Districts())
                 if (auto* disasters = district->Disasters()) disasters->SetDelayForNextDisaster(1.0e7f);
-        if (!SettleServerCalls(app, c)) {
+        if (!bench::SettleCalls(app, &c, kFrame)) {
             state.SkipWithError("the set-up's server calls were never answered");
             return;
         }
