@@ -24,9 +24,25 @@ struct BlockLists {
     FreeBlock* heads[kBlockClasses] = {};
 };
 
+// Room taken at the first tween for the small classes that every menu move and turn of a vehicle
+// uses, so that play does not meet the pool's growth (a screen's first show in a game builds a few
+// sequences at once). Blocks, one slab per class, by count: 64, 128, 192 and 256 bytes.
+constexpr std::array<std::size_t, 4> kSeededBlocks = {512, 256, 64, 64};
+
+BlockLists* MakeBlocks() {
+    auto* lists = new BlockLists();
+    for (std::size_t c = 1; c <= kSeededBlocks.size(); ++c) {
+        const std::size_t count = kSeededBlocks[c - 1];
+        auto* slab = static_cast<unsigned char*>(::operator new(count * c * kBlockStep));
+        for (std::size_t i = 0; i < count; ++i)
+            lists->heads[c - 1] = ::new (slab + i * c * kBlockStep) FreeBlock{lists->heads[c - 1]};
+    }
+    return lists;
+}
+
 BlockLists& Blocks() {
     // Never destroyed: nodes held by static objects may still go at exit.
-    static auto* lists = new BlockLists();
+    static BlockLists* lists = MakeBlocks();
     return *lists;
 }
 
