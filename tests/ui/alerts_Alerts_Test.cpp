@@ -244,6 +244,63 @@ TEST_F(AlertRules, TheStationNearestTheFocusCountsItsAffordableLevelsAndItsOpenV
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 1u) << "a missing service is told once";
 }
 
+// What the nearest station's generators ask is kept between counts while no generator changed: the
+// balance, a level bought, a requirement met and another station nearer the focus must each
+// show at the next count.
+TEST_F(AlertRules, TheStationCountFollowsTheBalanceTheLevelsAndTheNearestStationBetweenCounts)
+{
+    records->stations[0]->vehicles = {"D01_TRUCK_01", "D01_TRUCK_02"};
+    for (const char* id : {"D01_TRUCK_01", "D01_TRUCK_02"}) generatorRecords->Add(id, "Truck", 10).districtNumber = 1;
+    Record("D01_TRUCK_02").requiredGeneratorsIds = {"D01_TRUCK_01"};
+    Record("D01_TRUCK_02").requiredGeneratorsLevels = {3};
+    for (const char* id : {"D02_STATION", "D02_STATION_CAPACITY", "D02_STATION_GENERATION"}) {
+        Record(id).baseCost = 1e9;
+        Record(id).buildCost = 1e9;
+    }
+    Build();
+    BindDistrict(1);
+    districts->FindByNumber(2)->UnlockFree();
+    auto second = BindDistrict(2);
+    auto* calculator = Calculator<ui::FireStationAlertsCalculator>("StationCalculator");
+    auto* firstTruck = stations->FindByDistrict(1)->Vehicles().front().get();
+    const auto* marker = stations->FindByDistrict(2)->Points()->FindFirstOfType(scene::ePointType::WorldUI);
+    auto* markerView = marker ? dynamic_cast<platform::engine::Component*>(marker->View()) : nullptr;
+    ASSERT_NE(markerView, nullptr);
+    const glm::vec3 away = markerView->transform()->position();
+    wallet->wallets["Money"] = 1000;
+    struct Step {
+        const char* why;
+        std::function<void()> change;
+        int expected;
+    };
+    const std::vector<Step> steps = {
+        {"the first station: its three generators and truck 1", [] {}, 4},
+        {"the balance below every price", [&] { wallet->wallets["Money"] = 5; }, 0},
+        {"the balance back", [&] { wallet->wallets["Money"] = 1000; }, 4},
+        {"truck 1 bought up to level 3: truck 2 opens",
+         [&] {
+             while (firstTruck->Level() < 3) ASSERT_TRUE(firstTruck->LevelUp());
+             wallet->wallets["Money"] = 1000;
+         },
+         5},
+        {"the balance at 9: every price is above it", [&] { wallet->wallets["Money"] = 9; }, 0},
+        {"the balance at 10: truck 2's first level paid exactly", [&] { wallet->wallets["Money"] = 10; }, 1},
+        {"district 2's station moved onto the focus: it can buy nothing",
+         [&] { markerView->transform()->SetPosition(camera->FocusedPoint()); }, 0},
+        {"moved away again, with the balance back",
+         [&] {
+             markerView->transform()->SetPosition(away);
+             wallet->wallets["Money"] = 1000;
+         },
+         5},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why;
+        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why << ", counted again";
+    }
+}
+
 TEST_F(AlertRules, DistrictsCountLevelUpsAndLockedDistrictsBelowTheirLastLevelWhoseUnlockIsPaid)
 {
     Build();

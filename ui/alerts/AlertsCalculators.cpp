@@ -61,11 +61,6 @@ void AlertsCalculatorBase::ReportSkippedOnce(const std::string& id, std::string_
 
 namespace {
 
-bool CanLevelUp(const game::generators::IGeneratorController* generator)
-{
-    return generator && generator->CanLevelUp(1);
-}
-
 enum class NextLevel { Open, Closed, UnknownCurrency, Unexaminable };
 
 // The controller of a currency the ledger's entries ask, found once per id while the ledger is read.
@@ -125,6 +120,29 @@ NextLevel ExamineNextLevel(const game::generators::IGeneratorController& generat
     return NextLevel::Open;
 }
 
+// The station's test of one of its generators, all but the balance, asked as its own one-level test asks
+// it: below the record's cap, a price for the level, a currency of that id; a vehicle also below its
+// research's cap with every requirement met.
+NextLevel ExamineStationLevel(const game::generators::IGeneratorController& generator, bool vehicle,
+                              AlertsLedger& ledger, const game::currencies::ICurrenciesService& service)
+{
+    if (vehicle && generator.IsAtMaxLevel()) return NextLevel::Closed;
+    const auto& model = generator.GeneratorBaseModel();
+    const auto& calculator = generator.GeneratorCalculator();
+    if (!model || !calculator) return NextLevel::Unexaminable;
+    const int32_t maxLevel = model->staticModel ? model->staticModel->maxLevel : 0;
+    if (static_cast<int64_t>(maxLevel) < static_cast<int64_t>(generator.Level()) + 1) return NextLevel::Closed;
+    if (vehicle) {
+        const auto& requirements = generator.Requirements();
+        if (!requirements || !requirements->AreAllRequirementsMet()) return NextLevel::Closed;
+    }
+    if (!model->staticModel) return NextLevel::UnknownCurrency;
+    const auto* currency = LedgerCurrency(ledger, service, model->staticModel->currencyId);
+    if (!currency) return NextLevel::UnknownCurrency;
+    ledger.entries.push_back({calculator->GetMultipleCost(1), currency});
+    return NextLevel::Open;
+}
+
 std::string GeneratorId(const game::generators::IGeneratorController& generator)
 {
     const auto model = generator.GeneratorBaseModel();
@@ -143,36 +161,45 @@ std::string CurrencyIdOf(const game::generators::IGeneratorController& generator
 
 platform::di::NeedList FireStationAlertsCalculator::Needs()
 {
-    return {Need::Optional<game::stations::IFireStationsSystem>(), Need::Optional<scene::ICameraService>()};
+    return {Need::Optional<game::stations::IFireStationsSystem>(), Need::Optional<scene::ICameraService>(),
+            Need::Optional<game::currencies::ICurrenciesService>()};
 }
 
 void FireStationAlertsCalculator::Inject(platform::di::Container& container)
 {
     _fireStationsSystem = container.TryResolve<game::stations::IFireStationsSystem>();
     _cameraService = container.TryResolve<scene::ICameraService>();
+    _currenciesService = container.TryResolve<game::currencies::ICurrenciesService>();
 }
 
 int FireStationAlertsCalculator::CalculateNumberOfAlerts()
 {
-    if (!_fireStationsSystem || !_cameraService) {
-        ReportMissingService(!_fireStationsSystem ? "fire stations system" : "camera service");
+    if (!_fireStationsSystem || !_cameraService || !_currenciesService) {
+        ReportMissingService(!_fireStationsSystem ? "fire stations system"
+                             : !_cameraService    ? "camera service"
+                                                  : "currencies service");
         return 0;
     }
+    // The markers are scene objects that may move at any time: the nearest station is found at every count.
     const game::stations::FireStationController* station =
         game::stations::FindClosestFireStation(*_fireStationsSystem, _cameraService->FocusedPoint());
     if (!station) return 0;
-    int count = 0;
-    if (CanLevelUp(station->MainGenerator())) ++count;
-    if (const auto* deposit = station->Deposit()) {
-        if (CanLevelUp(deposit->CapacityGenerator())) ++count;
-        if (CanLevelUp(deposit->GenerationGenerator())) ++count;
+    if (!LedgerHolds(_ledger, station, *_currenciesService)) ReadLedger(*station);
+    return LedgerCountAffordable(_ledger);
+}
+
+void FireStationAlertsCalculator::ReadLedger(const game::stations::FireStationController& station)
+{
+    LedgerRestart(_ledger, &station, _currenciesService.get());
+    const auto examine = [this](const game::generators::IGeneratorController* generator, bool vehicle) {
+        if (generator) ExamineStationLevel(*generator, vehicle, _ledger, *_currenciesService);
+    };
+    examine(station.MainGenerator(), false);
+    if (const auto* deposit = station.Deposit()) {
+        examine(deposit->CapacityGenerator(), false);
+        examine(deposit->GenerationGenerator(), false);
     }
-    for (const auto& vehicle : station->Vehicles()) {
-        if (!vehicle || vehicle->IsAtMaxLevel() || !vehicle->CanLevelUp(1)) continue;
-        const auto& requirements = vehicle->Requirements();
-        if (requirements && requirements->AreAllRequirementsMet()) ++count;
-    }
-    return count;
+    for (const auto& vehicle : station.Vehicles()) examine(vehicle.get(), true);
 }
 
 // ---- districts ----
