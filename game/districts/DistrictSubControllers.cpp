@@ -543,15 +543,19 @@ float DistrictProgressSubController::ComputeFiresProgress() const
 
 bool DistrictProgressSubController::CanLevelUp() const
 {
-    if (Level() >= MaxLevel() || FiresProgresss() < 1.0f) return false;
     auto money = _currencies ? _currencies->Money() : nullptr;
-    if (!money) return false;
+    return money && CanLevelUpFrom(*money);
+}
+
+bool DistrictProgressSubController::CanLevelUpFrom(const currencies::ICurrencyController& money) const
+{
+    if (Level() >= MaxLevel() || FiresProgresss() < 1.0f) return false;
     // The bar's reading just above has checked the key the price is kept under.
     if (!_upgradeCostKnown) {
         _upgradeCost = district->model->GetUpgradeCost();
         _upgradeCostKnown = true;
     }
-    return money->CanAffordCurrencyPrice(_upgradeCost);
+    return money.CanAffordCurrencyPrice(_upgradeCost);
 }
 
 void DistrictProgressSubController::LevelUp()

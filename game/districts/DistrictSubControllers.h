@@ -47,6 +47,7 @@ class IGeneratorController;
 class IGeneratorsSystem;
 } // namespace game::generators
 namespace game::currencies {
+class ICurrencyController;
 class ICurrenciesService;
 }
 namespace game::resources {
@@ -228,6 +229,9 @@ public:
     float FiresProgresss() const;
     // Below the last level, the bar full and the price affordable.
     bool CanLevelUp() const;
+    // The same test paid from `money`, for readers that hold the balance already (the badges count
+    // every district at once).
+    bool CanLevelUpFrom(const currencies::ICurrencyController& money) const;
     int32_t GetFiresRequiredForLevel(int32_t level) const;
     int32_t CurrentFiresLevel() const;
     int32_t NextFiresLevel() const;

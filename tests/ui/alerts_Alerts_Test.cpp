@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -455,6 +456,23 @@ TEST_F(AlertRules, TheLaboratoryCountFollowsEveryLevelChangeAndTheBalanceBetween
     for (const Step& step : steps) {
         step.change();
         EXPECT_EQ(laboratory->CalculateNumberOfAlerts(), step.expected) << step.why;
+    }
+}
+
+// A count asks the balance only where it falls among the kept prices: every price at or below it counts,
+// whatever order the upgrades were read in, and a price that is no number never does.
+TEST_F(AlertRules, TheWorkshopCountsEveryKeptPriceAtOrBelowTheBalance)
+{
+    const std::vector<std::pair<const char*, double>> prices = {
+        {"Upgrade_40", 40}, {"Upgrade_10", 10}, {"Upgrade_30", 30}, {"Upgrade_NaN", std::nan("")}, {"Upgrade_20", 20}};
+    for (const auto& [id, price] : prices) generatorRecords->Add(id, "Upgrade", price).maxLevel = 10;
+    Build();
+    container->Resolve<game::IUpgradesSystem>()->Initialize();
+    auto* workshop = Calculator<ui::WorkshopAlertsCalculator>("WorkshopCalculator");
+    const std::vector<std::pair<double, int>> balances = {{5, 0}, {10, 1}, {25, 2}, {30, 3}, {40, 4}, {1e9, 4}, {0, 0}};
+    for (const auto& [balance, expected] : balances) {
+        wallet->wallets["Money"] = balance;
+        EXPECT_EQ(workshop->CalculateNumberOfAlerts(), expected) << "a balance of " << balance;
     }
 }
 

@@ -33,6 +33,8 @@
 #include "scene/ICameraService.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <exception>
 #include <memory>
 #include <string>
@@ -94,11 +96,31 @@ void LedgerRestart(AlertsLedger& ledger, const void* source, const void* currenc
     ledger.currencySource = currencySource;
 }
 
+// The records by currency, then by price, with a price that is no number last: a balance that covers a
+// price covers every lower one, so a count asks each currency only where its balance falls.
+void LedgerSort(AlertsLedger& ledger)
+{
+    std::sort(ledger.entries.begin(), ledger.entries.end(),
+              [](const AlertsLedger::Entry& a, const AlertsLedger::Entry& b) {
+                  if (a.currency != b.currency) return std::less<>{}(a.currency, b.currency);
+                  if (std::isnan(a.price)) return false;
+                  return std::isnan(b.price) || a.price < b.price;
+              });
+}
+
 int LedgerCountAffordable(const AlertsLedger& ledger)
 {
     int count = 0;
-    for (const AlertsLedger::Entry& entry : ledger.entries)
-        if (entry.currency->CanAffordCurrencyPrice(entry.price)) ++count;
+    const auto end = ledger.entries.end();
+    for (auto run = ledger.entries.begin(); run != end;) {
+        const auto* currency = run->currency;
+        const auto runEnd =
+            std::find_if(run, end, [currency](const AlertsLedger::Entry& e) { return e.currency != currency; });
+        const auto paid = std::partition_point(
+            run, runEnd, [currency](const AlertsLedger::Entry& e) { return currency->CanAffordCurrencyPrice(e.price); });
+        count += static_cast<int>(paid - run);
+        run = runEnd;
+    }
     return count;
 }
 
@@ -184,7 +206,10 @@ int FireStationAlertsCalculator::CalculateNumberOfAlerts()
     const game::stations::FireStationController* station =
         game::stations::FindClosestFireStation(*_fireStationsSystem, _cameraService->FocusedPoint());
     if (!station) return 0;
-    if (!LedgerHolds(_ledger, station, *_currenciesService)) ReadLedger(*station);
+    if (!LedgerHolds(_ledger, station, *_currenciesService)) {
+        ReadLedger(*station);
+        LedgerSort(_ledger);
+    }
     return LedgerCountAffordable(_ledger);
 }
 
@@ -227,7 +252,7 @@ int DistrictsAlertsCalculator::CalculateNumberOfAlerts()
         int count = 0;
     } tally{money.get()};
     _districtsSystem->Any([&tally](const game::districts::DistrictController& district) {
-        if (const auto* progress = district.Progress(); progress && progress->CanLevelUp()) ++tally.count;
+        if (const auto* progress = district.Progress(); progress && progress->CanLevelUpFrom(*tally.money)) ++tally.count;
         if (!district.IsUnlocked() && district.Level() < district.MaxLevel() &&
             tally.money->CanAffordCurrencyPrice(district.model->GetUnlockCost()))
             ++tally.count;
@@ -255,7 +280,10 @@ int LaboratoryAlertsCalculator::CalculateNumberOfAlerts()
         ReportMissingService(!_reseachesSystem ? "researches system" : "currencies service");
         return 0;
     }
-    if (!LedgerHolds(_ledger, _reseachesSystem.get(), *_currenciesService)) ReadLedger();
+    if (!LedgerHolds(_ledger, _reseachesSystem.get(), *_currenciesService)) {
+        ReadLedger();
+        LedgerSort(_ledger);
+    }
     return LedgerCountAffordable(_ledger);
 }
 
@@ -293,7 +321,10 @@ int WorkshopAlertsCalculator::CalculateNumberOfAlerts()
         ReportMissingService(!_upgradesSystem ? "upgrades system" : "currencies service");
         return 0;
     }
-    if (!LedgerHolds(_ledger, _upgradesSystem.get(), *_currenciesService)) ReadLedger();
+    if (!LedgerHolds(_ledger, _upgradesSystem.get(), *_currenciesService)) {
+        ReadLedger();
+        LedgerSort(_ledger);
+    }
     return LedgerCountAffordable(_ledger);
 }
 

@@ -12,10 +12,11 @@ class ICurrencyController;
 
 namespace ui {
 
-// What the laboratory and workshop badges keep of their generators while none of them changes
+// What the station, laboratory and workshop badges keep of their generators while none of them changes
 // (game::idle::GeneratorsRevision): of each one whose next level is open (below its cap, every requirement met), the price of that level and
 // who is asked to cover it. Only the balance is read again at each count, since money moves every frame,
-// so a count is one pass over these records instead of a walk through every generator's parts. A copy
+// so a count is a search of these records (kept by currency, then price) instead of a walk through every
+// generator's parts. A copy
 // starts empty: it is read again from its own services at its first count.
 class AlertsLedger {
 public:
