@@ -22,20 +22,53 @@ void TimedBonusService::Inject(platform::di::Container& container)
     _typesToRemove.reserve(2);
 }
 
+// This file also sees the game's listener, whose tick does nothing, so GCC would test every listener's tick
+// against it before calling it. Any other listener (a test's, a tool's) would then pay that test and two more
+// jumps per bonus and frame on top of the call itself, which is most of the cost of a frame here; the game's
+// own listener gives back only the skipped empty call.
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("no-devirtualize-speculatively")]]
+#endif
 void TimedBonusService::Tick(float deltaTime)
 {
-    // Counted before the walk: a listener that starts a bonus appends to the list, and the new one first
-    // counts down on the next tick.
-    const size_t running = _controllers.size();
+    // Counted before the walk: a listener that starts a bonus appends to the list (and to _walk past this
+    // count), and the new one first counts down on the next tick.
+    const size_t running = _walkCount;
     if (running == 0) return;
     ITimedBonusEventListener* const listener = _listener.get();
+    if (running > kWalked || !listener) {
+        TickThroughList(deltaTime);
+        return;
+    }
+    for (size_t i = 0; i < running; ++i) {
+        TimedBonusController& bonus = *_walk[i];
+        bonus.Tick(deltaTime);
+        if (bonus.RemainingSeconds <= 0.0f) Finished(bonus);
+        else listener->OnTimedBonusTick(bonus);
+    }
+    if (!_typesToRemove.empty()) RemoveFinished(running);
+}
+
+// The same walk over the list itself, for a service without a listener or a list longer than _walk.
+[[gnu::noinline]] void TimedBonusService::TickThroughList(float deltaTime)
+{
+    const size_t running = _controllers.size();
     for (size_t i = 0; i < running; ++i) {
         TimedBonusController& bonus = *_controllers[i];
         bonus.Tick(deltaTime);
         if (bonus.RemainingSeconds <= 0.0f) Finished(bonus);
-        else if (listener) listener->OnTimedBonusTick(bonus);
+        else if (ITimedBonusEventListener* const listener = _listener.get()) listener->OnTimedBonusTick(bonus);
     }
     if (!_typesToRemove.empty()) RemoveFinished(running);
+}
+
+void TimedBonusService::RefreshWalk()
+{
+    const size_t count = _controllers.size();
+    _walkCount = count;
+    // Entries already there stay as they are: a listener adding a bonus mid-walk leaves the walked ones alone.
+    if (count > kWalked) return;
+    for (size_t i = 0; i < count; ++i) _walk[i] = _controllers[i].get();
 }
 
 [[gnu::noinline]] void TimedBonusService::Finished(TimedBonusController& bonus)
@@ -56,6 +89,7 @@ void TimedBonusService::Tick(float deltaTime)
     });
     _controllers.erase(kept, walked);
     _typesToRemove.clear();
+    RefreshWalk();
     RefreshActive();
 }
 
@@ -63,6 +97,7 @@ void TimedBonusService::Dispose()
 {
     _controllers.clear();
     _typesToRemove.clear();
+    RefreshWalk();
     RefreshActive();
 }
 
@@ -80,6 +115,7 @@ void TimedBonusService::CreateTimedBonus(eTimedBonus type, float duration, const
     }
     _controllers.push_back(std::make_unique<TimedBonusController>(
         type, data ? *data : std::map<std::string, std::string>{}, duration));
+    RefreshWalk();
     RefreshActive();
     if (_listener) _listener->OnTimedBonusCreated(*_controllers.back());
 }

@@ -43,6 +43,17 @@ private:
     // The rare parts of a tick, apart so that the counting down stays a small loop.
     void Finished(TimedBonusController& bonus);
     void RemoveFinished(size_t running);
+    void TickThroughList(float deltaTime);
+
+    // _controllers' bonuses in the same order, held in the service itself so that a frame reaches them
+    // without going through the list; set again after every change of _controllers. A kind runs once between
+    // ticks and a finish may renew its kind before the ended one goes, so only a listener that starts one kind
+    // more than once inside its finish makes a list this does not hold; that list is walked through itself.
+    static constexpr size_t kWalked = 2 * kKinds;
+    TimedBonusController* _walk[kWalked] = {};
+    // How many of _walk run, or more than kWalked when the list does not fit.
+    size_t _walkCount = 0;
+    void RefreshWalk();
 };
 
 } // namespace meta

@@ -130,6 +130,43 @@ TEST_F(TimedBonuses, BothKindsRunTogetherEachOnItsOwnTimeInCreationOrder)
     EXPECT_FALSE(service->IsTimedBonusActive(eTimedBonus::InfiniteDeposit));
 }
 
+// Both kinds ending on one frame, told in creation order to a listener or to none: both go on that tick, and
+// the next bonus counts down on its own.
+TEST(TimedBonusesEndingTogether, BothGoOnThatTickAndTheNextBonusCountsAlone)
+{
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "with a listener" : "without a listener");
+        auto container = platform::di::Container::Create();
+        meta::TimedBonusModuleInstaller installer;
+        container->Install(installer);
+        auto listener = std::make_shared<Recorder>();
+        if (told)
+            container->Bind<meta::ITimedBonusEventListener>().FromInstance(
+                std::static_pointer_cast<meta::ITimedBonusEventListener>(listener));
+        ASSERT_TRUE(container->Build());
+        auto service = container->Resolve<meta::ITimedBonusService>();
+        service->CreateTimedBonus(eTimedBonus::InfiniteDeposit, 1.0f, nullptr);
+        service->CreateTimedBonus(eTimedBonus::SpeedX2, 0.75f, nullptr);
+        service->Tick(0.5f);
+        // One cancelled, the other counted down to exactly 0 by this frame.
+        service->CancelTimedBonus(eTimedBonus::InfiniteDeposit);
+        service->Tick(0.25f);
+        for (eTimedBonus kind : {eTimedBonus::SpeedX2, eTimedBonus::InfiniteDeposit}) {
+            EXPECT_FALSE(service->IsTimedBonusActive(kind));
+            EXPECT_EQ(service->GetTimedBonus(kind), nullptr);
+        }
+        service->CreateTimedBonus(eTimedBonus::SpeedX2, 2.0f, nullptr);
+        service->Tick(0.5f);
+        ASSERT_NE(service->GetTimedBonus(eTimedBonus::SpeedX2), nullptr);
+        EXPECT_FLOAT_EQ(service->GetTimedBonus(eTimedBonus::SpeedX2)->RemainingSeconds, 1.5f);
+        const std::vector<std::string> heard{"created deposit", "created speed", "tick deposit", "tick speed",
+                                             "finished deposit", "finished speed", "created speed", "tick speed"};
+        EXPECT_EQ(listener->events, told ? heard : std::vector<std::string>{});
+        service->Dispose();
+        container->Dispose();
+    }
+}
+
 TEST_F(TimedBonuses, ABonusRenewedAtItsOwnFinishRunsFromTheNextTick)
 {
     service->CreateTimedBonus(eTimedBonus::SpeedX2, 1.0f, nullptr);
