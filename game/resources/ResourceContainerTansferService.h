@@ -72,16 +72,17 @@ private:
         float bonus = 0.0f;
         int32_t CurrentLevel() const;
     };
-    struct WorkshopEntry {
+    // What Sum reads comes first, and an entry starts a cache line: every running transfer reads one.
+    struct alignas(64) WorkshopEntry {
+        bool matched = false;
+        float sum = 0.0f;
+        std::weak_ptr<districts::DistrictController> controller;
+        std::vector<WorkshopPart> parts; // beside generators and calculators, which keep them alive
         int32_t district = 0;
         generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
         bool hose = false;
-        bool matched = false;
-        std::weak_ptr<districts::DistrictController> controller;
         std::vector<std::shared_ptr<generators::IGeneratorController>> generators;
         std::vector<std::shared_ptr<generators::GeneratorCalculator>> calculators;
-        std::vector<WorkshopPart> parts; // beside generators and calculators, which keep them alive
-        float sum = 0.0f;
     };
     static constexpr int32_t kIndexedDistricts = 32;
     static constexpr int32_t kVehicleKinds = 5;

@@ -24,10 +24,9 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
         return false;
     TransferSubController* targetTransfer = targetContainer->Transfer();
     ResourceContainerModel& targetModel = targetContainer->BaseModel();
-    _running.push_back({&targetModel, targetModel.EarnedMoney(),
-                        _transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
-                                         : nullptr});
-    _transferingTo.push_back(targetContainer);
+    _transferingTo.push_back({targetContainer, &targetModel, targetModel.EarnedMoney(),
+                              _transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
+                                               : nullptr});
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
     return true;
 }
@@ -35,11 +34,10 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
 bool TransferSubController::StopTransferOvertime(const IResourceContainerController* targetContainer)
 {
     const auto it = std::find_if(_transferingTo.begin(), _transferingTo.end(),
-                                 [&](const auto& target) { return target.get() == targetContainer; });
+                                 [&](const Running& running) { return running.target.get() == targetContainer; });
     if (it == _transferingTo.end()) return false;
     // Held until the target's list is updated.
-    const std::shared_ptr<IResourceContainerController> target = std::move(*it);
-    _running.erase(_running.begin() + (it - _transferingTo.begin()));
+    const std::shared_ptr<IResourceContainerController> target = std::move(it->target);
     _transferingTo.erase(it);
     if (TransferSubController* targetTransfer = target->Transfer()) {
         auto& from = targetTransfer->_transferingFrom;
@@ -52,7 +50,7 @@ bool TransferSubController::StopTransferOvertime(const IResourceContainerControl
 bool TransferSubController::IsTransferingTo(const IResourceContainerController* targetContainer) const
 {
     return std::any_of(_transferingTo.begin(), _transferingTo.end(),
-                       [&](const auto& target) { return target.get() == targetContainer; });
+                       [&](const Running& running) { return running.target.get() == targetContainer; });
 }
 
 bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerController* sourceContainer) const
@@ -60,21 +58,15 @@ bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerCont
     return std::find(_transferingFrom.begin(), _transferingFrom.end(), sourceContainer) != _transferingFrom.end();
 }
 
-float TransferSubController::TransferTo(float amount, IResourceContainerController& targetContainer)
-{
-    const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
-    ResourceContainerModel& targetModel = targetContainer.BaseModel();
-    return PourAt(amount, targetContainer, targetModel, _rewardPerTaken ? targetModel.EarnedMoney() : nullptr, rate);
-}
-
-ResourceContainerModel& TransferSubController::Model()
+inline ResourceContainerModel& TransferSubController::Model()
 {
     if (!_model) _model = &resourceContainer->BaseModel();
     return *_model;
 }
 
-float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
-                                    ResourceContainerModel& target, double* earned, float rate)
+// Inline: every running transfer pours through it every tick.
+inline float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
+                                           ResourceContainerModel& target, double* earned, float rate)
 {
     amount = std::min(amount, Model().Amount);
     if (rate > 0.0f) {
@@ -97,35 +89,50 @@ float TransferSubController::PourAt(float amount, IResourceContainerController& 
     return taken;
 }
 
+float TransferSubController::TransferTo(float amount, IResourceContainerController& targetContainer)
+{
+    const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
+    ResourceContainerModel& targetModel = targetContainer.BaseModel();
+    return PourAt(amount, targetContainer, targetModel, _rewardPerTaken ? targetModel.EarnedMoney() : nullptr, rate);
+}
+
 void TransferSubController::Tick(float deltaTime)
 {
     if (_transferingTo.empty()) return;
-    _transferingContainersFinished.clear();
     IResourceContainerTransferService* const service = _transferService.get();
+    // Most ticks end no transfer: the list of ended ones is touched only when one does.
+    bool anyFinished = false;
     // By index: TransferTo reaches only the two containers' amounts, never this list. What a pour needs
     // of the transfer is copied out before it, so nothing is read through the list during the calls.
     for (size_t i = 0; i < _transferingTo.size(); ++i) {
-        IResourceContainerController& target = *_transferingTo[i];
-        ResourceContainerModel& after = *_running[i].model;
-        double* const earned = _running[i].earned;
+        const Running& running = _transferingTo[i];
+        IResourceContainerController& target = *running.target;
+        ResourceContainerModel& after = *running.model;
+        double* const earned = running.earned;
+        const void* const prepared = running.prepared.get();
         IResourceContainerTransferService::Transfer rule{1.0f, 1.0f};
-        if (service) rule = service->CalculateTransfer(*resourceContainer, target, _running[i].prepared.get());
+        if (service) rule = service->CalculateTransfer(*resourceContainer, target, prepared);
         const float rate = rule.rate;
         PourAt(rule.speed * deltaTime, target, after, earned, rate);
-        if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f))
+        if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f)) {
+            if (!anyFinished) _transferingContainersFinished.clear();
+            anyFinished = true;
             _transferingContainersFinished.push_back(&target);
+        }
     }
     if (Model().Amount <= 0.0f) {
         _transferingContainersFinished.clear();
-        for (const auto& target : _transferingTo) _transferingContainersFinished.push_back(target.get());
+        for (const Running& running : _transferingTo) _transferingContainersFinished.push_back(running.target.get());
+        anyFinished = true;
     }
+    if (!anyFinished) return;
     for (IResourceContainerController* finished : _transferingContainersFinished) StopTransferOvertime(finished);
     _transferingContainersFinished.clear();
 }
 
 void TransferSubController::Dispose()
 {
-    while (!_transferingTo.empty()) StopTransferOvertime(_transferingTo.back().get());
+    while (!_transferingTo.empty()) StopTransferOvertime(_transferingTo.back().target.get());
 }
 
 void TransferSubController::StopIncomingTransfers()

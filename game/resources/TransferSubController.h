@@ -51,30 +51,33 @@ protected:
     float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
                  double* earned, float rate);
 
+    // What a tick reads of the sub-controller comes first, together: the list, the container, its model
+    // and the rule; the lists a tick rarely touches follow.
+
     // The money a target earns per unit taken from this container, where the sub-controller keeps it
     // (a water container's RewardPerFire); none: pours earn nothing.
     const double* _rewardPerTaken = nullptr;
 
-    // Targets in the order their transfers started; the source keeps each target alive while it pours.
-    std::vector<std::shared_ptr<IResourceContainerController>> _transferingTo;
-    // Sources pouring into this container; each removes itself when its transfer stops.
-    std::vector<IResourceContainerController*> _transferingFrom;
-    IResourceContainerController* resourceContainer = nullptr;
-    // What a tick reads of each running transfer, taken when it starts, in the order of _transferingTo:
-    // the target's model (a container keeps its model for its whole life), where it keeps its earned
+    // The running transfers in the order they started, each with what a tick reads of it, taken when
+    // it starts, side by side so a tick walks one list: the target (the source keeps it alive while it
+    // pours), its model (a container keeps its model for its whole life), where it keeps its earned
     // money, and what the rule prepared for the pair.
     struct Running {
+        std::shared_ptr<IResourceContainerController> target;
         ResourceContainerModel* model = nullptr;
         double* earned = nullptr;
         std::shared_ptr<const void> prepared;
     };
-    std::vector<Running> _running;
+    std::vector<Running> _transferingTo;
+    IResourceContainerController* resourceContainer = nullptr;
     // This container's model, kept as the targets' are.
     ResourceContainerModel* _model = nullptr;
     ResourceContainerModel& Model();
-    // Reused by every tick, so a steady tick allocates nothing.
-    std::vector<IResourceContainerController*> _transferingContainersFinished;
     std::shared_ptr<IResourceContainerTransferService> _transferService;
+    // Sources pouring into this container; each removes itself when its transfer stops.
+    std::vector<IResourceContainerController*> _transferingFrom;
+    // The transfers a tick ends, reused by every tick, so a steady tick allocates nothing.
+    std::vector<IResourceContainerController*> _transferingContainersFinished;
 };
 
 } // namespace game::resources

@@ -6,10 +6,13 @@
 #include "game/districts/DistrictsSystem.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorModel.h"
+#include "game/resources/FireContainer.h"
+#include "game/resources/WaterContainer.h"
 #include "game/squares/SquaresSystem.h"
 #include "game/stations/FireStationSystem.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -496,6 +499,54 @@ TEST_F(Economy, WorkshopSumsTakeUpgradesNamingTheVehicleAndKindInThisDistrictOrE
     EXPECT_FLOAT_EQ(workshop->GetTotalBonus(eVehicleType::Truck, WorkshopUpgradeType::Hose), 0.75f)
         << "level 2 counts, the level-0 one adds nothing";
     EXPECT_TRUE(workshop->GetGenerators(eVehicleType::Plane, WorkshopUpgradeType::Hose).empty());
+}
+
+// A running transfer reads the workshop at every tick: a level bought, or written into the model (a load,
+// a reset, down as well as up), changes the very next pour.
+TEST_F(Economy, ARunningTransferPoursAtTheWorkshopLevelOfEachTick)
+{
+    globals->values["WATER_TO_FIRE_RATIO"] = -1.0;
+    globals->values["FIRE_EXTINGUISH_SPEED"] = 2.0;
+    auto& hose = generatorRecords->Add("UPGRADE_TRUCK_HOSE", "Upgrade", 1);
+    hose.districtNumber = -1;
+    hose.baseBonus = 0.5f;
+    hose.bonusPerLevel = 0.25f;
+    Build();
+    auto resources = container->Resolve<game::resources::IResourcesSystem>();
+    using game::resources::eContainerType;
+    auto tank = resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(eContainerType::TruckDeposit);
+    auto fire = resources->Create<game::resources::FireContainer, game::resources::FireModel>(eContainerType::FireDanger);
+    tank->Model().DistrictNumber = 1;
+    fire->Model().DistrictNumber = 1;
+    for (game::resources::IResourceContainerController* c : {static_cast<game::resources::IResourceContainerController*>(tank.get()),
+                                                             static_cast<game::resources::IResourceContainerController*>(fire.get())}) {
+        c->Initialize();
+        c->SetCapacity(1000);
+        c->Add(1000);
+    }
+    ASSERT_TRUE(tank->Transfer()->StartTransferOvertime(fire));
+    auto generator = generators->Find("UPGRADE_TRUCK_HOSE");
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        float poured;
+    };
+    const Step steps[] = {
+        {"level 0 adds nothing", [] {}, 2.0f},
+        {"two levels bought", [&] { generator->LevelUpFree(); generator->LevelUpFree(); }, 2.75f},
+        {"unchanged: the same sum", [] {}, 2.75f},
+        {"reset to 0 in the model", [&] { generator->GeneratorBaseModel()->level = 0; }, 2.0f},
+        {"loaded at 3", [&] { generator->GeneratorBaseModel()->level = 3; }, 3.0f},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const float before = fire->Amount();
+        tank->Tick(1.0f);
+        EXPECT_FLOAT_EQ(before - fire->Amount(), step.poured) << step.name;
+    }
+    EXPECT_EQ(tank->Transfer()->TransferCount(), 1u);
+    tank->Dispose();
+    fire->Dispose();
 }
 
 // ---- stations ----
