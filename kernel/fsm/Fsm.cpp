@@ -117,7 +117,7 @@ void Fsm::TickAfterChange() {
     const platform::engine::Time* clock = machine ? machine->DirectClock() : nullptr;
     tickPath_.direct = clock ? machine : nullptr;
     tickPath_.clock = clock;
-    tickPath_.idleAt = ~std::uint64_t{0};
+    tickPath_.idle.Release();
     otherClockMachine_ = clock ? nullptr : machine;
     tickPath_.stamp = TickStamp();
     if (machine) machine->Update();

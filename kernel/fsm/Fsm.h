@@ -10,7 +10,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/fsm/BuiltInActions.h"
-#include "platform/fsm/FsmEntryEpoch.h"
 #include "platform/fsm/FsmLayoutEpoch.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/json/FieldList.h"
@@ -104,8 +103,8 @@ private:
         // The machine when it reads its deltas straight from `clock`.
         platform::fsm::StateMachine* direct = nullptr;
         const platform::engine::Time* clock = nullptr;
-        // The entry epoch at which `direct` was seen waiting with nothing to update, or never.
-        std::uint64_t idleAt = ~std::uint64_t{0};
+        // Set while `direct` waits for an event with nothing to update, as last seen.
+        platform::fsm::IdleWatch idle;
     };
     platform::fsm::StateMachine* Descend() const;
     std::uint64_t TickStamp() const {
@@ -136,15 +135,15 @@ inline void Fsm::Tick(float /*deltaTime*/) {
         TickAfterChange();
         return;
     }
-    // Still waiting for an event as last seen: no machine has entered a state since.
-    if (tickPath_.idleAt == platform::fsm::FsmEntryEpoch::Value()) return;
+    // Still waiting for an event as last seen: the machine has entered no state since.
+    if (tickPath_.idle.Idle()) return;
     // A host's leaf machine spends most of its ticks waiting, so a Wait's step runs in line.
     platform::fsm::StateMachine* machine = tickPath_.direct;
     if (machine && machine->TryStepLive<platform::fsm::WaitAction>(*tickPath_.clock)) [[likely]]
         return;
     // Or it waits for an event with every action done: nothing to step.
     if (machine && machine->NothingToUpdate()) {
-        tickPath_.idleAt = platform::fsm::FsmEntryEpoch::Value();
+        machine->WatchIdle(tickPath_.idle);
         return;
     }
     TickFullPass();

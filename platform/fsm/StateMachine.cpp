@@ -7,7 +7,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/fsm/FsmEntryEpoch.h"
 #include "platform/fsm/FsmRuntime.h"
 
 namespace platform::fsm {
@@ -19,7 +18,27 @@ StateMachine::StateMachine(FsmRuntime& runtime, std::string graphName, platform:
     if (owner) owner_ = owner->handle();
 }
 
-StateMachine::~StateMachine() = default;
+StateMachine::~StateMachine() {
+    if (idleWatch_) {
+        idleWatch_->idle_ = false;
+        idleWatch_->machine_ = nullptr;
+    }
+}
+
+void IdleWatch::Release() {
+    if (machine_) machine_->idleWatch_ = nullptr;
+    machine_ = nullptr;
+    idle_ = false;
+}
+
+bool StateMachine::WatchIdle(IdleWatch& watch) {
+    if (idleWatch_ && idleWatch_ != &watch) return false;
+    if (watch.machine_ != this) watch.Release();
+    idleWatch_ = &watch;
+    watch.machine_ = this;
+    watch.idle_ = true;
+    return true;
+}
 
 platform::engine::GameObject* StateMachine::Owner() const { return owner_.get(); }
 
@@ -153,7 +172,7 @@ FsmAction& StateMachine::NoLiveAction() {
 }
 
 void StateMachine::SetActive(FsmState* state) {
-    FsmEntryEpoch::Advance();
+    if (idleWatch_) idleWatch_->idle_ = false;
     active_ = state;
     live_ = &NoLiveAction();
     activeBegin_ = state ? state->actions_.data() : nullptr;

@@ -19,6 +19,28 @@ class GameObject;
 namespace platform::fsm {
 
 class FsmRuntime;
+class StateMachine;
+
+// A host's note that a machine waits for an event with every action done. The machine clears it
+// whenever it makes a state (or none) its active one, the only thing that gives it unfinished
+// actions again, so a host that finds it set skips the machine without reading it. A machine keeps
+// one such note; either side going away unlinks the two.
+class IdleWatch {
+public:
+    IdleWatch() = default;
+    IdleWatch(const IdleWatch&) = delete;
+    IdleWatch& operator=(const IdleWatch&) = delete;
+    ~IdleWatch() { Release(); }
+
+    bool Idle() const { return idle_; }
+    // Unlinks it from its machine, if any, and clears it.
+    void Release();
+
+private:
+    friend class StateMachine;
+    bool idle_ = false;
+    StateMachine* machine_ = nullptr;
+};
 
 // One running state machine built from a graph. Work is run to completion: events, stops,
 // switches and finished-checks raised while a step runs (a start, a transition's exit and enter
@@ -87,6 +109,9 @@ public:
     // Every action of the active state's entry has finished (or it has none): an update would do
     // nothing, which is what a machine waiting for an event (a drive's end) spends its frames on.
     bool NothingToUpdate() const { return unfinished_ == 0; }
+    // For a machine with NothingToUpdate(): links `watch` to it and sets it, until the machine
+    // next makes a state active. False (and `watch` left alone) when another note is linked.
+    bool WatchIdle(IdleWatch& watch);
     // The clock this machine reads straight from, or null when its runtime has a source of its own.
     const platform::engine::Time* DirectClock() const { return clock_->Direct() ? clock_->time : nullptr; }
     void Update(float deltaTime, float unscaledDeltaTime) {
@@ -110,6 +135,7 @@ public:
 
 private:
     friend class FsmRuntime;
+    friend class IdleWatch;
 
     enum class OpKind { Event, FinishedCheck, Stop, Switch, Start };
     struct Op {
@@ -204,6 +230,7 @@ private:
     bool hasOwner_ = false;
     std::vector<std::unique_ptr<FsmState>> states_;
     VariableTable variables_;
+    IdleWatch* idleWatch_ = nullptr;
 };
 
 } // namespace platform::fsm

@@ -199,7 +199,20 @@ void UnitWalkSystem::ProcessEvents()
     }
     _processing = false;
     if (!_unitsToRemove.empty()) {
-        for (UnitWalkController* w : _unitsToRemove) w->_active = w->_pendingRemoval = false;
+        // Their entries are blanked here, found through their slots' places, so the compaction
+        // reads only the list and never a walker that stays.
+        for (UnitWalkController* w : _unitsToRemove) {
+            w->_active = w->_pendingRemoval = false;
+            const int slot = w->_jobHandle;
+            const int pos = slot >= 0 && static_cast<size_t>(slot) < _activePos.size() ? _activePos[static_cast<size_t>(slot)] : -1;
+            if (pos >= 0 && static_cast<size_t>(pos) < _activeUnits.size() && _activeUnits[static_cast<size_t>(pos)].walker == w) {
+                _activeUnits[static_cast<size_t>(pos)].walker = nullptr;
+                continue;
+            }
+            // A walker without a slot of its own is looked for.
+            for (ActiveEntry& e : _activeUnits)
+                if (e.walker == w) e.walker = nullptr;
+        }
         _unitsToRemove.clear();
         _forgotten = true;
     }
@@ -209,12 +222,14 @@ void UnitWalkSystem::ProcessEvents()
 void UnitWalkSystem::Compact()
 {
     size_t kept = 0;
+    size_t firstMoved = _activeUnits.size();
     for (size_t i = 0; i < _activeUnits.size(); ++i) {
         const ActiveEntry& e = _activeUnits[i];
-        if (e.walker == nullptr || !e.walker->_active) {
+        if (e.walker == nullptr) {
             if (e.slot >= 0 && static_cast<size_t>(e.slot) < _activePos.size() &&
                 _activePos[static_cast<size_t>(e.slot)] == static_cast<int>(i))
                 _activePos[static_cast<size_t>(e.slot)] = -1;
+            firstMoved = std::min(firstMoved, i);
             continue;
         }
         _activeUnits[kept] = e;
@@ -223,7 +238,7 @@ void UnitWalkSystem::Compact()
     }
     _activeUnits.resize(kept);
     _activeEnd.resize(kept);
-    Reindex(0);
+    Reindex(firstMoved);
     _forgotten = false;
 }
 

@@ -170,6 +170,30 @@ INSTANTIATE_TEST_SUITE_P(
                        c.top->SendEvent("GO");
                    },
                    "W", 0.5f, 0.0f, 0},
+        // The same from outside any host, and the idle machine replaced under the host that last
+        // saw it idle.
+        SteadyCase{"IdleLeafSwitchedIntoWait",
+                   [](Chain& c) {
+                       c.leaf->MachineComponent()->SetGraph("idle");
+                       c.app->RunFrames(3, 0.25f);
+                       c.leaf->Machine()->SwitchState("W");
+                   },
+                   "W", 0.5f, 0.0f, 0},
+        SteadyCase{"IdleLeafGraphReplaced",
+                   [](Chain& c) {
+                       c.leaf->MachineComponent()->SetGraph("idle");
+                       c.app->RunFrames(3, 0.25f);
+                       c.leaf->MachineComponent()->SetGraph("hold");
+                   },
+                   "W", 0.5f, 0.0f, 0},
+        SteadyCase{"IdleLeafRestarted",
+                   [](Chain& c) {
+                       c.leaf->MachineComponent()->SetGraph("idle");
+                       c.app->RunFrames(3, 0.25f);
+                       c.leaf->Machine()->Stop();
+                       c.leaf->Machine()->SwitchState("W");
+                   },
+                   "W", 0.5f, 0.0f, 0},
         SteadyCase{"LeafSwitched", [](Chain& c) { c.leaf->Machine()->SwitchState("P"); }, "P", 0.0f, 0.0f, 2},
         SteadyCase{"LeafMachineStopped", [](Chain& c) { c.leaf->Machine()->Stop(); }, "", 0.0f, 0.0f, 0},
         SteadyCase{"WaitShortened", [](Chain& c) { c.leaf->SetFloat("T", 0.6f); }, "Done", 0.0f, 0.0f, 0},

@@ -280,6 +280,10 @@ TEST_F(Walk, CapacityAndRingLimits)
     for (int i = 0; i < 2500; ++i) {
         ASSERT_TRUE(Same(before[i], system.GetSegment(i))) << i;
     }
+    // Having arrived, it leaves the active list like any walker.
+    WalkFrame(system, 1.0 / 60);
+    EXPECT_EQ(extra->completed, 1);
+    EXPECT_EQ(system.ActiveUnitCount(), 0);
 
     // A path of 2,501 points needs 2,500 pending segments: the ring is full.
     std::vector<glm::vec3> longPath;
