@@ -21,9 +21,7 @@ const FireStationController* FindClosestFireStation(const IFireStationsSystem& s
     // One pointer captured: the test stays within the callable's own storage, so the walk allocates nothing.
     stations.Any([&nearest](const FireStationController& station) {
         if (!station.BaseView() || !station.Points()) return false;
-        const scene::IPointController* point = station.Points()->FindFirstOfType(scene::ePointType::WorldUI);
-        // Each reading of a point's view resolves its handle again: read it once.
-        const scene::IPointView* marker = point ? point->View() : nullptr;
+        const scene::IPointView* marker = station.Points()->FirstViewOfType(scene::ePointType::WorldUI);
         if (!marker) return false;
         const float distance = glm::distance(nearest.focus, marker->Position());
         if (distance < nearest.distance) {

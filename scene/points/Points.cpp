@@ -168,6 +168,22 @@ IPointController* PointsSubController::FindFirst(const Filter& filter) const
     return nullptr;
 }
 
+IPointController* PointsSubController::FindFirstOfType(ePointType type) const
+{
+    for (auto& [id, p] : _points)
+        if (p->PointType() == static_cast<int32_t>(type) && p->View() != nullptr) return p.get();
+    return nullptr;
+}
+
+IPointView* PointsSubController::FirstViewOfType(ePointType type) const
+{
+    for (auto& [id, p] : _points) {
+        if (p->PointType() != static_cast<int32_t>(type)) continue;
+        if (IPointView* view = p->View()) return view;
+    }
+    return nullptr;
+}
+
 std::vector<IPointController*> PointsSubController::FindAll(const Filter& filter) const
 {
     std::vector<IPointController*> out;

@@ -37,12 +37,9 @@ public:
     IPointController* FindFirst(const Filter& filter) const;
     std::vector<IPointController*> FindAll(const Filter& filter) const;
     // The first point of the kind whose marker is still bound, or none.
-    IPointController* FindFirstOfType(ePointType type) const
-    {
-        return FindFirst([type](IPointController* p) {
-            return p->PointType() == static_cast<int32_t>(type) && p->View() != nullptr;
-        });
-    }
+    IPointController* FindFirstOfType(ePointType type) const;
+    // That point's marker, read once: what a caller that only wants the marker asks.
+    IPointView* FirstViewOfType(ePointType type) const;
 
     int Count() const { return static_cast<int>(_points.size()); }
     int32_t CountOf(ePointType type) const;
