@@ -85,6 +85,8 @@ public:
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
         RectMask* mask = nullptr;
+        // Its hit box in its block's boxes as the boxes were last made, -1 for none.
+        int box = -1;
         // The nearest entry strictly above with a group / a mask, -1 for none.
         int groupUp = -1;
         int maskUp = -1;
@@ -127,6 +129,9 @@ public:
         std::vector<int> fitted;
         // Times the entries were made anew.
         uint64_t remakes = 0;
+        // The entries marked as moved since the last pass, once each: a pass after moves alone works
+        // out again only these and what hangs from them.
+        std::vector<int> moved;
         // Some change since the last pass was not a rect's own (an element, group or fitter setting).
         bool allMoved = true;
         // Some entry has a layout group or a size fitter, which can drive any rect they reach.

@@ -272,6 +272,15 @@ void ListView::RefreshVisible(bool force, bool asIs)
     // Zero-length cells never overlap anything.
     while (first <= last && sizes_[static_cast<size_t>(first)] <= 0.0f) ++first;
     if (first > last || view <= 0.0f) first = last = -1;
+    // The same rows as last time, every one still shown by a live cell: most frames of a scroll,
+    // which only move the content.
+    if (!force && !parked_ && first == first_ && last == last_ &&
+        active_.size() == static_cast<size_t>(first < 0 ? 0 : last - first + 1)) {
+        bool same = true;
+        for (size_t k = 0; k < active_.size() && same; ++k)
+            same = active_[k].alive() && active_[k].view->dataIndex == first + static_cast<int>(k);
+        if (same) return;
+    }
 
     // Cells that left go back to the pool; the rest stay where they are.
     incoming_.clear();
@@ -320,6 +329,27 @@ void ListView::RefreshVisible(bool force, bool asIs)
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
 }
 
+namespace {
+
+// A transform's sibling index, searched from `hint` on (the cells mostly lie in order, so the search
+// for the next one starts after the last one found).
+int ListSiblingIndexFrom(const platform::engine::Transform& t, size_t& hint)
+{
+    const platform::engine::Transform* parent = t.parent();
+    if (!parent) return t.GetSiblingIndex();
+    const auto& siblings = parent->children();
+    for (size_t n = 0, size = siblings.size(); n < size; ++n) {
+        const size_t j = (hint + n) % size;
+        if (siblings[j] == &t) {
+            hint = j + 1;
+            return static_cast<int>(j);
+        }
+    }
+    return t.GetSiblingIndex();
+}
+
+} // namespace
+
 void ListView::KeepDataOrder()
 {
     // The active cells lie among the siblings in data order. Most frames only add at the ends, from a
@@ -329,7 +359,8 @@ void ListView::KeepDataOrder()
     const size_t n = active_.size();
     if (n < 2) return;
     order_.resize(n);
-    for (size_t k = 0; k < n; ++k) order_[k] = active_[k].component.get()->transform()->GetSiblingIndex();
+    size_t hint = 0;
+    for (size_t k = 0; k < n; ++k) order_[k] = ListSiblingIndexFrom(*active_[k].component.get()->transform(), hint);
     int forward = 0;
     int backward = 0;
     for (size_t k = 1, high = 0; k < n; ++k) {
@@ -345,7 +376,8 @@ void ListView::KeepDataOrder()
         int previous = order_[0];
         for (size_t k = 1; k < n; ++k) {
             platform::engine::Transform* t = active_[k].component.get()->transform();
-            const int at = t->GetSiblingIndex();
+            size_t from = static_cast<size_t>(previous) + 1;
+            const int at = ListSiblingIndexFrom(*t, from);
             // Taken out from before the previous cell, it goes in right after it.
             if (at < previous) t->SetSiblingIndex(previous);
             else previous = at;
@@ -354,7 +386,8 @@ void ListView::KeepDataOrder()
         int next = order_[n - 1];
         for (size_t k = n - 1; k-- > 0;) {
             platform::engine::Transform* t = active_[k].component.get()->transform();
-            const int at = t->GetSiblingIndex();
+            size_t from = next > 0 ? static_cast<size_t>(next - 1) : 0;
+            const int at = ListSiblingIndexFrom(*t, from);
             // Taken out from after the next cell, it goes in right before it.
             if (at > next) t->SetSiblingIndex(next);
             else next = at;

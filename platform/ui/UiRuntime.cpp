@@ -253,7 +253,12 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     anyDirty_ = true;
     const int entry = rect.LaidEntry(top, laid.remakes);
     if (entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].rect == &rect) {
-        laid.entries[static_cast<size_t>(entry)].moved = true;
+        Canvas::Entry& e = laid.entries[static_cast<size_t>(entry)];
+        // Once each, so the list never outgrows the entries (its room is kept at their count).
+        if (!e.moved) {
+            e.moved = true;
+            laid.moved.push_back(entry);
+        }
         return;
     }
     // A rect without an entry is new to the pass. When the entries are remade, or the placed change
@@ -307,6 +312,7 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     scopeRoot_ = nullptr;
     for (Canvas* c : canvases_) c->laid().structureDirty = true;
     canvas.laid().entries.clear();
+    canvas.laid().moved.clear();
     canvas.laid().fitted.clear();
     canvas.laid().blocks.clear();
     canvas.laid().usedBlocks = 0;
@@ -386,6 +392,7 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (!root.isActiveAndEnabled()) {
         ++generation_;
         laid.entries.clear();
+        laid.moved.clear();
         laid.fitted.clear();
         // The blocks keep their lists' storage: a menu hidden for a moment lays out again without allocating.
         laid.usedBlocks = 0;
@@ -465,7 +472,17 @@ void UiRuntime::LayoutNow(Canvas& root)
     }
 
     laid.allMoved = false;
-    for (Canvas::Entry& e : laid.entries) e.moved = false;
+    if (remake) {
+        // Entries made anew are not marked.
+    } else if (revisited) {
+        // Entries were moved to new places, so the list's indices no longer hold.
+        for (Canvas::Entry& e : laid.entries) e.moved = false;
+    } else {
+        for (int i : laid.moved)
+            if (static_cast<size_t>(i) < laid.entries.size()) laid.entries[static_cast<size_t>(i)].moved = false;
+    }
+    laid.moved.clear();
+    if (laid.moved.capacity() < laid.entries.size()) laid.moved.reserve(laid.entries.capacity());
 }
 
 namespace {
@@ -504,13 +521,15 @@ void UiRuntime::Box(Canvas::Laid& laid)
     for (Canvas::Entry& e : laid.entries) {
         e.boxed = Boxable(e);
         e.change = 2;
+        e.box = -1;
     }
     for (size_t b = 0; b < laid.usedBlocks; ++b) {
         Canvas::Block& block = laid.blocks[b];
         block.boxes.clear();
         for (size_t k = block.entries.size(); k-- > 0;) {
-            const Canvas::Entry& e = laid.entries[static_cast<size_t>(block.entries[k])];
+            Canvas::Entry& e = laid.entries[static_cast<size_t>(block.entries[k])];
             if (!e.boxed) continue;
+            e.box = static_cast<int>(block.boxes.size());
             Canvas::HitBox& box = block.boxes.emplace_back();
             box.entry = block.entries[k];
             box.order = static_cast<int>(k);
@@ -519,48 +538,81 @@ void UiRuntime::Box(Canvas::Laid& laid)
     }
 }
 
+namespace {
+
+// Works an entry's geometry out again when it moved or its parent's changed, by the formula a full
+// pass uses (so to the same bits), and tells what changed: 0 nothing, 1 its translation only, 2 more.
+// `up` is the parent's change in this pass; `reboxed` is set when its hit box comes or goes.
+template <class PlaceFn>
+uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, bool& reboxed, PlaceFn&& place)
+{
+    uint8_t change = 0;
+    if (e.moved || up == 2) {
+        const Rect local = e.local;
+        const float a = e.a, b = e.b, c = e.c, d = e.d, tx = e.tx, ty = e.ty;
+        place(e);
+        if (e.local.x != local.x || e.local.y != local.y || e.local.width != local.width ||
+            e.local.height != local.height || e.a != a || e.b != b || e.c != c || e.d != d)
+            change = 2;
+        else if (e.tx != tx || e.ty != ty)
+            change = 1;
+        if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
+    } else if (up == 1) {
+        const Canvas::Entry& p = laid.entries[static_cast<size_t>(e.parent)];
+        e.tx = p.a * e.lx + p.c * e.ly + p.tx;
+        e.ty = p.b * e.lx + p.d * e.ly + p.ty;
+        if (e.invertible) {
+            e.itx = -(e.ia * e.tx + e.ic * e.ty);
+            e.ity = -(e.ib * e.tx + e.id * e.ty);
+        }
+        change = 1;
+    }
+    e.change = change;
+    return change;
+}
+
+} // namespace
+
 void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
 {
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
     // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
-    // only moves, by the same formula a full pass uses (so to the same bits). Entries visited anew
-    // change the boxes' indices, so those are made again.
-    const size_t count = laid.entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        Canvas::Entry& e = laid.entries[i];
-        const uint8_t up = e.parent < 0 ? 2 : laid.entries[static_cast<size_t>(e.parent)].change;
-        uint8_t change = 0;
-        if (e.moved || up == 2) {
-            const Rect local = e.local;
-            const float a = e.a, b = e.b, c = e.c, d = e.d, tx = e.tx, ty = e.ty;
-            Place(laid, e, *e.transform);
-            if (e.local.x != local.x || e.local.y != local.y || e.local.width != local.width ||
-                e.local.height != local.height || e.a != a || e.b != b || e.c != c || e.d != d)
-                change = 2;
-            else if (e.tx != tx || e.ty != ty)
-                change = 1;
-            if (change == 2 && Boxable(e) != e.boxed) rebox = true;
-        } else if (up == 1) {
-            const Canvas::Entry& p = laid.entries[static_cast<size_t>(e.parent)];
-            e.tx = p.a * e.lx + p.c * e.ly + p.tx;
-            e.ty = p.b * e.lx + p.d * e.ly + p.ty;
-            if (e.invertible) {
-                e.itx = -(e.ia * e.tx + e.ic * e.ty);
-                e.ity = -(e.ib * e.tx + e.id * e.ty);
-            }
-            change = 1;
-        }
-        e.change = change;
-    }
+    // only moves. Entries visited anew change the boxes' indices, so those are made again.
+    const auto place = [&laid](Canvas::Entry& e) { Place(laid, e, *e.transform); };
+    std::vector<Canvas::Entry>& entries = laid.entries;
     if (rebox) {
+        // The entries were laid out anew in places, and the moved list's indices went with them.
+        for (Canvas::Entry& e : entries) {
+            const uint8_t up = e.parent < 0 ? 2 : entries[static_cast<size_t>(e.parent)].change;
+            UiPlaceMovedEntry(laid, e, up, rebox, place);
+        }
         Box(laid);
         return;
     }
-    for (size_t b = 0; b < laid.usedBlocks; ++b)
-        for (Canvas::HitBox& box : laid.blocks[b].boxes) {
-            const Canvas::Entry& e = laid.entries[static_cast<size_t>(box.entry)];
-            if (e.change) SetBounds(e, box);
+    // Only the root (worked out every pass) and the moved entries are visited, each with the subtree
+    // under it while it changed; an entry under a parent left alone keeps its geometry and its box.
+    // A moved entry is worked out whatever its parent did, so a run reads only the changes of the
+    // parents it has visited itself.
+    bool reboxed = false;
+    const auto run = [&](int from) {
+        Canvas::Entry& head = entries[static_cast<size_t>(from)];
+        const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, reboxed, place);
+        if (headChange && head.box >= 0) SetBounds(head, laid.blocks[static_cast<size_t>(head.block)].boxes[static_cast<size_t>(head.box)]);
+        if (!headChange) return from + 1;
+        const int end = head.end;
+        for (int i = from + 1; i < end; ++i) {
+            Canvas::Entry& e = entries[static_cast<size_t>(i)];
+            const uint8_t up = entries[static_cast<size_t>(e.parent)].change;
+            if (UiPlaceMovedEntry(laid, e, up, reboxed, place) && e.box >= 0)
+                SetBounds(e, laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)]);
         }
+        return end;
+    };
+    std::sort(laid.moved.begin(), laid.moved.end());
+    int covered = entries.empty() ? 0 : run(0);
+    for (int i : laid.moved)
+        if (i >= covered && static_cast<size_t>(i) < entries.size()) covered = run(i);
+    if (reboxed) Box(laid);
 }
 
 bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const std::vector<int>& touched)
@@ -730,10 +782,9 @@ bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid)
     // marked their entries as moved, so checking around the moved entries finds them. Activating a
     // plain object tells nobody; the dump checks every entry first.
     const std::vector<Canvas::Entry>& entries = laid.entries;
-    const int count = static_cast<int>(entries.size());
-    for (int i = 0; i < count; ++i) {
+    for (int i : laid.moved) {
+        if (static_cast<size_t>(i) >= entries.size()) return false;
         const Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        if (!e.moved) continue;
         if (!ChildrenHold(entries, i)) return false;
         if (e.parent >= 0 && (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform ||
                               !ChildrenHold(entries, e.parent)))

@@ -383,4 +383,71 @@ TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
     }
 }
 
+
+// A canvas without groups or fitters lays moves out over the moved entries and what hangs from them
+// only; after each step of a sequence of moves, what that leaves must be what entries made anew give,
+// to the bit, hit boxes included, and the entries must be the ones held.
+TEST_F(LayoutTest, MovedEntriesAloneLaidOutGiveWhatEntriesMadeAnewGive)
+{
+    auto* panel = uitest::MakeElement("Panel", canvas->transform(), {0, 100}, {600, 900});
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 4; ++i) {
+        auto* row = uitest::MakeElement("Row", panel->transform(), {0, 300.0f - 150.0f * static_cast<float>(i)}, {500, 100});
+        uitest::MakeElement("Label", row->transform(), {20, 0}, {300, 40});
+        rows.push_back(row);
+    }
+    // A child stretched across its row, so a row's new size reaches it.
+    auto* fill = uitest::MakeElement("Fill", rows[2]->transform(), {0, 0}, {-20, -20});
+    RectTransform::Of(*fill).SetAnchorMin({0, 0});
+    RectTransform::Of(*fill).SetAnchorMax({1, 1});
+    auto* side = uitest::MakeElement("Side", canvas->transform(), {0, -700}, {300, 200});
+    auto* nested = uitest::MakeElement("Nested", side->transform(), {50, 0}, {200, 100});
+    nested->AddComponent<Canvas>()->SetOverrideSorting(true);
+    auto* inside = uitest::MakeElement("Inside", nested->transform(), {10, 10}, {50, 50});
+    Frame();
+    const auto label = [&](int i) { return rows[static_cast<size_t>(i)]->transform()->GetChild(0)->gameObject(); };
+    const auto rect = [](GameObject* o) -> RectTransform& { return RectTransform::Of(*o); };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a childless rect moved", [&] { rect(label(0)).SetAnchoredPosition({40, 5}); }},
+        {"a parent moved, its children only moving with it", [&] { rect(panel).SetAnchoredPosition({-30, 60}); }},
+        {"a row resized, its stretched child with it", [&] { rect(rows[2]).SetSizeDelta({450, 140}); }},
+        {"a child, then its parent", [&] {
+             rect(label(1)).SetAnchoredPosition({-10, 8});
+             rect(rows[1]).SetAnchoredPosition({15, 160});
+         }},
+        {"a parent, then its child", [&] {
+             rect(rows[3]).SetAnchoredPosition({-15, -140});
+             rect(label(3)).SetAnchoredPosition({30, -4});
+         }},
+        {"a grandchild and a rect in another subtree", [&] {
+             rect(fill).SetSizeDelta({-40, -10});
+             rect(side).SetAnchoredPosition({20, -650});
+         }},
+        {"a rect moved and moved back", [&] {
+             rect(rows[0]).SetAnchoredPosition({5, 5});
+             rect(rows[0]).SetAnchoredPosition({0, 300});
+         }},
+        {"a rect under a nested canvas", [&] { rect(inside).SetAnchoredPosition({-20, 15}); }},
+        {"a transform turned and moved directly", [&] {
+             rows[1]->transform()->SetLocalEulerAngles({0, 0, 20});
+             label(2)->transform()->SetLocalPosition({60, 10, 0});
+         }},
+        {"a rect shrunk to nothing, losing its hit box", [&] { rect(label(0)).SetSizeDelta({0, 40}); }},
+        {"the rect grown again, its hit box back", [&] { rect(label(0)).SetSizeDelta({200, 40}); }},
+        {"the panel moved under a turned row", [&] { rect(panel).SetAnchoredPosition({25, -35}); }},
+    };
+    for (const auto& c : cases) {
+        const auto remakes = canvas->laid().remakes;
+        c.apply();
+        Frame();
+        EXPECT_EQ(canvas->laid().remakes, remakes) << c.change;
+        const std::vector<LaidRow> kept = Laid(*canvas);
+        platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*canvas->gameObject()));
+        EXPECT_TRUE(kept == Laid(*canvas)) << c.change;
+    }
+}
+
 } // namespace
