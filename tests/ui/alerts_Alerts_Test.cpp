@@ -192,6 +192,21 @@ protected:
         c.Install<game::ResearchesModuleInstaller>();
         c.Install<game::UpgradesModuleInstaller>();
     }
+    // A change of what a count reads, and the count expected after it.
+    struct Step {
+        const char* why;
+        std::function<void()> change;
+        int expected;
+    };
+    // Each change, then the count, twice: what a count keeps must not change the next one.
+    static void CountAfterEach(ui::IAlertsCalculator& calculator, const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            step.change();
+            EXPECT_EQ(calculator.CalculateNumberOfAlerts(), step.expected) << step.why;
+            EXPECT_EQ(calculator.CalculateNumberOfAlerts(), step.expected) << step.why << ", counted again";
+        }
+    }
     template <class T>
     T* Calculator(const std::string& name)
     {
@@ -269,11 +284,6 @@ TEST_F(AlertRules, TheStationCountFollowsTheBalanceTheLevelsAndTheNearestStation
     ASSERT_NE(markerView, nullptr);
     const glm::vec3 away = markerView->transform()->position();
     wallet->wallets["Money"] = 1000;
-    struct Step {
-        const char* why;
-        std::function<void()> change;
-        int expected;
-    };
     const std::vector<Step> steps = {
         {"the first station: its three generators and truck 1", [] {}, 4},
         {"the balance below every price", [&] { wallet->wallets["Money"] = 5; }, 0},
@@ -295,11 +305,7 @@ TEST_F(AlertRules, TheStationCountFollowsTheBalanceTheLevelsAndTheNearestStation
          },
          5},
     };
-    for (const Step& step : steps) {
-        step.change();
-        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why;
-        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why << ", counted again";
-    }
+    CountAfterEach(*calculator, steps);
 }
 
 TEST_F(AlertRules, DistrictsCountLevelUpsAndLockedDistrictsBelowTheirLastLevelWhoseUnlockIsPaid)
@@ -341,11 +347,6 @@ TEST_F(AlertRules, TheDistrictsCountFollowsTheFiresTheBalanceTheLevelAndTheCards
     auto* first = districts->FindByNumber(1)->Progress();
     const std::string fires = "FIRES_EXTINGUISED_DISTRICT_01";
     wallet->wallets["Money"] = 1000;
-    struct Step {
-        const char* why;
-        std::function<void()> change;
-        int expected;
-    };
     const std::vector<Step> steps = {
         {"no fires put out: only district 2's unlock", [] {}, 1},
         {"50 fires added: district 1's bar is full", [&] { statistics->AddDouble(fires, 50); }, 2},
@@ -361,11 +362,7 @@ TEST_F(AlertRules, TheDistrictsCountFollowsTheFiresTheBalanceTheLevelAndTheCards
         {"the fires reset, as a prestige does", [&] { statistics->SetDouble(fires, 0); }, 1},
         {"the fires written straight into the record", [&] { statistics->doubles[fires] = 150; }, 2},
     };
-    for (const Step& step : steps) {
-        step.change();
-        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why;
-        EXPECT_EQ(calculator->CalculateNumberOfAlerts(), step.expected) << step.why << ", counted again";
-    }
+    CountAfterEach(*calculator, steps);
 }
 
 TEST_F(AlertRules, ResearchesAndUpgradesCountTheAllowedAffordableNextLevelsAndSkipWhatTheyCannotPrice)
@@ -433,11 +430,6 @@ TEST_F(AlertRules, TheLaboratoryCountFollowsEveryLevelChangeAndTheBalanceBetween
     auto a = generators->Find("Research_A");
     auto c = generators->Find("Research_C");
     wallet->wallets["Money"] = 1e6;
-    struct Step {
-        const char* why;
-        std::function<void()> change;
-        int expected;
-    };
     const std::vector<Step> steps = {
         {"A and C open, B waits for A at level 2", [] {}, 2},
         {"A bought to level 1", [&] { a->LevelUp(); }, 2},
@@ -453,10 +445,7 @@ TEST_F(AlertRules, TheLaboratoryCountFollowsEveryLevelChangeAndTheBalanceBetween
          },
          1},
     };
-    for (const Step& step : steps) {
-        step.change();
-        EXPECT_EQ(laboratory->CalculateNumberOfAlerts(), step.expected) << step.why;
-    }
+    CountAfterEach(*laboratory, steps);
 }
 
 // A count asks the balance only where it falls among the kept prices: every price at or below it counts,
