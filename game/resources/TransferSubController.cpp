@@ -58,15 +58,15 @@ bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerCont
     return std::find(_transferingFrom.begin(), _transferingFrom.end(), sourceContainer) != _transferingFrom.end();
 }
 
-inline ResourceContainerModel& TransferSubController::Model()
+ResourceContainerModel& TransferSubController::Model()
 {
     if (!_model) _model = &resourceContainer->BaseModel();
     return *_model;
 }
 
-// Inline: every running transfer pours through it every tick.
-inline float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
-                                           ResourceContainerModel& target, double* earned, float rate)
+// Defined before the tick, so that the tick, which pours every running transfer, can take it in line.
+float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
+                                    ResourceContainerModel& target, double* earned, float rate)
 {
     amount = std::min(amount, Model().Amount);
     if (rate > 0.0f) {
