@@ -45,6 +45,8 @@ struct SteadyOp {
     bool onUpdate = false;
     bool moved = false; // stepped since it was made
     bool stale = false; // handed back to its tween, which is the authority again
+    // The tween has a liveness check, asked before each step: a gone object ends it the general way.
+    bool checksAlive = false;
     // Value: start, span and end, then the setter (the callable itself when it is small and
     // plain, else a pointer to it). Sequence: the time up to which nothing starts, ends or fires.
     alignas(8) unsigned char data[56];

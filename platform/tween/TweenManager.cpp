@@ -209,7 +209,7 @@ void TweenManager::BuildSteady() {
             } else {
                 auto& s = static_cast<detail::SequenceNode&>(r);
                 const double d = s.totalDuration;
-                if (s.startFired && !s.alive && s.steadyEpoch == epoch && d > 0.0) {
+                if (s.startFired && s.steadyEpoch == epoch && d > 0.0) {
                     const std::size_t first = steady_.size();
                     op.kind = detail::SteadyOp::Kind::Sequence;
                     op.node = &s;
@@ -221,6 +221,7 @@ void TweenManager::BuildSteady() {
                     op.easeKind = s.ease.ease;
                     op.unscaled = s.unscaled;
                     op.onUpdate = static_cast<bool>(s.onUpdate);
+                    op.checksAlive = static_cast<bool>(s.alive);
                     op.root = root;
                     op.children = static_cast<std::uint32_t>(s.steadyChildren.size());
                     std::memcpy(op.data, &s.steadyUntil, sizeof(double));
@@ -358,6 +359,7 @@ std::size_t TweenManager::RunSteadySequence(std::size_t k, float scaled, float u
     double until;
     std::memcpy(&until, op.data, sizeof(double));
     if (!(et >= op.position && et < until)) return LeaveSteadySequence(k, scaled, unscaled, compact, eventful);
+    if (op.checksAlive && !op.node->alive()) return LeaveSteadySequence(k, scaled, unscaled, compact, eventful);
     steadyState_.root = op.node;
     op.local = local;
     op.position = et;

@@ -263,13 +263,14 @@ void SequenceNode::RenderAt(double et, bool final) {
 bool SequenceNode::SteadyStep(Node& self, double local) {
     auto& s = static_cast<SequenceNode&>(self);
     const double d = s.totalDuration;
-    if (!s.startFired || s.alive || s.steadyEpoch != shapeEpoch) return false;
+    if (!s.startFired || s.steadyEpoch != shapeEpoch) return false;
     // Also false for an empty sequence, which the general path handles.
     const double cycleStart = static_cast<double>(s.cycle) * d;
     if (!(local >= cycleStart && local < cycleStart + d)) return false;
     const double t = local - cycleStart;
     const double et = EvaluateEaseInline(s.ease, t / d) * d;
     if (!(et >= s.lastTime && et < s.steadyUntil)) return false;
+    if (s.alive && !s.alive()) return false;
     s.localTime = local;
     s.cycleTime = t;
     s.lastTime = et;

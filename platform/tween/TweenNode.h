@@ -88,7 +88,8 @@ public:
     int cycle = 0;
     // Value tweens set this: it shows a step that stays inside the current cycle, the case of
     // nearly every update, without the virtual render chain. It answers false, having changed
-    // nothing, when the step needs the general path.
+    // nothing, when the step needs the general path (which is also how a liveness check that
+    // fails reaches the ending the general path gives it).
     bool (*steadyStep)(Node& self, double local) = nullptr;
     Node* parent = nullptr;
     double duration = 0.0; // one cycle
@@ -245,6 +246,7 @@ inline bool SteadyValueStep(SteadyOp& op, double local) {
     const double cd = op.duration;
     const double cycleStart = op.cycleStart;
     if (!(local >= cycleStart && local < cycleStart + cd)) return false;
+    if (op.checksAlive && !op.node->alive()) return false;
     op.local = local;
     op.moved = true;
     const double e = SteadyEaseOf<E>(op, (local - cycleStart) / cd);
@@ -313,7 +315,7 @@ public:
         if constexpr (!kMixes) {
             return false;
         } else {
-            if (life != Life::Playing || !startRead || alive || !(duration > 0.0)) return false;
+            if (life != Life::Playing || !startRead || !(duration > 0.0)) return false;
             op.kind = SteadyOp::Kind::Value;
             const Ease e = ease.ease;
             op.run = opRuns_[nested ? 1 : 0][e == Ease::OutQuad ? 0 : e == Ease::Linear ? 1 : e == Ease::InQuad ? 2 : 3];
@@ -328,6 +330,7 @@ public:
             op.onUpdate = static_cast<bool>(onUpdate);
             op.moved = false;
             op.stale = false;
+            op.checksAlive = static_cast<bool>(alive);
             ::new (op.data) T(start_);
             ::new (op.data + sizeof(T)) T(span_);
             ::new (op.data + 2 * sizeof(T)) T(end_);
@@ -355,10 +358,12 @@ private:
     static bool SteadyStep(Node& self, double local) {
         auto& n = static_cast<ValueNode&>(self);
         const double cd = n.duration;
-        if (!n.startRead || n.alive) return false;
+        if (!n.startRead) return false;
         // Also false for a zero or NaN duration, which the general path handles.
         const double cycleStart = static_cast<double>(n.cycle) * cd;
         if (!(local >= cycleStart && local < cycleStart + cd)) return false;
+        // A gone object: the general path asks again and ends the tween as it always does.
+        if (n.alive && !n.alive()) return false;
         n.localTime = local;
         n.cycleTime = local - cycleStart;
         const double e = EvaluateEaseInline(n.ease, n.cycleTime / cd);

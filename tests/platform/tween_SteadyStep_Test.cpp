@@ -256,3 +256,122 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    1.0f / 60.0f, 260}),
     [](const ::testing::TestParamInfo<SteadyCase>& info) { return std::string(info.param.name); });
+
+// Tweens of interface parts carry a liveness check. When the part goes, its tween must end just as
+// if it had been killed by its handle at that moment: the value stays where the last step put it,
+// no completion fires, and a sequence holding it plays on without it. Each case is played three
+// ways: the check turning false as it comes, the same with every step forced through the full
+// render, and the check never failing but the tween killed before that frame's update. The first
+// two must agree on everything; the kill on values and callbacks only, since a check is asked
+// only when the tween is stepped, so a child not yet reached still reports itself active.
+
+namespace {
+
+struct GoneCase {
+    const char* name;
+    // Builds the timeline; the handles in r.t are the ones that may go.
+    std::function<void(Run&)> build;
+    int goneHandle; // index into r.t
+    int goneFrame;  // before this frame's update the check answers false
+    float delta;
+    int frames;
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
+
+enum class GoneWay { Check, CheckFullRender, Kill };
+
+std::vector<std::string> PlayGone(const GoneCase& c, GoneWay way, bool reportActive) {
+    Run r;
+    c.build(r);
+    bool gone = false;
+    if (way != GoneWay::Kill) r.t[static_cast<size_t>(c.goneHandle)].NodePtr()->alive = [&gone] { return !gone; };
+    // An unrelated root with a check that never fails, so a dying tween has a live neighbour.
+    float other = 0.0f;
+    Tween neighbour = r.m.To<float>([&] { return other; }, [&](float x) { other = x; }, 1.0f, 3.0f);
+    neighbour.NodePtr()->alive = [] { return true; };
+    TweenManager spare;
+    float dummy = 0;
+    Tween poke = spare.To<float>([&] { return dummy; }, [&](float x) { dummy = x; }, 1.0f, 1.0f);
+    for (r.frame = 0; r.frame < c.frames; ++r.frame) {
+        if (r.frame == c.goneFrame) {
+            if (way == GoneWay::Kill) r.t[static_cast<size_t>(c.goneHandle)].Kill();
+            else gone = true;
+        }
+        if (way == GoneWay::CheckFullRender) poke.SetLoops(1);
+        r.m.Update(r.frame == 0 ? 0.0f : c.delta, c.delta);
+        std::string line = fmt::format("{}: {} {} {} {} ({} {} {}) {}", r.frame, r.v[0], r.v[1], r.v[2], r.v[3], r.w.x,
+                                       r.w.y, r.w.z, other);
+        if (reportActive)
+            for (auto& h : r.t) line += fmt::format(" [{}]", h.IsActive());
+        r.log.push_back(std::move(line));
+    }
+    return r.log;
+}
+
+class TweenLivenessCheck : public ::testing::TestWithParam<GoneCase> {
+protected:
+    void SetUp() override { platform::engine::Log::SetConsoleEnabled(false); }
+};
+
+} // namespace
+
+TEST_P(TweenLivenessCheck, EndsTheTweenAsAKillAtThatFrameWould) {
+    EXPECT_EQ(PlayGone(GetParam(), GoneWay::Check, true), PlayGone(GetParam(), GoneWay::CheckFullRender, true));
+    EXPECT_EQ(PlayGone(GetParam(), GoneWay::Check, false), PlayGone(GetParam(), GoneWay::Kill, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timelines, TweenLivenessCheck,
+    ::testing::Values(
+        // 60 frames of 1/60 s: a 0.5 s tween makes its last step at frame 30.
+        GoneCase{"RootGoneWhileDelaying",
+                 [](Run& r) { r.t.push_back(r.To(0, 1, 0.5f).SetDelay(0.2f).OnStart(r.Mark("a.start")).OnComplete(r.Mark("a"))); },
+                 0, 5, 1.0f / 60.0f, 60},
+        GoneCase{"RootGoneMidway", [](Run& r) { r.t.push_back(r.To(0, 1, 0.5f).OnComplete(r.Mark("a"))); }, 0, 14,
+                 1.0f / 60.0f, 60},
+        GoneCase{"RootGoneOnItsLastStep", [](Run& r) { r.t.push_back(r.To(0, 1, 0.5f).OnComplete(r.Mark("a"))); }, 0,
+                 30, 1.0f / 60.0f, 60},
+        GoneCase{"Vec3RootGoneMidwayBesideAnotherRoot",
+                 [](Run& r) {
+                     glm::vec3* w = &r.w;
+                     r.t.push_back(r.m.To<glm::vec3>([w] { return *w; }, [w](glm::vec3 x) { *w = x; }, glm::vec3(1, 2, 3), 0.9f)
+                                       .OnComplete(r.Mark("w")));
+                     r.t.push_back(r.To(1, 2, 0.7f).SetEase(Ease::Linear).OnComplete(r.Mark("b")));
+                 },
+                 0, 20, 1.0f / 60.0f, 70},
+        GoneCase{"ChildGoneBeforeTheSequenceReachesIt",
+                 [](Run& r) {
+                     auto s = r.m.NewSequence();
+                     s.Append(r.To(0, 1, 0.3f));
+                     r.t.push_back(r.To(1, 1, 0.4f).OnStart(r.Mark("b.start")).OnComplete(r.Mark("b")));
+                     s.Append(r.t.back()).Append(r.To(2, 1, 0.3f)).OnComplete(r.Mark("s"));
+                     r.t.push_back(s);
+                 },
+                 0, 6, 1.0f / 60.0f, 70},
+        GoneCase{"JoinedChildGoneMidway",
+                 [](Run& r) {
+                     auto s = r.m.NewSequence();
+                     s.Append(r.To(0, 1, 0.6f).SetEase(Ease::Linear));
+                     r.t.push_back(r.To(1, 1, 0.4f).SetDelay(0.1f).OnComplete(r.Mark("b")));
+                     s.Join(r.t.back()).AppendCallback(r.Mark("cb")).Append(r.To(2, 1, 0.3f)).OnComplete(r.Mark("s"));
+                     r.t.push_back(s);
+                 },
+                 0, 15, 1.0f / 60.0f, 70},
+        GoneCase{"ChildGoneOnItsLastStep",
+                 [](Run& r) {
+                     auto s = r.m.NewSequence();
+                     r.t.push_back(r.To(0, 1, 0.5f).OnComplete(r.Mark("a")));
+                     s.Append(r.t.back()).Join(r.To(1, 1, 0.8f)).OnComplete(r.Mark("s"));
+                     r.t.push_back(s);
+                 },
+                 0, 30, 1.0f / 60.0f, 70},
+        GoneCase{"LoopingSequenceGoneInItsSecondCycle",
+                 [](Run& r) {
+                     auto s = r.m.NewSequence();
+                     s.Append(r.To(0, 1, 0.3f)).Join(r.To(1, 2, 0.5f).SetEase(Ease::InQuad)).AppendCallback(r.Mark("cb"));
+                     s.SetLoops(3).OnComplete(r.Mark("s"));
+                     r.t.push_back(s);
+                 },
+                 0, 45, 1.0f / 60.0f, 120}),
+    [](const ::testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.name); });
