@@ -89,6 +89,16 @@ double TimedFrame(BootedGame& game)
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
     return static_cast<double>(end.tv_sec - start.tv_sec) * 1e9 + static_cast<double>(end.tv_nsec - start.tv_nsec);
 }
+// What the two clock reads around a frame cost by themselves: it sits inside every timed frame on both
+// sides of the ratio alike.
+double TimedNothing()
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e9 + static_cast<double>(end.tv_nsec - start.tv_nsec);
+}
 // The typical frame: a burst of load on the machine, or the once-a-minute frame, moves a mean but not this.
 double Median(std::vector<double>& samples)
 {
@@ -189,6 +199,9 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     const double opened = Median(samples);
+    samples.clear();
+    for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i) samples.push_back(TimedNothing());
+    state.counters["clock_us"] = Median(samples) / 1000.0;
     state.counters["median_us"] = opened / 1000.0;
     state.counters["main_median_us"] = main / 1000.0;
     state.counters["ratio"] = main > 0.0 ? opened / main : 0.0;
