@@ -314,13 +314,10 @@ FireUiResolved<kernel::Fsm> g_fireUiFlowHost;
 void FireUISystem::TickInternal(float deltaTime)
 {
     if (FireHeader* header = g_fireUiHeader.Get(_header)) header->Tick(deltaTime);
-    // As UiFlow() answers it, with the host's lookup kept.
-    kernel::IFsm* flow = _flowOverride;
-    if (!flow) {
-        kernel::Fsm* host = g_fireUiFlowHost.Get(uiFlow);
-        if (host && _flowReady) flow = host;
-    }
-    if (flow) flow->Tick(deltaTime);
+    // As UiFlow() answers it, with the host's lookup kept; the host's own tick runs in line, so an idle
+    // flow costs a check of its counters.
+    if (kernel::IFsm* flow = _flowOverride) flow->Tick(deltaTime);
+    else if (kernel::Fsm* host = g_fireUiFlowHost.Get(uiFlow); host && _flowReady) host->Tick(deltaTime);
 }
 
 namespace {

@@ -46,11 +46,13 @@ struct UiSystemResolvedMenu {
     }
 };
 
-// The stack last found holding no destroyed menu, and the deletion epoch then. Menus enter the stack
-// alive, so until some object is deleted none of them can have died and the tick needs no scan.
+// The stack last found holding no destroyed menu, the deletion epoch then and the application's input
+// it read. Menus enter the stack alive, so until some object is deleted none of them can have died and
+// the tick needs no scan; and the stack's objects go with their application, so its input lives too.
 struct UiSystemCleanStack {
     const UISystem* owner = nullptr;
     std::uint64_t epoch = ~std::uint64_t{0};
+    const platform::engine::Input* input = nullptr;
 };
 
 // Main thread only, like the objects. Several stacks ticked in turn just scan and look up again.
@@ -131,9 +133,9 @@ void UISystem::Tick(float deltaTime)
     const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
     if (g_uiSystemCleanStack.owner != this || g_uiSystemCleanStack.epoch != epoch) {
         DropDestroyedMenus();
-        g_uiSystemCleanStack = {this, epoch};
+        g_uiSystemCleanStack = {this, epoch, &platform::engine::Input::Current()};
     }
-    if (platform::engine::Input::Current().GetKeyDown(platform::engine::KeyCode::Escape)) {
+    if (g_uiSystemCleanStack.input->GetKeyDown(platform::engine::KeyCode::Escape)) {
         const FilteredInputModule* module = _inputModule.get();
         const bool noFilter = !module || !module->clickableObject || module->clickableObject->empty() ||
                               *module->clickableObject == kBackButtonException;
