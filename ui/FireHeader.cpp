@@ -62,9 +62,14 @@ void FireHeader::UnSubscribeToEventsInternal()
 
 void FireHeader::TickInternal(float deltaTime)
 {
+    // Ticked every frame, mostly with no count running: the step stays out of line, so that path
+    // costs a test and no call frame.
     if (!_moneyPerSecondTween.IsRunning()) return;
-    if (_moneyPerSecondTween.Advance(deltaTime, platform::engine::Time::Current().frameCount(), _currentMoneyPerSecond))
-        if (auto* label = _moneyPerSecondLabel.get()) label->text = meta::Formats::ToNumberDeltaFormat(_currentMoneyPerSecond);
+    [this, deltaTime]() __attribute__((noinline)) {
+        if (_moneyPerSecondTween.Advance(deltaTime, platform::engine::Time::Current().frameCount(), _currentMoneyPerSecond))
+            if (auto* label = _moneyPerSecondLabel.get())
+                label->text = meta::Formats::ToNumberDeltaFormat(_currentMoneyPerSecond);
+    }();
 }
 
 void FireHeader::Refresh()

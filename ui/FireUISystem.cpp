@@ -35,6 +35,7 @@
 
 #include <array>
 #include <algorithm>
+#include <cstdint>
 
 namespace ui {
 
@@ -282,10 +283,41 @@ void FireUISystem::DisposeInternal()
     for (MenuControllerBase* c : PopupControllers()) c->Dispose();
 }
 
+namespace {
+
+// An object found through its handle, kept as long as no object has been deleted since: the bar and
+// the flow host are ticked every frame, and their lookups were a good part of a steady tick.
+template <class T>
+struct FireUiResolved {
+    platform::engine::Handle<T> handle;
+    T* object = nullptr;
+    std::uint64_t epoch = ~std::uint64_t{0};
+
+    T* Get(const platform::engine::Handle<T>& of)
+    {
+        const std::uint64_t now = platform::engine::Object::DeletionEpoch();
+        if (of != handle || now != epoch) {
+            handle = of;
+            object = of.get();
+            epoch = now;
+        }
+        return object;
+    }
+};
+
+// Main thread only, like the objects.
+FireUiResolved<FireHeader> g_fireUiHeader;
+FireUiResolved<kernel::Fsm> g_fireUiFlowHost;
+
+} // namespace
+
 void FireUISystem::TickInternal(float deltaTime)
 {
-    if (FireHeader* header = _header.get()) header->Tick(deltaTime);
-    if (kernel::IFsm* flow = UiFlow()) flow->Tick(deltaTime);
+    if (FireHeader* header = g_fireUiHeader.Get(_header)) header->Tick(deltaTime);
+    // As UiFlow() answers it, with the host's lookup kept; the host's own tick runs in line, so an idle
+    // flow costs a check of its counters.
+    if (kernel::IFsm* flow = _flowOverride) flow->Tick(deltaTime);
+    else if (kernel::Fsm* host = g_fireUiFlowHost.Get(uiFlow); host && _flowReady) host->Tick(deltaTime);
 }
 
 namespace {

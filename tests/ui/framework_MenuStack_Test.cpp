@@ -1,4 +1,5 @@
 #include "platform/di/Container.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ParticleSystemRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -370,6 +371,58 @@ TEST_F(UISystemTest, AMenuDestroyedWhileStackedIsDroppedWithAnError)
     EXPECT_EQ(system->TopMostMenu(), a);
     EXPECT_EQ(system->MenusStack(), (std::vector<ui::Menu*>{a}));
 }
+
+// After a tick that found the stack clean, one object dies before the next tick.
+struct DyingObjectCase {
+    const char* dies;                // "top", "below", "main" or "other"
+    std::vector<std::string> stack;  // bottom first, after the next tick
+    std::size_t errors;
+};
+
+class UISystemDyingObjectTest : public UISystemTest, public ::testing::WithParamInterface<DyingObjectCase> {};
+
+TEST_P(UISystemDyingObjectTest, TheNextTickSeesItAndTicksOnlyWhatLives)
+{
+    const DyingObjectCase& c = GetParam();
+    Init();
+    RecordingMenu* a = NewMenu("A");
+    RecordingMenu* b = NewMenu("B");
+    auto* other = platform::engine::GameObject::Create("Other");
+    Push(a);
+    Push(b);
+    system->ShowMainMenu(nullptr);
+    Frames(10);
+    system->Tick(0.01f);
+    const platform::engine::Handle<ui::Menu> mainHandle(main);
+    const std::string dies = c.dies;
+    platform::engine::GameObject* victim = dies == "top"     ? b->gameObject()
+                                           : dies == "below" ? a->gameObject()
+                                           : dies == "main"  ? main->gameObject()
+                                                             : other;
+    platform::engine::Destroy(victim);
+    Frames(1);
+    for (ui::Menu* m : system->MenusStack()) static_cast<RecordingMenu*>(m)->calls.clear();
+    if (mainHandle.get()) main->calls.clear();
+    log->Clear();
+
+    system->Tick(0.01f);
+
+    EXPECT_EQ(log->Count(LogLevel::Error), c.errors);
+    std::vector<std::string> names;
+    for (ui::Menu* m : system->MenusStack()) names.push_back(m->MenuName());
+    EXPECT_EQ(names, c.stack);
+    ASSERT_NE(system->TopMostMenu(), nullptr);
+    EXPECT_EQ(system->TopMostMenu()->MenuName(), c.stack.back());
+    EXPECT_EQ(static_cast<RecordingMenu*>(system->TopMostMenu())->calls, (std::vector<std::string>{"tick"}));
+    if (ui::Menu* m = mainHandle.get()) EXPECT_EQ(static_cast<RecordingMenu*>(m)->calls, (std::vector<std::string>{"tick"}));
+    else EXPECT_EQ(dies, "main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UISystemDyingObjectTest,
+                         ::testing::Values(DyingObjectCase{"top", {"A"}, 1u}, DyingObjectCase{"below", {"B"}, 1u},
+                                           DyingObjectCase{"main", {"A", "B"}, 0u},
+                                           DyingObjectCase{"other", {"A", "B"}, 0u}),
+                         [](const ::testing::TestParamInfo<DyingObjectCase>& info) { return std::string(info.param.dies); });
 
 TEST_F(UISystemTest, DisposeEmptiesTheStackWithoutHidingAnyMenu)
 {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,39 @@ using platform::tween::Sequence;
 namespace {
 
 Sequence EmptySequence() { return platform::tween::TweenManager::Current().NewSequence(); }
+
+// A menu found through its handle, kept as long as no object has been deleted since: the main and top
+// menus are ticked every frame, and their lookups were most of what a steady tick cost.
+struct UiSystemResolvedMenu {
+    Handle<Menu> handle;
+    Menu* menu = nullptr;
+    std::uint64_t epoch = ~std::uint64_t{0};
+
+    Menu* Get(const Handle<Menu>& of)
+    {
+        const std::uint64_t now = platform::engine::Object::DeletionEpoch();
+        if (of != handle || now != epoch) {
+            handle = of;
+            menu = of.get();
+            epoch = now;
+        }
+        return menu;
+    }
+};
+
+// The stack last found holding no destroyed menu, the deletion epoch then and the application's input
+// it read. Menus enter the stack alive, so until some object is deleted none of them can have died and
+// the tick needs no scan; and the stack's objects go with their application, so its input lives too.
+struct UiSystemCleanStack {
+    const UISystem* owner = nullptr;
+    std::uint64_t epoch = ~std::uint64_t{0};
+    const platform::engine::Input* input = nullptr;
+};
+
+// Main thread only, like the objects. Several stacks ticked in turn just scan and look up again.
+UiSystemResolvedMenu g_uiSystemMainMenu;
+UiSystemResolvedMenu g_uiSystemTopMenu;
+UiSystemCleanStack g_uiSystemCleanStack;
 
 std::string VectorText(glm::vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
 
@@ -96,15 +130,19 @@ void UISystem::Dispose()
 
 void UISystem::Tick(float deltaTime)
 {
-    DropDestroyedMenus();
-    if (platform::engine::Input::Current().GetKeyDown(platform::engine::KeyCode::Escape)) {
+    const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (g_uiSystemCleanStack.owner != this || g_uiSystemCleanStack.epoch != epoch) {
+        DropDestroyedMenus();
+        g_uiSystemCleanStack = {this, epoch, &platform::engine::Input::Current()};
+    }
+    if (g_uiSystemCleanStack.input->GetKeyDown(platform::engine::KeyCode::Escape)) {
         const FilteredInputModule* module = _inputModule.get();
         const bool noFilter = !module || !module->clickableObject || module->clickableObject->empty() ||
                               *module->clickableObject == kBackButtonException;
         if (noFilter) OnBackButtonClicked();
     }
-    if (Menu* main = _mainMenu.get()) main->Tick(deltaTime);
-    if (Menu* top = _topMostMenu.get()) top->Tick(deltaTime);
+    if (Menu* main = g_uiSystemMainMenu.Get(_mainMenu)) main->Tick(deltaTime);
+    if (Menu* top = g_uiSystemTopMenu.Get(_topMostMenu)) top->Tick(deltaTime);
     TickInternal(deltaTime);
 }
 

@@ -149,8 +149,12 @@ void FireMainMenu::UnSubscribeToEventsInternal()
 void FireMainMenu::TickInternal(float deltaTime)
 {
     FireMenu::TickInternal(deltaTime);
-    if (VideoProfitsButtonWidget* video = _videoProfitsButton.get()) video->Tick(deltaTime);
-    if (TimedBonusWidgetsController* bonuses = _timedBonusWidgetsController.get()) bonuses->Tick(deltaTime);
+    // The widgets' ticks stay out of line: a menu without them pays two tests and no call frame.
+    if (!_videoProfitsButton.IsNull() || !_timedBonusWidgetsController.IsNull())
+        [this, deltaTime]() __attribute__((noinline)) {
+            if (VideoProfitsButtonWidget* video = _videoProfitsButton.get()) video->Tick(deltaTime);
+            if (TimedBonusWidgetsController* bonuses = _timedBonusWidgetsController.get()) bonuses->Tick(deltaTime);
+        }();
     CheckPrestigeAndLabButtons();
     if (_alertsDirty) RecomputeAlerts();
 }
@@ -198,21 +202,25 @@ double FireMainMenu::PrestigeThreshold()
 
 void FireMainMenu::CheckPrestigeAndLabButtons()
 {
-    if (!_isInitialized) return;
-    ButtonBase* prestige = _prestigeButton.get();
-    if (!prestige) return;
-    double progress = 0.0;
-    if (_prestigeService) {
-        const double threshold = PrestigeThreshold();
-        // A requirement of 0 (or none) means the level is already reached.
-        progress = threshold > 0.0 ? _prestigeService->GetProgressValue() / threshold : 1.0;
-        progress = std::clamp(progress, 0.0, 1.0);
-    }
-    const auto tech = _currenciesService ? _currenciesService->Tech() : nullptr;
-    const bool show = (tech && tech->GetLifeTimeAmount() > 0.0) || progress >= PRESTIGE_PROGRESS_TO_SHOW;
-    if (prestige->gameObject()->activeSelf() == show) return;
-    prestige->gameObject()->SetActive(show);
-    if (ButtonBase* lab = _labButton.get()) lab->gameObject()->SetActive(show);
+    // Run every frame: the services' part stays out of line, so a menu without the button sets up
+    // no call frame for it.
+    if (!_isInitialized || _prestigeButton.IsNull()) return;
+    [this]() __attribute__((noinline)) {
+        ButtonBase* prestige = _prestigeButton.get();
+        if (!prestige) return;
+        double progress = 0.0;
+        if (_prestigeService) {
+            const double threshold = PrestigeThreshold();
+            // A requirement of 0 (or none) means the level is already reached.
+            progress = threshold > 0.0 ? _prestigeService->GetProgressValue() / threshold : 1.0;
+            progress = std::clamp(progress, 0.0, 1.0);
+        }
+        const auto tech = _currenciesService ? _currenciesService->Tech() : nullptr;
+        const bool show = (tech && tech->GetLifeTimeAmount() > 0.0) || progress >= PRESTIGE_PROGRESS_TO_SHOW;
+        if (prestige->gameObject()->activeSelf() == show) return;
+        prestige->gameObject()->SetActive(show);
+        if (ButtonBase* lab = _labButton.get()) lab->gameObject()->SetActive(show);
+    }();
 }
 
 void FireMainMenu::CheckRecommendedQuest()
