@@ -56,8 +56,6 @@ void SelectService::Tick(float)
 {
     const auto& input = platform::engine::Input::Current();
     const bool touched = input.touchCount() > 0;
-    const int pointer = touched ? input.GetTouch(0).fingerId : -1;
-    if (platform::gestures::InterfacePointer::Current().IsPointerOverInterface(pointer)) return;
     glm::vec2 position;
     if (touched) {
         // Only the frame the finger touches down (a quick tap may also lift in that frame).
@@ -68,6 +66,9 @@ void SelectService::Tick(float)
         if (!input.GetMouseButtonDown(0)) return;
         position = input.mousePosition();
     }
+    // Asked only of a press: most frames have none, and the interface's answer costs a service lookup.
+    const int pointer = touched ? input.GetTouch(0).fingerId : -1;
+    if (platform::gestures::InterfacePointer::Current().IsPointerOverInterface(pointer)) return;
     _onlyFireStation = true;
     Select(position);
     _onlyFireStation = false;
