@@ -246,6 +246,39 @@ TEST_F(MainMenu, TheLabIsLeftAloneWhilePrestigeIsAlreadyRight)
     EXPECT_EQ(prestige->thresholdLookups, lookups + 1);
 }
 
+// The check keeps the button it found until an object is deleted: a button swapped in, a button
+// destroyed, and a new one after it must each be the one the next frame reads.
+TEST_F(MainMenu, ThePrestigeRuleFollowsTheButtonItIsGiven)
+{
+    prestige->progress = 80.0;
+    Start();
+    Step(0.016f);
+    ASSERT_TRUE(Shown(menu->_prestigeButton.get()));
+
+    ui::ButtonBase* swapped = Button("SwappedPrestigeButton", menu->transform());
+    swapped->gameObject()->SetActive(false);
+    menu->_prestigeButton = swapped;
+    menu->_labButton->gameObject()->SetActive(false);
+    Step(0.016f);
+    EXPECT_TRUE(Shown(swapped)) << "a button swapped in without a deletion";
+    EXPECT_TRUE(Shown(menu->_labButton.get())) << "the lab follows the button it goes with";
+
+    platform::engine::Destroy(swapped->gameObject());
+    Step(0.016f);
+    Step(0.016f);
+    EXPECT_EQ(menu->_prestigeButton.get(), nullptr) << "the destroyed button reads empty, and the check skips it";
+
+    ui::ButtonBase* fresh = Button("FreshPrestigeButton", menu->transform());
+    fresh->gameObject()->SetActive(false);
+    menu->_prestigeButton = fresh;
+    prestige->progress = 0.0;
+    Step(0.016f);
+    EXPECT_FALSE(Shown(fresh)) << "no progress and no tech: stays hidden";
+    prestige->progress = 80.0;
+    Step(0.016f);
+    EXPECT_TRUE(Shown(fresh)) << "the new button after a deletion";
+}
+
 TEST_F(MainMenu, TwoFiresPlayTheAlarmTwiceWithTwoFades)
 {
     Start();

@@ -20,6 +20,7 @@
 #include "ui/framework/UIAnimations.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ui {
 
@@ -200,14 +201,36 @@ double FireMainMenu::PrestigeThreshold()
     return _threshold;
 }
 
+namespace {
+
+// The prestige button's object, kept while no object has been deleted since: the check below runs
+// every frame, and finding the button again was most of what it cost. A component never changes
+// object, so only a deletion can make the kept pointer wrong.
+struct FireMainMenuPrestigeButton {
+    platform::engine::Handle<ButtonBase> handle;
+    platform::engine::GameObject* object = nullptr;
+    std::uint64_t epoch = ~std::uint64_t{0};
+};
+
+// Main thread only, like the objects.
+FireMainMenuPrestigeButton g_fireMainMenuPrestigeButton;
+
+} // namespace
+
 void FireMainMenu::CheckPrestigeAndLabButtons()
 {
-    // Run every frame: the services' part stays out of line, so a menu without the button sets up
-    // no call frame for it.
     if (!_isInitialized || _prestigeButton.IsNull()) return;
-    [this]() __attribute__((noinline)) {
+    FireMainMenuPrestigeButton& kept = g_fireMainMenuPrestigeButton;
+    const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (kept.handle != _prestigeButton || kept.epoch != epoch) {
         ButtonBase* prestige = _prestigeButton.get();
-        if (!prestige) return;
+        kept = {_prestigeButton, prestige ? prestige->gameObject() : nullptr, epoch};
+    }
+    platform::engine::GameObject* object = kept.object;
+    if (!object) return;
+    // The services' part stays out of line: without them the progress is 0.
+    const bool show = !_prestigeService && !_currenciesService ? 0.0 >= PRESTIGE_PROGRESS_TO_SHOW
+                                                               : [this]() __attribute__((noinline)) {
         double progress = 0.0;
         if (_prestigeService) {
             const double threshold = PrestigeThreshold();
@@ -216,11 +239,11 @@ void FireMainMenu::CheckPrestigeAndLabButtons()
             progress = std::clamp(progress, 0.0, 1.0);
         }
         const auto tech = _currenciesService ? _currenciesService->Tech() : nullptr;
-        const bool show = (tech && tech->GetLifeTimeAmount() > 0.0) || progress >= PRESTIGE_PROGRESS_TO_SHOW;
-        if (prestige->gameObject()->activeSelf() == show) return;
-        prestige->gameObject()->SetActive(show);
-        if (ButtonBase* lab = _labButton.get()) lab->gameObject()->SetActive(show);
+        return (tech && tech->GetLifeTimeAmount() > 0.0) || progress >= PRESTIGE_PROGRESS_TO_SHOW;
     }();
+    if (object->activeSelf() == show) return;
+    object->SetActive(show);
+    if (ButtonBase* lab = _labButton.get()) lab->gameObject()->SetActive(show);
 }
 
 void FireMainMenu::CheckRecommendedQuest()
