@@ -292,9 +292,18 @@ void BM_InterfaceSteadyFrame_BesideBareFrame(benchmark::State& state)
     mainObject->AddComponent<platform::ui::CanvasGroup>();
     auto* mainMenu = mainObject->AddComponent<ui::FireMainMenu>();
     mainMenu->InjectDependencies(ui.system, nullptr);
-    for (const char* name : {"MainStationButton", "ShopButton", "LabButton", "WorkshopButton", "CardsButton",
-                             "VideoProfitsButton", "PrestigeButton", "QuestsButton", "GameServiceButton", "SettingsButton"})
-        gameuitest::MiniInterface::Button(name, mainObject->transform());
+    // Wired as the scene wires them, so the menu's per-frame button checks run as in the game.
+    const auto button = [&](const char* name) { return gameuitest::MiniInterface::Button(name, mainObject->transform()); };
+    mainMenu->_mainStationButton = button("MainStationButton");
+    mainMenu->_shopButton = button("ShopButton");
+    mainMenu->_labButton = button("LabButton");
+    mainMenu->_workshopButton = button("WorkshopButton");
+    mainMenu->_cardsButton = button("CardsButton");
+    button("VideoProfitsButton");
+    mainMenu->_prestigeButton = button("PrestigeButton");
+    mainMenu->_questsButton = button("QuestsButton");
+    mainMenu->_gameServiceButton = button("GameServiceButton");
+    mainMenu->_settingsButton = button("SettingsButton");
     root._mainMenu = mainMenu;
     root.Initialize();
     root.ShowMainMenu(nullptr);
