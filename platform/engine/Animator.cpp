@@ -72,6 +72,46 @@ void Animator::Awake()
     }
 }
 
+void Animator::OnDisable()
+{
+    StopWaiting();
+}
+
+void Animator::EnabledFlagChanged()
+{
+    // Disabled without an OnDisable (off a live object): a waiting animator must not go on ageing.
+    StopWaiting();
+}
+
+void Animator::StopWaitingNow()
+{
+    _system->StopWaiting(*this);
+}
+
+float Animator::StateTime() const
+{
+    return _waitSlot >= 0 ? _system->_animators[static_cast<size_t>(_waitSlot)].stateTime : _stateTime;
+}
+
+bool Animator::CanWaitQuietly() const
+{
+    // What Advance's quiet step asks, less the time: only the state's events could make it do more.
+    return _quietKnown && _pendingPlay < 0 && _current >= 0 &&
+           _controller->states()[static_cast<size_t>(_current)].events.empty();
+}
+
+void Animator::SetSpeed(float speed)
+{
+    StopWaiting();
+    _speed = speed;
+}
+
+void Animator::SetUpdateMode(UpdateMode mode)
+{
+    StopWaiting();
+    _updateMode = mode;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
 {
     _controller = std::move(controller);
@@ -80,6 +120,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::ResetRuntime()
 {
+    StopWaiting();
     _values.clear();
     _behaviours.clear();
     _current = -1;
@@ -127,6 +168,7 @@ void Animator::SetBool(int hash, bool value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Bool, "set");
     if (i >= 0) {
+        StopWaiting();
         _values[static_cast<size_t>(i)].b = value;
         _quietKnown = false;
     }
@@ -142,6 +184,7 @@ void Animator::SetFloat(int hash, float value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Float, "set");
     if (i >= 0) {
+        StopWaiting();
         _values[static_cast<size_t>(i)].f = value;
         _quietKnown = false;
     }
@@ -157,6 +200,7 @@ void Animator::SetInteger(int hash, int value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Int, "set");
     if (i >= 0) {
+        StopWaiting();
         _values[static_cast<size_t>(i)].i = value;
         _quietKnown = false;
     }
@@ -172,6 +216,7 @@ void Animator::SetTriggerValue(int hash, bool value, std::string_view name)
 {
     const int i = ParameterIndex(hash, name, AnimatorParameterType::Trigger, value ? "set" : "reset");
     if (i >= 0) {
+        StopWaiting();
         _values[static_cast<size_t>(i)].b = value;
         _quietKnown = false;
     }
@@ -195,6 +240,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime)
         Log::Warning(fmt::format("Animator '{}': state '{}' could not be found", Path(), stateName));
         return;
     }
+    StopWaiting();
     _pendingPlay = index;
     _pendingNormalizedTime = normalizedTime;
 }
@@ -206,6 +252,7 @@ void Animator::Play(int stateHash, float normalizedTime)
         Log::Warning(fmt::format("Animator '{}': state 'Hash {}' could not be found", Path(), stateHash));
         return;
     }
+    StopWaiting();
     _pendingPlay = index;
     _pendingNormalizedTime = normalizedTime;
 }
@@ -225,7 +272,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
     info.length = st.length;
     info.speed = st.speed;
     info.loop = st.loop;
-    info.normalizedTime = st.length > 0.0f ? _stateTime / st.length : 1.0f;
+    info.normalizedTime = st.length > 0.0f ? StateTime() / st.length : 1.0f;
     return info;
 }
 
@@ -392,6 +439,7 @@ const AnimatorTransition* Animator::FindTransition(const AnimatorState& st, floa
 
 void Animator::Advance(float deltaSeconds)
 {
+    StopWaiting();
     // Negative, infinite and NaN deltas count as 0.
     if (!(deltaSeconds >= 0.0f && deltaSeconds <= std::numeric_limits<float>::max()))
         deltaSeconds = 0.0f;

@@ -16,6 +16,8 @@ class FieldList;
 
 namespace platform::engine {
 
+class AnimatorSystem;
+
 // Implemented by components that take animation events. The animator offers each event to every
 // component of its object that implements this; answer true when `event.functionName` is one of
 // yours (the event then counts as received).
@@ -40,6 +42,8 @@ public:
 // edited while an animator runs it: the animator remembers, between parameter changes, how long
 // its transitions cannot fire.
 class Animator : public Component {
+    friend class AnimatorSystem;
+
 public:
     enum class UpdateMode { Normal, UnscaledTime };
 
@@ -50,6 +54,7 @@ public:
     static int NameToHash(std::string_view name) { return AnimatorController::NameToHash(name); }
 
     void Awake() override;
+    void OnDisable() override;
 
     // The controller; setting one resets parameters to its defaults and the state to "not entered".
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -89,9 +94,9 @@ public:
     bool hasEnteredState() const { return _current >= 0; }
 
     float speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    void SetSpeed(float speed);
     UpdateMode updateMode() const { return _updateMode; }
-    void SetUpdateMode(UpdateMode mode) { _updateMode = mode; }
+    void SetUpdateMode(UpdateMode mode);
 
     // One animator update by `deltaSeconds` (before speed). The animation phase calls it with the
     // frame's delta; tests may call it directly.
@@ -99,6 +104,9 @@ public:
 
     // Scene and template fields.
     static void JsonFields(platform::json::FieldList<Animator>& f);
+
+protected:
+    void EnabledFlagChanged() override;
 
     // Read from scenes: the controller's resource path (loaded at wake when no controller is set).
     std::string controllerPath;
@@ -111,6 +119,12 @@ private:
     };
 
     void ResetRuntime();
+    // A waiting animator's state time is kept by the animation phase (see AnimatorSystem): it is
+    // brought back before anything may end the wait, and read from there meanwhile.
+    void StopWaiting() { if (_waitSlot >= 0) StopWaitingNow(); }
+    void StopWaitingNow();
+    float StateTime() const;
+    bool CanWaitQuietly() const;
     int ParameterIndex(int hash, std::string_view name, AnimatorParameterType wanted, const char* verb) const;
     void SetBool(int hash, bool value, std::string_view name);
     bool GetBool(int hash, std::string_view name) const;
@@ -144,6 +158,9 @@ private:
     // normalised time below which none can fire (infinity when none waits for an exit time).
     bool _quietKnown = false;
     float _quietUntil = 0.0f;
+    // While quiet and enabled in the animation phase: the phase's record of this animator.
+    AnimatorSystem* _system = nullptr;
+    int _waitSlot = -1;
 };
 
 } // namespace platform::engine

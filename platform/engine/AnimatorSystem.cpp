@@ -1,6 +1,8 @@
 #include "platform/engine/AnimatorSystem.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -44,7 +46,39 @@ void AnimatorSystemJoin(AnimatorSystem::List<T>& list, T* component)
 
 void AnimatorSystem::Add(Animator* animator)
 {
-    AnimatorSystemJoin(_animators, animator);
+    AnimatorEntry entry;
+    entry.handle = Handle<Animator>::From(animator);
+    entry.resolved = animator;
+    _animators.push_back(entry);
+}
+
+int AnimatorSystem::waitingAnimatorCount() const
+{
+    return static_cast<int>(
+        std::count_if(_animators.begin(), _animators.end(), [](const AnimatorEntry& e) { return e.waiting; }));
+}
+
+void AnimatorSystem::StartWaiting(size_t slot, Animator& animator)
+{
+    const AnimatorState& st = animator._controller->states()[static_cast<size_t>(animator._current)];
+    AnimatorEntry& e = _animators[slot];
+    e.stateTime = animator._stateTime;
+    e.speed = animator._speed;
+    e.stateSpeed = st.speed;
+    e.stateLength = st.length;
+    e.quietUntil = animator._quietUntil;
+    e.unscaled = animator._updateMode == Animator::UpdateMode::UnscaledTime;
+    e.waiting = true;
+    animator._system = this;
+    animator._waitSlot = static_cast<int>(slot);
+}
+
+void AnimatorSystem::StopWaiting(Animator& animator)
+{
+    AnimatorEntry& e = _animators[static_cast<size_t>(animator._waitSlot)];
+    animator._stateTime = e.stateTime;
+    e.waiting = false;
+    animator._waitSlot = -1;
 }
 
 void AnimatorSystem::Add(ParticleSystem* particles)
@@ -94,11 +128,75 @@ void Run(AnimatorSystem::List<T>& list, Fn&& advance)
 
 } // namespace
 
+// Entries added meanwhile wait for the next frame; dead ones are dropped.
+void AnimatorSystem::TickAnimators(float scaledDelta, float unscaledDelta)
+{
+    // A waiting animator's step is its quiet step in Animator::Advance, on the same numbers in the same
+    // order, so its time comes out as if it had been visited.
+    auto usable = [](float d) { return d >= 0.0f && d <= std::numeric_limits<float>::max() ? d : 0.0f; };
+    const float waitScaled = usable(scaledDelta);
+    const float waitUnscaled = usable(unscaledDelta);
+    if (_animatorsEpoch != Object::DeletionEpoch()) {
+        for (AnimatorEntry& e : _animators) e.resolved = e.handle.get();
+        _animatorsEpoch = Object::DeletionEpoch();
+    }
+    const size_t n = _animators.size();
+    bool dead = false;
+    for (size_t i = 0; i < n; ++i) {
+        // Callbacks may add animators (the list may move) or destroy objects (the rest of the walk
+        // resolves each handle again).
+        const bool resolvedHold = _animatorsEpoch == Object::DeletionEpoch();
+        AnimatorEntry& e = _animators[i];
+        Animator* a = resolvedHold ? e.resolved : e.handle.get();
+        if (!a) {
+            dead = true;
+            continue;
+        }
+        if (e.waiting) {
+            const float delta = e.unscaled ? waitUnscaled : waitScaled;
+            const float time = std::max(0.0f, e.stateTime + delta * e.speed * e.stateSpeed);
+            const float normalized = e.stateLength > 0.0f ? time / e.stateLength : 1.0f;
+            if (normalized < e.quietUntil) {
+                e.stateTime = time;
+                continue;
+            }
+            a->StopWaitingNow();
+        }
+        if (!a->isActiveAndEnabled())
+            continue;
+        try {
+            a->Advance(a->updateMode() == Animator::UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+        } catch (const std::exception& ex) {
+            Log::Error(fmt::format("{} on '{}' failed in the animation phase: {}", a->typeName(), a->Path(),
+                                   ex.what()));
+        }
+        if (_animatorsEpoch != Object::DeletionEpoch() && !_animators[i].handle.get())
+            continue;
+        if (a->_waitSlot < 0 && a->CanWaitQuietly() && a->isActiveAndEnabled())
+            StartWaiting(i, *a);
+    }
+    if (dead) {
+        size_t kept = 0;
+        for (size_t i = 0; i < _animators.size(); ++i) {
+            Animator* a = _animators[i].handle.get();
+            if (!a)
+                continue;
+            if (kept != i) {
+                _animators[kept] = _animators[i];
+                if (_animators[kept].waiting)
+                    a->_waitSlot = static_cast<int>(kept);
+            }
+            _animators[kept].resolved = a;
+            ++kept;
+        }
+        _animators.resize(kept);
+        _animatorsEpoch = Object::DeletionEpoch();
+    }
+}
+
 void AnimatorSystem::Tick(float scaledDelta, float unscaledDelta)
 {
-    Run(_animators, [&](Animator& a) {
-        a.Advance(a.updateMode() == Animator::UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
-    });
+    TickAnimators(scaledDelta, unscaledDelta);
     Run(_particles, [&](ParticleSystem& p) { p.Advance(scaledDelta); });
     Run(_sources, [&](AudioSource& s) { s.Advance(unscaledDelta); });
 }

@@ -16,7 +16,14 @@ class AudioSource;
 // (scaled or unscaled time, as each asks), then every particle system (scaled time), then every
 // audio source (unscaled time), each kind in the order its components woke. Components join when
 // they wake; destroyed ones drop out.
+//
+// Most animators wait in a state for a long time, only adding the frame's time to their state's.
+// Such a waiting animator is advanced from the phase's own record of it, a few floats beside the
+// others, without visiting the animator object; anything that may end the wait (a parameter, a
+// play, the controller, the speed, the update mode, a disable) takes the time back first.
 class AnimatorSystem {
+    friend class Animator;
+
 public:
     // The application's instance, made (and hooked into the animation phase) on first use.
     static AnimatorSystem& Of(Application& app);
@@ -28,7 +35,9 @@ public:
     // The phase body.
     void Tick(float scaledDelta, float unscaledDelta);
 
-    int animatorCount() const { return static_cast<int>(_animators.handles.size()); }
+    int animatorCount() const { return static_cast<int>(_animators.size()); }
+    // Animators advanced from the phase's record, without a visit.
+    int waitingAnimatorCount() const;
 
     // The components of one kind, with what their handles resolved to while no object has been
     // destroyed since: a frame without a destruction reads them without resolving each handle.
@@ -40,7 +49,25 @@ public:
     };
 
 private:
-    List<Animator> _animators;
+    struct AnimatorEntry {
+        Handle<Animator> handle;
+        Animator* resolved = nullptr;
+        // While waiting: what the animator's quiet step reads.
+        float stateTime = 0.0f;
+        float speed = 1.0f;
+        float stateSpeed = 1.0f;
+        float stateLength = 0.0f;
+        float quietUntil = 0.0f;
+        bool waiting = false;
+        bool unscaled = false;
+    };
+
+    void TickAnimators(float scaledDelta, float unscaledDelta);
+    void StartWaiting(size_t slot, Animator& animator);
+    void StopWaiting(Animator& animator);
+
+    std::vector<AnimatorEntry> _animators;
+    uint64_t _animatorsEpoch = 0;
     List<ParticleSystem> _particles;
     List<AudioSource> _sources;
 };

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
+#include "platform/engine/AnimatorSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Log.h"
@@ -467,4 +468,147 @@ TEST(SimAnimatorContent, WaitingTransitionsFireOnTheUpdateTheyCan)
         EXPECT_EQ(Animator::NameToHash(c.state), a->currentStateHash()) << c.name;
         EXPECT_EQ(c.enteredAt, left) << c.name;
     }
+}
+
+namespace {
+
+// Waits in "Wait" (no events) until its exit time at 1.5 s, unless a parameter, a play or the
+// controller sends it on.
+std::shared_ptr<AnimatorController> SimWaitingController()
+{
+    auto controller = std::make_shared<AnimatorController>();
+    const bool read = AnimatorController::Read(*controller, nlohmann::json::parse(R"({
+        "parameters": [ { "name": "Go", "type": "Bool" }, { "name": "Rush", "type": "Trigger" },
+                        { "name": "Level", "type": "Int" }, { "name": "Pace", "type": "Float" } ],
+        "states": [
+            { "name": "Wait", "length": 0.5, "transitions": [
+                { "to": "Late", "exitTime": 0.75, "conditions": [ { "parameter": "Go" } ] },
+                { "to": "Now", "conditions": [ { "parameter": "Rush" } ] },
+                { "to": "Far", "conditions": [ { "parameter": "Level", "mode": "Greater", "threshold": 2 } ] },
+                { "to": "Fast", "conditions": [ { "parameter": "Pace", "mode": "Greater", "threshold": 0.5 } ] },
+                { "to": "Done", "exitTime": 3 } ] },
+            { "name": "Late", "length": 1 }, { "name": "Now", "length": 1 }, { "name": "Far", "length": 1 },
+            { "name": "Fast", "length": 1 }, { "name": "Done", "length": 1 }
+        ]
+    })"), "inline");
+    return read ? controller : nullptr;
+}
+
+} // namespace
+
+// An animator that waits is advanced by the animation phase without being visited; whatever ends the
+// wait must find the same state and the same state time, to the bit, as an animator updated every
+// frame. The reference sits on an inactive object, so only direct updates move it.
+TEST(SimAnimatorPhase, WaitingAnimatorsWakeExactlyAsIfUpdatedEveryFrame)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> apply; // before frame 30
+        std::function<void(Animator&)> undo;  // before frame 40 (may be empty)
+        bool pausesTheSubject;                // between the two, the subject is not updated
+        const char* finalState;
+    };
+    const auto other = SimWaitingController();
+    const std::vector<Case> cases = {
+        {"nothing: the exit time ends the wait", [](Animator&) {}, {}, false, "Done"},
+        {"bool, then the exit time", [](Animator& a) { a.SetBool("Go", true); }, {}, false, "Late"},
+        {"trigger", [](Animator& a) { a.SetTrigger("Rush"); }, {}, false, "Now"},
+        {"integer", [](Animator& a) { a.SetInteger("Level", 3); }, {}, false, "Far"},
+        {"float", [](Animator& a) { a.SetFloat("Pace", 1.0f); }, {}, false, "Fast"},
+        {"parameter set and reset", [](Animator& a) { a.SetFloat("Pace", 1.0f); },
+         [](Animator& a) { a.SetFloat("Pace", 0.0f); }, false, "Fast"},
+        {"play another state", [](Animator& a) { a.Play("Now"); }, {}, false, "Now"},
+        {"play the same state further on", [](Animator& a) { a.Play("Wait", 0.5f); }, {}, false, "Done"},
+        {"speed", [](Animator& a) { a.SetSpeed(3.0f); }, {}, false, "Done"},
+        {"unscaled time", [](Animator& a) { a.SetUpdateMode(Animator::UpdateMode::UnscaledTime); }, {}, false,
+         "Done"},
+        {"controller", [&](Animator& a) { a.SetController(other); }, {}, false, "Done"},
+        {"disabled for ten frames", [](Animator& a) { a.SetEnabled(false); },
+         [](Animator& a) { a.SetEnabled(true); }, true, "Done"},
+        {"parent inactive for ten frames",
+         [](Animator& a) { a.transform()->parent()->gameObject()->SetActive(false); },
+         [](Animator& a) { a.transform()->parent()->gameObject()->SetActive(true); }, true, "Done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        simtest::SimApp app;
+        app->GetTime().SetTimeScale(0.5f);
+        const auto controller = SimWaitingController();
+        ASSERT_NE(nullptr, controller);
+        GameObject* holder = GameObject::Create("Holder");
+        Animator* subject = GameObject::Create("Subject", holder->transform())->AddComponent<Animator>();
+        GameObject* referenceObject = GameObject::Create("Reference");
+        Animator* reference = referenceObject->AddComponent<Animator>();
+        referenceObject->SetActive(false);
+        subject->SetController(controller);
+        reference->SetController(controller);
+        const AnimatorSystem& system = AnimatorSystem::Of(*app.app);
+
+        int firstMismatch = -1;
+        bool waitedBeforeTheEvent = false;
+        bool subjectRuns = true;
+        for (int frame = 0; frame < 240 && firstMismatch < 0; ++frame) {
+            if (frame == 29) waitedBeforeTheEvent = system.waitingAnimatorCount() == 1;
+            if (frame == 30) {
+                c.apply(*subject);
+                // A pause is only mirrored: the reference is never updated by the phase anyway.
+                if (!c.pausesTheSubject) c.apply(*reference);
+                subjectRuns = !c.pausesTheSubject;
+            }
+            if (frame == 40 && c.undo) {
+                c.undo(*subject);
+                if (!c.pausesTheSubject) c.undo(*reference);
+                subjectRuns = true;
+            }
+            app->Step(1.0f / 60.0f);
+            if (subjectRuns) {
+                const Time& t = app->GetTime();
+                reference->Advance(reference->updateMode() == Animator::UpdateMode::UnscaledTime
+                                       ? t.unscaledDeltaTime()
+                                       : t.deltaTime());
+            }
+            if (subject->currentStateHash() != reference->currentStateHash() ||
+                subject->normalizedTime() != reference->normalizedTime())
+                firstMismatch = frame;
+        }
+        EXPECT_TRUE(waitedBeforeTheEvent);
+        EXPECT_EQ(-1, firstMismatch);
+        EXPECT_EQ(Animator::NameToHash(c.finalState), subject->currentStateHash());
+    }
+}
+
+// Destroying a waiting animator moves the records of those after it: they must go on, and wake, as
+// their own.
+TEST(SimAnimatorPhase, WaitingAnimatorsAfterADestroyedOneKeepTheirOwnTime)
+{
+    simtest::SimApp app;
+    const auto controller = SimWaitingController();
+    ASSERT_NE(nullptr, controller);
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 4; ++i) {
+        animators.push_back(GameObject::Create(fmt::format("Unit{}", i))->AddComponent<Animator>());
+        animators.back()->SetController(controller);
+    }
+    const AnimatorSystem& system = AnimatorSystem::Of(*app.app);
+    // Staggered speeds, so that each record's time is its own.
+    for (int i = 0; i < 4; ++i) animators[static_cast<size_t>(i)]->SetSpeed(0.25f * static_cast<float>(i + 1));
+    app->Step(0.0f);
+    app->Step(0.1f);
+    ASSERT_EQ(4, system.waitingAnimatorCount());
+    Destroy(animators[1]->gameObject());
+    app->Step(0.1f);
+    app->Step(0.1f);
+    EXPECT_EQ(3, system.animatorCount());
+    EXPECT_EQ(3, system.waitingAnimatorCount());
+    // 0.3 s at 0.25 x speed index, in a 0.5 s state.
+    EXPECT_NEAR(0.15f, animators[0]->normalizedTime(), 1e-5f);
+    EXPECT_NEAR(0.45f, animators[2]->normalizedTime(), 1e-5f);
+    EXPECT_NEAR(0.6f, animators[3]->normalizedTime(), 1e-5f);
+    // Waking the last one takes back its own time, not the record it had before the move.
+    animators[3]->SetBool("Go", true);
+    EXPECT_NEAR(0.6f, animators[3]->normalizedTime(), 1e-5f);
+    app->Step(0.1f); // 0.8 of the state: past the bool transition's exit time
+    EXPECT_EQ(Animator::NameToHash("Late"), animators[3]->currentStateHash());
+    EXPECT_EQ(Animator::NameToHash("Wait"), animators[2]->currentStateHash());
+    EXPECT_NEAR(0.6f, animators[2]->normalizedTime(), 1e-5f);
 }
