@@ -15,6 +15,7 @@
 #include "ui/mainmenu/FireMainMenu.h"
 #include "ui/FireMenu.h"
 #include "ui/firestation/FireStationMenuController.h"
+#include "ui/framework/KeptLookup.h"
 #include "ui/cards/GachaPrizesMenuController.h"
 #include "ui/laboratory/LaboratoryMenuController.h"
 #include "ui/prestige/PrestigeMenuController.h"
@@ -35,7 +36,6 @@
 
 #include <array>
 #include <algorithm>
-#include <cstdint>
 
 namespace ui {
 
@@ -285,29 +285,9 @@ void FireUISystem::DisposeInternal()
 
 namespace {
 
-// An object found through its handle, kept as long as no object has been deleted since: the bar and
-// the flow host are ticked every frame, and their lookups were a good part of a steady tick.
-template <class T>
-struct FireUiResolved {
-    platform::engine::Handle<T> handle;
-    T* object = nullptr;
-    std::uint64_t epoch = ~std::uint64_t{0};
-
-    T* Get(const platform::engine::Handle<T>& of)
-    {
-        const std::uint64_t now = platform::engine::Object::DeletionEpoch();
-        if (of != handle || now != epoch) {
-            handle = of;
-            object = of.get();
-            epoch = now;
-        }
-        return object;
-    }
-};
-
-// Main thread only, like the objects.
-FireUiResolved<FireHeader> g_fireUiHeader;
-FireUiResolved<kernel::Fsm> g_fireUiFlowHost;
+// The bar and the flow host are ticked every frame; their lookups were a good part of a steady tick.
+KeptLookup<FireHeader> g_fireUiHeader;
+KeptLookup<kernel::Fsm> g_fireUiFlowHost;
 
 } // namespace
 

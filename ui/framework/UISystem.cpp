@@ -8,6 +8,7 @@
 #include "platform/engine/LogParts.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/framework/FilteredInputModule.h"
+#include "ui/framework/KeptLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -27,25 +28,6 @@ namespace {
 
 Sequence EmptySequence() { return platform::tween::TweenManager::Current().NewSequence(); }
 
-// A menu found through its handle, kept as long as no object has been deleted since: the main and top
-// menus are ticked every frame, and their lookups were most of what a steady tick cost.
-struct UiSystemResolvedMenu {
-    Handle<Menu> handle;
-    Menu* menu = nullptr;
-    std::uint64_t epoch = ~std::uint64_t{0};
-
-    Menu* Get(const Handle<Menu>& of)
-    {
-        const std::uint64_t now = platform::engine::Object::DeletionEpoch();
-        if (of != handle || now != epoch) {
-            handle = of;
-            menu = of.get();
-            epoch = now;
-        }
-        return menu;
-    }
-};
-
 // The stack last found holding no destroyed menu, the deletion epoch then and the application's input
 // it read. Menus enter the stack alive, so until some object is deleted none of them can have died and
 // the tick needs no scan; and the stack's objects go with their application, so its input lives too.
@@ -55,9 +37,10 @@ struct UiSystemCleanStack {
     const platform::engine::Input* input = nullptr;
 };
 
+// The main and top menus are ticked every frame: their lookups were most of what a steady tick cost.
+KeptLookup<Menu> g_uiSystemMainMenu;
+KeptLookup<Menu> g_uiSystemTopMenu;
 // Main thread only, like the objects. Several stacks ticked in turn just scan and look up again.
-UiSystemResolvedMenu g_uiSystemMainMenu;
-UiSystemResolvedMenu g_uiSystemTopMenu;
 UiSystemCleanStack g_uiSystemCleanStack;
 
 std::string VectorText(glm::vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }

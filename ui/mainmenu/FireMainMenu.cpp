@@ -17,10 +17,10 @@
 #include "server/login/IAuthenticationSystem.h"
 #include "ui/FireUISystem.h"
 #include "ui/alerts/IAlert.h"
+#include "ui/framework/KeptLookup.h"
 #include "ui/framework/UIAnimations.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace ui {
 
@@ -203,31 +203,17 @@ double FireMainMenu::PrestigeThreshold()
 
 namespace {
 
-// The prestige button's object, kept while no object has been deleted since: the check below runs
-// every frame, and finding the button again was most of what it cost. A component never changes
-// object, so only a deletion can make the kept pointer wrong.
-struct FireMainMenuPrestigeButton {
-    platform::engine::Handle<ButtonBase> handle;
-    platform::engine::GameObject* object = nullptr;
-    std::uint64_t epoch = ~std::uint64_t{0};
-};
-
-// Main thread only, like the objects.
-FireMainMenuPrestigeButton g_fireMainMenuPrestigeButton;
+// The check below runs every frame, and finding the button again was most of what it cost.
+KeptLookup<ButtonBase> g_fireMainMenuPrestigeButton;
 
 } // namespace
 
 void FireMainMenu::CheckPrestigeAndLabButtons()
 {
     if (!_isInitialized || _prestigeButton.IsNull()) return;
-    FireMainMenuPrestigeButton& kept = g_fireMainMenuPrestigeButton;
-    const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (kept.handle != _prestigeButton || kept.epoch != epoch) {
-        ButtonBase* prestige = _prestigeButton.get();
-        kept = {_prestigeButton, prestige ? prestige->gameObject() : nullptr, epoch};
-    }
-    platform::engine::GameObject* object = kept.object;
-    if (!object) return;
+    ButtonBase* prestige = g_fireMainMenuPrestigeButton.Get(_prestigeButton);
+    if (!prestige) return;
+    platform::engine::GameObject* object = prestige->gameObject();
     // The services' part stays out of line: without them the progress is 0.
     const bool show = !_prestigeService && !_currenciesService ? 0.0 >= PRESTIGE_PROGRESS_TO_SHOW
                                                                : [this]() __attribute__((noinline)) {
