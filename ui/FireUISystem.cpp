@@ -168,10 +168,18 @@ Menu* FireUISystem::NextMenuInStack() const
     return stack.size() < 2 ? nullptr : stack[stack.size() - 2];
 }
 
+namespace {
+
+// The bar and the flow host are ticked every frame; their lookups were a good part of a steady tick.
+KeptLookup<FireHeader> g_fireUiHeader;
+KeptLookup<kernel::Fsm> g_fireUiFlowHost;
+
+} // namespace
+
 kernel::IFsm* FireUISystem::UiFlow() const
 {
     if (_flowOverride) return _flowOverride;
-    kernel::Fsm* host = uiFlow.get();
+    kernel::Fsm* host = g_fireUiFlowHost.Get(uiFlow);
     return host && _flowReady ? host : nullptr;
 }
 
@@ -283,21 +291,10 @@ void FireUISystem::DisposeInternal()
     for (MenuControllerBase* c : PopupControllers()) c->Dispose();
 }
 
-namespace {
-
-// The bar and the flow host are ticked every frame; their lookups were a good part of a steady tick.
-KeptLookup<FireHeader> g_fireUiHeader;
-KeptLookup<kernel::Fsm> g_fireUiFlowHost;
-
-} // namespace
-
 void FireUISystem::TickInternal(float deltaTime)
 {
     if (FireHeader* header = g_fireUiHeader.Get(_header)) header->Tick(deltaTime);
-    // As UiFlow() answers it, with the host's lookup kept; the host's own tick runs in line, so an idle
-    // flow costs a check of its counters.
-    if (kernel::IFsm* flow = _flowOverride) flow->Tick(deltaTime);
-    else if (kernel::Fsm* host = g_fireUiFlowHost.Get(uiFlow); host && _flowReady) host->Tick(deltaTime);
+    if (kernel::IFsm* flow = UiFlow()) flow->Tick(deltaTime);
 }
 
 namespace {

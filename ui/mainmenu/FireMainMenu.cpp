@@ -214,19 +214,20 @@ void FireMainMenu::CheckPrestigeAndLabButtons()
     ButtonBase* prestige = g_fireMainMenuPrestigeButton.Get(_prestigeButton);
     if (!prestige) return;
     platform::engine::GameObject* object = prestige->gameObject();
-    // The services' part stays out of line: without them the progress is 0.
-    const bool show = !_prestigeService && !_currenciesService ? 0.0 >= PRESTIGE_PROGRESS_TO_SHOW
-                                                               : [this]() __attribute__((noinline)) {
-        double progress = 0.0;
-        if (_prestigeService) {
-            const double threshold = PrestigeThreshold();
-            // A requirement of 0 (or none) means the level is already reached.
-            progress = threshold > 0.0 ? _prestigeService->GetProgressValue() / threshold : 1.0;
-            progress = std::clamp(progress, 0.0, 1.0);
-        }
-        const auto tech = _currenciesService ? _currenciesService->Tech() : nullptr;
-        return (tech && tech->GetLifeTimeAmount() > 0.0) || progress >= PRESTIGE_PROGRESS_TO_SHOW;
-    }();
+    // Without the services the progress is 0; their part stays out of line.
+    bool show = 0.0 >= PRESTIGE_PROGRESS_TO_SHOW;
+    if (_prestigeService || _currenciesService)
+        show = [this]() __attribute__((noinline)) {
+            double progress = 0.0;
+            if (_prestigeService) {
+                const double threshold = PrestigeThreshold();
+                // A requirement of 0 (or none) means the level is already reached.
+                progress = threshold > 0.0 ? _prestigeService->GetProgressValue() / threshold : 1.0;
+                progress = std::clamp(progress, 0.0, 1.0);
+            }
+            const auto tech = _currenciesService ? _currenciesService->Tech() : nullptr;
+            return (tech && tech->GetLifeTimeAmount() > 0.0) || progress >= PRESTIGE_PROGRESS_TO_SHOW;
+        }();
     if (object->activeSelf() == show) return;
     object->SetActive(show);
     if (ButtonBase* lab = _labButton.get()) lab->gameObject()->SetActive(show);
