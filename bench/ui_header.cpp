@@ -323,9 +323,11 @@ void BM_InterfaceSteadyFrame_BesideBareFrame(benchmark::State& state)
         allocations += bench::Allocations() - before;
     };
     auto bare = [&] { app.Step(kStep); };
-    bench::SideBySide(state, subject, bare);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    // A frame here is a few hundred nanoseconds, so eight are timed together (see SideBySide).
+    constexpr int kFramesPerSample = 8;
+    bench::SideBySide(state, subject, bare, kFramesPerSample);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()) * kFramesPerSample);
     if (allocations != 0) state.SkipWithError("a steady frame of the interface allocated on the heap");
     root.Dispose();
     app.Quit();

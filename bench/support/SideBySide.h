@@ -19,23 +19,27 @@ inline double Median(std::vector<double>& v)
     return v[v.size() / 2];
 }
 
+// `framesPerSample` runs each side that many times inside one timing. The machine's clock can step
+// by 10 ns or more, which is a few percent of a sub-microsecond frame; timing several frames together
+// keeps the medians (reported per frame) from snapping to those steps.
 template <class Subject, class Baseline>
-void SideBySide(benchmark::State& state, Subject&& subject, Baseline&& baseline)
+void SideBySide(benchmark::State& state, Subject&& subject, Baseline&& baseline, int framesPerSample = 1)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<double> a;
     std::vector<double> b;
     a.reserve(1 << 16);
     b.reserve(1 << 16);
+    const int frames = std::max(1, framesPerSample);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        subject();
+        for (int i = 0; i < frames; ++i) subject();
         const auto t1 = Clock::now();
-        baseline();
+        for (int i = 0; i < frames; ++i) baseline();
         const auto t2 = Clock::now();
         if (a.size() < a.capacity()) {
-            a.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            b.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            a.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / frames);
+            b.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / frames);
         }
     }
     const double ma = Median(a);

@@ -4,24 +4,29 @@
 #include "platform/engine/Object.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace ui {
 
 // What a handle resolves to, kept as long as no object has been deleted since. A handle's answer can
 // only change at a deletion, so an interface ticked every frame asks the slot table once per deletion,
 // not once per frame. Main thread only, like the objects.
-template <class T>
+// `Kept` may be something reached from the object (its game object, say) when the caller wants that and
+// not the object; `project` makes it, and must give an answer that also changes only at a deletion.
+template <class T, class Kept = T>
 struct KeptLookup {
     platform::engine::Handle<T> handle;
-    T* object = nullptr;
+    Kept* object = nullptr;
     std::uint64_t epoch = ~std::uint64_t{0};
 
-    T* Get(const platform::engine::Handle<T>& of)
+    template <class Project = std::identity>
+    Kept* Get(const platform::engine::Handle<T>& of, Project project = {})
     {
         const std::uint64_t now = platform::engine::Object::DeletionEpoch();
         if (of != handle || now != epoch) {
             handle = of;
-            object = of.get();
+            T* found = of.get();
+            object = found ? project(found) : nullptr;
             epoch = now;
         }
         return object;

@@ -203,17 +203,18 @@ double FireMainMenu::PrestigeThreshold()
 
 namespace {
 
-// The check below runs every frame, and finding the button again was most of what it cost.
-KeptLookup<ButtonBase> g_fireMainMenuPrestigeButton;
+// The check below runs every frame. Finding the button again, then reading its object off the button's
+// cold line, was most of what it cost; a component keeps its object for life, so both change only at a deletion.
+KeptLookup<ButtonBase, platform::engine::GameObject> g_fireMainMenuPrestigeObject;
 
 } // namespace
 
 void FireMainMenu::CheckPrestigeAndLabButtons()
 {
     if (!_isInitialized || _prestigeButton.IsNull()) return;
-    ButtonBase* prestige = g_fireMainMenuPrestigeButton.Get(_prestigeButton);
-    if (!prestige) return;
-    platform::engine::GameObject* object = prestige->gameObject();
+    platform::engine::GameObject* object =
+        g_fireMainMenuPrestigeObject.Get(_prestigeButton, [](ButtonBase* button) { return button->gameObject(); });
+    if (!object) return;
     // Without the services the progress is 0; their part stays out of line.
     bool show = 0.0 >= PRESTIGE_PROGRESS_TO_SHOW;
     if (_prestigeService || _currenciesService)

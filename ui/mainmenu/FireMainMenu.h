@@ -57,8 +57,6 @@ public:
           _labButton(other._labButton),
           _workshopButton(other._workshopButton),
           _cardsButton(other._cardsButton),
-          _videoProfitsButton(other._videoProfitsButton),
-          _prestigeButton(other._prestigeButton),
           _questsButton(other._questsButton),
           _gameServiceButton(other._gameServiceButton),
           _settingsButton(other._settingsButton),
@@ -66,11 +64,13 @@ public:
           _gameServiceConnectedMaterial(other._gameServiceConnectedMaterial),
           _gameServiceDisconnectedMaterial(other._gameServiceDisconnectedMaterial),
           _questCompletedWidget(other._questCompletedWidget),
-          _timedBonusWidgetsController(other._timedBonusWidgetsController),
           _recommendedQuestWidget(other._recommendedQuestWidget),
           _fireFeedback(other._fireFeedback),
           _mainStationButtonWidget(other._mainStationButtonWidget),
-          _mapButton(other._mapButton)
+          _mapButton(other._mapButton),
+          _videoProfitsButton(other._videoProfitsButton),
+          _timedBonusWidgetsController(other._timedBonusWidgetsController),
+          _prestigeButton(other._prestigeButton)
     {
     }
 
@@ -125,8 +125,6 @@ public:
     platform::engine::Handle<ButtonBase> _labButton;
     platform::engine::Handle<ButtonBase> _workshopButton;
     platform::engine::Handle<ButtonBase> _cardsButton;
-    platform::engine::Handle<VideoProfitsButtonWidget> _videoProfitsButton;
-    platform::engine::Handle<ButtonBase> _prestigeButton;
     platform::engine::Handle<ButtonBase> _questsButton;
     platform::engine::Handle<ButtonBase> _gameServiceButton;
     platform::engine::Handle<ButtonBase> _settingsButton;
@@ -134,12 +132,15 @@ public:
     std::string _gameServiceConnectedMaterial;
     std::string _gameServiceDisconnectedMaterial;
     platform::engine::Handle<QuestCompletedWidget> _questCompletedWidget;
-    platform::engine::Handle<TimedBonusWidgetsController> _timedBonusWidgetsController;
     platform::engine::Handle<RecommendedQuestWidget> _recommendedQuestWidget;
     platform::engine::Handle<platform::ui::CanvasGroup> _fireFeedback;
     platform::engine::Handle<FirestationButtonWidget> _mainStationButtonWidget;
     // Opens the districts screen; the districts badge sits on it.
     platform::engine::Handle<ButtonBase> _mapButton;
+    // Read by every frame's tick, so they sit together and next to the private state that tick reads.
+    platform::engine::Handle<VideoProfitsButtonWidget> _videoProfitsButton;
+    platform::engine::Handle<TimedBonusWidgetsController> _timedBonusWidgetsController;
+    platform::engine::Handle<ButtonBase> _prestigeButton;
 
 protected:
     void InitializeInternal() override;
@@ -173,16 +174,17 @@ private:
     void RefreshGameServiceStatus();
     double PrestigeThreshold();
 
-    std::shared_ptr<server::IAuthenticationSystem> _authenticationSystem;
-    std::shared_ptr<meta::FireQuestSystem> _fireQuestSystem;
+    // The tick's own state first, beside the handles it reads.
+    bool _alertsDirty = false;
+    bool _isInitialized = false;
     std::shared_ptr<game::currencies::ICurrenciesService> _currenciesService;
     std::shared_ptr<game::IPrestigeService> _prestigeService;
+    std::shared_ptr<server::IAuthenticationSystem> _authenticationSystem;
+    std::shared_ptr<meta::FireQuestSystem> _fireQuestSystem;
 
     std::vector<IAlert*> _alerts;
     std::vector<Binding> _bindings;
     platform::engine::Event<>::Id _gameServiceClick = 0;
-    bool _alertsDirty = false;
-    bool _isInitialized = false;
     int _alertRecomputations = 0;
     // The requirement of the next prestige level, asked of the service once per level: the check runs
     // every frame and the lookup builds ids.
