@@ -76,6 +76,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // The same until `done` holds, for at most `seconds` of game time: a busy machine can take longer
+    // than any fixed wait to answer a link call.
+    template <class Done>
+    void RunUntil(Done done, float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f) && !done(); ++i) {
+            game->app->Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     std::string Screen() { return Block(platform::ui::DumpVisibleTree(), "SettingsMenu"); }
     std::string Popup() { return Block(platform::ui::DumpVisibleTree(), "BinaryChoicePopup"); }
     void OpenSettings()
@@ -173,10 +183,12 @@ TEST_F(SettingsScenario, ANewAccountIsLinkedAndEitherAnswerRestartsTheGame)
         Turn("GameServiceToggle");
         service->SetAccountId(account);
         Turn("GameServiceToggle");
-        Run(1.5f);
+        const std::string linked = "text=\"" + Text("UI_SETTINGS_SUCCESS_LINKED_MESSAGE") + "\"";
+        RunUntil([&] { return Popup().find(linked) != std::string::npos; }, 30.0f);
+        Run(1.0f);
         EXPECT_EQ(updates, updatesBefore + 1);
         const std::string popup = Popup();
-        ASSERT_NE(popup.find("text=\"" + Text("UI_SETTINGS_SUCCESS_LINKED_MESSAGE") + "\""), std::string::npos) << popup;
+        ASSERT_NE(popup.find(linked), std::string::npos) << popup;
         EXPECT_EQ(localserver::UserStore::LinkedUser(Server().Db(), Network(), account), user);
 
         auto before = c;
