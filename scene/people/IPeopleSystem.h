@@ -54,6 +54,14 @@ public:
     virtual void Tick(float deltaTime) = 0;
     virtual void BindView(IPersonView* view) = 0;
     virtual void UnbindView() = 0;
+
+    // The machine host whose step is all that Tick does while it is bound, else null (no view, a view
+    // that does more, or a controller with frame work of its own). The people system steps such a
+    // host itself, sparing every walking person a call a frame.
+    kernel::Fsm* TickOnlyHost() const { return _tickOnlyHost; }
+
+protected:
+    kernel::Fsm* _tickOnlyHost = nullptr;
 };
 
 // Everyone who walks the city. Ids from 0, never reused while the system lives.

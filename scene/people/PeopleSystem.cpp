@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kernel/assertions/Debug.h"
+#include "kernel/fsm/Fsm.h"
 #include "platform/di/Container.h"
 
 namespace scene {
@@ -38,8 +39,12 @@ void PeopleSystem::Tick(float deltaTime)
     // the entries present at its start, and removals only clear their entry until it ends.
     _ticking = true;
     const size_t count = _people.size();
-    for (size_t i = 0; i < count; ++i)
-        if (IPersonController* person = _people[i].person.get()) person->Tick(deltaTime);
+    for (size_t i = 0; i < count; ++i) {
+        IPersonController* person = _people[i].person.get();
+        if (!person) continue;
+        if (kernel::Fsm* host = person->TickOnlyHost()) host->Tick(deltaTime);
+        else person->Tick(deltaTime);
+    }
     _ticking = false;
     if (!_removedWhileTicking.empty()) {
         std::erase_if(_people, [](const Entry& e) { return !e.person; });

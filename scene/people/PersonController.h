@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 #include "kernel/fsm/Fsm.h"
 #include "kernel/fsm/IFsm.h"
@@ -65,9 +66,13 @@ public:
     {
         _view = view;
         _viewHost = nullptr;
+        _tickOnlyHost = nullptr;
         if (!_view) return;
         _view->Initialize(model->id());
         _viewHost = _view->TickHost();
+        // This class's TickInternal does nothing; a derived class may give it work, so only an object
+        // of exactly this class is known to tick its view alone.
+        if (typeid(*this) == typeid(PersonController)) _tickOnlyHost = _viewHost;
         if (kernel::IFsm* fsm = _view->Fsm()) fsm->SetInt("DistrictIndex", model->districtIndex);
         BindViewInternal(view);
     }
@@ -78,6 +83,7 @@ public:
         _view->Dispose();
         _view = nullptr;
         _viewHost = nullptr;
+        _tickOnlyHost = nullptr;
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "scene/units/WorkerController.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "kernel/assertions/Debug.h"
 #include "kernel/fsm/IFsm.h"
@@ -116,6 +117,9 @@ void WorkerController::BindView(IPersonView* view)
         return;
     }
     PersonController<WorkerModel>::BindView(view);
+    // A crew member has no frame work of its own (its TickInternal is the person's), so its system
+    // may step its view's host directly; a class derived from it may add some.
+    if (typeid(*this) == typeid(WorkerController)) _tickOnlyHost = _viewHost;
 }
 
 void WorkerController::BindViewInternal(IPersonView* view) { _workerView = dynamic_cast<IWorkerView*>(view); }

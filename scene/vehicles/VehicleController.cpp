@@ -74,13 +74,6 @@ void VehicleController::Dispose()
     Points.reset();
 }
 
-void VehicleController::Tick(float deltaTime)
-{
-    if (_viewHost) _viewHost->Tick(deltaTime);
-    else if (_view) _view->Tick(deltaTime);
-    TickInternal(deltaTime);
-}
-
 void VehicleController::BindView(IVehicleView* view)
 {
     _view = view;

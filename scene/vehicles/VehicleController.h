@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kernel/fsm/Fsm.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "scene/points/PointsSubController.h"
@@ -9,7 +10,6 @@
 #include "scene/vehicles/VehicleModel.h"
 
 namespace kernel {
-class Fsm;
 class IFsm;
 }
 
@@ -32,7 +32,13 @@ public:
 
     void Initialize();
     void Dispose();
-    void Tick(float deltaTime);
+    // In line: the vehicles system calls it for every vehicle every frame.
+    void Tick(float deltaTime)
+    {
+        if (_viewHost) _viewHost->Tick(deltaTime);
+        else if (_view) _view->Tick(deltaTime);
+        TickInternal(deltaTime);
+    }
     virtual void BindView(IVehicleView* view);
     virtual void UnbindView();
 

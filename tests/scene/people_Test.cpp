@@ -11,6 +11,7 @@
 #include "scene/PointsGameInstaller.h"
 #include "scene/people/PeopleModuleInstaller.h"
 #include "scene/people/PersonNavigationSubController.h"
+#include "scene/people/PersonView.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/points/PointView.h"
 #include "scene/units/UnitController.h"
@@ -238,6 +239,47 @@ TEST_F(People, PersonIdsStartAtZeroAreNeverReusedAndCrewViewsComeBackToTheirPool
         if (child->gameObject()->name().rfind("Worker_", 0) == 0) ++visuals;
     EXPECT_EQ(visuals, 1);
     EXPECT_EQ(workers->Workers().size(), 2u);
+}
+
+// A person whose controller has frame work of its own, counted.
+class CountingPerson final : public scene::PersonController<scene::PersonModel> {
+public:
+    using PersonController::PersonController;
+    int frames = 0;
+
+protected:
+    void TickInternal(float) override { ++frames; }
+};
+
+TEST_F(People, ThePeopleTickStepsEveryBoundMachineAndAControllersOwnFrameWork)
+{
+    std::ofstream(std::filesystem::path(graphs.path()) / "Pace.json") << R"({"startState": "Pacing",
+      "variables": [{"name": "ID", "type": "int"}, {"name": "DistrictIndex", "type": "int"}],
+      "states": [{"name": "Pacing", "actions": [{"type": "Wait", "params": {"time": 0.05}}],
+                  "transitions": {"FINISHED": "Done"}},
+                 {"name": "Done"}]})";
+    auto bind = [&](scene::IPersonController& person) {
+        auto* object = GameObject::Create("Pacer");
+        auto* machine = object->AddComponent<platform::fsm::StateMachineComponent>();
+        machine->manualUpdate = true;
+        machine->SetGraph("Pace");
+        object->AddComponent<kernel::Fsm>();
+        auto* view = object->AddComponent<scene::PersonView>();
+        container->InjectGameObject(*object);
+        person.BindView(view);
+    };
+    auto plain = people->Create<scene::PersonController<scene::PersonModel>, scene::PersonModel>();
+    auto counting = people->Create<CountingPerson, scene::PersonModel>();
+    ASSERT_TRUE(plain && counting);
+    bind(*plain);
+    bind(*counting);
+    Step();
+    EXPECT_EQ(StateOf(*plain), "Pacing");
+    const int before = counting->frames;
+    Step(5);
+    EXPECT_EQ(StateOf(*plain), "Done");
+    EXPECT_EQ(StateOf(*counting), "Done");
+    EXPECT_EQ(counting->frames - before, 5);
 }
 
 TEST_F(People, APersonWalksThePeopleRoadsAsTheSearchGivesThem)
