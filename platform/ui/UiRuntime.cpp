@@ -246,7 +246,23 @@ void UiRuntime::MarkMoved(const Transform* t)
 
 void UiRuntime::MarkRectMoved(RectTransform& rect)
 {
-    Canvas* top = TopCanvas(rect.transform());
+    // A move's every step lands here. While the rect still lies under the root canvas it was last laid
+    // out under (a registered one), only the objects above that canvas are looked at for a canvas
+    // further up, not the components of every ancestor of the rect.
+    const Transform* t = rect.transform();
+    Canvas* top = nullptr;
+    for (Canvas* c : canvases_) {
+        if (rect.LaidEntry(c, c->laid().remakes) < 0) continue;
+        const Transform* root = c->transform();
+        const Transform* at = t;
+        while (at && at != root) at = at->parent();
+        if (at) {
+            top = TopCanvas(root->parent());
+            if (!top) top = CanvasOn(*root->gameObject());
+        }
+        break;
+    }
+    if (!top) top = TopCanvas(t);
     if (!top) return;
     Canvas::Laid& laid = top->laid();
     laid.dirty = true;

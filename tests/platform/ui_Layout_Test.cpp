@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Screen.h"
@@ -242,6 +243,41 @@ TEST_F(LayoutTest, APassAfterMovesAloneStillSeesTheHierarchyChangesMadeWithThem)
         Frame();
         EXPECT_TRUE(c.seen()) << c.change;
         EXPECT_FLOAT_EQ(RectTransform::Of(*high).WorldBounds().center().x, 540.0f + x) << c.change;
+    }
+}
+
+// A rect's move is marked on the root canvas it lies under now, also when the canvas it was laid out
+// under last has been left behind or nested since, in the frame of the change or after it.
+TEST_F(LayoutTest, ARectMovedAfterItsCanvasChangedIsLaidOutByTheRootAboveItNow)
+{
+    struct Case {
+        const char* change;
+        bool nest; // the rect's canvas goes under the other one; otherwise the rect itself goes over
+        int framesBetween;
+    };
+    const Case cases[] = {
+        {"re-parented, moved at once", false, 0},
+        {"re-parented, moved a frame later", false, 1},
+        {"its canvas nested, moved at once", true, 0},
+        {"its canvas nested, moved a frame later", true, 1},
+    };
+    for (const Case& c : cases) {
+        auto* from = uitest::MakeCanvas(std::string("From ") + c.change);
+        auto* to = uitest::MakeCanvas(std::string("To ") + c.change);
+        auto* moving = uitest::MakeElement("Moving", from->transform(), {0, 0}, {100, 100});
+        Frame();
+        if (c.nest) from->transform()->SetParent(to->transform(), false);
+        else moving->transform()->SetParent(to->transform(), false);
+        for (int i = 0; i < c.framesBetween; ++i) Frame();
+        RectTransform::Of(*moving).SetAnchoredPosition({120, 40});
+        Frame();
+        EXPECT_TRUE(HasEntry(*to, moving, nullptr)) << c.change;
+        const glm::vec2 center = RectTransform::Of(*moving).WorldBounds().center();
+        EXPECT_FLOAT_EQ(center.x, 540.0f + 120.0f) << c.change;
+        EXPECT_FLOAT_EQ(center.y, 960.0f + 40.0f) << c.change;
+        platform::engine::Destroy(from->gameObject());
+        platform::engine::Destroy(to->gameObject());
+        Frame();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "game/GameSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scene/ICameraService.h"
 #include "tests/ui/framework_Support.h"
@@ -55,30 +57,58 @@ protected:
     void SetUp() override
     {
         FrameworkFixture::SetUp();
+        Build(false);
+    }
+    // The overlay and its parts, with a glint on each title line; with `rects` every part and glint is
+    // laid out from a rect, as in the game's scene (the glints anchored on their lines' left ends).
+    void Build(bool rects)
+    {
         face = std::make_unique<gameuitest::MiniInterface>();
+        particles.clear();
         overlay = face->Menu<ui::DistrictCinematicMenu>("DistrictCinematicMenu");
-        auto part = [this](const char* name, platform::engine::Transform* parent, glm::vec3 place) {
+        // Rects at the middle of their parents' put the pivot at the anchored position.
+        auto lay = [rects](platform::engine::Transform* t, glm::vec3 place, glm::vec2 size, glm::vec2 anchor) {
+            t->SetLocalPosition(place);
+            if (!rects) return;
+            auto& rect = platform::ui::RectTransform::Of(*t->gameObject());
+            rect.SetAnchorMin(anchor);
+            rect.SetAnchorMax(anchor);
+            rect.SetSizeDelta(size);
+            rect.SetAnchoredPosition(anchor == glm::vec2(0.5f) ? glm::vec2(place) : glm::vec2(0.0f));
+        };
+        auto part = [&](const char* name, platform::engine::Transform* parent, glm::vec3 place,
+                        glm::vec2 size = {200, 100}) {
             auto* group = Group(name, parent);
-            group->transform()->SetLocalPosition(place);
+            lay(group->transform(), place, size, glm::vec2(0.5f));
             return group;
         };
         auto* root = overlay->transform();
         overlay->_background = part("Background", root, {});
-        overlay->_content = part("Content", root, {});
+        overlay->_content = part("Content", root, {}, {1080, 1920});
         auto* content = overlay->_content->transform();
         overlay->_topBackground = part("TopBackground", content, {0, 800, 0});
         overlay->_bottomBackground = part("BottomBackground", content, {0, -800, 0});
-        overlay->_titleTab = part("TitleTab", content, {0, 420, 0});
-        overlay->_titleTopLine = part("TitleTopLine", overlay->_titleTab->transform(), {0, 110, 0});
-        overlay->_titleBottomLine = part("TitleBottomLine", overlay->_titleTab->transform(), {0, -110, 0});
+        overlay->_titleTab = part("TitleTab", content, {0, 420, 0}, {1000, 200});
+        overlay->_titleTopLine = part("TitleTopLine", overlay->_titleTab->transform(), {0, 110, 0}, {900, 12});
+        overlay->_titleBottomLine = part("TitleBottomLine", overlay->_titleTab->transform(), {0, -110, 0}, {900, 12});
         overlay->_shieldTab = part("ShieldTab", content, {});
         overlay->_rays = part("Rays", overlay->_shieldTab->transform(), {});
         overlay->_districtNameTab = part("DistrictNameTab", content, {0, -420, 0});
         overlay->_districtName = face->Label("DistrictName", overlay->_districtNameTab->transform());
         for (const char* line : {"TitleTopLine", "TitleBottomLine"}) {
             auto* holder = line[5] == 'T' ? overlay->_titleTopLine->transform() : overlay->_titleBottomLine->transform();
-            particles.push_back(Make<CountingParticle>(std::string(line) + "Particle", holder));
-            overlay->_particles.push_back(particles.back());
+            auto* particle = Make<CountingParticle>(std::string(line) + "Particle", holder);
+            auto* start = platform::engine::GameObject::Create("Start", holder)->transform();
+            auto* target = platform::engine::GameObject::Create("Target", holder)->transform();
+            auto* glint = Make<platform::ui::Image>("Glint", holder);
+            lay(start, {-450, 0, 0}, {1, 1}, {0.0f, 0.5f});
+            lay(target, {450, 0, 0}, {1, 1}, {1.0f, 0.5f});
+            lay(glint->transform(), {-450, 0, 0}, {60, 30}, {0.0f, 0.5f});
+            particle->_uiParticle = glint;
+            particle->_startPosition = start;
+            particle->_targetPosition = target;
+            particles.push_back(particle);
+            overlay->_particles.push_back(particle);
         }
         auto* systemObject = platform::engine::GameObject::Create("GameSystem");
         auto* system = systemObject->AddComponent<game::GameSystem>();
@@ -145,6 +175,34 @@ TEST_F(DistrictOverlay, TheShowTimelineEndsWithFinishedAtTwoAndAHalfSeconds)
     EXPECT_NEAR(X(overlay->_titleTab.get()), 0.0f, 0.01f);
     EXPECT_NEAR(Y(overlay->_districtNameTab.get()), -420.0f, 0.01f);
     EXPECT_EQ(camera->unlocks, 0);
+}
+
+TEST_F(DistrictOverlay, PartsLaidOutFromRectsFlyTheSameCourse)
+{
+    // Per frame of the show: the banner's x, its top line's x, the name tab's y and the top glint's x.
+    const auto course = [this] {
+        face->system->districtCinematicMenuController->ShowMenu();
+        std::vector<glm::vec4> points;
+        for (int frame = 0; frame < 150; ++frame) {
+            app->Step(kFrame);
+            points.emplace_back(X(overlay->_titleTab.get()), X(overlay->_titleTopLine.get()),
+                                Y(overlay->_districtNameTab.get()),
+                                particles[0]->_uiParticle->transform()->localPosition().x);
+        }
+        return points;
+    };
+    const std::vector<glm::vec4> plain = course();
+    Build(true);
+    const std::vector<glm::vec4> laid = course();
+    ASSERT_EQ(laid.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(laid[i][k], plain[i][k], 1e-3f);
+    }
+    EXPECT_GT(laid.front().x, 1000.0f) << "the banner starts off to the right";
+    EXPECT_LT(laid.front().y, -1000.0f) << "and its lines off to the left";
+    EXPECT_NEAR(laid.back().z, -420.0f, 0.5f) << "the name tab comes down to its place";
+    EXPECT_GT(laid.back().w, 400.0f) << "the glint has run most of its line";
 }
 
 TEST_F(DistrictOverlay, TheHideUnlocksTheCameraAtItsEndAndCompletesTheGlints)
