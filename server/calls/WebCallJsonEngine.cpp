@@ -298,14 +298,15 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     co_await platform::engine::WaitUntil(
         [&request, deadline] { return request->isDone() || std::chrono::steady_clock::now() >= deadline; });
 
-    platform::net::HttpResponse response;
-    if (request->isDone()) {
-        response = request->response();
-    } else {
+    // The reply is read where the transport left it: the request stays alive to the routine's end.
+    const bool answered = request->isDone();
+    platform::net::HttpResponse timedOut;
+    if (!answered) {
         request->Cancel();
-        response.networkError = true;
-        response.error = "request timed out";
+        timedOut.networkError = true;
+        timedOut.error = "request timed out";
     }
+    const platform::net::HttpResponse& response = answered ? request->response() : timedOut;
     if (kernel::Debug::IsHeard()) kernel::Debug::Log(fmt::format("#Server# Post send!\n{}", Redact(response.body, response.body)));
 
     if (response.networkError) {
