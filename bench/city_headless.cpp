@@ -5,6 +5,10 @@
 // beside a new game of district 1 alone.
 // The allocations are counted over every frame and apart over the steady frames, those without an
 // event (see FrameEvents): fires arise as they come here, and their frames allocate by nature.
+// The game uploads its save to the built-in server every few game minutes; a steady frame in which such
+// a call is queued, in flight or answered (call_frames) still counts as steady, and what the steady
+// frames without one allocate is shown beside (allocs/steady_frame_without_calls): the call's request body
+// goes to the transport's thread and its reply is read into objects, which takes the heap by nature.
 // The real boot against the built-in server: a shared machine makes the figures noisy, so run it with
 // --benchmark_repetitions and read the medians.
 
@@ -31,6 +35,8 @@
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "server/calls/BuiltinServer.h"
+#include "server/calls/IWebCallEngine.h"
+#include "server/calls/WebCallJsonEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,23 +142,32 @@ void PlayADay(benchmark::State& state, bool midGame)
         events.world = &app->GetWorld();
         if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
             events.music = player->GetComponent<platform::engine::AudioSource>();
+        const auto engine = GameContainer(*app)->TryResolve<server::IWebCallEngine>();
+        const auto* calls = dynamic_cast<const server::WebCallJsonEngine*>(engine.get());
         events.Take();
-        long long steady = 0, eventFrames = 0;
+        long long steady = 0, eventFrames = 0, callFrames = 0, callAllocations = 0;
         const long long allocations = bench::FrameAllocations();
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         for (int i = 0; i < kDayFrames; ++i) {
             const bench::FrameEvents before = events;
             const long long frameStart = bench::FrameAllocations();
+            const bool callBefore = calls && calls->HasPendingCalls();
             bench::TraceBegin();
             app->Step(kFrame);
             const long long made = bench::FrameAllocations() - frameStart;
+            const bool call = callBefore || (calls && calls->HasPendingCalls());
             events.Take();
             bench::TraceEnd(!(events != before));
-            if (events != before)
+            if (events != before) {
                 ++eventFrames;
-            else
+            } else {
                 steady += made;
+                if (call) {
+                    ++callFrames;
+                    callAllocations += made;
+                }
+            }
         }
         state.PauseTiming();
         bench::TraceReport("the frames counted above");
@@ -164,6 +179,10 @@ void PlayADay(benchmark::State& state, bool midGame)
         const double steadyFrames = static_cast<double>(kDayFrames - eventFrames);
         state.counters["allocs/steady_frame"] =
             benchmark::Counter(steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0);
+        state.counters["call_frames"] = benchmark::Counter(static_cast<double>(callFrames));
+        const double quietFrames = steadyFrames - static_cast<double>(callFrames);
+        state.counters["allocs/steady_frame_without_calls"] = benchmark::Counter(
+            quietFrames > 0 ? static_cast<double>(steady - callAllocations) / quietFrames : 0.0);
         // What was played: the bound districts, their built buildings and decoration cars at the end.
         double bound = 0, built = 0, cars = 0;
         if (auto districts = GameContainer(*app) ? GameContainer(*app)->TryResolve<game::districts::IDistrictsSystem>() : nullptr) {

@@ -56,13 +56,31 @@ void LogNode(int hash, std::string_view what)
 
 } // namespace
 
-bool AnimationStateInformer::ListenersKnown(const platform::engine::Animator& animator) const
+bool AnimationStateInformer::ListenersKnown(const platform::engine::Animator& animator)
 {
-    if (_animator != &animator || _deletionEpoch != platform::engine::Object::DeletionEpoch()) return false;
+    if (_animator != &animator) return false;
+    const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (_deletionEpoch != epoch) {
+        if (!SameObjectsAsFound(animator)) return false;
+        _deletionEpoch = epoch;
+        return true;
+    }
     size_t i = 0;
     for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject(), ++i)
         if (i >= _chainSize || _chain[i].object != g || _chain[i].components != g->Components().size()) return false;
     return i == _chainSize;
+}
+
+bool AnimationStateInformer::SameObjectsAsFound(const platform::engine::Animator& animator) const
+{
+    if (_idCount > _ids.size()) return false;
+    size_t i = 0;
+    for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject()) {
+        if (i == _idCount || _ids[i++] != g->GetInstanceID()) return false;
+        for (const auto& c : g->Components())
+            if (i == _idCount || _ids[i++] != (c ? c->GetInstanceID() : 0)) return false;
+    }
+    return i == _idCount;
 }
 
 bool AnimationStateInformer::FindListeners(const platform::engine::Animator& animator)
@@ -70,14 +88,22 @@ bool AnimationStateInformer::FindListeners(const platform::engine::Animator& ani
     _animator = nullptr;
     _chainSize = 0;
     _listenerCount = 0;
+    _idCount = 0;
+    const auto keepId = [this](std::int64_t id) {
+        if (_idCount < _ids.size()) _ids[_idCount] = id;
+        if (_idCount <= _ids.size()) ++_idCount;
+    };
     for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject()) {
         if (_chainSize == _chain.size()) return false;
         _chain[_chainSize++] = {g, g->Components().size()};
-        for (const auto& c : g->Components())
+        keepId(g->GetInstanceID());
+        for (const auto& c : g->Components()) {
+            keepId(c ? c->GetInstanceID() : 0);
             if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) {
                 if (_listenerCount == _listeners.size()) return false;
                 _listeners[_listenerCount++] = listener;
             }
+        }
     }
     _animator = &animator;
     _deletionEpoch = platform::engine::Object::DeletionEpoch();

@@ -35,7 +35,12 @@ private:
         const platform::engine::GameObject* object = nullptr;
         std::size_t components = 0;
     };
-    bool ListenersKnown(const platform::engine::Animator& animator) const;
+    // Objects are destroyed somewhere nearly every frame of a busy city: then the chain is proven
+    // unchanged by the instance ids of its objects and of their components, taken when the listeners
+    // were found (ids are never reused), instead of being searched again.
+    static constexpr std::size_t kIdCapacity = 64;
+    bool ListenersKnown(const platform::engine::Animator& animator);
+    bool SameObjectsAsFound(const platform::engine::Animator& animator) const;
     // False when the chain or its listeners do not fit the inline memory.
     bool FindListeners(const platform::engine::Animator& animator);
     template <class Fn>
@@ -47,6 +52,8 @@ private:
     std::size_t _chainSize = 0;
     std::array<IAnimationStateListener*, kListenerCapacity> _listeners{};
     std::size_t _listenerCount = 0;
+    std::array<std::int64_t, kIdCapacity> _ids{};
+    std::size_t _idCount = 0; // past kIdCapacity: none kept
 };
 
 } // namespace kernel

@@ -2,8 +2,12 @@
 
 #include "platform/engine/Application.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 namespace platform::sdk {
 
@@ -43,15 +47,41 @@ std::string SdkCallLog::FilePath() const
     return (std::filesystem::path(folder) / "sdk" / (_clientName + ".log")).string();
 }
 
+const std::string& SdkCallLog::CurrentFile()
+{
+    // Called under _mutex. The folder is compared in place: a line logged into the same folder as the
+    // last one builds no path.
+    std::lock_guard lock(FolderMutex());
+    const std::string* folder = &FolderOverride();
+    if (folder->empty()) {
+        auto* app = platform::engine::Application::TryCurrent();
+        static const std::string kNone;
+        folder = app == nullptr ? &kNone : &app->Facts().persistentDataPath;
+    }
+    if (*folder != _fileFolder) {
+        _fileFolder = *folder;
+        _file = folder->empty() ? std::string() : (std::filesystem::path(*folder) / "sdk" / (_clientName + ".log")).string();
+    }
+    return _file;
+}
+
 void SdkCallLog::Add(std::string line)
 {
-    const std::string path = FilePath();
     std::lock_guard lock(_mutex);
-    if (!path.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        std::ofstream out(path, std::ios::app);
-        if (out) out << line << '\n';
+    if (const std::string& path = CurrentFile(); !path.empty()) {
+        // Opened for each line, so a folder removed and made again meanwhile gets the line all the same.
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == ENOENT) {
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+            fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        }
+        if (fd >= 0) {
+            char newline = '\n';
+            iovec parts[2] = {{line.data(), line.size()}, {&newline, 1}};
+            [[maybe_unused]] const ssize_t written = ::writev(fd, parts, 2);
+            ::close(fd);
+        }
     }
     _calls.push_back(std::move(line));
 }

@@ -29,9 +29,14 @@ public:
     static std::string Mask(std::string_view secret);
 
 private:
+    // The folder the file was last worked out for, and that file: one line is one append to it.
+    const std::string& CurrentFile();
+
     std::string _clientName;
     mutable std::mutex _mutex;
     std::vector<std::string> _calls;
+    std::string _fileFolder;
+    std::string _file;
 };
 
 } // namespace platform::sdk

@@ -75,8 +75,8 @@ void ReplaceAll(std::string& text, std::string_view value, std::string_view mark
 std::vector<std::string> SessionValuesIn(std::string_view text)
 {
     std::vector<std::string> found;
+    if (text.find("session") == std::string_view::npos) return found;
     std::string copy(text);
-    if (copy.find("session") == std::string::npos) return found;
     Redact(copy, "\\\"", &found);
     Redact(copy, "\"", &found);
     return found;
@@ -85,6 +85,11 @@ std::vector<std::string> SessionValuesIn(std::string_view text)
 std::string RedactSessions(std::string_view text, std::string_view current, std::string_view reply)
 {
     std::string out = RemoveSessionValues(text);
+    // Most replies name no session: then only the current one is looked for.
+    if (text.find("session") == std::string_view::npos && reply.find("session") == std::string_view::npos) {
+        if (!current.empty()) ReplaceAll(out, current, kSessionRedactionMark);
+        return out;
+    }
     std::vector<std::string> values = SessionValuesIn(reply);
     const std::vector<std::string> own = SessionValuesIn(text);
     values.insert(values.end(), own.begin(), own.end());

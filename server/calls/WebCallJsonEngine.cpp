@@ -284,7 +284,9 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     std::string route = call->command();
     if (!route.empty() && route.front() == '/') route.erase(0, 1);
     const std::string base = settings->serverURL();
-    kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(route), Redact(data)));
+    // The debug lines are only captured (by tests): a call nobody listens to builds no redacted copies.
+    if (kernel::Debug::IsHeard())
+        kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(route), Redact(data)));
 
     std::shared_ptr<platform::net::HttpRequest> request =
         _http->PostForm(base + route, {{"data", data}, {"data2", signature}});
@@ -296,15 +298,16 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     co_await platform::engine::WaitUntil(
         [&request, deadline] { return request->isDone() || std::chrono::steady_clock::now() >= deadline; });
 
-    platform::net::HttpResponse response;
-    if (request->isDone()) {
-        response = request->response();
-    } else {
+    // The reply is read where the transport left it: the request stays alive to the routine's end.
+    const bool answered = request->isDone();
+    platform::net::HttpResponse timedOut;
+    if (!answered) {
         request->Cancel();
-        response.networkError = true;
-        response.error = "request timed out";
+        timedOut.networkError = true;
+        timedOut.error = "request timed out";
     }
-    kernel::Debug::Log(fmt::format("#Server# Post send!\n{}", Redact(response.body, response.body)));
+    const platform::net::HttpResponse& response = answered ? request->response() : timedOut;
+    if (kernel::Debug::IsHeard()) kernel::Debug::Log(fmt::format("#Server# Post send!\n{}", Redact(response.body, response.body)));
 
     if (response.networkError) {
         call->_leftTries -= 1;

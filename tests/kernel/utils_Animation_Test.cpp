@@ -178,6 +178,39 @@ TEST_F(AnimationUtils, InformerTellsManyListenersNearestFirstAndLogsAnyHash)
     }
 }
 
+// Objects destroyed elsewhere leave the listeners found before; a listener replaced on the chain (one
+// destroyed, another added: as many components as before) is found again.
+TEST_F(AnimationUtils, InformerFollowsItsListenersAcrossDestructions)
+{
+    kernel::AnimationStateInformer informer;
+    platform::engine::AnimatorStateInfo info;
+    info.shortNameHash = 7;
+    std::vector<std::string> others;
+    const auto tell = [&] {
+        lines.clear();
+        others.clear();
+        informer.OnStateEnter(*animator, info);
+    };
+    const std::vector<std::string> both{"Parent enter 7", "Grand enter 7"};
+    tell();
+    EXPECT_EQ(both, lines);
+
+    platform::engine::Destroy(GameObject::Create("Elsewhere"));
+    app->Step(0.0f);
+    tell();
+    EXPECT_EQ(both, lines);
+
+    GameObject* parent = building->GetTransform().parent()->gameObject();
+    const std::size_t components = parent->Components().size();
+    platform::engine::Destroy(parent->GetComponent<StateJournal>());
+    app->Step(0.0f);
+    parent->AddComponent<StateJournal>()->lines = &others;
+    ASSERT_EQ(components, parent->Components().size());
+    tell();
+    EXPECT_EQ(std::vector<std::string>{"Grand enter 7"}, lines);
+    EXPECT_EQ(std::vector<std::string>{"Parent enter 7"}, others);
+}
+
 TEST(AnimationNodes, LookupsTakeTheFirstMatchAndHaveDefaults)
 {
     AnimationNodesNames names;

@@ -38,6 +38,32 @@ TEST(SdkCallLog, MasksSecretsAndWritesAReadableFile)
     std::filesystem::remove_all(folder);
 }
 
+// The file is worked out once per folder: a folder removed under the log, or another folder given,
+// still gets each next line.
+TEST(SdkCallLog, FollowsItsFolderWhenRemovedOrChanged)
+{
+    const auto root = std::filesystem::temp_directory_path() / "sdk_calllog_folders_test";
+    std::filesystem::remove_all(root);
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    SdkCallLog log("Folders");
+    SdkCallLog::SetFolder((root / "a").string());
+    log.Add("one");
+    std::filesystem::remove_all(root / "a");
+    log.Add("two");
+    SdkCallLog::SetFolder((root / "b").string());
+    log.Add("three");
+    SdkCallLog::SetFolder({});
+    EXPECT_EQ(read(root / "a" / "sdk" / "Folders.log"), "two\n");
+    EXPECT_EQ(read(root / "b" / "sdk" / "Folders.log"), "three\n");
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"one", "two", "three"}));
+    std::filesystem::remove_all(root);
+}
+
 TEST(SdkAppAnalytics, DependencyCheckRunsItsContinuationOnAWorkerThread)
 {
     AppAnalyticsClient client;

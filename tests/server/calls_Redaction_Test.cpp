@@ -36,6 +36,9 @@ TEST(CallsRedaction, SessionValuesAreReplacedWhereverTheyAppearAndMessagesAreBou
         {"nothing secret", "nothing secret"},
     };
     for (const Case& c : cases) EXPECT_EQ(server::RedactSessions(c.text, current, reply), c.redacted) << c.text;
+    // With no session named in the text or the reply, the current one is still replaced.
+    EXPECT_EQ(server::RedactSessions("token aaaabbbbccccdddd expired", current, R"({"result":1})"), "token <session> expired");
+    EXPECT_EQ(server::RedactSessions("token aaaabbbbccccdddd expired", "", R"({"result":1})"), "token aaaabbbbccccdddd expired");
     // A cut-off reply's few first characters are no session and stay as they are.
     EXPECT_EQ(server::RedactSessions("the 01 case", "", R"({"session":"01)"), "the 01 case");
     EXPECT_EQ(server::SessionValuesIn(R"({"session":"abc","x":{\"session\":\"def\"}})"),
