@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 
 namespace {
 
@@ -175,36 +176,43 @@ void BM_FrameWithHierarchyEdits(benchmark::State& state)
             taken.Push(g);
         }
     };
-    // The subject's two halves are timed apart as well: the edits themselves, and the frame after
-    // them (which applies their list changes) against the frame without any.
+    // The subject's parts are timed apart as well: the edits themselves, the update lists taking
+    // their changes (which the frame's first walk would do; the fixed-update walk that applies them
+    // here has no entries in this world), and the frame after them against the frame without any.
     using Clock = std::chrono::steady_clock;
     auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
-    std::vector<double> edits, after, plain;
+    std::vector<double> edits, lists, after, plain;
     edits.reserve(1 << 16);
+    lists.reserve(1 << 16);
     after.reserve(1 << 16);
     plain.reserve(1 << 16);
     for (auto _ : state) {
         const auto t0 = Clock::now();
         edit();
         const auto t1 = Clock::now();
-        app.Step(0.016f);
+        World::Current().RunFixedUpdate();
         const auto t2 = Clock::now();
         app.Step(0.016f);
         const auto t3 = Clock::now();
+        app.Step(0.016f);
+        const auto t4 = Clock::now();
         if (edits.size() < edits.capacity()) {
             edits.push_back(us(t0, t1));
-            after.push_back(us(t1, t2));
-            plain.push_back(us(t2, t3));
+            lists.push_back(us(t1, t2));
+            after.push_back(us(t2, t3));
+            plain.push_back(us(t3, t4));
         }
     }
     const double e = bench::Median(edits);
+    const double l = bench::Median(lists);
     const double a = bench::Median(after);
     const double b = bench::Median(plain);
     state.counters["edits_us"] = e;
+    state.counters["lists_us"] = l;
     state.counters["frame_after_us"] = a;
-    state.counters["subject_us"] = e + a;
+    state.counters["subject_us"] = e + l + a;
     state.counters["baseline_us"] = b;
-    state.counters["ratio"] = b > 0.0 ? (e + a) / b : 0.0;
+    state.counters["ratio"] = b > 0.0 ? (e + l + a) / b : 0.0;
 }
 BENCHMARK(BM_FrameWithHierarchyEdits)->Unit(benchmark::kMicrosecond);
 

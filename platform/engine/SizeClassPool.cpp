@@ -20,7 +20,12 @@ void* SizeClassPool::Allocate(std::size_t size)
             free_[cls] = b->next;
             block = reinterpret_cast<std::byte*>(b);
         } else {
-            const std::size_t bytes = (cls + 1) * kGranule;
+            // A block larger than four lines takes whole lines, so an object lies across lines the
+            // same way in every block of its class: the fields a hot loop reads together (a
+            // transform's pose marks, positions and parent) then share one line in each object
+            // instead of straddling two in every other one. At most an eighth more memory.
+            std::size_t bytes = (cls + 1) * kGranule;
+            if (bytes > 4 * kLine) bytes = (bytes + kLine - 1) / kLine * kLine;
             Bump& bump = bump_[cls];
             if (bump.left < bytes) {
                 chunks_.push_back(std::make_unique<std::byte[]>(kChunk + kLine));

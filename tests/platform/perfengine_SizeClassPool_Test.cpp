@@ -63,6 +63,34 @@ TEST(SizeClassPoolTest, OneSizeStaysContiguousWhenOtherSizesAreMadeInBetween)
     for (void* p : large) SizeClassPool::Free(p);
 }
 
+// Objects of more than four lines (a transform) lie across lines the same way in every block of
+// their size, however other sizes are made in between, so the fields a hot loop reads together
+// share a line in each of them; smaller ones keep their tight spacing.
+TEST(SizeClassPoolTest, LargeBlocksStartAtTheSamePlaceInALine)
+{
+    SizeClassPool pool;
+    struct Case {
+        std::size_t size;
+        std::size_t spacing;  // between blocks made one after another
+    };
+    for (const Case c : {Case{264, 320}, Case{300, 320}, Case{400, 448}, Case{100, 128}, Case{80, 96}}) {
+        std::vector<void*> blocks, others;
+        for (int i = 0; i < 40; ++i) {
+            blocks.push_back(pool.Allocate(c.size));
+            others.push_back(pool.Allocate(i % 2 ? 24 : 200));
+        }
+        int adjacent = 0;
+        for (std::size_t i = 1; i < blocks.size(); ++i)
+            if (Address(blocks[i]) - Address(blocks[i - 1]) == c.spacing) ++adjacent;
+        EXPECT_GE(adjacent, 36) << c.size;  // only a chunk boundary may break the run
+        if (c.spacing > 4 * 64) {
+            for (void* p : blocks) EXPECT_EQ(Address(p) % 64, Address(blocks[0]) % 64) << c.size;
+        }
+        for (void* p : blocks) SizeClassPool::Free(p);
+        for (void* p : others) SizeClassPool::Free(p);
+    }
+}
+
 // A released block is handed out again before the pool grows.
 TEST(SizeClassPoolTest, ReleasedBlocksAreReused)
 {
