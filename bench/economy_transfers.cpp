@@ -3,7 +3,8 @@
 // then its transfers through the game's rule: balance speeds, the district workshop's hose or pump
 // bonus, the speed video). Beside it a plain loop over flat arrays does the same speed, rate, clamps and
 // subtractions with the workshop sums worked out beforehand. The heap counter is operator-new calls
-// per frame.
+// per frame made by the frame's thread (and the job workers it waits for): the booted game's server
+// and HTTP threads allocate on their own time, and counted they made the check fail at random.
 // Between the two, the floor of the containers' interface: the same pours made straight through it,
 // one rule call (the prepared form), one add or subtract on the target and one subtract on the
 // source per transfer, each a virtual call that tells the container's views, with no transfer
@@ -167,12 +168,12 @@ void BM_Transfers_100ThroughContainers(benchmark::State& state)
     Containers c = Build(*game.container->Resolve<IResourcesSystem>());
     for (int warm = 0; warm < 10; ++warm)
         for (auto& source : c.sources) source->Tick(kFrame);
-    const long long before = bench::Allocations();
+    const long long before = bench::FrameAllocations();
     for (auto _ : state) {
         for (auto& source : c.sources) source->Tick(kFrame);
         benchmark::ClobberMemory();
     }
-    const long long allocations = bench::Allocations() - before;
+    const long long allocations = bench::FrameAllocations() - before;
     size_t running = 0;
     for (auto& source : c.sources) running += source->Transfer()->TransferCount();
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -204,7 +205,7 @@ void BM_Floor_InterfaceCalls_100Transfers(benchmark::State& state)
     // Measured on their own: the containers' transfers stay idle.
     for (auto& source : c.sources) source->Transfer()->Dispose();
     for (Pair& p : pairs) p.prepared = rule->PrepareTransfer(*p.source, *p.target);
-    const long long before = bench::Allocations();
+    const long long before = bench::FrameAllocations();
     for (auto _ : state) {
         for (Pair& p : pairs) {
             const IResourceContainerTransferService::Transfer t = rule->CalculateTransfer(*p.source, *p.target, p.prepared.get());
@@ -216,7 +217,7 @@ void BM_Floor_InterfaceCalls_100Transfers(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::FrameAllocations() - before) / static_cast<double>(state.iterations());
     for (auto& source : c.sources) source->Dispose();
 }
 BENCHMARK(BM_Floor_InterfaceCalls_100Transfers);
@@ -247,7 +248,7 @@ void BM_Floor_ContainerCallsOnly_100Transfers(benchmark::State& state)
         const auto prepared = rule->PrepareTransfer(*p.source, *p.target);
         p.rule = rule->CalculateTransfer(*p.source, *p.target, prepared.get());
     }
-    const long long before = bench::Allocations();
+    const long long before = bench::FrameAllocations();
     for (auto _ : state) {
         for (Pair& p : pairs) {
             const float amount = std::min(p.rule.speed * kFrame, p.source->Amount());
@@ -258,7 +259,7 @@ void BM_Floor_ContainerCallsOnly_100Transfers(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::FrameAllocations() - before) / static_cast<double>(state.iterations());
     for (auto& source : c.sources) source->Dispose();
 }
 BENCHMARK(BM_Floor_ContainerCallsOnly_100Transfers);
