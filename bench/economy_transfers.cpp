@@ -3,12 +3,14 @@
 // then its transfers through the game's rule: balance speeds, the district workshop's hose or pump
 // bonus, the speed video). Beside it a plain loop over flat arrays does the same speed, rate, clamps and
 // subtractions with the workshop sums worked out beforehand. The heap counter is operator-new calls
-// per frame.
+// per frame made by the frame's thread (and the job workers it waits for): the booted game's server
+// and HTTP threads allocate on their own time, and counted they made the check fail at random.
 // Between the two, the floor of the containers' interface: the same pours made straight through it,
-// one rule call (the prepared form), one add or subtract on the target and one subtract on the
-// source per transfer, each a virtual call that tells the container's views, with no transfer
-// bookkeeping. No container-based tick can do less than these calls. A second floor leaves the rule
-// out (worked out once beforehand): the containers' own calls alone.
+// doing per transfer what the required interfaces make the game do (see FloorPour): one rule call
+// (the prepared form), the cuts, one add or subtract on the target and one subtract on the source,
+// each a virtual call that tells the container's views, the fire's money and the end test, with no
+// transfer list. No container-based tick can do less. A second floor leaves the rule out (worked out
+// once beforehand): the containers' own part alone.
 
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
@@ -167,12 +169,12 @@ void BM_Transfers_100ThroughContainers(benchmark::State& state)
     Containers c = Build(*game.container->Resolve<IResourcesSystem>());
     for (int warm = 0; warm < 10; ++warm)
         for (auto& source : c.sources) source->Tick(kFrame);
-    const long long before = bench::Allocations();
+    const long long before = bench::FrameAllocations();
     for (auto _ : state) {
         for (auto& source : c.sources) source->Tick(kFrame);
         benchmark::ClobberMemory();
     }
-    const long long allocations = bench::Allocations() - before;
+    const long long allocations = bench::FrameAllocations() - before;
     size_t running = 0;
     for (auto& source : c.sources) running += source->Transfer()->TransferCount();
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -183,6 +185,70 @@ void BM_Transfers_100ThroughContainers(benchmark::State& state)
 }
 BENCHMARK(BM_Transfers_100ThroughContainers);
 
+// A floor's transfer: the two containers, what the required interfaces give of them resolved once
+// (their models, where a fire keeps the money a tank's pours earn and the tank's reward per unit),
+// whether it is the first of its source (whose change per second comes before its pours), and the
+// rule, prepared or worked out.
+struct FloorPair {
+    IResourceContainerController* source;
+    IResourceContainerController* target;
+    game::resources::ResourceContainerModel* sourceModel;
+    game::resources::ResourceContainerModel* targetModel;
+    double* earned;
+    const double* reward;
+    bool firstOfSource;
+    std::shared_ptr<const void> prepared;
+    IResourceContainerTransferService::Transfer rule;
+};
+
+// The pairs in the order the game ticks them: each source once, its transfers in the order they
+// started (the tanks into fires, then each deposit's refills).
+std::vector<FloorPair> FloorPairs(const Containers& c, IResourceContainerTransferService& rule)
+{
+    std::vector<FloorPair> pairs;
+    const auto add = [&](WaterContainer& source, IResourceContainerController& target, bool first) {
+        double* earned = target.BaseModel().EarnedMoney();
+        pairs.push_back({&source, &target, &source.BaseModel(), &target.BaseModel(), earned,
+                         earned && source.WaterTransfer() ? &source.WaterTransfer()->RewardPerFire : nullptr, first,
+                         rule.PrepareTransfer(source, target), {}});
+    };
+    for (size_t i = 0; i < kFires; ++i) add(*c.sources[i], *c.targets[i], true);
+    for (size_t s = 0; s < kStations; ++s)
+        for (size_t i = s; i < kRefills; i += kStations) add(*c.sources[kFires + s], *c.targets[kFires + i], i == s);
+    return pairs;
+}
+
+// What the containers' required interfaces make a tick do for one transfer, and no more: the source's
+// change per second before its first pour, the cut to what the source holds and to the target's room
+// (or what it holds), one add or subtract on the target and one subtract on the source (each a
+// virtual call that tells the container's views), the fire's money for what was taken, and the test
+// whether the transfer ends (target full or empty by the rate's sign, or the source empty).
+inline bool FloorPour(const FloorPair& p, IResourceContainerTransferService::Transfer t)
+{
+    if (p.firstOfSource) {
+        const float d = p.sourceModel->DeltaPerSecond;
+        if (d != 0.0f) {
+            const float x = d * kFrame;
+            if (x > 0.0f) p.source->Add(x);
+            else p.source->Substract(-x);
+        }
+    }
+    float amount = std::min(t.speed * kFrame, p.sourceModel->Amount);
+    const game::resources::ResourceContainerModel& target = *p.targetModel;
+    if (t.rate > 0.0f) {
+        const float room = target.Capacity - target.Amount;
+        if (t.rate * amount > room) amount = room / t.rate;
+        p.target->Add(t.rate * amount);
+    } else {
+        if (amount * -t.rate > target.Amount) amount = target.Amount / -t.rate;
+        p.target->Substract(amount * -t.rate);
+    }
+    const float taken = p.source->Substract(amount);
+    if (p.reward) *p.earned += *p.reward * static_cast<double>(taken);
+    return (t.rate > 0.0f && target.Amount >= target.Capacity) || (t.rate < 0.0f && target.Amount <= 0.0f) ||
+           p.sourceModel->Amount <= 0.0f;
+}
+
 void BM_Floor_InterfaceCalls_100Transfers(benchmark::State& state)
 {
     Game& game = TheGame();
@@ -192,38 +258,28 @@ void BM_Floor_InterfaceCalls_100Transfers(benchmark::State& state)
     }
     auto rule = game.container->Resolve<IResourceContainerTransferService>();
     Containers c = Build(*game.container->Resolve<IResourcesSystem>());
-    struct Pair {
-        IResourceContainerController* source;
-        IResourceContainerController* target;
-        std::shared_ptr<const void> prepared;
-    };
-    std::vector<Pair> pairs;
-    for (size_t i = 0; i < kFires; ++i) pairs.push_back({c.sources[i].get(), c.targets[i].get(), nullptr});
-    for (size_t i = 0; i < kRefills; ++i)
-        pairs.push_back({c.sources[kFires + i % kStations].get(), c.targets[kFires + i].get(), nullptr});
+    std::vector<FloorPair> pairs = FloorPairs(c, *rule);
     // Measured on their own: the containers' transfers stay idle.
     for (auto& source : c.sources) source->Transfer()->Dispose();
-    for (Pair& p : pairs) p.prepared = rule->PrepareTransfer(*p.source, *p.target);
-    const long long before = bench::Allocations();
+    std::vector<unsigned char> finished(pairs.size(), 0);
+    const long long before = bench::FrameAllocations();
     for (auto _ : state) {
-        for (Pair& p : pairs) {
-            const IResourceContainerTransferService::Transfer t = rule->CalculateTransfer(*p.source, *p.target, p.prepared.get());
-            const float amount = std::min(t.speed * kFrame, p.source->Amount());
-            if (t.rate > 0.0f) p.target->Add(t.rate * amount);
-            else p.target->Substract(amount * -t.rate);
-            p.source->Substract(amount);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const FloorPair& p = pairs[i];
+            finished[i] = FloorPour(p, rule->CalculateTransfer(*p.source, *p.target, p.prepared.get()));
         }
+        benchmark::DoNotOptimize(finished.data());
         benchmark::ClobberMemory();
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::FrameAllocations() - before) / static_cast<double>(state.iterations());
     for (auto& source : c.sources) source->Dispose();
 }
 BENCHMARK(BM_Floor_InterfaceCalls_100Transfers);
 
 // The floor without the rule: each pair's rule worked out once beforehand, so per transfer only the
-// add or subtract on the target and the subtract on the source remain. What the rule adds on top of
-// the containers' own calls is the difference between the two floors.
+// containers' part remains. What the rule adds on top of the containers' own calls is the difference
+// between the two floors.
 void BM_Floor_ContainerCallsOnly_100Transfers(benchmark::State& state)
 {
     Game& game = TheGame();
@@ -233,32 +289,18 @@ void BM_Floor_ContainerCallsOnly_100Transfers(benchmark::State& state)
     }
     auto rule = game.container->Resolve<IResourceContainerTransferService>();
     Containers c = Build(*game.container->Resolve<IResourcesSystem>());
-    struct Pair {
-        IResourceContainerController* source;
-        IResourceContainerController* target;
-        IResourceContainerTransferService::Transfer rule;
-    };
-    std::vector<Pair> pairs;
-    for (size_t i = 0; i < kFires; ++i) pairs.push_back({c.sources[i].get(), c.targets[i].get(), {}});
-    for (size_t i = 0; i < kRefills; ++i)
-        pairs.push_back({c.sources[kFires + i % kStations].get(), c.targets[kFires + i].get(), {}});
+    std::vector<FloorPair> pairs = FloorPairs(c, *rule);
     for (auto& source : c.sources) source->Transfer()->Dispose();
-    for (Pair& p : pairs) {
-        const auto prepared = rule->PrepareTransfer(*p.source, *p.target);
-        p.rule = rule->CalculateTransfer(*p.source, *p.target, prepared.get());
-    }
-    const long long before = bench::Allocations();
+    for (FloorPair& p : pairs) p.rule = rule->CalculateTransfer(*p.source, *p.target, p.prepared.get());
+    std::vector<unsigned char> finished(pairs.size(), 0);
+    const long long before = bench::FrameAllocations();
     for (auto _ : state) {
-        for (Pair& p : pairs) {
-            const float amount = std::min(p.rule.speed * kFrame, p.source->Amount());
-            if (p.rule.rate > 0.0f) p.target->Add(p.rule.rate * amount);
-            else p.target->Substract(amount * -p.rule.rate);
-            p.source->Substract(amount);
-        }
+        for (size_t i = 0; i < pairs.size(); ++i) finished[i] = FloorPour(pairs[i], pairs[i].rule);
+        benchmark::DoNotOptimize(finished.data());
         benchmark::ClobberMemory();
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::FrameAllocations() - before) / static_cast<double>(state.iterations());
     for (auto& source : c.sources) source->Dispose();
 }
 BENCHMARK(BM_Floor_ContainerCallsOnly_100Transfers);

@@ -64,9 +64,12 @@ ResourceContainerModel& TransferSubController::Model()
     return *_model;
 }
 
-// Defined before the tick, so that the tick, which pours every running transfer, can take it in line.
-float TransferSubController::PourAt(float amount, IResourceContainerController& targetContainer,
-                                    ResourceContainerModel& target, double* earned, float rate)
+// Defined before the tick and taken in line by it: the tick pours every running transfer every frame,
+// and a call per pour costs as much as the pour's own arithmetic.
+[[gnu::always_inline]] inline float TransferSubController::PourAt(float amount,
+                                                                  IResourceContainerController& targetContainer,
+                                                                  ResourceContainerModel& target, double* earned,
+                                                                  float rate)
 {
     amount = std::min(amount, Model().Amount);
     if (rate > 0.0f) {
