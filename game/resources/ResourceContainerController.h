@@ -95,7 +95,8 @@ public:
                 Substract(-x);
             }
         }
-        if (_transfer) _transfer->Tick(deltaTime);
+        // Most containers pour into nothing most frames: they make no call for it.
+        if (_transfer && _transfer->TransferCount() != 0) _transfer->Tick(deltaTime);
     }
 
     void SetCapacity(float value) override

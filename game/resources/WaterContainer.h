@@ -12,7 +12,8 @@ class IResourceContainersPool;
 class IResourceContainerView;
 
 // Water in a station's deposit or a vehicle's tank. Its transfers are a WaterTransferSubController.
-class WaterContainer : public ResourceContainerController<WaterModel> {
+// Final, so the units that tick their tanks every frame reach its calls without a virtual lookup.
+class WaterContainer final : public ResourceContainerController<WaterModel> {
 public:
     using ResourceContainerController<WaterModel>::ResourceContainerController;
 
