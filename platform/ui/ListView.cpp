@@ -338,8 +338,9 @@ int ListSiblingIndexFrom(const platform::engine::Transform& t, size_t& hint)
     const platform::engine::Transform* parent = t.parent();
     if (!parent) return t.GetSiblingIndex();
     const auto& siblings = parent->children();
-    for (size_t n = 0, size = siblings.size(); n < size; ++n) {
-        const size_t j = (hint + n) % size;
+    const size_t size = siblings.size();
+    for (size_t n = 0, j = hint; n < size; ++n, ++j) {
+        if (j >= size) j = 0;
         if (siblings[j] == &t) {
             hint = j + 1;
             return static_cast<int>(j);
