@@ -590,6 +590,11 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
         // The entries were laid out anew in places, and the moved list's indices went with them.
         for (Canvas::Entry& e : entries) {
             const uint8_t up = e.parent < 0 ? 2 : entries[static_cast<size_t>(e.parent)].change;
+            if (up == 1 && !e.moved) {
+                UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
+                e.change = 1;
+                continue;
+            }
             UiPlaceMovedEntry(laid, e, up, rebox, place);
         }
         Box(laid);
