@@ -299,12 +299,17 @@ void ListView::RefreshVisible(bool force, bool asIs)
     if (first > last || view <= 0.0f) first = last = -1;
     // The same rows as last time, every one still shown by a live cell: most frames of a scroll,
     // which only move the content.
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
     if (!force && !parked_ && first == first_ && last == last_ &&
         active_.size() == static_cast<size_t>(first < 0 ? 0 : last - first + 1)) {
+        const bool noneGone = epoch == aliveEpoch_;
         bool same = true;
         for (size_t k = 0; k < active_.size() && same; ++k)
-            same = active_[k].alive() && active_[k].view->dataIndex == first + static_cast<int>(k);
-        if (same) return;
+            same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
+        if (same) {
+            aliveEpoch_ = epoch;
+            return;
+        }
     }
 
     // Cells that left go back to the pool; the rest stay where they are.
@@ -353,6 +358,8 @@ void ListView::RefreshVisible(bool force, bool asIs)
     DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
+    // Every cell kept was alive when taken; that holds only if nothing was destroyed since.
+    aliveEpoch_ = platform::engine::Object::DeletionEpoch() == epoch ? epoch : ~uint64_t{0};
 }
 
 namespace {

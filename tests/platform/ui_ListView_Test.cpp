@@ -257,6 +257,26 @@ TEST_F(ListViewTest, TheRangeFoundFromTheLastOneIsTheRangeAScanOfEveryRowFinds)
     }
 }
 
+// A cell destroyed elsewhere while the list stays within the same rows is seen at the next scroll,
+// and its row is shown by a live cell again.
+TEST_F(ListViewTest, ACellDestroyedElsewhereIsReplacedWithinTheSameRows)
+{
+    Load(std::vector<float>(40, 100.0f));
+    list->SetScrollOffset(10.0f);
+    list->SetScrollOffset(20.0f);
+    auto* gone = dynamic_cast<Component*>(list->ActiveCell(3));
+    ASSERT_NE(gone, nullptr);
+    platform::engine::Destroy(gone->gameObject());
+    Frame();
+    EXPECT_EQ(list->ActiveCell(3), nullptr);
+    list->SetScrollOffset(30.0f);
+    EXPECT_EQ(Visible(), "0..16");
+    auto* now = dynamic_cast<Component*>(list->ActiveCell(3));
+    ASSERT_NE(now, nullptr);
+    EXPECT_TRUE(now->gameObject()->activeSelf());
+    EXPECT_EQ(list->ActiveCellCount(), 17);
+}
+
 TEST_F(ListViewTest, ReloadReturnsToTheStartAndRefreshReachesActiveCells)
 {
     Load(std::vector<float>(100, 100.0f));
