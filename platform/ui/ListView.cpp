@@ -247,6 +247,32 @@ void ListView::Place(const Cell& cell, int dataIndex)
     rect.MarkMoved();
 }
 
+namespace {
+
+// The first index in [0, n) where `pred`, false then true along the list, holds (n when none). A
+// scroll moves the visible range by a row or two, so a few steps from where it was find it without
+// a binary search's reads across the whole list.
+template <class Pred>
+int ListFirstWhere(int n, int hint, Pred pred)
+{
+    int i = std::clamp(hint, 0, n);
+    for (int step = 0; step < 4; ++step) {
+        if (i < n && !pred(i)) ++i;
+        else if (i > 0 && pred(i - 1)) --i;
+        else return i;
+    }
+    int lo = 0;
+    int hi = n;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (pred(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+} // namespace
+
 void ListView::RefreshVisible(bool force, bool asIs)
 {
     if (!loaded_ || !dataSource_) return;
@@ -262,24 +288,28 @@ void ListView::RefreshVisible(bool force, bool asIs)
     lastOffset_ = offset;
     lastView_ = view;
     // Overlap by more than 0: a cell ending exactly at the view's start is out.
-    const auto firstIt = std::upper_bound(starts_.begin(), starts_.end(), offset,
-                                          [&](float o, const float& s) {
-                                              const size_t i = static_cast<size_t>(&s - starts_.data());
-                                              return o < s + sizes_[i];
-                                          });
-    int first = static_cast<int>(firstIt - starts_.begin());
-    int last = static_cast<int>(std::lower_bound(starts_.begin(), starts_.end(), offset + view) - starts_.begin()) - 1;
+    const int count = static_cast<int>(starts_.size());
+    int first = ListFirstWhere(count, first_, [&](int i) {
+        return offset < starts_[static_cast<size_t>(i)] + sizes_[static_cast<size_t>(i)];
+    });
+    const float limit = offset + view;
+    int last = ListFirstWhere(count, last_ + 1, [&](int i) { return !(starts_[static_cast<size_t>(i)] < limit); }) - 1;
     // Zero-length cells never overlap anything.
     while (first <= last && sizes_[static_cast<size_t>(first)] <= 0.0f) ++first;
     if (first > last || view <= 0.0f) first = last = -1;
     // The same rows as last time, every one still shown by a live cell: most frames of a scroll,
     // which only move the content.
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
     if (!force && !parked_ && first == first_ && last == last_ &&
         active_.size() == static_cast<size_t>(first < 0 ? 0 : last - first + 1)) {
+        const bool noneGone = epoch == aliveEpoch_;
         bool same = true;
         for (size_t k = 0; k < active_.size() && same; ++k)
-            same = active_[k].alive() && active_[k].view->dataIndex == first + static_cast<int>(k);
-        if (same) return;
+            same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
+        if (same) {
+            aliveEpoch_ = epoch;
+            return;
+        }
     }
 
     // Cells that left go back to the pool; the rest stay where they are.
@@ -310,7 +340,8 @@ void ListView::RefreshVisible(bool force, bool asIs)
             }
             ListCellView* view = dataSource_->GetCellView(*this, d, d);
             if (!view) continue;
-            Cell cell = CellOf(view);
+            // Mostly the cell just handed out, whose component is known without a cross-cast.
+            Cell cell = !handedOut_.empty() && handedOut_.back().view == view ? handedOut_.back() : CellOf(view);
             if (!cell.alive()) continue;
             recycled_.erase(std::remove_if(recycled_.begin(), recycled_.end(),
                                            [&](const Cell& c) { return c.view == view; }),
@@ -327,6 +358,8 @@ void ListView::RefreshVisible(bool force, bool asIs)
     DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
+    // Every cell kept was alive when taken; that holds only if nothing was destroyed since.
+    aliveEpoch_ = platform::engine::Object::DeletionEpoch() == epoch ? epoch : ~uint64_t{0};
 }
 
 namespace {
@@ -338,8 +371,9 @@ int ListSiblingIndexFrom(const platform::engine::Transform& t, size_t& hint)
     const platform::engine::Transform* parent = t.parent();
     if (!parent) return t.GetSiblingIndex();
     const auto& siblings = parent->children();
-    for (size_t n = 0, size = siblings.size(); n < size; ++n) {
-        const size_t j = (hint + n) % size;
+    const size_t size = siblings.size();
+    for (size_t n = 0, j = hint; n < size; ++n, ++j) {
+        if (j >= size) j = 0;
         if (siblings[j] == &t) {
             hint = j + 1;
             return static_cast<int>(j);
@@ -372,25 +406,20 @@ void ListView::KeepDataOrder()
         else low = k;
     }
     if (forward == 0) return;
+    // A move takes a cell out and puts it in right after the previous cell (or right before the next),
+    // which shifts only siblings between the two places: cells already placed, or cells still out of
+    // order that move anyway. So the indices found above still tell which cells to move.
     if (forward <= backward) {
         int previous = order_[0];
         for (size_t k = 1; k < n; ++k) {
-            platform::engine::Transform* t = active_[k].component.get()->transform();
-            size_t from = static_cast<size_t>(previous) + 1;
-            const int at = ListSiblingIndexFrom(*t, from);
-            // Taken out from before the previous cell, it goes in right after it.
-            if (at < previous) t->SetSiblingIndex(previous);
-            else previous = at;
+            if (order_[k] < previous) active_[k].component.get()->transform()->SetSiblingIndex(previous);
+            else previous = order_[k];
         }
     } else {
         int next = order_[n - 1];
         for (size_t k = n - 1; k-- > 0;) {
-            platform::engine::Transform* t = active_[k].component.get()->transform();
-            size_t from = next > 0 ? static_cast<size_t>(next - 1) : 0;
-            const int at = ListSiblingIndexFrom(*t, from);
-            // Taken out from after the next cell, it goes in right before it.
-            if (at > next) t->SetSiblingIndex(next);
-            else next = at;
+            if (order_[k] > next) active_[k].component.get()->transform()->SetSiblingIndex(next);
+            else next = order_[k];
         }
     }
 }

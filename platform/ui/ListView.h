@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,9 @@ private:
     // Recycled cells handed out while still on, during a refresh.
     std::vector<Cell> handedOut_;
     std::vector<int> order_;
+    // The engine's deletion count when every active cell was last known alive: while it stands, no
+    // cell can have gone, and a frame within the same rows asks no handle.
+    uint64_t aliveEpoch_ = ~uint64_t{0};
     int made_ = 0;
     float lastOffset_ = -1.0f;
     float lastView_ = -1.0f;

@@ -556,6 +556,18 @@ void UiRuntime::Box(Canvas::Laid& laid)
 
 namespace {
 
+// An entry that did not move under a parent that only moved only moves with it: its translation from
+// the parent's, as a full pass works it out (so to the same bits).
+inline void UiFollowParent(Canvas::Entry& e, const Canvas::Entry& p)
+{
+    e.tx = p.a * e.lx + p.c * e.ly + p.tx;
+    e.ty = p.b * e.lx + p.d * e.ly + p.ty;
+    if (e.invertible) {
+        e.itx = -(e.ia * e.tx + e.ic * e.ty);
+        e.ity = -(e.ib * e.tx + e.id * e.ty);
+    }
+}
+
 // Works an entry's geometry out again when it moved or its parent's changed, by the formula a full
 // pass uses (so to the same bits), and tells what changed: 0 nothing, 1 its translation only, 2 more.
 // `up` is the parent's change in this pass; `reboxed` is set when its hit box comes or goes.
@@ -574,13 +586,7 @@ uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, bool
             change = 1;
         if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
     } else if (up == 1) {
-        const Canvas::Entry& p = laid.entries[static_cast<size_t>(e.parent)];
-        e.tx = p.a * e.lx + p.c * e.ly + p.tx;
-        e.ty = p.b * e.lx + p.d * e.ly + p.ty;
-        if (e.invertible) {
-            e.itx = -(e.ia * e.tx + e.ic * e.ty);
-            e.ity = -(e.ib * e.tx + e.id * e.ty);
-        }
+        UiFollowParent(e, laid.entries[static_cast<size_t>(e.parent)]);
         change = 1;
     }
     e.change = change;
@@ -600,6 +606,11 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
         // The entries were laid out anew in places, and the moved list's indices went with them.
         for (Canvas::Entry& e : entries) {
             const uint8_t up = e.parent < 0 ? 2 : entries[static_cast<size_t>(e.parent)].change;
+            if (up == 1 && !e.moved) {
+                UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
+                e.change = 1;
+                continue;
+            }
             UiPlaceMovedEntry(laid, e, up, rebox, place);
         }
         Box(laid);
@@ -619,6 +630,14 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
         for (int i = from + 1; i < end; ++i) {
             Canvas::Entry& e = entries[static_cast<size_t>(i)];
             const uint8_t up = entries[static_cast<size_t>(e.parent)].change;
+            // Most of a scrolled list: entries carried along by a parent that only moved, worked out
+            // here in one tight run rather than one call each.
+            if (up == 1 && !e.moved) [[likely]] {
+                UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
+                e.change = 1;
+                if (e.box >= 0) SetBounds(e, laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)]);
+                continue;
+            }
             if (UiPlaceMovedEntry(laid, e, up, reboxed, place) && e.box >= 0)
                 SetBounds(e, laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)]);
         }
@@ -648,18 +667,21 @@ bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const 
     for (int k = base; k < oldEnd; k = entries[static_cast<size_t>(k)].end) childScratch_.push_back(k);
     entries.resize(static_cast<size_t>(base));
     const auto old = [&](int i) -> Canvas::Entry& { return entryScratch_[static_cast<size_t>(i - base)]; };
-    // Moves old entries [from, to) to the end, their links into the moved run shifted with them.
-    // A rect's entry is checked against the rect whenever it is read, so only the moved ones are told.
+    // Moves old entries [from, to) to the end in one copy, then shifts their links into the moved run
+    // with them (nothing to shift for a run that lands where it was). A rect's entry is checked
+    // against the rect whenever it is read, so only the moved ones are told.
     const auto carry = [&](int from, int to) {
-        const int delta = static_cast<int>(entries.size()) - from;
-        for (int i = from; i < to; ++i) {
-            Canvas::Entry e = old(i);
+        const int at = static_cast<int>(entries.size());
+        const int delta = at - from;
+        entries.insert(entries.end(), entryScratch_.begin() + (from - base), entryScratch_.begin() + (to - base));
+        if (delta == 0) return;
+        for (int i = at, last = at + (to - from); i < last; ++i) {
+            Canvas::Entry& e = entries[static_cast<size_t>(i)];
             if (e.parent >= from) e.parent += delta;
             if (e.groupUp >= from) e.groupUp += delta;
             if (e.maskUp >= from) e.maskUp += delta;
             e.end += delta;
-            if (delta != 0 && e.rect) e.rect->SetLaidEntry(&root, laid.remakes, static_cast<int>(entries.size()));
-            entries.push_back(e);
+            if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
         }
     };
     size_t cursor = 0;
@@ -667,11 +689,13 @@ bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const 
         if (!child->gameObject()->activeInHierarchy()) continue;
         // The old children mostly keep their order, so the search starts after the last one found.
         int found = -1;
-        for (size_t n = 0; n < childScratch_.size() && found < 0; ++n) {
-            const size_t j = (cursor + n) % childScratch_.size();
+        const size_t count = childScratch_.size();
+        for (size_t n = 0, j = cursor; n < count; ++n, ++j) {
+            if (j >= count) j = 0;
             if (old(childScratch_[j]).transform == child) {
                 found = childScratch_[j];
                 cursor = j + 1;
+                break;
             }
         }
         if (found >= 0 && std::find(touched.begin(), touched.end(), found) == touched.end()) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,57 @@ TEST_F(ListViewTest, ContentSizeAndPlacesFollowPaddingSpacingAndMixedSizes)
         list->SetScrollOffset(c.offset);
         EXPECT_EQ(Visible(), c.visible) << "offset " << c.offset;
     }
+}
+
+// The visible range is found from where it was: after a short step or a long jump either way, over
+// rows of mixed and zero sizes, it is the range a scan of every row finds.
+TEST_F(ListViewTest, TheRangeFoundFromTheLastOneIsTheRangeAScanOfEveryRowFinds)
+{
+    std::vector<float> sizes;
+    for (int i = 0; i < 300; ++i) sizes.push_back(i % 7 == 3 ? 0.0f : 40.0f + static_cast<float>((i * 37) % 150));
+    Load(sizes);
+    float total = 0.0f;
+    for (float size : sizes) total += size;
+    const auto scan = [&](float offset) {
+        int first = -1;
+        int last = -1;
+        float start = 0.0f;
+        for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+            const float size = sizes[static_cast<size_t>(i)];
+            if (first < 0 && size > 0.0f && start + size > offset) first = i;
+            if (start < offset + 1600.0f) last = i;
+            start += size;
+        }
+        return std::to_string(first) + ".." + std::to_string(last);
+    };
+    const float steps[] = {37, 1, 1, -37, 60, -1, 400, -1200, 9000, -3, 250, -20000, 100, 5000, 30000, -45, -12000};
+    float offset = 0.0f;
+    for (float step : steps) {
+        offset = std::clamp(offset + step, 0.0f, total - 1600.0f);
+        list->SetScrollOffset(offset);
+        EXPECT_EQ(Visible(), scan(offset)) << "offset " << offset << " after a step of " << step;
+        EXPECT_EQ(list->ActiveCellCount(), list->LastVisible() - list->FirstVisible() + 1) << "offset " << offset;
+    }
+}
+
+// A cell destroyed elsewhere while the list stays within the same rows is seen at the next scroll,
+// and its row is shown by a live cell again.
+TEST_F(ListViewTest, ACellDestroyedElsewhereIsReplacedWithinTheSameRows)
+{
+    Load(std::vector<float>(40, 100.0f));
+    list->SetScrollOffset(10.0f);
+    list->SetScrollOffset(20.0f);
+    auto* gone = dynamic_cast<Component*>(list->ActiveCell(3));
+    ASSERT_NE(gone, nullptr);
+    platform::engine::Destroy(gone->gameObject());
+    Frame();
+    EXPECT_EQ(list->ActiveCell(3), nullptr);
+    list->SetScrollOffset(30.0f);
+    EXPECT_EQ(Visible(), "0..16");
+    auto* now = dynamic_cast<Component*>(list->ActiveCell(3));
+    ASSERT_NE(now, nullptr);
+    EXPECT_TRUE(now->gameObject()->activeSelf());
+    EXPECT_EQ(list->ActiveCellCount(), 17);
 }
 
 TEST_F(ListViewTest, ReloadReturnsToTheStartAndRefreshReachesActiveCells)
