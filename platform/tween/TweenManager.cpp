@@ -568,79 +568,110 @@ std::size_t TweenManager::ActiveCount() const {
 
 // ---- paths ----
 
-Tween TweenManager::Path(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
-                         std::vector<glm::vec3> points, float duration, PathOptions options) {
-    struct PathState {
-        std::vector<glm::vec3> points; // start, then the given points
-        std::vector<double> along;     // path length up to each point
+namespace {
+
+// A path tween's node and everything it reads, in one kept block: a vehicle leaving its parking
+// place starts one, so building it must not go to the heap. The node's callbacks reach the state
+// through a plain pointer, which std::function keeps in place.
+struct TweenManagerPathTween {
+    struct State {
+        detail::NodeVector<glm::vec3> points; // start, then the given points
+        detail::NodeVector<double> along;     // path length up to each point
+        std::vector<glm::vec3> given;
+        std::function<glm::vec3()> getPosition;
+        std::function<void(glm::vec3)> setPosition;
+        PathOptions options;
+        detail::FunctionNode* node = nullptr;
         double total = 0.0;
         int nextWaypoint = 0;
-    };
-    auto state = std::make_shared<PathState>();
-    const bool empty = points.empty();
-    auto node = detail::MakeNode<detail::FunctionNode>(
-        this,
-        [state, getPosition, given = std::move(points)] {
-            state->points.clear();
-            state->along.clear();
-            state->points.push_back(getPosition ? getPosition() : glm::vec3(0.0f));
-            state->points.insert(state->points.end(), given.begin(), given.end());
-            state->along.push_back(0.0);
-            for (std::size_t i = 1; i < state->points.size(); ++i)
-                state->along.push_back(state->along.back() +
-                                       glm::length(glm::dvec3(state->points[i]) - glm::dvec3(state->points[i - 1])));
-            state->total = state->along.back();
-            state->nextWaypoint = 0;
-        },
-        nullptr);
-    detail::FunctionNode* raw = node.get();
-    // Position at a distance along the path; `leg` receives the index of the leg's end point.
-    auto pointAt = [state](double s, std::size_t* leg) {
-        const auto& p = state->points;
-        if (p.size() == 1 || state->total <= 0.0) {
-            if (leg) *leg = 0;
+
+        void ReadStart() {
+            points.clear();
+            along.clear();
+            points.push_back(getPosition ? getPosition() : glm::vec3(0.0f));
+            points.insert(points.end(), given.begin(), given.end());
+            along.push_back(0.0);
+            for (std::size_t i = 1; i < points.size(); ++i)
+                along.push_back(along.back() + glm::length(glm::dvec3(points[i]) - glm::dvec3(points[i - 1])));
+            total = along.back();
+            nextWaypoint = 0;
+        }
+
+        // Position at a distance along the path; `leg` receives the index of the leg's end point.
+        glm::vec3 PointAt(double s, std::size_t* leg) const {
+            const auto& p = points;
+            if (p.size() == 1 || total <= 0.0) {
+                if (leg) *leg = 0;
+                return p.back();
+            }
+            for (std::size_t i = 1; i < p.size(); ++i) {
+                const double a = along[i - 1];
+                const double b = along[i];
+                if (b - a <= 0.0) continue; // zero-length leg
+                if (s <= b || i + 1 == p.size()) {
+                    if (leg) *leg = i;
+                    const double u = std::clamp((s - a) / (b - a), 0.0, 1.0);
+                    return glm::vec3(glm::dvec3(p[i - 1]) + (glm::dvec3(p[i]) - glm::dvec3(p[i - 1])) * u);
+                }
+            }
+            if (leg) *leg = p.size() - 1;
             return p.back();
         }
-        for (std::size_t i = 1; i < p.size(); ++i) {
-            const double a = state->along[i - 1];
-            const double b = state->along[i];
-            if (b - a <= 0.0) continue; // zero-length leg
-            if (s <= b || i + 1 == p.size()) {
-                if (leg) *leg = i;
-                const double u = std::clamp((s - a) / (b - a), 0.0, 1.0);
-                return glm::vec3(glm::dvec3(p[i - 1]) + (glm::dvec3(p[i]) - glm::dvec3(p[i - 1])) * u);
+
+        void Apply(double eased) {
+            if (points.empty()) return;
+            const double s = std::clamp(eased, 0.0, 1.0) * total;
+            std::size_t leg = 0;
+            const glm::vec3 pos = eased >= 1.0 ? points.back() : PointAt(s, &leg);
+            if (setPosition) setPosition(pos);
+            if (options.lookAhead > 0.0f && options.setRotation && total > 0.0) {
+                const double ahead = std::min(total, s + options.lookAhead * total);
+                glm::vec3 dir = PointAt(ahead, nullptr) - pos;
+                if (glm::length(dir) < 1e-6f) {
+                    // At the end: keep facing along the last leg travelled.
+                    std::size_t i = points.size() - 1;
+                    while (i > 0 && along[i] - along[i - 1] <= 0.0) --i;
+                    if (i > 0) dir = points[i] - points[i - 1];
+                }
+                if (options.mode == PathMode::TopDown2D) dir.y = 0.0f;
+                if (glm::length(dir) > 1e-6f)
+                    options.setRotation(
+                        platform::engine::MathUtil::LookRotation(glm::normalize(dir), glm::vec3(0, 1, 0)));
+            }
+            const int last = static_cast<int>(points.size()) - 1;
+            while (nextWaypoint <= last && along[nextWaypoint] <= s + 1e-9) {
+                const int index = nextWaypoint++;
+                if (node->onWaypoint) node->onWaypoint(index);
+                if (node->life == detail::Life::Ended) return;
             }
         }
-        if (leg) *leg = p.size() - 1;
-        return p.back();
     };
-    raw->SetApply([state, raw, pointAt, setPosition, options](double eased) {
-        if (state->points.empty()) return;
-        const double s = std::clamp(eased, 0.0, 1.0) * state->total;
-        std::size_t leg = 0;
-        const glm::vec3 pos = eased >= 1.0 ? state->points.back() : pointAt(s, &leg);
-        if (setPosition) setPosition(pos);
-        if (options.lookAhead > 0.0f && options.setRotation && state->total > 0.0) {
-            const double ahead = std::min(state->total, s + options.lookAhead * state->total);
-            glm::vec3 dir = pointAt(ahead, nullptr) - pos;
-            if (glm::length(dir) < 1e-6f) {
-                // At the end: keep facing along the last leg travelled.
-                std::size_t i = state->points.size() - 1;
-                while (i > 0 && state->along[i] - state->along[i - 1] <= 0.0) --i;
-                if (i > 0) dir = state->points[i] - state->points[i - 1];
-            }
-            if (options.mode == PathMode::TopDown2D) dir.y = 0.0f;
-            if (glm::length(dir) > 1e-6f)
-                options.setRotation(platform::engine::MathUtil::LookRotation(glm::normalize(dir), glm::vec3(0, 1, 0)));
-        }
-        const int last = static_cast<int>(state->points.size()) - 1;
-        while (state->nextWaypoint <= last && state->along[state->nextWaypoint] <= s + 1e-9) {
-            const int index = state->nextWaypoint++;
-            if (raw->onWaypoint) raw->onWaypoint(index);
-            if (raw->life == Life::Ended) return;
-        }
-    });
-    raw->SetResetCycle([state] { state->nextWaypoint = 0; });
+
+    State state; // before the node, whose callbacks point at it
+    detail::FunctionNode node;
+
+    explicit TweenManagerPathTween(TweenManager* manager)
+        : node(manager, [s = &state] { s->ReadStart(); }, [s = &state](double eased) { s->Apply(eased); }) {
+        state.node = &node;
+        node.SetResetCycle([s = &state] { s->nextWaypoint = 0; });
+    }
+};
+
+} // namespace
+
+Tween TweenManager::Path(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
+                         std::vector<glm::vec3> points, float duration, PathOptions options) {
+    auto whole = std::allocate_shared<TweenManagerPathTween>(detail::NodeAllocator<TweenManagerPathTween>{}, this);
+    auto& state = whole->state;
+    const bool empty = points.empty();
+    state.points.reserve(points.size() + 1);
+    state.along.reserve(points.size() + 1);
+    state.given = std::move(points);
+    state.getPosition = std::move(getPosition);
+    state.setPosition = std::move(setPosition);
+    state.options = std::move(options);
+    // The node shares the block's count, so it lives exactly as long as its state.
+    std::shared_ptr<detail::Node> node(whole, &whole->node);
     return Adopt(std::move(node), empty ? 0.0f : duration);
 }
 

@@ -330,7 +330,8 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     canvas.laid().entries.clear();
     canvas.laid().moved.clear();
     canvas.laid().fitted.clear();
-    canvas.laid().blocks.clear();
+    // The blocks keep their lists' storage: a world label switched off and on again (a pooled one
+    // coming back) lays out again without allocating.
     canvas.laid().usedBlocks = 0;
     canvas.laid().structureDirty = true;
     MarkDirty(canvas.transform());

@@ -134,6 +134,28 @@ TEST_F(TweenValues, PathVisitsWaypointsAtConstantSpeed) {
     EXPECT_EQ(pos, glm::vec3(1, 0, 3));
 }
 
+TEST_F(TweenValues, LoopedPathVisitsItsWaypointsEveryCycleAndItsHandleOutlivesIt) {
+    glm::vec3 pos(0.0f);
+    std::vector<int> visited;
+    int cycles = 0;
+    auto t = m.Path([&] { return pos; }, [&](glm::vec3 p) { pos = p; }, {{2, 0, 0}}, 1.0f);
+    t.SetEase(Ease::Linear).SetLoops(2).OnWaypoint([&](int i) { visited.push_back(i); }).OnComplete([&] { ++cycles; });
+    m.Update(0, 0);
+    Run(3, 0.25f);
+    EXPECT_EQ(pos, glm::vec3(1.5f, 0, 0));
+    Run(2, 0.25f);
+    EXPECT_EQ(pos, glm::vec3(0.5f, 0, 0)); // the second cycle runs the same path from the same start
+    Run(8, 0.25f);
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(cycles, 1);
+    EXPECT_EQ(pos, glm::vec3(2, 0, 0));
+    // The manager has let the finished tween go; the handle still answers and changes nothing.
+    Run(2, 0.25f);
+    EXPECT_FALSE(t.IsActive());
+    t.Kill(true);
+    EXPECT_EQ(pos, glm::vec3(2, 0, 0));
+}
+
 TEST_F(TweenValues, PathPointEqualToStartAddsNoLeg) {
     glm::vec3 pos(0.0f);
     m.Path([&] { return pos; }, [&](glm::vec3 p) { pos = p; }, {{0, 0, 0}, {2, 0, 0}}, 2.0f).SetEase(Ease::Linear);

@@ -76,6 +76,30 @@ TEST_F(RaycastTest, ANestedCanvasSortsOnItsOwnOnlyWithOverrideSorting)
               (std::vector<std::string>{"The sorting layer \"Nowhere\" is not in \"sortingLayers\"; it counts as \"Default\"."}));
 }
 
+TEST_F(RaycastTest, ACanvasSwitchedOffAndOnIsHitAsBeforeAndForgetsANestedCanvasThatWentMeanwhile)
+{
+    auto* back = uitest::MakeCanvas("Back", 100);
+    auto* front = uitest::MakeCanvas("Front", 101);
+    FullScreen("FrontPanel", front);
+    auto* popup = uitest::MakeElement("Popup", back->transform(), {0, 0}, {500, 500});
+    auto* nested = popup->AddComponent<platform::ui::Canvas>();
+    nested->sortingOrder = 103;
+    nested->SetOverrideSorting(true);
+    const std::vector<std::string> both{"Popup", "FrontPanel"};
+    EXPECT_EQ(Hits(centre), both);
+    back->gameObject()->SetActive(false);
+    EXPECT_EQ(Hits(centre), (std::vector<std::string>{"FrontPanel"}));
+    back->gameObject()->SetActive(true);
+    EXPECT_EQ(Hits(centre), both);
+
+    back->gameObject()->SetActive(false);
+    platform::engine::Destroy(popup);
+    Frame();
+    back->gameObject()->SetActive(true);
+    FullScreen("BackPanel", back);
+    EXPECT_EQ(Hits(centre), (std::vector<std::string>{"FrontPanel", "BackPanel"}));
+}
+
 TEST_F(RaycastTest, GroupsMasksActivityAndTextDecideWhatIsHit)
 {
     uitest::MakeEventSystem();
