@@ -27,6 +27,23 @@ protected:
     {
         return uitest::MakeElement(name, canvas->transform(), {0, 0}, {1080, 1920});
     }
+    // A full-screen panel on canvas "Front" (101), and on canvas "Back" (100) a "Popup" carrying a nested
+    // canvas at 103, not yet sorting on its own.
+    struct PopupScene {
+        platform::ui::Canvas* back;
+        GameObject* popup;
+        platform::ui::Canvas* nested;
+    };
+    PopupScene PopupBehindFront()
+    {
+        auto* back = uitest::MakeCanvas("Back", 100);
+        auto* front = uitest::MakeCanvas("Front", 101);
+        FullScreen("FrontPanel", front);
+        auto* popup = uitest::MakeElement("Popup", back->transform(), {0, 0}, {500, 500});
+        auto* nested = popup->AddComponent<platform::ui::Canvas>();
+        nested->sortingOrder = 103;
+        return {back, popup, nested};
+    }
     const glm::vec2 centre{540, 960};
     std::vector<RaycastResult> results;
 };
@@ -58,12 +75,7 @@ TEST_F(RaycastTest, CanvasesSortByLayerThenOrderThenLoadAndHierarchyOrder)
 
 TEST_F(RaycastTest, ANestedCanvasSortsOnItsOwnOnlyWithOverrideSorting)
 {
-    auto* back = uitest::MakeCanvas("Back", 100);
-    auto* front = uitest::MakeCanvas("Front", 101);
-    FullScreen("FrontPanel", front);
-    auto* popup = uitest::MakeElement("Popup", back->transform(), {0, 0}, {500, 500});
-    auto* nested = popup->AddComponent<platform::ui::Canvas>();
-    nested->sortingOrder = 103;
+    auto* nested = PopupBehindFront().nested;
     EXPECT_EQ(Hits(centre), (std::vector<std::string>{"FrontPanel", "Popup"})) << "without override it joins 100";
     nested->SetOverrideSorting(true);
     EXPECT_EQ(Hits(centre), (std::vector<std::string>{"Popup", "FrontPanel"})) << "103 on its own";
@@ -78,12 +90,7 @@ TEST_F(RaycastTest, ANestedCanvasSortsOnItsOwnOnlyWithOverrideSorting)
 
 TEST_F(RaycastTest, ACanvasSwitchedOffAndOnIsHitAsBeforeAndForgetsANestedCanvasThatWentMeanwhile)
 {
-    auto* back = uitest::MakeCanvas("Back", 100);
-    auto* front = uitest::MakeCanvas("Front", 101);
-    FullScreen("FrontPanel", front);
-    auto* popup = uitest::MakeElement("Popup", back->transform(), {0, 0}, {500, 500});
-    auto* nested = popup->AddComponent<platform::ui::Canvas>();
-    nested->sortingOrder = 103;
+    const auto [back, popup, nested] = PopupBehindFront();
     nested->SetOverrideSorting(true);
     const std::vector<std::string> both{"Popup", "FrontPanel"};
     EXPECT_EQ(Hits(centre), both);
