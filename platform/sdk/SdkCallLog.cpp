@@ -22,6 +22,20 @@ std::string& FolderOverride()
     static std::string folder;
     return folder;
 }
+// The folder lines go under: the one set, else the application's data folder; empty for none.
+// Called under FolderMutex.
+const std::string& SdkCallLogFolder()
+{
+    const std::string& folder = FolderOverride();
+    if (!folder.empty()) return folder;
+    static const std::string kNone;
+    auto* app = platform::engine::Application::TryCurrent();
+    return app == nullptr ? kNone : app->Facts().persistentDataPath;
+}
+std::string SdkCallLogFileIn(const std::string& folder, const std::string& clientName)
+{
+    return folder.empty() ? std::string() : (std::filesystem::path(folder) / "sdk" / (clientName + ".log")).string();
+}
 } // namespace
 
 SdkCallLog::SdkCallLog(std::string clientName) : _clientName(std::move(clientName)) {}
@@ -34,17 +48,8 @@ void SdkCallLog::SetFolder(std::string folder)
 
 std::string SdkCallLog::FilePath() const
 {
-    std::string folder;
-    {
-        std::lock_guard lock(FolderMutex());
-        folder = FolderOverride();
-    }
-    if (folder.empty()) {
-        auto* app = platform::engine::Application::TryCurrent();
-        if (app == nullptr || app->Facts().persistentDataPath.empty()) return {};
-        folder = app->Facts().persistentDataPath;
-    }
-    return (std::filesystem::path(folder) / "sdk" / (_clientName + ".log")).string();
+    std::lock_guard lock(FolderMutex());
+    return SdkCallLogFileIn(SdkCallLogFolder(), _clientName);
 }
 
 const std::string& SdkCallLog::CurrentFile()
@@ -52,15 +57,10 @@ const std::string& SdkCallLog::CurrentFile()
     // Called under _mutex. The folder is compared in place: a line logged into the same folder as the
     // last one builds no path.
     std::lock_guard lock(FolderMutex());
-    const std::string* folder = &FolderOverride();
-    if (folder->empty()) {
-        auto* app = platform::engine::Application::TryCurrent();
-        static const std::string kNone;
-        folder = app == nullptr ? &kNone : &app->Facts().persistentDataPath;
-    }
-    if (*folder != _fileFolder) {
-        _fileFolder = *folder;
-        _file = folder->empty() ? std::string() : (std::filesystem::path(*folder) / "sdk" / (_clientName + ".log")).string();
+    const std::string& folder = SdkCallLogFolder();
+    if (folder != _fileFolder) {
+        _fileFolder = folder;
+        _file = SdkCallLogFileIn(folder, _clientName);
     }
     return _file;
 }

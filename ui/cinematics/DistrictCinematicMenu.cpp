@@ -12,9 +12,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/WidgetShortcuts.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TypeTest.h"
 #include "scene/ICameraService.h"
+#include "ui/framework/RectMove.h"
 
 namespace ui {
 
@@ -49,19 +48,10 @@ glm::vec3 PlaceOf(const Group& group)
     return t ? t->localPosition() : glm::vec3(0.0f);
 }
 
-// Puts the part at `from` now and moves it back to `place`. A part with a rect moves by its anchored
-// position, which the layout places it from: a write of the transform itself has the rect work its
-// anchor out again, up the whole parent chain, at every step of the move.
+// Puts the part at `from` now and moves it back to `place`.
 platform::tween::Tween MoveFrom(const Group& group, const glm::vec3& from, const glm::vec3& place, float duration)
 {
-    auto* t = TransformOf(group);
-    t->SetLocalPosition(from);
-    auto* rect = platform::ui::FindOn<platform::ui::RectTransform>(*t->gameObject());
-    if (!rect || from.z != place.z) return platform::tween::DoLocalMove(*t, place, duration);
-    // Where the pivot sits at a zero anchored position: the parent's size fixes it for the whole move.
-    const glm::vec2 anchor = rect->LocalPositionFromRect() - rect->anchoredPosition();
-    rect->SetAnchoredPosition(glm::vec2(from) - anchor);
-    return platform::tween::DoAnchorPos(*rect, glm::vec2(place) - anchor, duration);
+    return LocalMoveInPlane(*TransformOf(group), from, place, duration, true);
 }
 
 // Shrinks the part to nothing now and grows it back to its full size.

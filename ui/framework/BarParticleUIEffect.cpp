@@ -4,27 +4,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TypeTest.h"
+#include "ui/framework/RectMove.h"
 
 namespace ui {
-
-namespace {
-
-// The glint's run from the start point (where each run puts it) to `end`. A glint with a rect moves by
-// its anchored position, which the layout places it from: a write of the transform itself has the rect
-// work its anchor out again, up the whole parent chain, at every step of the run.
-platform::tween::Tween BarParticleMove(platform::engine::Transform& glint, const platform::engine::Transform* start,
-                                       const glm::vec3& end, float duration)
-{
-    auto* rect = platform::ui::FindOn<platform::ui::RectTransform>(*glint.gameObject());
-    if (!rect || !start || start->localPosition().z != end.z) return platform::tween::DoLocalMove(glint, end, duration);
-    // Where the pivot sits at a zero anchored position: the bar's size fixes it for every run.
-    const glm::vec2 anchor = rect->LocalPositionFromRect() - rect->anchoredPosition();
-    return platform::tween::DoAnchorPos(*rect, glm::vec2(end) - anchor, duration);
-}
-
-} // namespace
 
 void BarParticleUIEffect::Play()
 {
@@ -49,8 +31,12 @@ void BarParticleUIEffect::Play()
     });
     _sequence.AppendInterval(kPauseSeconds);
     if (particle && target) {
-        _sequence.Append(
-            BarParticleMove(*particle->transform(), start, target->localPosition(), _duration).SetEase(_moveCurve));
+        platform::engine::Transform& glint = *particle->transform();
+        const glm::vec3 end = target->localPosition();
+        // The run's first callback puts the glint at the start point.
+        platform::tween::Tween move = start ? LocalMoveInPlane(glint, start->localPosition(), end, _duration, false)
+                                            : platform::tween::DoLocalMove(glint, end, _duration);
+        _sequence.Append(move.SetEase(_moveCurve));
         const glm::vec4 c = particle->color;
         _sequence.Join(platform::tween::DoColor(*particle, {c.r, c.g, c.b, 1.0f}, _duration).SetEase(_fadeCurve));
     }
