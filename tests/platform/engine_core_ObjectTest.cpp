@@ -361,6 +361,64 @@ TEST_F(ObjectTest, StartedComponentsAnswerActiveAndEnabledExactlyWhileTheirHiera
     EXPECT_EQ(Journal(), (std::vector<std::string>{"A.OnDisable peer=false", "A.OnEnable peer=false"}));
 }
 
+// Counts its updates; has no enable or disable callbacks.
+class ObjectTestQuietUpdater : public Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+// The same, with enable and disable callbacks.
+class ObjectTestLoudUpdater : public Component {
+public:
+    int updates = 0;
+    int enables = 0;
+    int disables = 0;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    void Update() override { ++updates; }
+};
+
+TEST_F(ObjectTest, StartedComponentsWithoutEnableCallbacksSwitchAsThoseWithThem)
+{
+    // Each row is a run of steps: '-' disables, '+' enables, 'h' and 's' hide and show the object,
+    // 'H' and 'S' its parent, 'f' steps a frame, 'd' destroys the object at the next frame's end.
+    const std::vector<std::string> rows = {
+        "-f+f", "--++f", "h-s+f", "h-+sf", "-h+sf", "H-S+f", "-H+fSf", "h+-s+f", "-d", "-f+d", "hd",
+    };
+    for (const std::string& row : rows) {
+        SCOPED_TRACE(row);
+        GameObject* parent = GameObject::Create("Parent");
+        GameObject* quietObject = GameObject::Create("Quiet", parent->transform());
+        GameObject* loudObject = GameObject::Create("Loud", parent->transform());
+        auto* quiet = quietObject->AddComponent<ObjectTestQuietUpdater>();
+        auto* loud = loudObject->AddComponent<ObjectTestLoudUpdater>();
+        app().Step(0.01f);
+        ASSERT_TRUE(quiet->started());
+        ASSERT_TRUE(loud->started());
+        for (char step : row) {
+            switch (step) {
+            case '-': quiet->SetEnabled(false); loud->SetEnabled(false); break;
+            case '+': quiet->SetEnabled(true); loud->SetEnabled(true); break;
+            case 'h': quietObject->SetActive(false); loudObject->SetActive(false); break;
+            case 's': quietObject->SetActive(true); loudObject->SetActive(true); break;
+            case 'H': parent->SetActive(false); break;
+            case 'S': parent->SetActive(true); break;
+            case 'f': app().Step(0.01f); break;
+            case 'd': Destroy(quietObject); Destroy(loudObject); break;
+            default: FAIL() << step;
+            }
+            EXPECT_EQ(quiet->enabled(), loud->enabled()) << step;
+            EXPECT_EQ(quiet->isActiveAndEnabled(), loud->isActiveAndEnabled()) << step;
+            EXPECT_EQ(quiet->runnable(), loud->runnable()) << step;
+            EXPECT_EQ(quiet->updates, loud->updates) << step;
+            EXPECT_EQ(loud->isActiveAndEnabled(), loud->enables - loud->disables == 1) << step;
+        }
+        Destroy(parent);
+        app().Step(0.01f);
+    }
+}
+
 TEST_F(ObjectTest, AnInactiveCopyDoesNotWakeUntilActivated)
 {
     GameObject* original = GameObject::Create("Sleeper");
