@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,6 +72,32 @@ BENCHMARK(BM_FsmHost_Tick100ThreeDeep);
 // The same 100 hosts while 50 components elsewhere (interface elements, say) are enabled or disabled
 // every frame, side by side with the hosts alone (`ratio`); `hosts_ratio` is the hosts' ticks after
 // the calls against their steady ticks, `floor_ratio` the calls' own cost on top of steady ticks.
+// `switch_floor_ratio` puts the floor of such calls on top of the steady ticks instead: 50 plain
+// switches, each a call into an object of a component's size that flips its flag, takes its
+// runs-this-frame flag from the active flag of an object of its own, and calls its hook (what any
+// engine's switch does at the least; the engine's also keeps its enable callbacks' bookkeeping).
+struct SwitchFloorObject {
+    bool active = true;
+    std::byte rest[sizeof(platform::engine::GameObject) - 1];
+};
+struct SwitchFloorBase {
+    virtual ~SwitchFloorBase() = default;
+    virtual void Changed() {}
+};
+struct SwitchFloor : SwitchFloorBase {
+    [[gnu::noinline]] void Set(bool on)
+    {
+        if (on == enabled) return;
+        enabled = on;
+        runnable = on && object->active;
+        Changed();
+    }
+    SwitchFloorObject* object = nullptr;
+    bool enabled = true;
+    bool runnable = true;
+    std::byte rest[sizeof(platform::engine::Component) - sizeof(SwitchFloorBase) - sizeof(SwitchFloorObject*) - 8];
+};
+
 void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     platform::engine::ApplicationOptions options;
     options.consoleLog = false;
@@ -99,6 +126,13 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     struct Element : platform::engine::Component {};
     std::vector<platform::engine::Component*> elements;
     for (int i = 0; i < 50; ++i) elements.push_back(platform::engine::GameObject::Create("Element")->AddComponent<Element>());
+    std::vector<std::unique_ptr<SwitchFloorObject>> floorObjects;
+    std::vector<std::unique_ptr<SwitchFloor>> floorSwitches;
+    for (int i = 0; i < 50; ++i) {
+        floorObjects.push_back(std::make_unique<SwitchFloorObject>());
+        floorSwitches.push_back(std::make_unique<SwitchFloor>());
+        floorSwitches.back()->object = floorObjects.back().get();
+    }
     app.Step(kDelta);
     for (auto* host : tops) host->Tick(kDelta);
     // The subject's two halves are timed apart: the 50 calls themselves cost what they cost
@@ -109,7 +143,9 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     std::vector<double> calls;
     std::vector<double> ticksAfter;
     std::vector<double> steady;
+    std::vector<double> floorCalls;
     calls.reserve(1 << 16);
+    floorCalls.reserve(1 << 16);
     ticksAfter.reserve(1 << 16);
     steady.reserve(1 << 16);
     bool on = false;
@@ -125,10 +161,14 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
         for (auto* host : tops) host->Tick(kDelta);
         benchmark::ClobberMemory();
         const auto t3 = Clock::now();
+        for (auto& f : floorSwitches) f->Set(on);
+        benchmark::ClobberMemory();
+        const auto t4 = Clock::now();
         if (calls.size() < calls.capacity()) {
             calls.push_back(us(t0, t1));
             ticksAfter.push_back(us(t1, t2));
             steady.push_back(us(t2, t3));
+            floorCalls.push_back(us(t3, t4));
         }
     }
     const double c = bench::Median(calls);
@@ -140,6 +180,9 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     state.counters["ratio"] = b > 0.0 ? (c + a) / b : 0.0;
     state.counters["floor_ratio"] = b > 0.0 ? (c + b) / b : 0.0;
     state.counters["hosts_ratio"] = b > 0.0 ? a / b : 0.0;
+    const double f = bench::Median(floorCalls);
+    state.counters["switch_floor_us"] = f;
+    state.counters["switch_floor_ratio"] = b > 0.0 ? (f + b) / b : 0.0;
     state.SetItemsProcessed(state.iterations() * kHosts);
     std::filesystem::remove_all(folder);
 }
