@@ -78,8 +78,9 @@ bool UpdateList::Remove(Component* c)
     const Key key = KeyOf(c);
     const size_t ci = ChunkFor(key);
     Chunk& k = *chunks_[ci];
-    for (uint32_t at = static_cast<uint32_t>(std::lower_bound(k.keys, k.keys + k.count, key, Less) - k.keys);
-         at < k.count && !Less(key, k.keys[at]); ++at) {
+    // Every walk reads the items, so they are at hand where the keys may not be: the component is
+    // looked for among them instead of searched for among the keys.
+    for (uint32_t at = 0; at < k.count; ++at) {
         if (k.items[at] != c) continue;
         const size_t tail = k.count - at - 1;
         std::memmove(k.keys + at, k.keys + at + 1, tail * sizeof(Key));

@@ -544,18 +544,21 @@ void World::ApplyListEdits()
 {
     if (listQueue_.empty() && appliedEpoch_ == relabelEpoch_) return;
     listBatch_.swap(listQueue_);
-    // Out first, so what stays is in the order its keys give; then in at their new places.
+    listMoving_.clear();
     for (auto& h : listBatch_)
-        if (Component* c = h.get(); c && c->listed_) Unlist(c);
+        if (Component* c = h.get()) listMoving_.push_back(c);
+    listBatch_.clear();
+    // Out first, so what stays is in the order its keys give; then in at their new places.
+    for (Component* c : listMoving_)
+        if (c->listed_) Unlist(c);
     if (appliedEpoch_ != relabelEpoch_) {
         updateList_.RefreshKeys();
         lateList_.RefreshKeys();
         fixedList_.RefreshKeys();
         appliedEpoch_ = relabelEpoch_;
     }
-    for (auto& h : listBatch_) {
-        Component* c = h.get();
-        if (!c || !c->listQueued_) continue;
+    for (Component* c : listMoving_) {
+        if (!c->listQueued_) continue;
         c->listQueued_ = false;
         GameObject* g = c->gameObject_;
         if (!g || !Eligible(g)) continue;
@@ -570,7 +573,7 @@ void World::ApplyListEdits()
         if (bits & kCbFixedUpdate) fixedList_.Insert(c);
         c->listed_ = static_cast<uint8_t>(bits);
     }
-    listBatch_.clear();
+    listMoving_.clear();
 }
 
 std::vector<Component*> World::UpdateOrder(uint32_t callbackBit)

@@ -174,6 +174,8 @@ private:
     std::vector<Handle<GameObject>> activeHandles_;
     std::vector<Handle<Component>> listQueue_;
     std::vector<Handle<Component>> listBatch_;
+    // listBatch_ resolved once: applying the edits runs no callbacks, so nothing dies meanwhile.
+    std::vector<Component*> listMoving_;
     int relabels_ = 0;
     uint64_t relabelEpoch_ = 0;
     uint64_t appliedEpoch_ = 0;
