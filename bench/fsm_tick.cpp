@@ -72,10 +72,11 @@ BENCHMARK(BM_FsmHost_Tick100ThreeDeep);
 // The same 100 hosts while 50 components elsewhere (interface elements, say) are enabled or disabled
 // every frame, side by side with the hosts alone (`ratio`); `hosts_ratio` is the hosts' ticks after
 // the calls against their steady ticks, `floor_ratio` the calls' own cost on top of steady ticks.
-// `switch_floor_ratio` puts the floor of such calls on top of the steady ticks instead: 50 plain
-// switches, each a call into an object of a component's size that flips its flag, takes its
-// runs-this-frame flag from the active flag of an object of its own, and calls its hook (what any
-// engine's switch does at the least; the engine's also keeps its enable callbacks' bookkeeping).
+// BM_Floor_Tick100WithPlainSwitches runs the same frames with the floor of such calls in their
+// place: 50 plain switches, each a call into an object of a component's size that flips its flag,
+// takes its runs-this-frame flag from the active flag of an object of its own, and calls its hook
+// (what any engine's switch does at the least; the engine's also keeps its enable callbacks'
+// bookkeeping). Its `ratio` is where the subject's stops.
 struct SwitchFloorObject {
     bool active = true;
     std::byte rest[sizeof(platform::engine::GameObject) - 1];
@@ -98,7 +99,7 @@ struct SwitchFloor : SwitchFloorBase {
     std::byte rest[sizeof(platform::engine::Component) - sizeof(SwitchFloorBase) - sizeof(SwitchFloorObject*) - 8];
 };
 
-void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
+void RunTick100WithSwitches(benchmark::State& state, bool plainSwitches) {
     platform::engine::ApplicationOptions options;
     options.consoleLog = false;
     options.seed = 1;
@@ -143,16 +144,18 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     std::vector<double> calls;
     std::vector<double> ticksAfter;
     std::vector<double> steady;
-    std::vector<double> floorCalls;
     calls.reserve(1 << 16);
-    floorCalls.reserve(1 << 16);
     ticksAfter.reserve(1 << 16);
     steady.reserve(1 << 16);
     bool on = false;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         on = !on;
-        for (auto* e : elements) e->SetEnabled(on);
+        if (plainSwitches) {
+            for (auto& f : floorSwitches) f->Set(on);
+        } else {
+            for (auto* e : elements) e->SetEnabled(on);
+        }
         benchmark::ClobberMemory();
         const auto t1 = Clock::now();
         for (auto* host : tops) host->Tick(kDelta);
@@ -161,14 +164,10 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
         for (auto* host : tops) host->Tick(kDelta);
         benchmark::ClobberMemory();
         const auto t3 = Clock::now();
-        for (auto& f : floorSwitches) f->Set(on);
-        benchmark::ClobberMemory();
-        const auto t4 = Clock::now();
         if (calls.size() < calls.capacity()) {
             calls.push_back(us(t0, t1));
             ticksAfter.push_back(us(t1, t2));
             steady.push_back(us(t2, t3));
-            floorCalls.push_back(us(t3, t4));
         }
     }
     const double c = bench::Median(calls);
@@ -180,13 +179,13 @@ void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) {
     state.counters["ratio"] = b > 0.0 ? (c + a) / b : 0.0;
     state.counters["floor_ratio"] = b > 0.0 ? (c + b) / b : 0.0;
     state.counters["hosts_ratio"] = b > 0.0 ? a / b : 0.0;
-    const double f = bench::Median(floorCalls);
-    state.counters["switch_floor_us"] = f;
-    state.counters["switch_floor_ratio"] = b > 0.0 ? (f + b) / b : 0.0;
     state.SetItemsProcessed(state.iterations() * kHosts);
     std::filesystem::remove_all(folder);
 }
+void BM_FsmHost_Tick100WithUnrelatedSetEnabled(benchmark::State& state) { RunTick100WithSwitches(state, false); }
 BENCHMARK(BM_FsmHost_Tick100WithUnrelatedSetEnabled);
+void BM_Floor_Tick100WithPlainSwitches(benchmark::State& state) { RunTick100WithSwitches(state, true); }
+BENCHMARK(BM_Floor_Tick100WithPlainSwitches);
 
 void BM_Baseline_PlainLoop_Tick100ThreeDeep(benchmark::State& state) {
     struct Level {
