@@ -577,7 +577,7 @@ struct TweenManagerPathTween {
     struct State {
         detail::NodeVector<glm::vec3> points; // start, then the given points
         detail::NodeVector<double> along;     // path length up to each point
-        std::vector<glm::vec3> given;
+        detail::NodeVector<glm::vec3> given;
         std::function<glm::vec3()> getPosition;
         std::function<void(glm::vec3)> setPosition;
         PathOptions options;
@@ -660,13 +660,13 @@ struct TweenManagerPathTween {
 } // namespace
 
 Tween TweenManager::Path(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
-                         std::vector<glm::vec3> points, float duration, PathOptions options) {
+                         const std::vector<glm::vec3>& points, float duration, PathOptions options) {
     auto whole = std::allocate_shared<TweenManagerPathTween>(detail::NodeAllocator<TweenManagerPathTween>{}, this);
     auto& state = whole->state;
     const bool empty = points.empty();
     state.points.reserve(points.size() + 1);
     state.along.reserve(points.size() + 1);
-    state.given = std::move(points);
+    state.given.assign(points.begin(), points.end());
     state.getPosition = std::move(getPosition);
     state.setPosition = std::move(setPosition);
     state.options = std::move(options);

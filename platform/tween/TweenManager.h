@@ -79,7 +79,7 @@ public:
     // Linear legs from the current position through `points` at constant speed, the ease over
     // the whole path. A leg of zero length is skipped; no points completes on the first update.
     Tween Path(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
-               std::vector<glm::vec3> points, float duration, PathOptions options = {});
+               const std::vector<glm::vec3>& points, float duration, PathOptions options = {});
     // A damped oscillation around the start that ends exactly on it and never passes `amount`.
     Tween Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 amount,
                 float duration, int vibrato = 10, float elasticity = 1.0f);

@@ -139,7 +139,7 @@ Tween DoShakePosition(Transform& t, float duration, float strength, int vibrato,
     return DoShakePosition(t, duration, glm::vec3(strength), vibrato, randomness, snapping, fadeOut);
 }
 
-Tween DoPath(Transform& t, std::vector<glm::vec3> points, float duration, PathMode mode, float lookAhead,
+Tween DoPath(Transform& t, const std::vector<glm::vec3>& points, float duration, PathMode mode, float lookAhead,
              int resolution) {
     Transform* p = &t;
     PathOptions options;
@@ -148,7 +148,7 @@ Tween DoPath(Transform& t, std::vector<glm::vec3> points, float duration, PathMo
     options.resolution = resolution;
     if (lookAhead > 0.0f) options.setRotation = [p](const glm::quat& q) { p->SetRotation(q); };
     return Bind(TweenManager::Current().Path([p] { return p->position(); },
-                                             [p](glm::vec3 v) { p->SetPosition(v); }, std::move(points), duration,
+                                             [p](glm::vec3 v) { p->SetPosition(v); }, points, duration,
                                              options),
                 t);
 }

@@ -40,7 +40,7 @@ Tween DoShakePosition(platform::engine::Transform& t, float duration, const glm:
 Tween DoShakePosition(platform::engine::Transform& t, float duration, float strength, int vibrato = 10,
                       float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
 // World-space path; with a look-ahead the transform faces its travel.
-Tween DoPath(platform::engine::Transform& t, std::vector<glm::vec3> points, float duration,
+Tween DoPath(platform::engine::Transform& t, const std::vector<glm::vec3>& points, float duration,
              PathMode mode = PathMode::Full3D, float lookAhead = 0.0f, int resolution = 10);
 
 } // namespace platform::tween

@@ -74,7 +74,7 @@ void ExampleTrafficUnit::OnPathFound(const std::vector<glm::vec3>& path)
     if (auto* a = animator.get()) a->SetFloat("Speed", speed);
     ++_moving;
     const auto self = platform::engine::Handle<ExampleTrafficUnit>::From(this);
-    platform::tween::DoPath(*transform(), std::move(points), duration, platform::tween::PathMode::Full3D, 0.01f, 10)
+    platform::tween::DoPath(*transform(), points, duration, platform::tween::PathMode::Full3D, 0.01f, 10)
         .OnComplete([self] {
             ExampleTrafficUnit* unit = self.get();
             if (!unit) return;
