@@ -363,10 +363,14 @@ void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, cons
         return;
     }
     if (call->IsDropped()) return;
-    if (IsServerReplyError(*call))
-        _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, Redact(reply, reply)));
-    else
-        _messageBus->Notify(CallSuccessEvent(call, Redact(reply, reply)));
+    // Published as built: the bus copies a temporary, reply and all, before it tells anyone.
+    if (IsServerReplyError(*call)) {
+        CallServerErrorEvent failure(call, call->errorCode, Redact(reply, reply));
+        _messageBus->Notify(failure);
+    } else {
+        CallSuccessEvent success(call, Redact(reply, reply));
+        _messageBus->Notify(success);
+    }
 }
 
 void WebCallJsonEngine::EndUnreadable(const std::shared_ptr<CallBase>& call, const std::string& reply,
