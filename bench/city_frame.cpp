@@ -5,8 +5,9 @@
 // the frame of a new game (district 1 with its table's decoration). Each reports `budget_fraction` (mean frame / 16.7 ms) and
 // `allocs/frame` (on the frame's threads, see FrameAllocations; and apart over the steady frames, those
 // without an event, see FrameEvents) after a warm-up that lasts until the frames' allocations stop falling, so every pool
-// has reached its peak. A shared machine makes the times noisy: run with --benchmark_repetitions and
-// read the medians.
+// has reached its peak. Beside them, floor_allocs/path_start: what the tween library allocates to start a
+// path (see PathStartAllocations), paid by each vehicle backing out of its parking place. A shared machine
+// makes the times noisy: run with --benchmark_repetitions and read the medians.
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/AllocationTrace.h"
@@ -31,6 +32,8 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "scene/people/IPeopleSystem.h"
@@ -163,6 +166,26 @@ void WarmUp(platform::engine::Application& app)
     }
 }
 
+// The floor under the steady frames: a vehicle backing out of its parking place starts a path tween, and
+// the tween library takes a path's points by value (platform::tween::DoPath keeps its own vector), so each
+// start copies the kept points to the heap. What one start allocates, on a probe object: the fewest of many
+// starts, so the tween pool's own growth for the probe's killed tweens is left out.
+double PathStartAllocations()
+{
+    platform::engine::GameObject* probe = platform::engine::GameObject::Create("BenchPathProbe");
+    const std::vector<glm::vec3> points{{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 1.0f}};
+    long long fewest = std::numeric_limits<long long>::max();
+    for (int i = 0; i < 32; ++i) {
+        const long long before = bench::FrameAllocations();
+        platform::tween::Tween tween = platform::tween::DoPath(*probe->transform(), points, 1.0f,
+                                                               platform::tween::PathMode::TopDown2D, 0.0f, 10);
+        fewest = std::min(fewest, bench::FrameAllocations() - before);
+        tween.Kill();
+    }
+    platform::engine::Destroy(probe);
+    return static_cast<double>(fewest);
+}
+
 enum class City { Full, EconomyOnly };
 
 void CityFrame(benchmark::State& state, City city, bool sequential)
@@ -251,6 +274,7 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
             state.counters["walkers"] = Walkers(*c);
             if (auto walk = c->TryResolve<scene::UnitWalkSystem>()) state.counters["walking"] = walk->ActiveUnitCount();
             if (auto dangers = c->TryResolve<game::IDangersService>()) state.counters["fires"] = dangers->BurningFiresCount();
+            state.counters["floor_allocs/path_start"] = PathStartAllocations();
             state.counters["fires_started"] = fires;
             if (!before || GameContainer(app)->TryResolve<game::GameSystem>() != before || !Playing(app))
                 state.SkipWithError("the game left play during the measured frames");

@@ -9,6 +9,9 @@
 // a call is queued, in flight or answered (call_frames) still counts as steady, and what the steady
 // frames without one allocate is shown beside (allocs/steady_frame_without_calls): the call's request body
 // goes to the transport's thread and its reply is read into objects, which takes the heap by nature.
+// Per upload (allocs/upload: the call frames' allocations less those of as many quiet frames) it is shown
+// beside its floor (floor_allocs/upload: the JSON library's writing and reading and the transport's hand-off
+// of the day's last upload, measured alone after the day).
 // The real boot against the built-in server: a shared machine makes the figures noisy, so run it with
 // --benchmark_repetitions and read the medians.
 
@@ -32,11 +35,14 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/net/IHttpClient.h"
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "server/calls/BuiltinServer.h"
 #include "server/calls/IWebCallEngine.h"
 #include "server/calls/WebCallJsonEngine.h"
+
+#include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -44,13 +50,86 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The game's transport, counting its posts and keeping the last one for the floor below: the address and
+// form are copied into room made before the day, and the request is held, so it allocates nothing itself.
+class BenchCountingTransport final : public platform::net::IHttpClient {
+public:
+    explicit BenchCountingTransport(std::shared_ptr<platform::net::IHttpClient> wrapped) : inner(std::move(wrapped))
+    {
+        url.reserve(4096);
+        for (auto& field : form) field.value.reserve(1 << 20);
+    }
+    std::shared_ptr<platform::net::HttpRequest> PostForm(const std::string& address,
+                                                         const std::vector<platform::net::FormField>& fields) override
+    {
+        ++posts;
+        kept = fields.size() == form.size() && address.size() <= url.capacity();
+        for (size_t i = 0; kept && i < fields.size(); ++i)
+            kept = fields[i].name.size() <= form[i].name.capacity() && fields[i].value.size() <= form[i].value.capacity();
+        if (kept) {
+            url.assign(address);
+            for (size_t i = 0; i < fields.size(); ++i) {
+                form[i].name.assign(fields[i].name);
+                form[i].value.assign(fields[i].value);
+            }
+        }
+        last = inner->PostForm(address, fields);
+        return last;
+    }
+    std::shared_ptr<platform::net::HttpRequest> Get(const std::string& address) override { return inner->Get(address); }
+    void DrainCompletions() override { inner->DrainCompletions(); }
+    void Shutdown() override { inner->Shutdown(); }
+
+    std::shared_ptr<platform::net::IHttpClient> inner;
+    long long posts = 0;
+    bool kept = false;
+    std::string url;
+    std::vector<platform::net::FormField> form{{"data", {}}, {"data2", {}}};
+    std::shared_ptr<platform::net::HttpRequest> last;
+};
+
+// What one upload allocates on the frame's thread in the JSON library and the transport's hand-off alone,
+// on the day's last upload: its data text written by the library (the text's growth), its reply read into
+// the library's tree, and the same form handed to the transport (the request's shared state, the address
+// and the encoded body that go to its thread). No code of the game can make an upload cheaper than this.
+void BenchAwait(platform::net::IHttpClient& transport, const platform::net::HttpRequest& request)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!request.isDone() && std::chrono::steady_clock::now() < until) {
+        transport.DrainCompletions();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+double UploadFloorAllocations(BenchCountingTransport& transport)
+{
+    if (!transport.kept || !transport.last) return -1.0;
+    BenchAwait(*transport.inner, *transport.last);
+    if (!transport.last->isDone()) return -1.0;
+    const nlohmann::json request = nlohmann::json::parse(transport.form[0].value, nullptr, false);
+    long long before = bench::FrameAllocations();
+    const std::string written = request.dump();
+    long long made = bench::FrameAllocations() - before;
+    before = bench::FrameAllocations();
+    const nlohmann::json reply = nlohmann::json::parse(transport.last->response().body, nullptr, false);
+    made += bench::FrameAllocations() - before;
+    before = bench::FrameAllocations();
+    const std::shared_ptr<platform::net::HttpRequest> again = transport.inner->PostForm(transport.url, transport.form);
+    made += bench::FrameAllocations() - before;
+    BenchAwait(*transport.inner, *again);
+    benchmark::DoNotOptimize(written.size() + reply.size());
+    return static_cast<double>(made);
+}
 // A game hour lasts 15 real seconds in the game scene's settings: a game day is 360 seconds of frames.
 constexpr int kDayFrames = 24 * 15 * 60;
 
@@ -143,7 +222,12 @@ void PlayADay(benchmark::State& state, bool midGame)
         if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
             events.music = player->GetComponent<platform::engine::AudioSource>();
         const auto engine = GameContainer(*app)->TryResolve<server::IWebCallEngine>();
-        const auto* calls = dynamic_cast<const server::WebCallJsonEngine*>(engine.get());
+        auto* calls = dynamic_cast<server::WebCallJsonEngine*>(engine.get());
+        std::shared_ptr<BenchCountingTransport> transport;
+        if (calls && calls->_http) {
+            transport = std::make_shared<BenchCountingTransport>(calls->_http);
+            calls->_http = transport;
+        }
         events.Take();
         long long steady = 0, eventFrames = 0, callFrames = 0, callAllocations = 0;
         const long long allocations = bench::FrameAllocations();
@@ -180,6 +264,19 @@ void PlayADay(benchmark::State& state, bool midGame)
         state.counters["allocs/steady_frame"] =
             benchmark::Counter(steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0);
         state.counters["call_frames"] = benchmark::Counter(static_cast<double>(callFrames));
+        // Each upload beside its floor: what the call frames allocate, less what as many quiet frames
+        // would, per post; and what the JSON library and the transport's hand-off alone make of one.
+        if (transport) {
+            const double posts = static_cast<double>(transport->posts);
+            const double quiet = kDayFrames - eventFrames - callFrames > 0
+                                     ? static_cast<double>(steady - callAllocations) /
+                                           static_cast<double>(kDayFrames - eventFrames - callFrames)
+                                     : 0.0;
+            state.counters["uploads"] = benchmark::Counter(posts);
+            state.counters["allocs/upload"] = benchmark::Counter(
+                posts > 0 ? (static_cast<double>(callAllocations) - quiet * static_cast<double>(callFrames)) / posts : 0.0);
+            state.counters["floor_allocs/upload"] = benchmark::Counter(UploadFloorAllocations(*transport));
+        }
         const double quietFrames = steadyFrames - static_cast<double>(callFrames);
         state.counters["allocs/steady_frame_without_calls"] = benchmark::Counter(
             quietFrames > 0 ? static_cast<double>(steady - callAllocations) / quietFrames : 0.0);

@@ -103,22 +103,51 @@ IResourceContainerTransferService::Transfer ResourceContainerTansferService::Cal
     return {CalculateTransferRate(from, to), CalculateTransferSpeed(from, to, DistrictOf(source))};
 }
 
+ResourceContainerTansferService::Prepared ResourceContainerTansferService::PairOf(eContainerType source,
+                                                                                 eContainerType target,
+                                                                                 int32_t district)
+{
+    Prepared pair;
+    pair.source = source;
+    pair.target = target;
+    if (IsUnit(source) && IsFire(target)) {
+        pair.mode = Prepared::Mode::Extinguish;
+        if (_hasDistricts) pair.workshop = &Entry(district, ToVehicleType(source), true);
+    } else if (IsUnit(target)) {
+        pair.mode = Prepared::Mode::Refill;
+        if (_hasDistricts) pair.workshop = &Entry(district, ToVehicleType(target), false);
+    }
+    return pair;
+}
+
+const std::shared_ptr<const ResourceContainerTansferService::Prepared>&
+ResourceContainerTansferService::Kept(const Prepared& pair)
+{
+    for (const std::shared_ptr<const Prepared>& kept : _prepared)
+        if (kept->mode == pair.mode && kept->source == pair.source && kept->target == pair.target &&
+            kept->workshop == pair.workshop)
+            return kept;
+    return _prepared.emplace_back(std::make_shared<const Prepared>(pair));
+}
+
 std::shared_ptr<const void> ResourceContainerTansferService::PrepareTransfer(const IResourceContainerController& source,
                                                                             const IResourceContainerController& target)
 {
     ReadBalance();
-    auto prepared = std::make_shared<Prepared>();
-    prepared->source = static_cast<eContainerType>(source.ContainerType());
-    prepared->target = static_cast<eContainerType>(target.ContainerType());
     const int32_t district = DistrictOf(source);
-    if (IsUnit(prepared->source) && IsFire(prepared->target)) {
-        prepared->mode = Prepared::Mode::Extinguish;
-        if (_hasDistricts) prepared->workshop = &Entry(district, ToVehicleType(prepared->source), true);
-    } else if (IsUnit(prepared->target)) {
-        prepared->mode = Prepared::Mode::Refill;
-        if (_hasDistricts) prepared->workshop = &Entry(district, ToVehicleType(prepared->target), false);
+    const Prepared pair = PairOf(static_cast<eContainerType>(source.ContainerType()),
+                                 static_cast<eContainerType>(target.ContainerType()), district);
+    // The district's first transfer prepares it whole: every vehicle's hose and pump matched to its
+    // workshop, and the record of every pair of kinds made, so the first pours of its other units, all
+    // through play, find both ready.
+    if (pair.workshop && !pair.workshop->matched) {
+        for (int32_t v = 0; v < kVehicleKinds; ++v)
+            for (const bool hose : {false, true}) Sum(Entry(district, static_cast<generators::eVehicleType>(v), hose));
+        for (int32_t from = 0; from < kContainerKinds; ++from)
+            for (int32_t to = 0; to < kContainerKinds; ++to)
+                Kept(PairOf(static_cast<eContainerType>(from), static_cast<eContainerType>(to), district));
     }
-    return prepared;
+    return Kept(pair);
 }
 
 IResourceContainerTransferService::Transfer ResourceContainerTansferService::CalculateTransfer(

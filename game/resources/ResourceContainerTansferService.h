@@ -99,6 +99,12 @@ private:
         eContainerType target = eContainerType::StationDeposit;
         WorkshopEntry* workshop = nullptr;
     };
+    // Every pair's record, made once: the records never change, and transfers start all through play,
+    // so a start shares the one its pair already has. A handful of kinds and districts make them few.
+    std::vector<std::shared_ptr<const Prepared>> _prepared;
+    static constexpr int32_t kContainerKinds = 5; // eContainerType's members
+    Prepared PairOf(eContainerType source, eContainerType target, int32_t district);
+    const std::shared_ptr<const Prepared>& Kept(const Prepared& pair);
 
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();

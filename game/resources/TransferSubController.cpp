@@ -8,6 +8,12 @@
 
 namespace game::resources {
 
+namespace {
+
+constexpr size_t kTransferSubReserved = 4;
+
+} // namespace
+
 platform::di::NeedList TransferSubController::Needs()
 {
     return {platform::di::Need::Of<IResourceContainerTransferService>()};
@@ -16,6 +22,11 @@ platform::di::NeedList TransferSubController::Needs()
 void TransferSubController::Inject(platform::di::Container& container)
 {
     _transferService = container.Resolve<IResourceContainerTransferService>();
+    // A container pours into a few others at once and takes from a few (a fire from its district's
+    // units): the lists get their room with the container, not with its first transfer in play.
+    _transferingTo.reserve(kTransferSubReserved);
+    _transferingFrom.reserve(kTransferSubReserved);
+    _transferingContainersFinished.reserve(kTransferSubReserved);
 }
 
 bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourceContainerController>& targetContainer)

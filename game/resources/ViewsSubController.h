@@ -14,7 +14,12 @@ class ViewsSubController : public platform::di::IInjectable {
 public:
     using Factory = platform::di::PlaceholderFactory<ViewsSubController, IResourceContainerController*>;
 
-    explicit ViewsSubController(IResourceContainerController* container) : _resourceContainer(container) {}
+    // A container shows one view at a time (a tank's gauge, a building's money): its room comes with the
+    // container, so the first show in play does not allocate.
+    explicit ViewsSubController(IResourceContainerController* container) : _resourceContainer(container)
+    {
+        _views.reserve(1);
+    }
     ~ViewsSubController() override = default;
 
     static platform::di::NeedList Needs() { return {}; }

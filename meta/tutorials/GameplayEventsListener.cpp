@@ -53,6 +53,15 @@ void FillUpperInto(std::string& out, std::string_view format, std::string_view n
     }
 }
 
+// The fixed ids as strings made once: they are sent all through play (a unit's every pour starts and
+// ends one), and the runner takes a string.
+template <const char* const* ID>
+const std::string& GameplayEventsListenerId()
+{
+    static const std::string id(*ID);
+    return id;
+}
+
 } // namespace
 
 platform::di::NeedList GameplayEventsListener::Needs()
@@ -120,17 +129,17 @@ void GameplayEventsListener::OnGeneratorLevelUp(game::generators::IGeneratorCont
 
 void GameplayEventsListener::OnWaterCapacityUpgraded()
 {
-    if (Running()) Send(TutorialFsmEvents::WATER_CAPACITY_UPGRADED);
+    if (Running()) Send(GameplayEventsListenerId<&TutorialFsmEvents::WATER_CAPACITY_UPGRADED>());
 }
 
 void GameplayEventsListener::OnWaterGenerationUpgraded(int /*level*/)
 {
-    if (Running()) Send(TutorialFsmEvents::WATER_GENERATION_UPGRADED);
+    if (Running()) Send(GameplayEventsListenerId<&TutorialFsmEvents::WATER_GENERATION_UPGRADED>());
 }
 
 void GameplayEventsListener::OnMoneyCollected()
 {
-    if (Running()) Send(TutorialFsmEvents::MONEY_COLLECTED);
+    if (Running()) Send(GameplayEventsListenerId<&TutorialFsmEvents::MONEY_COLLECTED>());
 }
 
 void GameplayEventsListener::OnDistrictLevelUp(game::districts::DistrictController* district)
@@ -141,29 +150,29 @@ void GameplayEventsListener::OnDistrictLevelUp(game::districts::DistrictControll
 
 void GameplayEventsListener::OnWaterTransferStarted(int /*vehicleId*/, int /*fireId*/)
 {
-    if (Running()) Send(TutorialFsmEvents::WATER_TRANSFER_STARTED);
+    if (Running()) Send(GameplayEventsListenerId<&TutorialFsmEvents::WATER_TRANSFER_STARTED>());
 }
 
 void GameplayEventsListener::OnWaterTransferFinished(int /*vehicleId*/, int /*fireId*/)
 {
-    if (Running()) Send(TutorialFsmEvents::WATER_TRANSFER_FINISHED);
+    if (Running()) Send(GameplayEventsListenerId<&TutorialFsmEvents::WATER_TRANSFER_FINISHED>());
 }
 
 void GameplayEventsListener::OnFireExtinguised(int /*fireId*/)
 {
-    if (Running()) Send(TutorialFsmEvents::FIRE_EXTINGUISED);
+    if (Running()) Send(GameplayEventsListenerId<&TutorialFsmEvents::FIRE_EXTINGUISED>());
 }
 
 void GameplayEventsListener::OnFireStationTapped()
 {
-    if (Running()) Send(TutorialFsmEvents::FIRE_STATION_TAPPED);
+    if (Running()) Send(GameplayEventsListenerId<&TutorialFsmEvents::FIRE_STATION_TAPPED>());
 }
 
 void GameplayEventsListener::OnSquareLevelUp(game::squares::SquareController* square, int level)
 {
     if (!square || !square->model) return;
     Send(Fill(TutorialFsmEvents::SQUARE_LEVEL_UP_FORMAT, square->Id(), std::to_string(level)));
-    Send(TutorialFsmEvents::SQUARE_LEVEL_UP_GENERIC);
+    Send(GameplayEventsListenerId<&TutorialFsmEvents::SQUARE_LEVEL_UP_GENERIC>());
 }
 
 void GameplayEventsListener::OnFireStationMenuTabSwitch(const std::string& tab)

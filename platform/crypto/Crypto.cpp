@@ -107,7 +107,20 @@ Result<Bytes> FromHex(std::string_view hex)
 
 Bytes Sha256(const Bytes& bytes) { return Digest(EVP_sha256(), bytes); }
 Bytes Md5(const Bytes& bytes) { return Digest(EVP_md5(), bytes); }
-std::string Md5Hex(std::string_view text) { return ToHex(Md5(ToBytes(text))); }
+std::string Md5Hex(std::string_view text)
+{
+    // Straight from the text into a digest on the stack: a request's whole body is signed with every call.
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_Digest(text.data(), text.size(), digest, &len, EVP_md5(), nullptr);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out(static_cast<std::size_t>(len) * 2, '\0');
+    for (unsigned int i = 0; i < len; ++i) {
+        out[2 * i] = digits[digest[i] >> 4];
+        out[2 * i + 1] = digits[digest[i] & 0xF];
+    }
+    return out;
+}
 
 Result<Bytes> Pbkdf2HmacSha1(const Bytes& password, const Bytes& salt, int iterations, std::size_t length)
 {

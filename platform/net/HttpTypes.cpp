@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 
 #include <exception>
+#include <string_view>
 
 namespace platform::net {
 
@@ -33,15 +34,26 @@ void HttpRequest::Complete(HttpResponse response)
     }
 }
 
-std::string UrlEncode(const std::string& text)
+namespace {
+
+bool HttpTypesUnreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '~';
+}
+
+std::size_t HttpTypesEncodedSize(std::string_view text)
+{
+    std::size_t size = 0;
+    for (unsigned char c : text) size += HttpTypesUnreserved(c) ? 1 : 3;
+    return size;
+}
+
+void HttpTypesEncodeInto(std::string& out, std::string_view text)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_' || c == '.' || c == '~';
-        if (unreserved) {
+        if (HttpTypesUnreserved(c)) {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');
@@ -49,6 +61,15 @@ std::string UrlEncode(const std::string& text)
             out.push_back(hex[c & 0xF]);
         }
     }
+}
+
+} // namespace
+
+std::string UrlEncode(const std::string& text)
+{
+    std::string out;
+    out.reserve(HttpTypesEncodedSize(text));
+    HttpTypesEncodeInto(out, text);
     return out;
 }
 
@@ -79,12 +100,16 @@ std::string UrlDecode(const std::string& text)
 
 std::string EncodeForm(const std::vector<FormField>& fields)
 {
+    // Measured first and written in place: a form carries a whole save, so the text is made in one block.
+    std::size_t size = 0;
+    for (const auto& f : fields) size += (size ? 1 : 0) + HttpTypesEncodedSize(f.name) + 1 + HttpTypesEncodedSize(f.value);
     std::string out;
+    out.reserve(size);
     for (const auto& f : fields) {
         if (!out.empty()) out.push_back('&');
-        out += UrlEncode(f.name);
+        HttpTypesEncodeInto(out, f.name);
         out.push_back('=');
-        out += UrlEncode(f.value);
+        HttpTypesEncodeInto(out, f.value);
     }
     return out;
 }

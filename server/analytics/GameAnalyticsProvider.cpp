@@ -77,9 +77,14 @@ bool GameAnalyticsProvider::Send(const IEvent* e)
 {
     if (e == nullptr || !Enabled()) return RecordSend(e, "nothing", true);
     if (auto* design = dynamic_cast<const DesignEvent*>(e)) {
-        std::string id;
+        // "category:...:name" in one block: every server call's answer reports one.
+        std::size_t size = design->Name().size();
         if (design->Categories())
-            for (const auto& category : *design->Categories()) id += category + ":";
+            for (const auto& category : *design->Categories()) size += category.size() + 1;
+        std::string id;
+        id.reserve(size);
+        if (design->Categories())
+            for (const auto& category : *design->Categories()) id.append(category).push_back(':');
         id += design->Name();
         if (design->Value())
             _client->NewDesignEvent(id, *design->Value());

@@ -280,16 +280,18 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
         EndInClientFailure(call, std::string(), std::current_exception());
         co_return;
     }
-    const std::string signature = signer->Sign(data);
-    std::string route = call->command();
-    if (!route.empty() && route.front() == '/') route.erase(0, 1);
+    std::string signature = signer->Sign(data);
+    std::string_view route = call->command();
+    if (!route.empty() && route.front() == '/') route.remove_prefix(1);
     const std::string base = settings->serverURL();
     // The debug lines are only captured (by tests): a call nobody listens to builds no redacted copies.
     if (kernel::Debug::IsHeard())
-        kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(route), Redact(data)));
+        kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(std::string(route)), Redact(data)));
+    _sendUrl.assign(base).append(route);
+    _sendForm[0].value.assign(data);
+    _sendForm[1].value = std::move(signature);
 
-    std::shared_ptr<platform::net::HttpRequest> request =
-        _http->PostForm(base + route, {{"data", data}, {"data2", signature}});
+    std::shared_ptr<platform::net::HttpRequest> request = _http->PostForm(_sendUrl, _sendForm);
     std::erase_if(_inFlight, [](const auto& weak) { return weak.expired(); });
     _inFlight.push_back(request);
     // A request that hangs must not hold the queue for good: past the time-out it is a network failure.
@@ -361,10 +363,14 @@ void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, cons
         return;
     }
     if (call->IsDropped()) return;
-    if (IsServerReplyError(*call))
-        _messageBus->Notify(CallServerErrorEvent(call, call->errorCode, Redact(reply, reply)));
-    else
-        _messageBus->Notify(CallSuccessEvent(call, Redact(reply, reply)));
+    // Published as built: the bus copies a temporary, reply and all, before it tells anyone.
+    if (IsServerReplyError(*call)) {
+        CallServerErrorEvent failure(call, call->errorCode, Redact(reply, reply));
+        _messageBus->Notify(failure);
+    } else {
+        CallSuccessEvent success(call, Redact(reply, reply));
+        _messageBus->Notify(success);
+    }
 }
 
 void WebCallJsonEngine::EndUnreadable(const std::shared_ptr<CallBase>& call, const std::string& reply,

@@ -4,6 +4,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/net/HttpTypes.h"
 #include "server/calls/IWebCallEngine.h"
 
 #include <chrono>
@@ -107,6 +108,10 @@ private:
 
     platform::engine::RoutineHandle _sendLoop;
     std::vector<std::weak_ptr<platform::net::HttpRequest>> _inFlight;
+    // A call's address and form, kept between calls: they are filled and handed to the transport in one
+    // go, which copies what it sends, so their room serves every upload of the game.
+    std::string _sendUrl;
+    std::vector<platform::net::FormField> _sendForm{{"data", {}}, {"data2", {}}};
     // The calls between their send's start and their end; shared with their send routines, which may
     // outlive the engine.
     std::shared_ptr<int> _callsBeingSent = std::make_shared<int>(0);

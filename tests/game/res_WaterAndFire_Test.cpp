@@ -285,6 +285,31 @@ TEST_F(ResourcesTest, TicksPourByTheRuleOfEachPair)
     EXPECT_FLOAT_EQ(heli->Amount(), 25.0f);
 }
 
+TEST_F(ResourcesTest, TransfersOfTheSameKindsShareOnePreparedRuleAndPourAsBefore)
+{
+    auto rule = Rule();
+    auto truck = Make<WaterContainer, WaterModel>(eContainerType::TruckDeposit, 100, 50);
+    auto otherTruck = Make<WaterContainer, WaterModel>(eContainerType::TruckDeposit, 100, 50);
+    auto heli = Make<WaterContainer, WaterModel>(eContainerType::HelicopterDeposit, 100, 50);
+    auto station = Make<WaterContainer, WaterModel>(eContainerType::StationDeposit, 100, 100);
+    auto fire = Make<FireContainer, FireModel>(eContainerType::FireDanger, 0, 0);
+    fire->SetFireAmount(30);
+    const auto shared = rule->PrepareTransfer(*truck, *fire);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(rule->PrepareTransfer(*otherTruck, *fire), shared);
+    EXPECT_NE(rule->PrepareTransfer(*heli, *fire), shared);
+    EXPECT_NE(rule->PrepareTransfer(*station, *truck), shared);
+    EXPECT_EQ(rule->PrepareTransfer(*station, *otherTruck), rule->PrepareTransfer(*station, *truck));
+    ASSERT_TRUE(truck->Transfer()->StartTransferOvertime(fire));
+    ASSERT_TRUE(otherTruck->Transfer()->StartTransferOvertime(fire));
+    truck->Tick(1.0f);
+    otherTruck->Tick(1.0f);
+    // Each pours 2 at ratio -1 through the one record.
+    EXPECT_FLOAT_EQ(fire->Amount(), 26.0f);
+    EXPECT_FLOAT_EQ(truck->Amount(), 48.0f);
+    EXPECT_FLOAT_EQ(otherTruck->Amount(), 48.0f);
+}
+
 TEST_F(ResourcesTest, AnUnknownModeIsLoggedAndRunsAtOne)
 {
     auto rule = Rule();

@@ -71,6 +71,30 @@ TEST(NetForm, EncodesExactBytesAndDecodesBack)
     EXPECT_EQ(back[1].name, "data2");
 }
 
+TEST(NetForm, EncodesEachFieldByteForByte)
+{
+    const struct {
+        std::vector<FormField> fields;
+        std::string body;
+    } cases[] = {
+        {{}, ""},
+        {{{"a", "b"}}, "a=b"},
+        {{{"data", "x y&z=1+%"}, {"data2", ""}}, "data=x%20y%26z%3D1%2B%25&data2="},
+        {{{"", ""}, {"k", "-_.~AZaz09"}}, "=&k=-_.~AZaz09"},
+        {{{"t", "\xC3\xA9/\n"}}, "t=%C3%A9%2F%0A"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncodeForm(c.fields), c.body);
+        const std::vector<FormField> back = DecodeForm(c.body);
+        ASSERT_EQ(back.size(), c.fields.size()) << c.body;
+        for (size_t i = 0; i < back.size(); ++i) {
+            EXPECT_EQ(back[i].name, c.fields[i].name);
+            EXPECT_EQ(back[i].value, c.fields[i].value);
+        }
+    }
+    EXPECT_EQ(UrlEncode("a b\xFF"), "a%20b%FF");
+}
+
 TEST(NetHttpClient, PostGetStatusAndFailures)
 {
     LoopbackServer server;

@@ -89,6 +89,31 @@ TEST(CallsProtocol, ALeadingSlashOfTheRouteIsDropped)
     EXPECT_EQ(world.fake->requests()[1].url, world.fake->requests()[0].url);
 }
 
+// The address and form are kept between calls: a call after a longer one carries only its own.
+TEST(CallsProtocol, ACallAfterALongerOneSendsOnlyItsOwnAddressAndData)
+{
+    CallsWorld world;
+    const std::string longValue(300, 'x');
+    for (const auto& [route, value] : std::vector<std::pair<std::string, std::string>>{
+             {"/Quests/Claim/Every/Reward/Of/The/Day", longValue}, {"Q", "ab"}}) {
+        auto call = world.Make<CallRoute>();
+        call->Set(route);
+        call->Param("v", value);
+        call->Call();
+    }
+    world.Frames(4);
+    ASSERT_EQ(world.fake->requests().size(), 2u);
+    const auto& first = world.fake->requests()[0];
+    const auto& second = world.fake->requests()[1];
+    EXPECT_EQ(first.url, "http://fake.test/index.php/Quests/Claim/Every/Reward/Of/The/Day");
+    EXPECT_EQ(second.url, "http://fake.test/index.php/Q");
+    EXPECT_NE(Field(first, "data").find(longValue), std::string::npos);
+    EXPECT_EQ(Field(second, "data").find('x'), std::string::npos);
+    EXPECT_EQ(Field(second, "data").rfind(R"({"v":"ab",)", 0), 0u);
+    for (const auto* post : {&first, &second})
+        EXPECT_EQ(Field(*post, "data2"), server::SignRequestData(Field(*post, "data"), kSecret));
+}
+
 TEST(CallsProtocol, TheBuildKindPicksTheServer)
 {
     struct Case {
