@@ -8,6 +8,25 @@
 
 namespace ui {
 
+namespace {
+
+// The straight line from (0, 0) to (1, 1), the curves' default: played as the linear ease it equals, so a
+// step of the glint reads no curve.
+bool BarParticleIsStraight(const platform::tween::AnimationCurve& curve)
+{
+    const auto& keys = curve.Keys();
+    return keys.size() == 2 && keys[0].t == 0.0f && keys[0].v == 0.0f && keys[0].out == 1.0f && keys[1].t == 1.0f &&
+           keys[1].v == 1.0f && keys[1].in == 1.0f;
+}
+
+platform::tween::Tween& BarParticleEase(platform::tween::Tween& tween, const platform::tween::AnimationCurve& curve)
+{
+    if (BarParticleIsStraight(curve)) return tween.SetEase(platform::tween::Ease::Linear);
+    return tween.SetEase(curve);
+}
+
+} // namespace
+
 void BarParticleUIEffect::Play()
 {
     gameObject()->SetActive(true);
@@ -36,9 +55,10 @@ void BarParticleUIEffect::Play()
         // The run's first callback puts the glint at the start point.
         platform::tween::Tween move = start ? LocalMoveInPlane(glint, start->localPosition(), end, _duration, false)
                                             : platform::tween::DoLocalMove(glint, end, _duration);
-        _sequence.Append(move.SetEase(_moveCurve));
+        _sequence.Append(BarParticleEase(move, _moveCurve));
         const glm::vec4 c = particle->color;
-        _sequence.Join(platform::tween::DoColor(*particle, {c.r, c.g, c.b, 1.0f}, _duration).SetEase(_fadeCurve));
+        platform::tween::Tween fade = platform::tween::DoColor(*particle, {c.r, c.g, c.b, 1.0f}, _duration);
+        _sequence.Join(BarParticleEase(fade, _fadeCurve));
     }
     _sequence.SetLoops(-1);
 }
