@@ -25,6 +25,31 @@ platform::tween::Tween& BarParticleEase(platform::tween::Tween& tween, const pla
     return tween.SetEase(curve);
 }
 
+// A run along the straight curves of a glint on a rect, as one tween: its anchored position (x, y) and
+// its alpha (z) go together, so each step of the run is one step with one liveness check, to the same
+// values the two tweens of a run would give.
+platform::tween::Tween BarParticleStraightRun(platform::ui::Image& particle, platform::ui::RectTransform& rect,
+                                              const glm::vec3& end, float duration)
+{
+    // Where the pivot sits at a zero anchored position: the parent's size fixes it for the whole run.
+    const glm::vec2 anchor = rect.LocalPositionFromRect() - rect.anchoredPosition();
+    auto* r = &rect;
+    auto* p = &particle;
+    platform::tween::Tween run = platform::tween::TweenManager::Current().To<glm::vec4>(
+        [r, p] { return glm::vec4(r->anchoredPosition(), p->color.a, 0.0f); },
+        [r, p](glm::vec4 v) {
+            r->SetAnchoredPosition(glm::vec2(v));
+            p->color.a = v.z;
+        },
+        glm::vec4(glm::vec2(end) - anchor, 1.0f, 0.0f), duration);
+    run.SetEase(platform::tween::Ease::Linear).SetTarget(p);
+    const auto rectHandle = platform::engine::Handle<platform::ui::RectTransform>::From(r);
+    const auto particleHandle = platform::engine::Handle<platform::ui::Image>::From(p);
+    if (run.NodePtr())
+        run.NodePtr()->alive = [rectHandle, particleHandle] { return rectHandle.get() && particleHandle.get(); };
+    return run;
+}
+
 } // namespace
 
 void BarParticleUIEffect::Play()
@@ -49,7 +74,12 @@ void BarParticleUIEffect::Play()
         if (const auto* s = startHandle.get()) p->transform()->SetLocalPosition(s->localPosition());
     });
     _sequence.AppendInterval(kPauseSeconds);
-    if (particle && target) {
+    auto* rect = particle ? platform::ui::FindOn<platform::ui::RectTransform>(*particle->gameObject()) : nullptr;
+    if (particle && target && start && rect && start->localPosition().z == target->localPosition().z &&
+        BarParticleIsStraight(_moveCurve) && BarParticleIsStraight(_fadeCurve)) {
+        // The run's first callback puts the glint at the start point.
+        _sequence.Append(BarParticleStraightRun(*particle, *rect, target->localPosition(), _duration));
+    } else if (particle && target) {
         platform::engine::Transform& glint = *particle->transform();
         const glm::vec3 end = target->localPosition();
         // The run's first callback puts the glint at the start point.
