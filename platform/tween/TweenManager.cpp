@@ -268,6 +268,21 @@ void TweenManagerHandBack(std::vector<detail::SteadyOp>& steady, std::size_t fro
 
 void TweenManagerStepChildren(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t k,
                               std::size_t j, bool failed, double et, bool& eventful);
+bool TweenManagerStepNested(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t j,
+                            double local, bool& eventful);
+
+// The usual first step over a sequence's children from entry j (before `end`) at sequence time `et`: one
+// run of values of one kind, or a nested sequence that is the only child (a menu's show inside its caller's
+// sequence). Answers the entry it stopped at; `failed` when that one cannot take the steady step.
+std::size_t TweenManagerFirstChildren(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t j,
+                                      std::size_t end, double et, bool& failed, bool& eventful) {
+    detail::SteadyOp& c = steady[j];
+    if (c.kind == detail::SteadyOp::Kind::Value) return j + c.run(&c, end - j, et, 0.0, state, failed);
+    if (j + 1 + c.children != end) return j;
+    if (TweenManagerStepNested(steady, state, j, et - c.position, eventful)) return end;
+    failed = true;
+    return j;
+}
 
 // A steady step of the nested sequence entry j to `local` on its parent's clock, as SequenceNode's own
 // steady step takes it. False, with the entry and those under it handed back and nothing changed,
@@ -293,8 +308,7 @@ bool TweenManagerStepNested(std::vector<detail::SteadyOp>& steady, detail::Stead
     op.moved = true;
     std::size_t c = j + 1;
     bool failed = false;
-    if (c < end && steady[c].kind == detail::SteadyOp::Kind::Value)
-        c += steady[c].run(&steady[c], end - c, et, 0.0, state, failed);
+    if (c < end) c = TweenManagerFirstChildren(steady, state, c, end, et, failed, eventful);
     if (c != end || failed || !state.live) TweenManagerStepChildren(steady, state, j, c, failed, et, eventful);
     Node& s = *op.node;
     if ((op.onUpdate || !state.live) && s.onUpdate && s.life != Life::Ended) s.onUpdate();
@@ -302,7 +316,7 @@ bool TweenManagerStepNested(std::vector<detail::SteadyOp>& steady, detail::Stead
 }
 
 // The children of the steady sequence entry k from entry j on, at sequence time `et`, after a first
-// run of them that stopped at j (`failed`: the entry at j leaves its cycle). What cannot take the
+// step of them that stopped at j (`failed`: the entry at j cannot take one). What cannot take the
 // steady step takes the general one, as SequenceNode's own steady step does for such a child.
 void TweenManagerStepChildren(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t k,
                               std::size_t j, bool failed, double et, bool& eventful) {
@@ -483,9 +497,7 @@ std::size_t TweenManager::RunSteadySequence(std::size_t k, float scaled, float u
     op.moved = true;
     std::size_t j = k + 1;
     bool failed = false;
-    // Children of one kind (the usual case) take a single run.
-    if (j < end && steady_[j].kind == detail::SteadyOp::Kind::Value)
-        j += steady_[j].run(&steady_[j], end - j, et, 0.0, steadyState_, failed);
+    if (j < end) j = TweenManagerFirstChildren(steady_, steadyState_, j, end, et, failed, eventful);
     if (j == end && !failed && !op.onUpdate && steadyState_.live) {
         steadyState_.root = nullptr;
         return end;
