@@ -2,7 +2,8 @@
 // server, the real content, district 1): a steady game frame, minute frames included, with each screen
 // open after its show (districts, laboratory, workshop, square, welcome-back, prestige), with the new
 // district's overlay during its show, and with the prestige loading screen during its count, beside the
-// same frame with only the main screen. Then
+// same frame with only the main screen; beside the overlay's, its floor: the same frame with the overlay's
+// parts put where the show puts them by plain writes, without the show's tweens. Then
 // the hot path of statistics writes: 1,000 fires put out in district 1 through the real statistics
 // listener with the districts screen open, beside the same burst with it closed. The heap allocations
 // counter is the number of operator-new calls per frame (or per write) after warm-up, on the frame's thread; the
@@ -24,6 +25,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "server/calls/BuiltinServer.h"
 #include "tests/ui/ui_RecordingFlow.h"
 #include "ui/FireUISystem.h"
@@ -230,6 +236,189 @@ BENCHMARK(BM_PrestigeScreenFrame)->Iterations(3000);
 // The count lasts 3.25 s: 180 frames fit inside it after the two of the opening.
 void BM_PrestigeLoadingCountFrame(benchmark::State& state) { ScreenFrame(state, Screen::PrestigeLoading); }
 BENCHMARK(BM_PrestigeLoadingCountFrame)->Iterations(180);
+
+// The floor of the overlay's show frame beside it: the same frame with the overlay up and its parts put,
+// frame by frame, where the show put them, by plain writes instead of the show's tweens. What is left is
+// the interface's own work for those parts (the layout of what moved, the marks of the moves); the
+// show's row above it adds the tween steps. The places are taken from a first game playing the show,
+// over the frames the show's row measures, and put in a second game whose overlay has finished its show.
+struct OverlayPartPose {
+    glm::vec2 anchored{0.0f};
+    glm::vec3 scale{1.0f};
+    float groupAlpha = 1.0f;
+    glm::vec4 color{1.0f};
+    bool active = true;
+};
+
+void OverlayParts(platform::engine::Transform& t, std::vector<platform::engine::Transform*>& parts)
+{
+    parts.push_back(&t);
+    for (platform::engine::Transform* child : t.children()) OverlayParts(*child, parts);
+}
+
+void ReadPose(const std::vector<platform::engine::Transform*>& parts, OverlayPartPose* pose)
+{
+    for (size_t i = 0; i < parts.size(); ++i) {
+        platform::engine::GameObject& g = *parts[i]->gameObject();
+        OverlayPartPose& p = pose[i];
+        if (auto* rect = g.GetComponent<platform::ui::RectTransform>()) p.anchored = rect->anchoredPosition();
+        p.scale = parts[i]->localScale();
+        if (auto* group = g.GetComponent<platform::ui::CanvasGroup>()) p.groupAlpha = group->alpha;
+        if (auto* image = g.GetComponent<platform::ui::Image>()) p.color = image->color;
+        p.active = g.activeSelf();
+    }
+}
+
+// One write of the show's: what of which part took which value in a frame.
+struct OverlayPartWrite {
+    enum class Kind { Active, Anchored, Scale, GroupAlpha, Color } kind;
+    size_t part;
+    glm::vec4 value;
+};
+
+// The writes from one pose to the next: only what differs, as a tween's step changes only what it animates.
+void PoseChanges(const OverlayPartPose* from, const OverlayPartPose* to, size_t count, std::vector<OverlayPartWrite>& out)
+{
+    using Kind = OverlayPartWrite::Kind;
+    for (size_t i = 0; i < count; ++i) {
+        const OverlayPartPose& a = from[i];
+        const OverlayPartPose& b = to[i];
+        if (a.active != b.active) out.push_back({Kind::Active, i, glm::vec4(b.active ? 1.0f : 0.0f)});
+        if (a.anchored != b.anchored) out.push_back({Kind::Anchored, i, glm::vec4(b.anchored, 0.0f, 0.0f)});
+        if (a.scale != b.scale) out.push_back({Kind::Scale, i, glm::vec4(b.scale, 0.0f)});
+        if (a.groupAlpha != b.groupAlpha) out.push_back({Kind::GroupAlpha, i, glm::vec4(b.groupAlpha)});
+        if (a.color != b.color) out.push_back({Kind::Color, i, b.color});
+    }
+}
+
+// The parts' components, found once.
+struct OverlayPartRefs {
+    std::vector<platform::engine::Transform*> transforms;
+    std::vector<platform::ui::RectTransform*> rects;
+    std::vector<platform::ui::CanvasGroup*> groups;
+    std::vector<platform::ui::Image*> images;
+
+    explicit OverlayPartRefs(std::vector<platform::engine::Transform*> parts) : transforms(std::move(parts))
+    {
+        for (platform::engine::Transform* t : transforms) {
+            rects.push_back(t->gameObject()->GetComponent<platform::ui::RectTransform>());
+            groups.push_back(t->gameObject()->GetComponent<platform::ui::CanvasGroup>());
+            images.push_back(t->gameObject()->GetComponent<platform::ui::Image>());
+        }
+    }
+
+    void Put(const OverlayPartWrite* first, const OverlayPartWrite* last) const
+    {
+        using Kind = OverlayPartWrite::Kind;
+        for (const OverlayPartWrite* w = first; w != last; ++w) {
+            switch (w->kind) {
+            case Kind::Active: transforms[w->part]->gameObject()->SetActive(w->value.x != 0.0f); break;
+            case Kind::Anchored:
+                if (rects[w->part]) rects[w->part]->SetAnchoredPosition(glm::vec2(w->value));
+                break;
+            case Kind::Scale: transforms[w->part]->SetLocalScale(glm::vec3(w->value)); break;
+            case Kind::GroupAlpha:
+                if (groups[w->part]) groups[w->part]->alpha = w->value.x;
+                break;
+            case Kind::Color:
+                if (images[w->part]) images[w->part]->color = w->value;
+                break;
+            }
+        }
+    }
+};
+
+void BM_DistrictOverlayPlacedFrame(benchmark::State& state)
+{
+    const auto frames = static_cast<size_t>(state.max_iterations);
+    std::vector<OverlayPartPose> poses;
+    size_t count = 0;
+    {
+        // The show as its row measures it, read after each frame.
+        BootedGame game;
+        if (!game.Playing() || !game.ui) {
+            state.SkipWithError("the game scene never started playing");
+            return;
+        }
+        gameuitest::RecordingFlow cinematic;
+        game.app->RunFrames(60 * 10, kFrame);
+        game.Settle();
+        Open(game, Screen::DistrictOverlay, cinematic);
+        game.app->RunFrames(2, kFrame);
+        game.Settle();
+        std::vector<platform::engine::Transform*> parts;
+        OverlayParts(*game.ui->districtCinematicMenuController->GetMenu()->transform(), parts);
+        count = parts.size();
+        poses.resize((frames + 1) * count);
+        ReadPose(parts, poses.data());
+        for (size_t f = 1; f <= frames; ++f) {
+            game.app->Step(kFrame);
+            ReadPose(parts, poses.data() + f * count);
+        }
+    }
+    // Frame f's writes are writes[starts[f - 1], starts[f]).
+    std::vector<OverlayPartWrite> writes;
+    std::vector<size_t> starts{0};
+    for (size_t f = 1; f <= frames; ++f) {
+        PoseChanges(poses.data() + (f - 1) * count, poses.data() + f * count, count, writes);
+        starts.push_back(writes.size());
+    }
+    BootedGame game;
+    if (!game.Playing() || !game.ui) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    gameuitest::RecordingFlow cinematic;
+    game.app->RunFrames(60 * 10, kFrame);
+    game.Settle();
+    std::vector<double> samples;
+    samples.reserve(frames);
+    for (size_t i = 0; i < frames; ++i) samples.push_back(TimedFrame(game));
+    const double main = Median(samples);
+    Open(game, Screen::DistrictOverlay, cinematic);
+    game.app->RunFrames(60 * 3, kFrame); // the show ends
+    ui::DistrictCinematicMenu* overlay = game.ui->districtCinematicMenuController->GetMenu();
+    if (cinematic.events.empty() || !overlay) {
+        state.SkipWithError("the overlay's show did not end");
+        return;
+    }
+    for (const auto& particle : overlay->_particles)
+        if (auto* effect = particle.get()) effect->Stop();
+    std::vector<platform::engine::Transform*> parts;
+    OverlayParts(*overlay->transform(), parts);
+    if (parts.size() != count) {
+        state.SkipWithError("the overlay's parts differ between the two games");
+        return;
+    }
+    const OverlayPartRefs refs(parts);
+    // The show's first pose, from the rest the show ended in.
+    std::vector<OverlayPartPose> rest(count);
+    ReadPose(parts, rest.data());
+    std::vector<OverlayPartWrite> first;
+    PoseChanges(rest.data(), poses.data(), count, first);
+    refs.Put(first.data(), first.data() + first.size());
+    game.app->RunFrames(2, kFrame);
+    game.Settle();
+    // The writes run in the tween phase, where the show's steps run.
+    size_t frame = 0;
+    const auto hook = game.app->AddHook(platform::engine::FramePhase::Tween, [&] {
+        if (frame >= frames) return;
+        refs.Put(writes.data() + starts[frame], writes.data() + starts[frame + 1]);
+        ++frame;
+    });
+    samples.clear();
+    const long long before = bench::ThreadAllocations();
+    for (auto _ : state) samples.push_back(TimedFrame(game));
+    const long long allocations = bench::ThreadAllocations() - before;
+    game.app->RemoveHook(hook);
+    const double placed = Median(samples);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["median_us"] = placed / 1000.0;
+    state.counters["main_median_us"] = main / 1000.0;
+    state.counters["ratio"] = main > 0.0 ? placed / main : 0.0;
+}
+BENCHMARK(BM_DistrictOverlayPlacedFrame)->Iterations(140);
 
 void StatBurst(benchmark::State& state, bool open)
 {

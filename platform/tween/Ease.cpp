@@ -110,7 +110,11 @@ double EvaluateEase(Ease ease, double t, float overshootF, float periodF, const 
     case Ease::InOutElastic:
         return t < 0.5 ? InElastic(2.0 * t, periodF) / 2.0 : 0.5 + (1.0 - InElastic(2.0 - 2.0 * t, periodF)) / 2.0;
     case Ease::InBack: return t * t * ((s + 1.0) * t - s);
-    case Ease::OutBack: return 1.0 + (s + 1.0) * std::pow(t - 1.0, 3.0) + s * std::pow(t - 1.0, 2.0);
+    case Ease::OutBack: {
+        // Products rather than pow: menus fly in on this ease, a step each frame.
+        const double u = t - 1.0;
+        return 1.0 + (s + 1.0) * (u * u * u) + s * (u * u);
+    }
     case Ease::InOutBack: {
         const double c = s * 1.525;
         return t < 0.5 ? (std::pow(2.0 * t, 2.0) * ((c + 1.0) * 2.0 * t - c)) / 2.0

@@ -186,11 +186,176 @@ void TweenManager::AfterThrow(Node& r) {
 
 // ---- the steady frame ----
 
-// At most one steady entry for a root and one for each item of a sequence.
+// At most one steady entry for a root and one for each item of a sequence, nested ones with theirs.
 std::size_t TweenManager::SteadyEntries(const Node& root) {
     if (!root.isSequence) return 1;
-    return 1 + static_cast<const detail::SequenceNode&>(root).items.size();
+    std::size_t count = 1;
+    for (const auto& item : static_cast<const detail::SequenceNode&>(root).items)
+        count += item.node ? SteadyEntries(*item.node) : 1;
+    return count;
 }
+
+namespace {
+
+// A nested sequence's entry keeps where it starts in its parent in `position`, as a nested value's
+// does; the sequence time it last showed follows its `until` in the entry's data.
+constexpr std::size_t kTweenManagerNestedLastAt = sizeof(double);
+
+// Adds the entries of the playing sequence `s`: its header, then its started children in item order,
+// each nested sequence followed by its own. Nothing is added, and false is answered, when any of
+// them can only be stepped the general way.
+bool TweenManagerAddSteadySequence(std::vector<detail::SteadyOp>& steady, detail::SequenceNode& s, std::uint32_t root,
+                                   const double* nestedAt, std::uint64_t epoch) {
+    const double d = s.totalDuration;
+    if (!(s.life == Life::Playing && s.startFired && s.steadyEpoch == epoch && d > 0.0)) return false;
+    const std::size_t first = steady.size();
+    detail::SteadyOp op;
+    op.kind = detail::SteadyOp::Kind::Sequence;
+    op.node = &s;
+    op.local = s.localTime;
+    op.cycleStart = static_cast<double>(s.cycle) * d;
+    op.duration = d;
+    op.position = nestedAt ? *nestedAt : s.lastTime;
+    op.ease = &s.ease;
+    op.easeKind = s.ease.ease;
+    op.unscaled = s.unscaled;
+    op.onUpdate = static_cast<bool>(s.onUpdate);
+    op.checksAlive = static_cast<bool>(s.alive);
+    op.root = root;
+    std::memcpy(op.data, &s.steadyUntil, sizeof(double));
+    std::memcpy(op.data + kTweenManagerNestedLastAt, &s.lastTime, sizeof(double));
+    steady.push_back(op);
+    for (const auto& child : s.steadyChildren) {
+        if (child.node->isSequence) {
+            if (TweenManagerAddSteadySequence(steady, static_cast<detail::SequenceNode&>(*child.node), root,
+                                              &child.position, epoch))
+                continue;
+            steady.resize(first);
+            return false;
+        }
+        detail::SteadyOp c;
+        if (!child.node->MakeSteadyOp(c, true)) {
+            steady.resize(first);
+            return false;
+        }
+        c.position = child.position;
+        c.root = root;
+        steady.push_back(c);
+    }
+    steady[first].children = static_cast<std::uint32_t>(steady.size() - first - 1);
+    return true;
+}
+
+void TweenManagerWriteBack(detail::SteadyOp& op) {
+    if (op.stale || !op.moved) return;
+    Node& n = *op.node;
+    n.localTime = op.local;
+    n.cycleTime = op.local - op.cycleStart;
+    if (op.kind == detail::SteadyOp::Kind::Sequence) {
+        double last = op.position;
+        if (n.parent) std::memcpy(&last, op.data + kTweenManagerNestedLastAt, sizeof(double));
+        static_cast<detail::SequenceNode&>(n).lastTime = last;
+    }
+}
+
+// Entries [from, to) go back to their tweens, which are the authority again.
+void TweenManagerHandBack(std::vector<detail::SteadyOp>& steady, std::size_t from, std::size_t to) {
+    for (; from < to; ++from) {
+        TweenManagerWriteBack(steady[from]);
+        steady[from].stale = true;
+    }
+}
+
+void TweenManagerStepChildren(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t k,
+                              std::size_t j, bool failed, double et, bool& eventful);
+bool TweenManagerStepNested(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t j,
+                            double local, bool& eventful);
+
+// The usual first step over a sequence's children from entry j (before `end`) at sequence time `et`: one
+// run of values of one kind, or a nested sequence that is the only child (a menu's show inside its caller's
+// sequence). Answers the entry it stopped at; `failed` when that one cannot take the steady step.
+std::size_t TweenManagerFirstChildren(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t j,
+                                      std::size_t end, double et, bool& failed, bool& eventful) {
+    detail::SteadyOp& c = steady[j];
+    if (c.kind == detail::SteadyOp::Kind::Value) return j + c.run(&c, end - j, et, 0.0, state, failed);
+    if (j + 1 + c.children != end) return j;
+    if (TweenManagerStepNested(steady, state, j, et - c.position, eventful)) return end;
+    failed = true;
+    return j;
+}
+
+// A steady step of the nested sequence entry j to `local` on its parent's clock, as SequenceNode's own
+// steady step takes it. False, with the entry and those under it handed back and nothing changed,
+// when something starts, ends or fires in it.
+bool TweenManagerStepNested(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t j,
+                            double local, bool& eventful) {
+    detail::SteadyOp& op = steady[j];
+    const std::size_t end = j + 1 + op.children;
+    const double d = op.duration;
+    const double cycleStart = op.cycleStart;
+    double until;
+    double last;
+    std::memcpy(&until, op.data, sizeof(double));
+    std::memcpy(&last, op.data + kTweenManagerNestedLastAt, sizeof(double));
+    const double et = detail::SteadyEase(op, (local - cycleStart) / d) * d;
+    if (!(local >= cycleStart && local < cycleStart + d) || !(et >= last && et < until) ||
+        (op.checksAlive && !op.node->alive())) {
+        TweenManagerHandBack(steady, j, end);
+        return false;
+    }
+    op.local = local;
+    std::memcpy(op.data + kTweenManagerNestedLastAt, &et, sizeof(double));
+    op.moved = true;
+    std::size_t c = j + 1;
+    bool failed = false;
+    if (c < end) c = TweenManagerFirstChildren(steady, state, c, end, et, failed, eventful);
+    if (c != end || failed || !state.live) TweenManagerStepChildren(steady, state, j, c, failed, et, eventful);
+    Node& s = *op.node;
+    if ((op.onUpdate || !state.live) && s.onUpdate && s.life != Life::Ended) s.onUpdate();
+    return true;
+}
+
+// The children of the steady sequence entry k from entry j on, at sequence time `et`, after a first
+// step of them that stopped at j (`failed`: the entry at j cannot take one). What cannot take the
+// steady step takes the general one, as SequenceNode's own steady step does for such a child.
+void TweenManagerStepChildren(std::vector<detail::SteadyOp>& steady, detail::SteadyState& state, std::size_t k,
+                              std::size_t j, bool failed, double et, bool& eventful) {
+    using Kind = detail::SteadyOp::Kind;
+    const detail::SteadyOp& op = steady[k];
+    Node& s = *op.node;
+    const std::size_t end = k + 1 + op.children;
+    const double d = op.duration;
+    while (j < end) {
+        detail::SteadyOp& c = steady[j];
+        const std::size_t next = j + 1 + (c.kind == Kind::Sequence ? c.children : 0);
+        if (!failed) {
+            if (!state.live) {
+                // While the frame stands nothing has ended the sequence; past that, look.
+                if (s.life == Life::Ended) break;
+            } else if (c.kind == Kind::Value) {
+                j += c.run(&c, end - j, et, 0.0, state, failed);
+                continue;
+            } else if (TweenManagerStepNested(steady, state, j, et - c.position, eventful)) {
+                j = next;
+                continue;
+            }
+        } else if (state.live) {
+            TweenManagerHandBack(steady, j, j + 1);
+        }
+        failed = false;
+        eventful = true;
+        Node& n = *c.node;
+        const double childLocal = et - c.position;
+        if (!(n.life == Life::Playing && n.steadyStep && n.steadyStep(n, childLocal))) {
+            const bool endsWithSequence = c.position + n.FullDuration() >= d - 1e-9;
+            detail::Drive(n, childLocal, false, endsWithSequence);
+        }
+        j = next;
+        if (!state.live && s.life == Life::Ended) break;
+    }
+}
+
+} // namespace
 
 void TweenManager::BuildSteady() {
     steady_.clear();
@@ -206,40 +371,10 @@ void TweenManager::BuildSteady() {
                     steady_.push_back(op);
                     continue;
                 }
-            } else {
-                auto& s = static_cast<detail::SequenceNode&>(r);
-                const double d = s.totalDuration;
-                if (s.startFired && s.steadyEpoch == epoch && d > 0.0) {
-                    const std::size_t first = steady_.size();
-                    op.kind = detail::SteadyOp::Kind::Sequence;
-                    op.node = &s;
-                    op.local = s.localTime;
-                    op.cycleStart = static_cast<double>(s.cycle) * d;
-                    op.duration = d;
-                    op.position = s.lastTime;
-                    op.ease = &s.ease;
-                    op.easeKind = s.ease.ease;
-                    op.unscaled = s.unscaled;
-                    op.onUpdate = static_cast<bool>(s.onUpdate);
-                    op.checksAlive = static_cast<bool>(s.alive);
-                    op.root = root;
-                    op.children = static_cast<std::uint32_t>(s.steadyChildren.size());
-                    std::memcpy(op.data, &s.steadyUntil, sizeof(double));
-                    steady_.push_back(op);
-                    bool all = true;
-                    for (const auto& child : s.steadyChildren) {
-                        detail::SteadyOp c;
-                        if (!child.node->MakeSteadyOp(c, true)) {
-                            all = false;
-                            break;
-                        }
-                        c.position = child.position;
-                        c.root = root;
-                        steady_.push_back(c);
-                    }
-                    if (all) continue;
-                    steady_.resize(first);
-                }
+            } else if (steady_.size() + SteadyEntries(r) + (roots_.size() - i - 1) <= steady_.capacity()) {
+                // The room made for the frame holds this sequence's entries and one for each root after it.
+                if (TweenManagerAddSteadySequence(steady_, static_cast<detail::SequenceNode&>(r), root, nullptr, epoch))
+                    continue;
             }
         }
         detail::SteadyOp other;
@@ -254,8 +389,10 @@ void TweenManager::BuildSteady() {
         detail::SteadyOp& a = steady_[j - 1];
         const detail::SteadyOp& b = steady_[j];
         // Roots and children have runs of their own, and a sequence's header parts its children
-        // from what comes before and after.
-        if (a.kind == detail::SteadyOp::Kind::Value && b.kind == detail::SteadyOp::Kind::Value && a.run == b.run)
+        // from what comes before and after; the children of a nested sequence end where their
+        // parent's next one follows.
+        if (a.kind == detail::SteadyOp::Kind::Value && b.kind == detail::SteadyOp::Kind::Value && a.run == b.run &&
+            a.node->parent == b.node->parent)
             a.children = b.children + 1;
     }
     // A clock query finds its tween's entry at once.
@@ -264,13 +401,7 @@ void TweenManager::BuildSteady() {
     steadyEpoch_ = epoch;
 }
 
-void TweenManager::WriteBack(detail::SteadyOp& op) {
-    if (op.stale || !op.moved) return;
-    Node& n = *op.node;
-    n.localTime = op.local;
-    n.cycleTime = op.local - op.cycleStart;
-    if (op.kind == detail::SteadyOp::Kind::Sequence) static_cast<detail::SequenceNode&>(n).lastTime = op.position;
-}
+void TweenManager::WriteBack(detail::SteadyOp& op) { TweenManagerWriteBack(op); }
 
 void TweenManager::DropSteady() {
     if (!steadyState_.live) return;
@@ -366,8 +497,7 @@ std::size_t TweenManager::RunSteadySequence(std::size_t k, float scaled, float u
     op.moved = true;
     std::size_t j = k + 1;
     bool failed = false;
-    // Children of one kind (the usual case) take a single run.
-    if (j < end) j += steady_[j].run(&steady_[j], end - j, et, 0.0, steadyState_, failed);
+    if (j < end) j = TweenManagerFirstChildren(steady_, steadyState_, j, end, et, failed, eventful);
     if (j == end && !failed && !op.onUpdate && steadyState_.live) {
         steadyState_.root = nullptr;
         return end;
@@ -396,33 +526,7 @@ std::size_t TweenManager::FinishSteadySequence(std::size_t k, std::size_t j, boo
     detail::SteadyOp& op = steady_[k];
     auto& s = static_cast<detail::SequenceNode&>(*op.node);
     const std::size_t end = k + 1 + op.children;
-    const double d = op.duration;
-    for (bool first = true; j < end; first = false) {
-        if (!first && steadyState_.live) {
-            failed = false;
-            j += steady_[j].run(&steady_[j], end - j, et, 0.0, steadyState_, failed);
-        }
-        if (!failed) {
-            // While the frame stands nothing has ended the sequence; past that, look.
-            if (!steadyState_.live && s.life == Life::Ended) break;
-            if (j == end) break;
-            if (steadyState_.live) continue;
-        } else if (steadyState_.live) {
-            WriteBack(steady_[j]);
-            steady_[j].stale = true;
-        }
-        failed = false;
-        // As SequenceNode's own steady step does for a child that cannot take one.
-        eventful = true;
-        Node& c = *steady_[j].node;
-        const double childLocal = et - steady_[j].position;
-        if (!(c.life == Life::Playing && c.steadyStep && c.steadyStep(c, childLocal))) {
-            const bool endsWithSequence = steady_[j].position + c.FullDuration() >= d - 1e-9;
-            detail::Drive(c, childLocal, false, endsWithSequence);
-        }
-        ++j;
-        if (!steadyState_.live && s.life == Life::Ended) break;
-    }
+    TweenManagerStepChildren(steady_, steadyState_, k, j, failed, et, eventful);
     if (op.onUpdate || !steadyState_.live)
         if (s.onUpdate && s.life != Life::Ended) s.onUpdate();
     steadyState_.root = nullptr;

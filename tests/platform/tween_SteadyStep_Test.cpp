@@ -254,7 +254,94 @@ INSTANTIATE_TEST_SUITE_P(
                        s.SetLoops(2).OnComplete(r.Mark("s"));
                        r.t.push_back(s);
                    },
-                   1.0f / 60.0f, 260}),
+                   1.0f / 60.0f, 260},
+        // A menu's show: callbacks around the menu's own animation, itself inside the caller's
+        // sequence. The middle sequence's own child joins the inner one, so its step follows the
+        // inner sequence's children.
+        SteadyCase{"SequencesNestedThreeDeep",
+                   [](Run& r) {
+                       auto inner = r.m.NewSequence();
+                       inner.Append(r.To(0, 1, 0.8f).SetEase(Ease::Linear));
+                       inner.AppendCallback(r.Mark("lines"));
+                       inner.Append(r.To(1, 2, 0.65f).SetEase(Ease::OutBack));
+                       inner.Join(r.To(2, 3, 0.4f).SetDelay(0.15f).OnComplete(r.Mark("line")));
+                       inner.Join(r.To(3, 4, 0.4f).SetDelay(0.15f));
+                       inner.AppendCallback(r.Mark("shield"));
+                       auto looped = r.m.NewSequence();
+                       looped.Append(r.To(4, 1, 0.2f)).Append(r.To(5, 1, 0.1f)).SetLoops(2).SetEase(Ease::InOutQuad);
+                       inner.Join(looped);
+                       inner.Append(r.To(6, 5, 0.5f));
+                       auto mid = r.m.NewSequence();
+                       mid.AppendCallback(r.Mark("pre"));
+                       mid.Append(inner);
+                       mid.Join(r.To(7, 9, 1.0f).SetDelay(0.3f));
+                       mid.AppendCallback(r.Mark("post"));
+                       auto outer = r.m.NewSequence();
+                       outer.AppendCallback(r.Mark("focus"));
+                       outer.Append(mid);
+                       outer.AppendCallback(r.Mark("shown"));
+                       outer.OnComplete(r.Mark("done"));
+                       r.t.push_back(inner);
+                       r.t.push_back(looped);
+                       r.t.push_back(mid);
+                       r.t.push_back(outer);
+                   },
+                   1.0f / 60.0f, 180},
+        SteadyCase{"HandleCallsInsideNestedSequences",
+                   [](Run& r) {
+                       float* v = r.v;
+                       Run* run = &r;
+                       auto inner = r.m.NewSequence();
+                       // A setter that reads a clock and kills a sibling from inside the innermost
+                       // step, and one beside the middle sequence that completes it.
+                       inner.Append(r.m.To<float>([v] { return v[0]; },
+                                                  [v, run](float x) {
+                                                      v[0] = x;
+                                                      if (run->frame == 10) v[7] += run->t[1].Elapsed();
+                                                      if (run->frame == 16) run->t[2].Kill();
+                                                  },
+                                                  3.0f, 2.0f)
+                                        .OnComplete(r.Mark("a")));
+                       auto sibling = r.To(1, 2, 1.5f).OnComplete(r.Mark("sibling"));
+                       inner.Join(sibling);
+                       inner.Join(r.To(2, 2, 1.8f).OnUpdate([run] {
+                           if (run->frame == 22) run->v[6] += 1.0f;
+                       }));
+                       auto mid = r.m.NewSequence();
+                       mid.Append(inner).Join(r.To(3, 1, 1.9f)).OnComplete(r.Mark("mid"));
+                       auto outer = r.m.NewSequence();
+                       outer.Append(mid)
+                           .Join(r.m.To<float>([v] { return v[4]; },
+                                               [v, run](float x) {
+                                                   v[4] = x;
+                                                   if (run->frame == 30) run->t[1].Complete();
+                                               },
+                                               1.0f, 2.5f))
+                           .OnComplete(r.Mark("outer"));
+                       r.t.push_back(inner);
+                       r.t.push_back(mid);
+                       r.t.push_back(sibling);
+                       r.t.push_back(outer);
+                   },
+                   1.0f / 20.0f, 70},
+        SteadyCase{"ThrowingSetterInsideANestedSequence",
+                   [](Run& r) {
+                       float* v = r.v;
+                       Run* run = &r;
+                       auto inner = r.m.NewSequence();
+                       inner.Append(r.To(0, 1, 1.0f))
+                           .Join(r.m.To<float>([v] { return v[1]; },
+                                               [v, run](float x) {
+                                                   if (run->frame == 12) throw std::runtime_error("boom");
+                                                   v[1] = x;
+                                               },
+                                               1.0f, 1.5f));
+                       auto outer = r.m.NewSequence();
+                       outer.Append(inner).Join(r.To(2, 1, 2.0f)).OnComplete(r.Mark("outer"));
+                       r.t.push_back(outer);
+                       r.t.push_back(r.To(3, 1, 2.0f));
+                   },
+                   1.0f / 20.0f, 50}),
     [](const ::testing::TestParamInfo<SteadyCase>& info) { return std::string(info.param.name); });
 
 // Tweens of interface parts carry a liveness check. When the part goes, its tween must end just as

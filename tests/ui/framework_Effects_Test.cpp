@@ -5,6 +5,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "tests/ui/framework_Pointer_Support.h"
 #include "ui/framework/BackgroundParallax.h"
+#include "platform/tween/AnimationCurve.h"
 #include "ui/framework/BarParticleUIEffect.h"
 #include "ui/framework/StarsParticleUIEffect.h"
 #include "ui/framework/UIExtensions.h"
@@ -58,6 +59,47 @@ TEST_F(EffectTest, TheGlintPausesRunsAndStartsOverForAsLongAsItPlays)
 
     effect->Stop();
     EXPECT_FALSE(effect->Loop().IsActive());
+}
+
+// Halfway through a run the glint stands where its curves put it: the straight default at the middle of
+// the bar, half faded in; a curve that starts slowly a quarter of the way.
+TEST_F(EffectTest, TheGlintFollowsItsCurvesThroughARun)
+{
+    using platform::tween::AnimationCurve;
+    struct Case {
+        const char* name;
+        AnimationCurve curve;
+        float x;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"straight", AnimationCurve::Linear01(), 0.0f, 0.5f},
+        {"slow start", AnimationCurve({{0, 0, 0, 0}, {1, 1, 2, 2}}), -150.0f, 0.25f},
+    };
+    for (const Case& c : cases) {
+        auto* bar = Box(std::string("Bar_") + c.name, {0, 0}, {600, 60}, nullptr, false);
+        auto* effect = bar->AddComponent<ui::BarParticleUIEffect>();
+        auto* start = Box("Start", {-300, 0}, {1, 1}, bar->transform(), false);
+        auto* end = Box("End", {300, 0}, {1, 1}, bar->transform(), false);
+        auto* glint = Box("Glint", {0, 0}, {40, 40}, bar->transform())->GetComponent<platform::ui::Image>();
+        effect->_uiParticle = glint;
+        effect->_startPosition = start->transform();
+        effect->_targetPosition = end->transform();
+        effect->_moveCurve = c.curve;
+        effect->_fadeCurve = c.curve;
+        Frames(1);
+        effect->Play();
+        Wait(ui::BarParticleUIEffect::kPauseSeconds + 0.5f);
+        // One frame of the run either way.
+        EXPECT_NEAR(glint->transform()->localPosition().x, c.x, 10.0f) << c.name;
+        EXPECT_NEAR(glint->color.a, c.alpha, 0.02f) << c.name;
+        Wait(0.45f);
+        EXPECT_GT(glint->transform()->localPosition().x, 200.0f) << c.name << ": nearly at the target";
+        effect->Stop();
+        Frames(1); // the layout places the rect
+        EXPECT_EQ(glint->transform()->localPosition().x, 300.0f) << c.name << ": the run completed";
+        EXPECT_EQ(glint->color.a, 1.0f) << c.name;
+    }
 }
 
 TEST_F(EffectTest, StarsAppearInsideTheAreaAndABusyFieldAddsNone)
