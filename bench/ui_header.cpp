@@ -6,7 +6,8 @@
 //
 // Beside it, a steady frame of the whole interface root: the 21 game menus and popups with their
 // controllers, the main menu and the top bar, one placeholder open and nothing moving, beside the bare
-// engine-and-tween frame over the same objects (the root not ticked).
+// engine-and-tween frame over the same objects (the root not ticked); and the floor under that row: the
+// same frame with only the calls the interface owes each frame, made straight on their objects.
 
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/SideBySide.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "ui/header/AmountCount.h"
@@ -243,96 +245,150 @@ M* Screen(gameuitest::MiniInterface& ui, const char* name)
     return menu;
 }
 
-void BM_InterfaceSteadyFrame_BesideBareFrame(benchmark::State& state)
+platform::engine::ApplicationOptions QuietOptions()
 {
     platform::engine::ApplicationOptions options;
     options.consoleLog = false;
-    platform::engine::Application app(options);
+    return options;
+}
+
+// The whole interface root as the game holds it, settled with the main menu and one placeholder open.
+struct SteadyInterface {
+    platform::engine::Application app{QuietOptions()};
     gameuitest::MiniInterface ui;
+    std::shared_ptr<Earned> currency = std::make_shared<Earned>();
     ui::FireUISystem& root = *ui.system;
-    root.gameObject()->AddComponent<platform::ui::Canvas>();
-    ui.Control(root.fireStationMenuController, Screen<ui::FireStationMenu>(ui, "FireStationMenu"));
-    ui.Control(root.workshopMenuController, Screen<ui::WorkshopMenu>(ui, "WorkshopMenu"));
-    ui.Control(root.laboratoryMenuController, Screen<ui::LaboratoryMenu>(ui, "LaboratoryMenu"));
-    ui.Control(root.prestigeMenuController, Screen<ui::PrestigeMenu>(ui, "PrestigeMenu"));
-    ui.Control(root.settingsMenuControler, Screen<ui::SettingsMenu>(ui, "SettingsMenu"));
-    ui.Control(root.districtsMenuController, Screen<ui::DistrictsMenu>(ui, "DistrictsMenu"));
-    ui.Control(root.questsMenuController, Screen<ui::QuestsMenu>(ui, "QuestsMenu"));
-    ui.Control(root.videoProfitsMenuController, Screen<ui::VideoProfitsMenu>(ui, "VideoProfitsMenu"));
-    ui.Control(root.welcomeBackMenuController, Screen<ui::WelcomeBackMenu>(ui, "WelcomeBackMenu"));
-    ui.Control(root.vipMenuController, Screen<ui::VipMenu>(ui, "VipMenu"));
-    ui.Control(root.squareMenuController, Screen<ui::SquareMenu>(ui, "SquareMenu"));
-    ui.Control(root.gachaPrizesMenuController, Screen<ui::GachaPrizesMenu>(ui, "GachaPrizesMenu"));
-    ui.Control(root.cardsCollectionMenuController, Screen<ui::CardsCollectionMenu>(ui, "CardsCollectionMenu"));
-    ui.Control(root.shopMenuController, Screen<ui::ShopMenu>(ui, "ShopMenu"));
-    ui.Control(root.disasterCinematicMenuController, Screen<ui::DisasterCinematicMenu>(ui, "DisasterCinematicMenu"));
-    ui.Control(root.districtCinematicMenuController, Screen<ui::DistrictCinematicMenu>(ui, "DistrictCinematicMenu"));
-    ui.Control(root.spinInfoPopupController, Screen<ui::SpinInfoPopup>(ui, "SpinInfoPopup"));
-    ui.Control(root.errorPopupController, Screen<ui::ErrorPopup>(ui, "ErrorPopup"));
-    ui.Control(root.messagePopupController, Screen<ui::MessagePopup>(ui, "MessagePopup"));
-    ui.WithChoicePopup();
-    ui.WithLoadingPopup();
+    ui::FireHeader* header = nullptr;
+    ui::FireMainMenu* mainMenu = nullptr;
+    ui::SettingsMenu* settings = nullptr;
 
-    // The top bar with its counters, and the main menu with its ten buttons.
-    auto currency = std::make_shared<Earned>();
-    GameObject* bar = GameObject::Create("Header", root.transform());
-    bar->AddComponent<platform::ui::Canvas>();
-    bar->AddComponent<platform::ui::CanvasGroup>();
-    auto* header = bar->AddComponent<ui::FireHeader>();
-    ui::HeaderCurrencyWidget* money = Counter("MoneyWidget", currency);
-    money->transform()->SetParent(bar->transform());
-    ui::HeaderCurrencyWidget* tech = Counter("TechWidget", currency);
-    tech->transform()->SetParent(bar->transform());
-    header->_moneyWidget = money;
-    header->_techWidget = tech;
-    header->_moneyPerSecondLabel = gameuitest::MiniInterface::Label("MoneyPerSecond", bar->transform());
-    root._header = header;
-    GameObject* mainObject = GameObject::Create("MainMenu", root.transform());
-    mainObject->AddComponent<platform::ui::Canvas>();
-    mainObject->AddComponent<platform::ui::CanvasGroup>();
-    auto* mainMenu = mainObject->AddComponent<ui::FireMainMenu>();
-    mainMenu->InjectDependencies(ui.system, nullptr);
-    // Wired as the scene wires them, so the menu's per-frame button checks run as in the game.
-    const auto button = [&](const char* name) { return gameuitest::MiniInterface::Button(name, mainObject->transform()); };
-    mainMenu->_mainStationButton = button("MainStationButton");
-    mainMenu->_shopButton = button("ShopButton");
-    mainMenu->_labButton = button("LabButton");
-    mainMenu->_workshopButton = button("WorkshopButton");
-    mainMenu->_cardsButton = button("CardsButton");
-    button("VideoProfitsButton");
-    mainMenu->_prestigeButton = button("PrestigeButton");
-    mainMenu->_questsButton = button("QuestsButton");
-    mainMenu->_gameServiceButton = button("GameServiceButton");
-    mainMenu->_settingsButton = button("SettingsButton");
-    root._mainMenu = mainMenu;
-    root.Initialize();
-    root.ShowMainMenu(nullptr);
-    root.settingsMenuControler->ShowMenu();
-    constexpr float kStep = 1.0f / 60.0f;
-    for (int i = 0; i < 120; ++i) {
-        app.Step(kStep);
-        root.Tick(kStep);
+    SteadyInterface()
+    {
+        root.gameObject()->AddComponent<platform::ui::Canvas>();
+        ui.Control(root.fireStationMenuController, Screen<ui::FireStationMenu>(ui, "FireStationMenu"));
+        ui.Control(root.workshopMenuController, Screen<ui::WorkshopMenu>(ui, "WorkshopMenu"));
+        ui.Control(root.laboratoryMenuController, Screen<ui::LaboratoryMenu>(ui, "LaboratoryMenu"));
+        ui.Control(root.prestigeMenuController, Screen<ui::PrestigeMenu>(ui, "PrestigeMenu"));
+        ui.Control(root.settingsMenuControler, settings = Screen<ui::SettingsMenu>(ui, "SettingsMenu"));
+        ui.Control(root.districtsMenuController, Screen<ui::DistrictsMenu>(ui, "DistrictsMenu"));
+        ui.Control(root.questsMenuController, Screen<ui::QuestsMenu>(ui, "QuestsMenu"));
+        ui.Control(root.videoProfitsMenuController, Screen<ui::VideoProfitsMenu>(ui, "VideoProfitsMenu"));
+        ui.Control(root.welcomeBackMenuController, Screen<ui::WelcomeBackMenu>(ui, "WelcomeBackMenu"));
+        ui.Control(root.vipMenuController, Screen<ui::VipMenu>(ui, "VipMenu"));
+        ui.Control(root.squareMenuController, Screen<ui::SquareMenu>(ui, "SquareMenu"));
+        ui.Control(root.gachaPrizesMenuController, Screen<ui::GachaPrizesMenu>(ui, "GachaPrizesMenu"));
+        ui.Control(root.cardsCollectionMenuController, Screen<ui::CardsCollectionMenu>(ui, "CardsCollectionMenu"));
+        ui.Control(root.shopMenuController, Screen<ui::ShopMenu>(ui, "ShopMenu"));
+        ui.Control(root.disasterCinematicMenuController, Screen<ui::DisasterCinematicMenu>(ui, "DisasterCinematicMenu"));
+        ui.Control(root.districtCinematicMenuController, Screen<ui::DistrictCinematicMenu>(ui, "DistrictCinematicMenu"));
+        ui.Control(root.spinInfoPopupController, Screen<ui::SpinInfoPopup>(ui, "SpinInfoPopup"));
+        ui.Control(root.errorPopupController, Screen<ui::ErrorPopup>(ui, "ErrorPopup"));
+        ui.Control(root.messagePopupController, Screen<ui::MessagePopup>(ui, "MessagePopup"));
+        ui.WithChoicePopup();
+        ui.WithLoadingPopup();
+
+        // The top bar with its counters, and the main menu with its ten buttons.
+        GameObject* bar = GameObject::Create("Header", root.transform());
+        bar->AddComponent<platform::ui::Canvas>();
+        bar->AddComponent<platform::ui::CanvasGroup>();
+        header = bar->AddComponent<ui::FireHeader>();
+        ui::HeaderCurrencyWidget* money = Counter("MoneyWidget", currency);
+        money->transform()->SetParent(bar->transform());
+        ui::HeaderCurrencyWidget* tech = Counter("TechWidget", currency);
+        tech->transform()->SetParent(bar->transform());
+        header->_moneyWidget = money;
+        header->_techWidget = tech;
+        header->_moneyPerSecondLabel = gameuitest::MiniInterface::Label("MoneyPerSecond", bar->transform());
+        root._header = header;
+        GameObject* mainObject = GameObject::Create("MainMenu", root.transform());
+        mainObject->AddComponent<platform::ui::Canvas>();
+        mainObject->AddComponent<platform::ui::CanvasGroup>();
+        mainMenu = mainObject->AddComponent<ui::FireMainMenu>();
+        mainMenu->InjectDependencies(ui.system, nullptr);
+        // Wired as the scene wires them, so the menu's per-frame button checks run as in the game.
+        const auto button = [&](const char* name) {
+            return gameuitest::MiniInterface::Button(name, mainObject->transform());
+        };
+        mainMenu->_mainStationButton = button("MainStationButton");
+        mainMenu->_shopButton = button("ShopButton");
+        mainMenu->_labButton = button("LabButton");
+        mainMenu->_workshopButton = button("WorkshopButton");
+        mainMenu->_cardsButton = button("CardsButton");
+        button("VideoProfitsButton");
+        mainMenu->_prestigeButton = button("PrestigeButton");
+        mainMenu->_questsButton = button("QuestsButton");
+        mainMenu->_gameServiceButton = button("GameServiceButton");
+        mainMenu->_settingsButton = button("SettingsButton");
+        root._mainMenu = mainMenu;
+        root.Initialize();
+        root.ShowMainMenu(nullptr);
+        root.settingsMenuControler->ShowMenu();
+        for (int i = 0; i < 120; ++i) {
+            app.Step(kFrame);
+            root.Tick(kFrame);
+        }
     }
-    if (root.MenusStackList().size() != 1) state.SkipWithError("the placeholder did not open");
+    ~SteadyInterface()
+    {
+        root.Dispose();
+        app.Quit();
+    }
+    // The placeholder over the main menu, all shows finished.
+    bool Settled() const { return root.MenusStackList().size() == 1 && root.TopMostMenu() == settings; }
+};
 
+// A frame here is a few hundred nanoseconds, so eight are timed together (see SideBySide).
+constexpr int kFramesPerSample = 8;
+
+template <class Subject>
+void SteadyBesideBare(benchmark::State& state, SteadyInterface& steady, Subject&& frame)
+{
+    if (!steady.Settled()) state.SkipWithError("the placeholder did not open");
     long long allocations = 0;
     auto subject = [&] {
         const long long before = bench::Allocations();
-        app.Step(kStep);
-        root.Tick(kStep);
+        frame();
         allocations += bench::Allocations() - before;
     };
-    auto bare = [&] { app.Step(kStep); };
-    // A frame here is a few hundred nanoseconds, so eight are timed together (see SideBySide).
-    constexpr int kFramesPerSample = 8;
+    auto bare = [&] { steady.app.Step(kFrame); };
     bench::SideBySide(state, subject, bare, kFramesPerSample);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()) * kFramesPerSample);
     if (allocations != 0) state.SkipWithError("a steady frame of the interface allocated on the heap");
-    root.Dispose();
-    app.Quit();
 }
+
+void BM_InterfaceSteadyFrame_BesideBareFrame(benchmark::State& state)
+{
+    SteadyInterface steady;
+    SteadyBesideBare(state, steady, [&] {
+        steady.app.Step(kFrame);
+        steady.root.Tick(kFrame);
+    });
+}
+
 BENCHMARK(BM_InterfaceSteadyFrame_BesideBareFrame);
+
+// The floor under the row above: the same frame with only the calls the interface owes every frame, made
+// straight on the objects they reach: the back key's read, the main and top menus' ticks (their visible
+// time, and the main menu's button check), the bar's tick and the flow's. What lies between this and
+// the root's frame is the root's own finding and checking.
+void BM_InterfaceFloorFrame_BesideBareFrame(benchmark::State& state)
+{
+    SteadyInterface steady;
+    const platform::engine::Input& input = platform::engine::Input::Current();
+    kernel::IFsm* flow = &steady.ui.flow;
+    SteadyBesideBare(state, steady, [&] {
+        steady.app.Step(kFrame);
+        benchmark::DoNotOptimize(input.GetKeyDown(platform::engine::KeyCode::Escape));
+        steady.mainMenu->Tick(kFrame);
+        steady.settings->Tick(kFrame);
+        steady.header->Tick(kFrame);
+        // Through the interface, as the root reaches it, not a call the compiler can see through.
+        benchmark::DoNotOptimize(flow);
+        flow->Tick(kFrame);
+    });
+}
+BENCHMARK(BM_InterfaceFloorFrame_BesideBareFrame);
 
 } // namespace
 

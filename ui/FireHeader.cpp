@@ -64,7 +64,7 @@ void FireHeader::TickInternal(float deltaTime)
 {
     // Ticked every frame, mostly with no count running: the step stays out of line, so that path
     // costs a test and no call frame.
-    if (!_moneyPerSecondTween.IsRunning()) return;
+    if (!_moneyPerSecondTween.IsRunning()) [[likely]] return;
     [this, deltaTime]() __attribute__((noinline)) {
         if (_moneyPerSecondTween.Advance(deltaTime, platform::engine::Time::Current().frameCount(), _currentMoneyPerSecond))
             if (auto* label = _moneyPerSecondLabel.get())

@@ -23,12 +23,14 @@ struct KeptLookup {
     Kept* Get(const platform::engine::Handle<T>& of, Project project = {})
     {
         const std::uint64_t now = platform::engine::Object::DeletionEpoch();
-        if (of != handle || now != epoch) {
-            handle = of;
-            T* found = of.get();
-            object = found ? project(found) : nullptr;
-            epoch = now;
-        }
+        // Laid out for the steady answer: a frame's tick mostly runs right after code that has pushed
+        // its branches out of the predictor, which then guesses the straight-through path.
+        if (of == handle && now == epoch) [[likely]]
+            return object;
+        handle = of;
+        T* found = of.get();
+        object = found ? project(found) : nullptr;
+        epoch = now;
         return object;
     }
 };

@@ -207,7 +207,7 @@ void Menu::LoseFocus()
 
 void Menu::Tick(float deltaTime)
 {
-    if (!_isVisible) return;
+    if (!_isVisible) [[unlikely]] return;
     _visibleElapsedTime += deltaTime;
     TickInternal(deltaTime);
 }

@@ -113,12 +113,14 @@ void UISystem::Dispose()
 
 void UISystem::Tick(float deltaTime)
 {
+    // The steady frame runs straight through: the tick follows the frame's other work, which has pushed
+    // these branches out of the predictor, and a branch it has no record of is guessed not taken.
     const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (g_uiSystemCleanStack.owner != this || g_uiSystemCleanStack.epoch != epoch) {
+    if (g_uiSystemCleanStack.owner != this || g_uiSystemCleanStack.epoch != epoch) [[unlikely]] {
         DropDestroyedMenus();
         g_uiSystemCleanStack = {this, epoch, &platform::engine::Input::Current()};
     }
-    if (g_uiSystemCleanStack.input->GetKeyDown(platform::engine::KeyCode::Escape)) {
+    if (g_uiSystemCleanStack.input->GetKeyDown(platform::engine::KeyCode::Escape)) [[unlikely]] {
         const FilteredInputModule* module = _inputModule.get();
         const bool noFilter = !module || !module->clickableObject || module->clickableObject->empty() ||
                               *module->clickableObject == kBackButtonException;

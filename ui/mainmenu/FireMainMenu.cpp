@@ -157,7 +157,7 @@ void FireMainMenu::TickInternal(float deltaTime)
             if (TimedBonusWidgetsController* bonuses = _timedBonusWidgetsController.get()) bonuses->Tick(deltaTime);
         }();
     CheckPrestigeAndLabButtons();
-    if (_alertsDirty) RecomputeAlerts();
+    if (_alertsDirty) [[unlikely]] RecomputeAlerts();
 }
 
 void FireMainMenu::PreShow()
@@ -211,7 +211,7 @@ KeptLookup<ButtonBase, platform::engine::GameObject> g_fireMainMenuPrestigeObjec
 
 void FireMainMenu::CheckPrestigeAndLabButtons()
 {
-    if (!_isInitialized || _prestigeButton.IsNull()) return;
+    if (!_isInitialized || _prestigeButton.IsNull()) [[unlikely]] return;
     platform::engine::GameObject* object =
         g_fireMainMenuPrestigeObject.Get(_prestigeButton, [](ButtonBase* button) { return button->gameObject(); });
     if (!object) return;
@@ -229,7 +229,7 @@ void FireMainMenu::CheckPrestigeAndLabButtons()
             const auto tech = _currenciesService ? _currenciesService->Tech() : nullptr;
             return (tech && tech->GetLifeTimeAmount() > 0.0) || progress >= PRESTIGE_PROGRESS_TO_SHOW;
         }();
-    if (object->activeSelf() == show) return;
+    if (object->activeSelf() == show) [[likely]] return;
     object->SetActive(show);
     if (ButtonBase* lab = _labButton.get()) lab->gameObject()->SetActive(show);
 }
