@@ -581,8 +581,13 @@ void TweenManager::CompleteNode(Node& node) {
         Guard(node, [&node] { detail::Drive(node, 0.0, true, false); });
         return;
     }
+    // Sending a nested tween to its end runs its children's setters and callbacks, and one of
+    // them may ask for the same completion again: that one is already being done.
+    if (node.completeRequested) return;
+    node.completeRequested = true;
     node.endedByHandle = true;
     Guard(root, [&node] { detail::Drive(node, 0.0, true, false); });
+    node.completeRequested = false;
 }
 
 void TweenManager::KillNode(Node& node, bool complete) {

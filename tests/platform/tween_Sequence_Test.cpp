@@ -119,6 +119,36 @@ TEST_F(TweenClock, NestedSequenceCompletedThroughItsHandleRunsItsRestOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"outer.after@8", "outer.done@8"}));
 }
 
+// A child's setter that completes its own nested sequence is inside that completion when the
+// completion drives it to its end: it must not start the completion over (which recursed until the
+// stack ran out).
+TEST_F(TweenClock, NestedSequenceCompletedFromItsOwnChildsSetterCompletesOnce) {
+    float x = 0.0f;
+    int sets = 0;
+    Sequence inner = m.NewSequence();
+    inner.Append(m.To<float>([&x] { return x; },
+                             [&](float v) {
+                                 x = v;
+                                 ++sets;
+                                 if (frame == 2) inner.Complete();
+                             },
+                             1.0f, 1.0f)
+                     .SetEase(Ease::Linear))
+        .AppendCallback(Mark("inner.end"))
+        .OnComplete(Mark("inner.done"));
+    auto outer = m.NewSequence();
+    outer.Append(inner).AppendCallback(Mark("outer.after")).OnComplete(Mark("outer.done"));
+    Steps(3);
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"inner.end@2", "inner.done@2"}));
+    EXPECT_FALSE(inner.IsActive());
+    const int setsAtTheEnd = sets;
+    events.clear();
+    Steps(10);
+    EXPECT_EQ(sets, setsAtTheEnd);
+    EXPECT_EQ(events, (std::vector<std::string>{"outer.after@8", "outer.done@8"}));
+}
+
 // A completion callback that adds another: the new one waits for the next completion, which a nested
 // tween reaches again in the next cycle of its sequence, where both run in the order added.
 TEST_F(TweenClock, CallbackAddedWhileCompletingRunsAtTheNextCompletion) {
