@@ -100,6 +100,8 @@ private:
         WorkshopEntry* workshop = nullptr;
     };
 
+    [[gnu::noinline, gnu::cold]] Transfer InvalidTransfer(const Prepared& pair);
+
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
     // Read from where the bonus service keeps it when it does; asked otherwise.
