@@ -9,8 +9,11 @@
 // doing per transfer what the required interfaces make the game do (see FloorPour): one rule call
 // (the prepared form), the cuts, one add or subtract on the target and one subtract on the source,
 // each a virtual call that tells the container's views, the fire's money and the end test, with no
-// transfer list. No container-based tick can do less. A second floor leaves the rule out (worked out
-// once beforehand): the containers' own part alone.
+// transfer list. A second floor leaves the rule out (worked out once beforehand): the containers' own
+// part alone. The third is the least the game's rules force on a transfer each tick, with no call at
+// all: the speed from the current levels of the district workshop's generators and the speed video,
+// the cuts, the two amounts changed on the containers' own models, each followed by the test whether
+// views are bound to be told, the fire's money and the end test.
 
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
@@ -19,10 +22,14 @@
 #include "game/districts/DistrictSubControllers.h"
 #include "game/districts/IDistrictsSystem.h"
 #include "game/globals/IGlobalsService.h"
+#include "game/generators/GeneratorCalculator.h"
+#include "game/generators/IGeneratorController.h"
+#include "game/resources/ContainerAmounts.h"
 #include "game/resources/FireContainer.h"
 #include "game/resources/IResourceContainerTransferService.h"
 #include "game/resources/IResourcesSystem.h"
 #include "game/resources/TransferSubController.h"
+#include "game/resources/ViewsSubController.h"
 #include "game/resources/WaterContainer.h"
 #include "meta/ITimedBonusService.h"
 #include "platform/di/Container.h"
@@ -37,7 +44,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <thread>
 #include <vector>
 
@@ -304,6 +313,144 @@ void BM_Floor_ContainerCallsOnly_100Transfers(benchmark::State& state)
     for (auto& source : c.sources) source->Dispose();
 }
 BENCHMARK(BM_Floor_ContainerCallsOnly_100Transfers);
+
+// What the rule reads of a district workshop for one vehicle and upgrade kind: its generators' level
+// fields (or the generators, for one that keeps none) and the levels the sum was worked out for. The
+// sum is worked out again when one moved.
+struct ContractWorkshop {
+    std::vector<std::shared_ptr<game::generators::IGeneratorController>> generators;
+    std::vector<const int32_t*> levels;
+    std::vector<int32_t> seen;
+    float sum = 0.0f;
+
+    int32_t Level(size_t k) const { return levels[k] ? *levels[k] : generators[k]->Level(); }
+    void Recompute()
+    {
+        sum = 0.0f;
+        for (size_t k = 0; k < generators.size(); ++k) {
+            seen[k] = Level(k);
+            if (const auto& calculator = generators[k]->GeneratorCalculator()) sum += calculator->GetTotalBonusForLevel(seen[k]);
+        }
+    }
+    float Current()
+    {
+        for (size_t k = 0; k < levels.size(); ++k)
+            if (Level(k) != seen[k]) {
+                Recompute();
+                break;
+            }
+        return sum;
+    }
+};
+
+// A transfer as the least of the game's rules sees it: the two containers' models and views, where the
+// fire keeps its money and the tank's reward, the rule's constants and its workshop.
+struct ContractPair {
+    game::resources::ResourceContainerModel* source;
+    game::resources::ResourceContainerModel* target;
+    ViewsSubController* sourceViews;
+    ViewsSubController* targetViews;
+    double* earned;
+    const double* reward;
+    bool firstOfSource;
+    float rate;
+    float baseSpeed;
+    ContractWorkshop* workshop;
+};
+
+void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.container) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    auto globals = game.container->Resolve<game::IGlobalsService>();
+    auto districts = game.container->Resolve<game::districts::IDistrictsSystem>();
+    auto timed = game.container->Resolve<meta::ITimedBonusService>();
+    const float ratio = static_cast<float>(globals->GetFloat("WATER_TO_FIRE_RATIO"));
+    const float extinguish = static_cast<float>(globals->GetFloat("FIRE_EXTINGUISH_SPEED"));
+    const float refill = static_cast<float>(globals->GetFloat("WATER_TRANSFER_SPEED"));
+    const float video = static_cast<float>(globals->GetFloat("VIDEO_FOR_SPEED_MULTIPLIER"));
+    const bool* speedVideo = timed->ActiveFlag(meta::eTimedBonus::SpeedX2);
+    if (!speedVideo) {
+        state.SkipWithError("the timed bonus service keeps no flag to read");
+        return;
+    }
+    Containers c = Build(*game.container->Resolve<IResourcesSystem>());
+    for (auto& source : c.sources) source->Transfer()->Dispose();
+    const game::generators::eVehicleType vehicles[] = {game::generators::eVehicleType::Truck,
+                                                       game::generators::eVehicleType::Helicopter,
+                                                       game::generators::eVehicleType::Plane};
+    std::map<std::tuple<int, int, bool>, ContractWorkshop> workshops;
+    const auto workshop = [&](int district, game::generators::eVehicleType vehicle, bool hose) {
+        const auto key = std::make_tuple(district, static_cast<int>(vehicle), hose);
+        auto found = workshops.find(key);
+        if (found != workshops.end()) return &found->second;
+        ContractWorkshop& w = workshops[key];
+        auto d = districts->FindByNumber(district);
+        if (d && d->Workshop())
+            w.generators = d->Workshop()->GetGenerators(vehicle, hose ? game::districts::WorkshopUpgradeType::Hose
+                                                                      : game::districts::WorkshopUpgradeType::Pump);
+        for (const auto& generator : w.generators) {
+            w.levels.push_back(generator->LevelField());
+            w.seen.push_back(0);
+        }
+        w.Recompute();
+        return &w;
+    };
+    std::vector<ContractPair> pairs;
+    const auto add = [&](WaterContainer& source, IResourceContainerController& target, bool first, float rate,
+                         float base, ContractWorkshop* w) {
+        double* earned = target.BaseModel().EarnedMoney();
+        pairs.push_back({&source.BaseModel(), &target.BaseModel(), source.Views(), target.Views(), earned,
+                         earned && source.WaterTransfer() ? &source.WaterTransfer()->RewardPerFire : nullptr, first,
+                         rate, base, w});
+    };
+    for (size_t i = 0; i < kFires; ++i)
+        add(*c.sources[i], *c.targets[i], true, ratio, extinguish, workshop(1 + static_cast<int>(i) % kStations, vehicles[i % 3], true));
+    for (size_t s = 0; s < kStations; ++s)
+        for (size_t i = s; i < kRefills; i += kStations)
+            add(*c.sources[kFires + s], *c.targets[kFires + i], i == s, 1.0f, refill,
+                workshop(1 + static_cast<int>(i) % kStations, vehicles[i % 3], false));
+    std::vector<unsigned char> finished(pairs.size(), 0);
+    const long long before = bench::FrameAllocations();
+    for (auto _ : state) {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const ContractPair& p = pairs[i];
+            if (p.firstOfSource) {
+                const float x = p.source->DeltaPerSecond * kFrame;
+                if (x > 0.0f) game::resources::detail::AddAndTell(*p.source, p.sourceViews, x);
+                else if (x < 0.0f) game::resources::detail::SubstractAndTell(*p.source, p.sourceViews, -x);
+            }
+            const float speed = (p.baseSpeed + p.workshop->Current()) * (*speedVideo ? video : 1.0f);
+            float amount = std::min(speed * kFrame, p.source->Amount);
+            game::resources::ResourceContainerModel& target = *p.target;
+            if (p.rate > 0.0f) {
+                const float room = target.Capacity - target.Amount;
+                if (p.rate * amount > room) amount = room / p.rate;
+                game::resources::detail::AddAndTell(target, p.targetViews, p.rate * amount);
+            } else {
+                float removed = amount * -p.rate;
+                if (removed >= target.Amount) {
+                    amount = target.Amount / -p.rate;
+                    removed = target.Amount;
+                }
+                game::resources::detail::SubstractAndTell(target, p.targetViews, removed);
+            }
+            const float taken = game::resources::detail::SubstractAndTell(*p.source, p.sourceViews, amount);
+            if (p.reward) *p.earned += *p.reward * static_cast<double>(taken);
+            finished[i] = (p.rate > 0.0f && target.Amount >= target.Capacity) ||
+                          (p.rate < 0.0f && target.Amount <= 0.0f) || p.source->Amount <= 0.0f;
+        }
+        benchmark::DoNotOptimize(finished.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::FrameAllocations() - before) / static_cast<double>(state.iterations());
+    for (auto& source : c.sources) source->Dispose();
+}
+BENCHMARK(BM_Floor_ContractOnModels_100Transfers);
 
 // Flat arrays of the same transfers: source, target and their kinds' constants side by side.
 struct FlatTransfer {

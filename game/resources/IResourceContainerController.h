@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 namespace game::resources {
@@ -33,6 +34,10 @@ public:
     virtual TransferSubController* Transfer() const = 0;
     virtual ViewsSubController* Views() const = 0;
     virtual PersistentSubController* PersistentData() const = 0;
+    // Where the container keeps its views sub-controller when its Add and Substract do nothing but
+    // change BaseModel() and tell those views (as every ResourceContainerController does); none
+    // otherwise. A running transfer pours into such a container without a call per pour.
+    virtual const std::shared_ptr<ViewsSubController>* PlainViewsSlot() const { return nullptr; }
 
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;

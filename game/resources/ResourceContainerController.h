@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/resources/ContainerAmounts.h"
 #include "game/resources/IResourceContainerController.h"
 #include "game/resources/PersistentSubController.h"
 #include "game/resources/ResourceContainerModel.h"
@@ -15,11 +16,6 @@
 #include <typeinfo>
 
 namespace game::resources {
-
-namespace detail {
-// One line per refused value: a value that is not a number must never reach a model, view or save.
-void LogNonFinite(const char* operation, float value);
-} // namespace detail
 
 // A container around a MODEL (ResourceContainerModel or a class derived from it). Made through the
 // factories, set up by its owner, then initialised; its owner ticks and disposes it.
@@ -60,6 +56,7 @@ public:
     TransferSubController* Transfer() const override { return _transfer.get(); }
     ViewsSubController* Views() const override { return _views.get(); }
     PersistentSubController* PersistentData() const override { return _persistentData.get(); }
+    const std::shared_ptr<ViewsSubController>* PlainViewsSlot() const final { return &_views; }
 
     void Initialize() override
     {
@@ -110,31 +107,9 @@ public:
         if (_views) _views->OnCapacityChanged(value - old);
     }
 
-    float Add(float amount) override
-    {
-        if (!std::isfinite(amount)) {
-            detail::LogNonFinite("Add", amount);
-            return 0.0f;
-        }
-        const bool wasFull = Full();
-        const bool wasEmpty = Empty();
-        const float added = model->Add(amount);
-        if (_views) _views->OnAdded(added, !wasFull && Full(), wasEmpty && !Empty());
-        return added;
-    }
-
-    float Substract(float amount) override
-    {
-        if (!std::isfinite(amount)) {
-            detail::LogNonFinite("Substract", amount);
-            return 0.0f;
-        }
-        const bool wasEmpty = Empty();
-        const bool wasFull = Full();
-        const float removed = model->Substract(amount);
-        if (_views) _views->OnSubstract(removed, !wasEmpty && Empty(), wasFull && !Full());
-        return removed;
-    }
+    // Final, as PlainViewsSlot says: a transfer pours into any such container without calling them.
+    float Add(float amount) final { return detail::AddAndTell(*model, _views.get(), amount); }
+    float Substract(float amount) final { return detail::SubstractAndTell(*model, _views.get(), amount); }
 
     void SetDeltaPerSecond(float deltaPerSecond) override
     {

@@ -26,7 +26,7 @@ public:
     void SetCapacity(float newCapacity);
     // What was added: nothing for a negative amount, at most the free room. Inline: every running
     // transfer adds and removes twice per frame.
-    float Add(float amount)
+    [[gnu::always_inline]] float Add(float amount)
     {
         if (!std::isfinite(amount) || amount < 0.0f) return 0.0f;
         const float added = std::min(amount, Capacity - Amount);
@@ -36,7 +36,7 @@ public:
         return added;
     }
     // What was removed: nothing for a negative amount, at most what is held.
-    float Substract(float amount)
+    [[gnu::always_inline]] float Substract(float amount)
     {
         if (!std::isfinite(amount) || amount < 0.0f) return 0.0f;
         const float removed = std::min(amount, Amount);

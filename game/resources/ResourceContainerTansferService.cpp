@@ -32,9 +32,11 @@ inline int32_t ResourceContainerTansferService::WorkshopPart::CurrentLevel() con
 
 inline float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
 {
-    if (!entry.matched || entry.controller.expired()) return Recompute(entry);
+    if (!entry.matched || entry.controller.expired()) [[unlikely]]
+        return Recompute(entry);
     for (const WorkshopPart& part : entry.parts)
-        if (part.CurrentLevel() != part.level) return Recompute(entry);
+        if (part.CurrentLevel() != part.level) [[unlikely]]
+            return Recompute(entry);
     return entry.sum;
 }
 
@@ -153,14 +155,20 @@ std::shared_ptr<const void> ResourceContainerTansferService::PrepareTransfer(con
 IResourceContainerTransferService::Transfer ResourceContainerTansferService::CalculateTransfer(
     const IResourceContainerController& source, const IResourceContainerController& target, const void* prepared)
 {
-    if (!prepared) return CalculateTransfer(source, target);
+    if (!prepared) [[unlikely]]
+        return CalculateTransfer(source, target);
     const auto& pair = *static_cast<const Prepared*>(prepared);
+    if (pair.mode == Prepared::Mode::Invalid) [[unlikely]]
+        return InvalidTransfer(pair);
     const float workshop = pair.workshop ? Sum(*pair.workshop) : 0.0f;
-    switch (pair.mode) {
-    case Prepared::Mode::Extinguish: return {_waterToFireRatio, (_fireExtinguishSpeed + workshop) * SpeedBonus()};
-    case Prepared::Mode::Refill: return {1.0f, (_waterTransferSpeed + workshop) * SpeedBonus()};
-    case Prepared::Mode::Invalid: break;
-    }
+    const bool extinguish = pair.mode == Prepared::Mode::Extinguish;
+    return {extinguish ? _waterToFireRatio : 1.0f,
+            ((extinguish ? _fireExtinguishSpeed : _waterTransferSpeed) + workshop) * SpeedBonus()};
+}
+
+// Kept out of the tick's way: a pair the rule does not know is rare and logs every tick.
+IResourceContainerTransferService::Transfer ResourceContainerTansferService::InvalidTransfer(const Prepared& pair)
+{
     kernel::Debug::LogErrorFormat("Invalid transfer mode. From: {0} to {1}", ToString(pair.source), ToString(pair.target));
     return {1.0f, 1.0f};
 }

@@ -106,6 +106,8 @@ private:
     Prepared PairOf(eContainerType source, eContainerType target, int32_t district);
     const std::shared_ptr<const Prepared>& Kept(const Prepared& pair);
 
+    [[gnu::noinline, gnu::cold]] Transfer InvalidTransfer(const Prepared& pair);
+
     // The balance values never change while the game runs; read once, on first use.
     void ReadBalance();
     // Read from where the bonus service keeps it when it does; asked otherwise.

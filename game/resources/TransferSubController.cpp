@@ -1,5 +1,6 @@
 #include "game/resources/TransferSubController.h"
 
+#include "game/resources/ContainerAmounts.h"
 #include "game/resources/IResourceContainerController.h"
 #include "game/resources/IResourceContainerTransferService.h"
 #include "game/resources/ResourceContainerModel.h"
@@ -38,6 +39,7 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
     _transferingTo.push_back({targetContainer, &targetModel, targetModel.EarnedMoney(),
                               _transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
                                                : nullptr});
+    _transferingTo.back().views = targetContainer->PlainViewsSlot();
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
     return true;
 }
@@ -69,36 +71,44 @@ bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerCont
     return std::find(_transferingFrom.begin(), _transferingFrom.end(), sourceContainer) != _transferingFrom.end();
 }
 
-ResourceContainerModel& TransferSubController::Model()
+// Taken in line by every pour; the first use resolves what it keeps.
+inline ResourceContainerModel& TransferSubController::Model()
 {
-    if (!_model) _model = &resourceContainer->BaseModel();
+    if (!_model) [[unlikely]] {
+        _model = &resourceContainer->BaseModel();
+        _ownViews = resourceContainer->PlainViewsSlot();
+    }
     return *_model;
 }
 
-// Defined before the tick and taken in line by it: the tick pours every running transfer every frame,
-// and a call per pour costs as much as the pour's own arithmetic.
-[[gnu::always_inline]] inline float TransferSubController::PourAt(float amount,
-                                                                  IResourceContainerController& targetContainer,
-                                                                  ResourceContainerModel& target, double* earned,
-                                                                  float rate)
+// Taken in line by the tick: it pours every running transfer every frame, and a call per pour costs as
+// much as the pour's own arithmetic. Containers that say where their views are (PlainViewsSlot) are
+// changed here exactly as their Add and Substract would.
+[[gnu::always_inline]] inline float TransferSubController::PourAt(
+    float amount, IResourceContainerController& targetContainer, ResourceContainerModel& target,
+    const std::shared_ptr<ViewsSubController>* targetViews, double* earned, float rate)
 {
-    amount = std::min(amount, Model().Amount);
+    ResourceContainerModel& source = Model();
+    amount = std::min(amount, source.Amount);
     if (rate > 0.0f) {
         const float room = target.Capacity - target.Amount;
         if (rate * amount > room) amount = room / rate;
-        targetContainer.Add(rate * amount);
+        if (targetViews) detail::AddAndTell(target, targetViews->get(), rate * amount);
+        else targetContainer.Add(rate * amount);
     } else {
         const float held = target.Amount;
-        if (rate < 0.0f && amount * -rate >= held) {
+        float removed = amount * -rate;
+        if (rate < 0.0f && removed >= held) {
             // Cut to what the target holds: it loses all of it, so a fire poured out lands on exactly 0
             // whatever the rounding of held / -rate * -rate.
             amount = held / -rate;
-            targetContainer.Substract(held);
-        } else {
-            targetContainer.Substract(amount * -rate);
+            removed = held;
         }
+        if (targetViews) detail::SubstractAndTell(target, targetViews->get(), removed);
+        else targetContainer.Substract(removed);
     }
-    const float taken = resourceContainer->Substract(amount);
+    const float taken = _ownViews ? detail::SubstractAndTell(source, _ownViews->get(), amount)
+                                  : resourceContainer->Substract(amount);
     if (_rewardPerTaken && earned) *earned += *_rewardPerTaken * static_cast<double>(taken);
     return taken;
 }
@@ -107,7 +117,8 @@ float TransferSubController::TransferTo(float amount, IResourceContainerControll
 {
     const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
     ResourceContainerModel& targetModel = targetContainer.BaseModel();
-    return PourAt(amount, targetContainer, targetModel, _rewardPerTaken ? targetModel.EarnedMoney() : nullptr, rate);
+    return PourAt(amount, targetContainer, targetModel, targetContainer.PlainViewsSlot(),
+                  _rewardPerTaken ? targetModel.EarnedMoney() : nullptr, rate);
 }
 
 void TransferSubController::Tick(float deltaTime)
@@ -116,18 +127,19 @@ void TransferSubController::Tick(float deltaTime)
     IResourceContainerTransferService* const service = _transferService.get();
     // Most ticks end no transfer: the list of ended ones is touched only when one does.
     bool anyFinished = false;
-    // By index: TransferTo reaches only the two containers' amounts, never this list. What a pour needs
+    // By index: a pour reaches only the two containers' amounts, never this list. What a pour needs
     // of the transfer is copied out before it, so nothing is read through the list during the calls.
     for (size_t i = 0; i < _transferingTo.size(); ++i) {
         const Running& running = _transferingTo[i];
         IResourceContainerController& target = *running.target;
         ResourceContainerModel& after = *running.model;
         double* const earned = running.earned;
-        const void* const prepared = running.prepared.get();
-        IResourceContainerTransferService::Transfer rule{1.0f, 1.0f};
-        if (service) rule = service->CalculateTransfer(*resourceContainer, target, prepared);
-        const float rate = rule.rate;
-        PourAt(rule.speed * deltaTime, target, after, earned, rate);
+        const std::shared_ptr<ViewsSubController>* const views = running.views;
+        const IResourceContainerTransferService::Transfer answer =
+            service ? service->CalculateTransfer(*resourceContainer, target, running.prepared.get())
+                    : IResourceContainerTransferService::Transfer{1.0f, 1.0f};
+        const float rate = answer.rate;
+        PourAt(answer.speed * deltaTime, target, after, views, earned, rate);
         if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f)) {
             if (!anyFinished) _transferingContainersFinished.clear();
             anyFinished = true;

@@ -11,6 +11,7 @@ namespace game::resources {
 class IResourceContainerController;
 class IResourceContainerTransferService;
 class ResourceContainerModel;
+class ViewsSubController;
 
 // The timed transfers of a container into others. A transfer runs from StartTransferOvertime until its
 // target is full (positive rate) or empty (negative rate), the source is empty, it is stopped, or the
@@ -48,8 +49,9 @@ public:
 protected:
     // TransferTo once the rate is known (a tick asks the rule for rate and speed together), `earned`
     // being where the target keeps the money its pours earn (ResourceContainerModel::EarnedMoney).
+    // `targetViews` is the target's PlainViewsSlot: with one the target is changed without a call.
     float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
-                 double* earned, float rate);
+                 const std::shared_ptr<ViewsSubController>* targetViews, double* earned, float rate);
 
     // What a tick reads of the sub-controller comes first, together: the list, the container, its model
     // and the rule; the lists a tick rarely touches follow.
@@ -61,17 +63,19 @@ protected:
     // The running transfers in the order they started, each with what a tick reads of it, taken when
     // it starts, side by side so a tick walks one list: the target (the source keeps it alive while it
     // pours), its model (a container keeps its model for its whole life), where it keeps its earned
-    // money, and what the rule prepared for the pair.
+    // money, and what the rule prepared for the pair; with its PlainViewsSlot, where it keeps its views.
     struct Running {
         std::shared_ptr<IResourceContainerController> target;
         ResourceContainerModel* model = nullptr;
         double* earned = nullptr;
         std::shared_ptr<const void> prepared;
+        const std::shared_ptr<ViewsSubController>* views = nullptr;
     };
     std::vector<Running> _transferingTo;
     IResourceContainerController* resourceContainer = nullptr;
-    // This container's model, kept as the targets' are.
+    // This container's model and PlainViewsSlot, kept as the targets' are, taken on first use.
     ResourceContainerModel* _model = nullptr;
+    const std::shared_ptr<ViewsSubController>* _ownViews = nullptr;
     ResourceContainerModel& Model();
     std::shared_ptr<IResourceContainerTransferService> _transferService;
     // Sources pouring into this container; each removes itself when its transfer stops.

@@ -26,6 +26,7 @@ public:
     void Inject(platform::di::Container&) override {}
 
     const std::vector<IResourceContainerView*>& Views() const { return _views; }
+    bool HasViews() const { return !_views.empty(); }
     // Shows the view and tells it whether the container is full or empty; a bound view is ignored.
     void BindView(IResourceContainerView* view);
     void UnbindView(IResourceContainerView* view);

@@ -150,6 +150,35 @@ TEST_F(ContainerTest, TransfersEndByTheRateSign)
     }
 }
 
+TEST_F(ContainerTest, ATicksPourTellsTheTargetsViewsThenTheSources)
+{
+    struct Case {
+        const char* name;
+        float rate, speed, sourceAmount, targetCapacity, targetAmount;
+        Strings expect;
+    };
+    const Case cases[] = {
+        {"puts out a fire", -2, 4, 10, 10, 3, {"a substracted -3", "a empty", "b substracted -1.5"}},
+        {"fills a tank from a full deposit", 1, 5, 100, 10, 9,
+         {"a added 1", "a full", "b substracted -1", "b no longer full"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        module.rule->rate = c.rate;
+        module.rule->speed = c.speed;
+        auto source = module.Make(100, c.sourceAmount);
+        auto target = module.Make(c.targetCapacity, c.targetAmount);
+        target->Views()->BindView(&a);
+        source->Views()->BindView(&b);
+        ASSERT_TRUE(source->Transfer()->StartTransferOvertime(target));
+        log.clear();
+        source->Tick(1.0f);
+        EXPECT_EQ(log, c.expect);
+        target->Views()->UnbindView(&a);
+        source->Views()->UnbindView(&b);
+    }
+}
+
 TEST_F(ContainerTest, ASourceThatEmptiesEndsAllItsTransfersInTheSameTick)
 {
     module.rule->speed = 3;
