@@ -599,7 +599,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
 {
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
     // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
-    // only moves. The hit boxes are made again when next read, if anything changed.
+    // only moves.
     const auto place = [&laid](Canvas::Entry& e) { Place(laid, e, *e.transform); };
     std::vector<Canvas::Entry>& entries = laid.entries;
     if (rebox) {
@@ -620,11 +620,23 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
     // under it while it changed; an entry under a parent left alone keeps its geometry. A moved entry
     // is worked out whatever its parent did, so a run reads only the changes of the parents it has
     // visited itself.
+    // Hit boxes read since they were made (something points at the canvas) follow their entries;
+    // otherwise they are left to be made when next read.
+    const bool keepBoxes = !laid.boxesStale;
     bool changed = false;
+    bool reboxed = false;
+    const auto boxOf = [&laid](const Canvas::Entry& e) -> Canvas::HitBox& {
+        return laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)];
+    };
     const auto run = [&](int from) {
         Canvas::Entry& head = entries[static_cast<size_t>(from)];
-        if (!UiPlaceMovedEntry(laid, head, 2, place)) return from + 1;
+        const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, place);
+        if (!headChange) return from + 1;
         changed = true;
+        if (keepBoxes) {
+            if (headChange == 2 && Boxable(head) != head.boxed) reboxed = true;
+            else if (head.box >= 0) SetBounds(head, boxOf(head));
+        }
         const int end = head.end;
         for (int i = from + 1; i < end; ++i) {
             Canvas::Entry& e = entries[static_cast<size_t>(i)];
@@ -634,9 +646,14 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
             if (up == 1 && !e.moved) [[likely]] {
                 UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
                 e.change = 1;
+                if (keepBoxes && e.box >= 0) SetBounds(e, boxOf(e));
                 continue;
             }
-            UiPlaceMovedEntry(laid, e, up, place);
+            const uint8_t change = UiPlaceMovedEntry(laid, e, up, place);
+            if (keepBoxes && change) {
+                if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
+                else if (e.box >= 0) SetBounds(e, boxOf(e));
+            }
         }
         return end;
     };
@@ -644,7 +661,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
     int covered = entries.empty() ? 0 : run(0);
     for (int i : laid.moved)
         if (i >= covered && static_cast<size_t>(i) < entries.size()) covered = run(i);
-    if (changed) laid.boxesStale = true;
+    if (changed && (!keepBoxes || reboxed)) laid.boxesStale = true;
 }
 
 bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const std::vector<int>& touched)
