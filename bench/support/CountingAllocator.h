@@ -72,6 +72,38 @@ void* operator new[](std::size_t size)
 {
     return operator new(size);
 }
+// Over-aligned types (a cache-line-aligned record, say) come through these, and count the same.
+void* operator new(std::size_t size, std::align_val_t align)
+{
+    bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++bench::t_allocations;
+    if (bench::OnJobWorker()) bench::g_jobAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (auto hook = bench::g_onAllocation.load(std::memory_order_relaxed)) hook(size);
+    const auto a = static_cast<std::size_t>(align);
+    // aligned_alloc takes a size that is a multiple of the alignment.
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a + (size ? 0 : a))) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align)
+{
+    return operator new(size, align);
+}
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
 void operator delete(void* p) noexcept
 {
     std::free(p);

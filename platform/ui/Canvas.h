@@ -61,8 +61,9 @@ public:
     }
 
     // --- what the layout pass keeps for a root canvas ---
-    struct Entry {
-        // What a pass after moves reads and writes for every entry comes first, together.
+    // Aligned to a cache line, with what a pass after moves reads and writes for every entry in the
+    // first one: an entry carried along by a parent that only moved touches that line alone.
+    struct alignas(64) Entry {
         int parent = -1;
         // What the last pass did to its geometry: 0 nothing, 1 moved it (its map's translation only),
         // 2 anything more.
@@ -72,13 +73,13 @@ public:
         // It has a hit box (a graphic with an invertible map and a positive size).
         bool boxed = false;
         bool invertible = true;
-        Rect local;
         // Local to screen: x' = a x + c y + tx, y' = b x + d y + ty; and the inverse.
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
         float ia = 1, ib = 0, ic = 0, id = 1, itx = 0, ity = 0;
         // The local x, y its translation was worked out from.
         float lx = 0, ly = 0;
 
+        Rect local;
         platform::engine::GameObject* object = nullptr;
         platform::engine::Transform* transform = nullptr;
         RectTransform* rect = nullptr;
@@ -114,7 +115,7 @@ public:
         int rootEntry = 0;
         // Entries drawn in this block, in hierarchy (draw) order.
         std::vector<int> entries;
-        // The graphics that can be hit, top-most first.
+        // The graphics that can be hit, top-most first (see Laid::boxesStale).
         std::vector<HitBox> boxes;
     };
     struct Laid {
@@ -141,12 +142,28 @@ public:
         // made anew from the hierarchy. Otherwise the pass only works the geometry out again over them.
         bool structureDirty = true;
         bool registered = false;
+        // A pass changed some geometry and the blocks' hit boxes were not made again since: they are
+        // made when next read (a scroll moves every row's box, and most frames nobody points).
+        bool boxesStale = false;
+        // Makes every used block's hit boxes from the entries as they are.
+        void MakeBoxes();
     };
-    Laid& laid() { return laid_; }
-    const Laid& laid() const { return laid_; }
+    // The laid-out lists, hit boxes made.
+    Laid& laid()
+    {
+        if (laid_.boxesStale) laid_.MakeBoxes();
+        return laid_;
+    }
+    const Laid& laid() const
+    {
+        if (laid_.boxesStale) laid_.MakeBoxes();
+        return laid_;
+    }
+    // The lists as the layout pass left them, hit boxes perhaps out of date (the pass's own access).
+    Laid& laidAsIs() { return laid_; }
 
 private:
-    Laid laid_;
+    mutable Laid laid_;
 };
 
 } // namespace platform::ui

@@ -144,7 +144,8 @@ void ListView::ReloadData()
 
 ListView::Cell ListView::CellOf(ListCellView* view)
 {
-    return {platform::engine::Handle<Component>::From(dynamic_cast<Component*>(view)), view};
+    auto* component = dynamic_cast<Component*>(view);
+    return {platform::engine::Handle<Component>::From(component), view, component};
 }
 
 void ListView::Recycle(const Cell& cell)
@@ -223,12 +224,11 @@ ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTem
     return view;
 }
 
-void ListView::Place(const Cell& cell, int dataIndex)
+void ListView::Place(const ScrollRect& scroll, const Cell& cell, int dataIndex)
 {
-    ScrollRect* scroll = Scroll();
-    RectTransform* content = Content();
+    RectTransform* content = scroll.content.get();
     Component* component = cell.component.get();
-    if (!scroll || !content || !component) return;
+    if (!content || !component) return;
     GameObject* go = component->gameObject();
     if (go->transform()->parent() != content->transform()) go->transform()->SetParent(content->transform(), false);
     if (!go->activeSelf()) go->SetActive(true);
@@ -239,7 +239,7 @@ void ListView::Place(const Cell& cell, int dataIndex)
     const float size = sizes_[static_cast<size_t>(dataIndex)];
     const float start = starts_[static_cast<size_t>(dataIndex)];
     const glm::vec2 pivot = rect.pivot();
-    if (AxisOf(*scroll) == 1) {
+    if (AxisOf(scroll) == 1) {
         rect.SetFieldsFromLayout({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -start - size * (1.0f - pivot.y)}, {0.0f, size});
     } else {
         rect.SetFieldsFromLayout({0.0f, 0.0f}, {0.0f, 1.0f}, {start + size * pivot.x, 0.0f}, {size, 0.0f});
@@ -300,9 +300,9 @@ void ListView::RefreshVisible(bool force, bool asIs)
     // The same rows as last time, every one still shown by a live cell: most frames of a scroll,
     // which only move the content.
     const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    const bool noneGone = epoch == aliveEpoch_;
     if (!force && !parked_ && first == first_ && last == last_ &&
         active_.size() == static_cast<size_t>(first < 0 ? 0 : last - first + 1)) {
-        const bool noneGone = epoch == aliveEpoch_;
         bool same = true;
         for (size_t k = 0; k < active_.size() && same; ++k)
             same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
@@ -316,7 +316,7 @@ void ListView::RefreshVisible(bool force, bool asIs)
     incoming_.clear();
     bool changed = false;
     for (const Cell& c : active_) {
-        if (!c.alive()) {
+        if (!noneGone && !c.alive()) {
             changed = true;
             continue;
         }
@@ -346,7 +346,7 @@ void ListView::RefreshVisible(bool force, bool asIs)
             recycled_.erase(std::remove_if(recycled_.begin(), recycled_.end(),
                                            [&](const Cell& c) { return c.view == view; }),
                             recycled_.end());
-            Place(cell, d);
+            Place(*scroll, cell, d);
             incoming_.push_back(cell);
             changed = true;
         }
@@ -354,7 +354,7 @@ void ListView::RefreshVisible(bool force, bool asIs)
     active_.swap(incoming_);
     incoming_.clear();
     // The same cells keep the order they were given.
-    if (changed) KeepDataOrder();
+    if (changed) KeepDataOrder(noneGone && platform::engine::Object::DeletionEpoch() == epoch);
     DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
@@ -384,7 +384,7 @@ int ListSiblingIndexFrom(const platform::engine::Transform& t, size_t& hint)
 
 } // namespace
 
-void ListView::KeepDataOrder()
+void ListView::KeepDataOrder(bool noneGone)
 {
     // The active cells lie among the siblings in data order. Most frames only add at the ends, from a
     // recycled cell lying anywhere among its inactive fellows, so only the cells out of order move:
@@ -393,8 +393,11 @@ void ListView::KeepDataOrder()
     const size_t n = active_.size();
     if (n < 2) return;
     order_.resize(n);
+    const auto transformOf = [&](size_t k) {
+        return (noneGone ? active_[k].object : active_[k].component.get())->transform();
+    };
     size_t hint = 0;
-    for (size_t k = 0; k < n; ++k) order_[k] = ListSiblingIndexFrom(*active_[k].component.get()->transform(), hint);
+    for (size_t k = 0; k < n; ++k) order_[k] = ListSiblingIndexFrom(*transformOf(k), hint);
     int forward = 0;
     int backward = 0;
     for (size_t k = 1, high = 0; k < n; ++k) {
@@ -412,13 +415,13 @@ void ListView::KeepDataOrder()
     if (forward <= backward) {
         int previous = order_[0];
         for (size_t k = 1; k < n; ++k) {
-            if (order_[k] < previous) active_[k].component.get()->transform()->SetSiblingIndex(previous);
+            if (order_[k] < previous) transformOf(k)->SetSiblingIndex(previous);
             else previous = order_[k];
         }
     } else {
         int next = order_[n - 1];
         for (size_t k = n - 1; k-- > 0;) {
-            if (order_[k] > next) active_[k].component.get()->transform()->SetSiblingIndex(next);
+            if (order_[k] > next) transformOf(k)->SetSiblingIndex(next);
             else next = order_[k];
         }
     }

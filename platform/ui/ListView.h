@@ -103,15 +103,19 @@ private:
     struct Cell {
         platform::engine::Handle<platform::engine::Component> component;
         ListCellView* view = nullptr;
+        // The component as it was taken: to be used only while nothing was destroyed since it was
+        // known alive.
+        platform::engine::Component* object = nullptr;
         bool alive() const { return component.get() != nullptr; }
     };
     static Cell CellOf(ListCellView* view);
-    void Place(const Cell& cell, int dataIndex);
+    void Place(const ScrollRect& scroll, const Cell& cell, int dataIndex);
     void Recycle(const Cell& cell);
     // Switches off the recycled cells no row took back.
     void DeactivateParked();
     RectTransform* Content() const;
-    void KeepDataOrder();
+    // `noneGone`: every active cell is known alive, so their components are used without a look-up.
+    void KeepDataOrder(bool noneGone);
 
     IListViewDataSource* dataSource_ = nullptr;
     std::vector<float> sizes_;

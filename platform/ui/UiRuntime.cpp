@@ -140,7 +140,7 @@ void UiRuntime::MarkDirty(const Transform* t)
 {
     Canvas* top = TopCanvas(t);
     if (!top) return;
-    Canvas::Laid& laid = top->laid();
+    Canvas::Laid& laid = top->laidAsIs();
     // Already to be remade: nothing to narrow.
     if (laid.structureDirty && scopeRoot_ != top) {
         laid.dirty = true;
@@ -188,7 +188,7 @@ bool UiRuntime::NarrowChange(Canvas& root, const Transform& t)
     // been switched on with it): whatever t is now (active or not, with whatever components), a new
     // visit of the child holding it finds it. The entries read are the last pass's, by index only;
     // none of their objects is touched, as one may be going.
-    Canvas::Laid& laid = root.laid();
+    Canvas::Laid& laid = root.laidAsIs();
     if (laid.entries.empty() || laid.usedBlocks != 1) return false;
     const Transform* child = &t;
     int at = -1;
@@ -238,8 +238,8 @@ bool UiRuntime::NarrowChange(Canvas& root, const Transform& t)
 void UiRuntime::MarkMoved(const Transform* t)
 {
     if (Canvas* top = TopCanvas(t)) {
-        top->laid().dirty = true;
-        top->laid().allMoved = true;
+        top->laidAsIs().dirty = true;
+        top->laidAsIs().allMoved = true;
         anyDirty_ = true;
     }
 }
@@ -252,7 +252,7 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     const Transform* t = rect.transform();
     Canvas* top = nullptr;
     for (Canvas* c : canvases_) {
-        if (rect.LaidEntry(c, c->laid().remakes) < 0) continue;
+        if (rect.LaidEntry(c, c->laidAsIs().remakes) < 0) continue;
         const Transform* root = c->transform();
         const Transform* at = t;
         while (at && at != root) at = at->parent();
@@ -264,7 +264,7 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     }
     if (!top) top = TopCanvas(t);
     if (!top) return;
-    Canvas::Laid& laid = top->laid();
+    Canvas::Laid& laid = top->laidAsIs();
     laid.dirty = true;
     anyDirty_ = true;
     const int entry = rect.LaidEntry(top, laid.remakes);
@@ -291,8 +291,8 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
 void UiRuntime::MarkCanvasDirty(Canvas& root)
 {
     if (scopeRoot_ == &root) scopeRoot_ = nullptr;
-    root.laid().dirty = true;
-    root.laid().structureDirty = true;
+    root.laidAsIs().dirty = true;
+    root.laidAsIs().structureDirty = true;
     anyDirty_ = true;
 }
 
@@ -300,40 +300,40 @@ void UiRuntime::MarkAllDirty()
 {
     scopeRoot_ = nullptr;
     for (Canvas* c : canvases_) {
-        c->laid().dirty = true;
-        c->laid().structureDirty = true;
+        c->laidAsIs().dirty = true;
+        c->laidAsIs().structureDirty = true;
     }
     anyDirty_ = true;
 }
 
 void UiRuntime::RegisterCanvas(Canvas& canvas)
 {
-    if (canvas.laid().registered) return;
-    canvas.laid().registered = true;
+    if (canvas.laidAsIs().registered) return;
+    canvas.laidAsIs().registered = true;
     canvases_.push_back(&canvas);
     ++generation_;
     scopeRoot_ = nullptr;
     // A canvas coming can make another one nested (and one going, root again): none keeps its entries.
-    for (Canvas* c : canvases_) c->laid().structureDirty = true;
+    for (Canvas* c : canvases_) c->laidAsIs().structureDirty = true;
     MarkDirty(canvas.transform());
     MarkCanvasDirty(canvas);
 }
 
 void UiRuntime::UnregisterCanvas(Canvas& canvas)
 {
-    if (!canvas.laid().registered) return;
-    canvas.laid().registered = false;
+    if (!canvas.laidAsIs().registered) return;
+    canvas.laidAsIs().registered = false;
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
     ++generation_;
     scopeRoot_ = nullptr;
-    for (Canvas* c : canvases_) c->laid().structureDirty = true;
-    canvas.laid().entries.clear();
-    canvas.laid().moved.clear();
-    canvas.laid().fitted.clear();
+    for (Canvas* c : canvases_) c->laidAsIs().structureDirty = true;
+    canvas.laidAsIs().entries.clear();
+    canvas.laidAsIs().moved.clear();
+    canvas.laidAsIs().fitted.clear();
     // The blocks keep their lists' storage: a world label switched off and on again (a pooled one
     // coming back) lays out again without allocating.
-    canvas.laid().usedBlocks = 0;
-    canvas.laid().structureDirty = true;
+    canvas.laidAsIs().usedBlocks = 0;
+    canvas.laidAsIs().structureDirty = true;
     MarkDirty(canvas.transform());
 }
 
@@ -380,7 +380,7 @@ void UiRuntime::LayoutPendingNow()
     anyDirty_ = false;
     for (size_t i = 0; i < canvases_.size(); ++i) {
         Canvas* c = canvases_[i];
-        if (c->laid().dirty && c->isRootCanvas()) LayoutNow(*c);
+        if (c->laidAsIs().dirty && c->isRootCanvas()) LayoutNow(*c);
     }
 }
 
@@ -393,14 +393,14 @@ void UiRuntime::EnsureLaidOut(const Transform* t)
     if (!anyDirty_ || !t) return;
     Canvas* top = nullptr;
     for (const Transform* at = t; at; at = at->parent())
-        if (Canvas* canvas = CanvasOn(*at->gameObject()); canvas && canvas->laid().registered) top = canvas;
-    if (top && top->laid().dirty) LayoutNow(*top);
+        if (Canvas* canvas = CanvasOn(*at->gameObject()); canvas && canvas->laidAsIs().registered) top = canvas;
+    if (top && top->laidAsIs().dirty) LayoutNow(*top);
 }
 
 void UiRuntime::LayoutNow(Canvas& root)
 {
     PassGuard guard(inPass_);
-    Canvas::Laid& laid = root.laid();
+    Canvas::Laid& laid = root.laidAsIs();
     laid.dirty = false;
     ++laid.passes;
     const bool scoped = laid.structureDirty && scopeRoot_ == &root;
@@ -471,7 +471,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         if (fitters_ > 0) ApplyFitters(t);
         UseBlock(laid, &root, 0);
         Visit(root, t, -1, 0, 0);
-        Box(laid);
+        laid.boxesStale = true;
     } else if (laid.allMoved || laid.arranged) {
         // The same steps as a full pass, in the same order, over the entries as they are.
         if (fitters_ > 0)
@@ -483,7 +483,7 @@ void UiRuntime::LayoutNow(Canvas& root)
             Place(laid, e, *e.transform);
             if (e.layoutGroup && e.rect) e.layoutGroup->LayOutChildren(*e.rect, e.local);
         }
-        Box(laid);
+        laid.boxesStale = true;
     } else {
         PlaceMoved(laid, revisited);
     }
@@ -533,18 +533,18 @@ void SetBounds(const Canvas::Entry& e, Canvas::HitBox& box)
 
 } // namespace
 
-void UiRuntime::Box(Canvas::Laid& laid)
+void Canvas::Laid::MakeBoxes()
 {
-    for (Canvas::Entry& e : laid.entries) {
+    boxesStale = false;
+    for (Canvas::Entry& e : entries) {
         e.boxed = Boxable(e);
-        e.change = 2;
         e.box = -1;
     }
-    for (size_t b = 0; b < laid.usedBlocks; ++b) {
-        Canvas::Block& block = laid.blocks[b];
+    for (size_t b = 0; b < usedBlocks; ++b) {
+        Canvas::Block& block = blocks[b];
         block.boxes.clear();
         for (size_t k = block.entries.size(); k-- > 0;) {
-            Canvas::Entry& e = laid.entries[static_cast<size_t>(block.entries[k])];
+            Canvas::Entry& e = entries[static_cast<size_t>(block.entries[k])];
             if (!e.boxed) continue;
             e.box = static_cast<int>(block.boxes.size());
             Canvas::HitBox& box = block.boxes.emplace_back();
@@ -571,9 +571,9 @@ inline void UiFollowParent(Canvas::Entry& e, const Canvas::Entry& p)
 
 // Works an entry's geometry out again when it moved or its parent's changed, by the formula a full
 // pass uses (so to the same bits), and tells what changed: 0 nothing, 1 its translation only, 2 more.
-// `up` is the parent's change in this pass; `reboxed` is set when its hit box comes or goes.
+// `up` is the parent's change in this pass.
 template <class PlaceFn>
-uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, bool& reboxed, PlaceFn&& place)
+uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, PlaceFn&& place)
 {
     uint8_t change = 0;
     if (e.moved || up == 2) {
@@ -585,7 +585,6 @@ uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, bool
             change = 2;
         else if (e.tx != tx || e.ty != ty)
             change = 1;
-        if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
     } else if (up == 1) {
         UiFollowParent(e, laid.entries[static_cast<size_t>(e.parent)]);
         change = 1;
@@ -600,7 +599,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
 {
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
     // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
-    // only moves. Entries visited anew change the boxes' indices, so those are made again.
+    // only moves.
     const auto place = [&laid](Canvas::Entry& e) { Place(laid, e, *e.transform); };
     std::vector<Canvas::Entry>& entries = laid.entries;
     if (rebox) {
@@ -612,21 +611,32 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
                 e.change = 1;
                 continue;
             }
-            UiPlaceMovedEntry(laid, e, up, rebox, place);
+            UiPlaceMovedEntry(laid, e, up, place);
         }
-        Box(laid);
+        laid.boxesStale = true;
         return;
     }
     // Only the root (worked out every pass) and the moved entries are visited, each with the subtree
-    // under it while it changed; an entry under a parent left alone keeps its geometry and its box.
-    // A moved entry is worked out whatever its parent did, so a run reads only the changes of the
-    // parents it has visited itself.
+    // under it while it changed; an entry under a parent left alone keeps its geometry. A moved entry
+    // is worked out whatever its parent did, so a run reads only the changes of the parents it has
+    // visited itself.
+    // Hit boxes read since they were made (something points at the canvas) follow their entries;
+    // otherwise they are left to be made when next read.
+    const bool keepBoxes = !laid.boxesStale;
+    bool changed = false;
     bool reboxed = false;
+    const auto boxOf = [&laid](const Canvas::Entry& e) -> Canvas::HitBox& {
+        return laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)];
+    };
     const auto run = [&](int from) {
         Canvas::Entry& head = entries[static_cast<size_t>(from)];
-        const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, reboxed, place);
-        if (headChange && head.box >= 0) SetBounds(head, laid.blocks[static_cast<size_t>(head.block)].boxes[static_cast<size_t>(head.box)]);
+        const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, place);
         if (!headChange) return from + 1;
+        changed = true;
+        if (keepBoxes) {
+            if (headChange == 2 && Boxable(head) != head.boxed) reboxed = true;
+            else if (head.box >= 0) SetBounds(head, boxOf(head));
+        }
         const int end = head.end;
         for (int i = from + 1; i < end; ++i) {
             Canvas::Entry& e = entries[static_cast<size_t>(i)];
@@ -636,11 +646,14 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
             if (up == 1 && !e.moved) [[likely]] {
                 UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
                 e.change = 1;
-                if (e.box >= 0) SetBounds(e, laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)]);
+                if (keepBoxes && e.box >= 0) SetBounds(e, boxOf(e));
                 continue;
             }
-            if (UiPlaceMovedEntry(laid, e, up, reboxed, place) && e.box >= 0)
-                SetBounds(e, laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)]);
+            const uint8_t change = UiPlaceMovedEntry(laid, e, up, place);
+            if (keepBoxes && change) {
+                if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
+                else if (e.box >= 0) SetBounds(e, boxOf(e));
+            }
         }
         return end;
     };
@@ -648,7 +661,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
     int covered = entries.empty() ? 0 : run(0);
     for (int i : laid.moved)
         if (i >= covered && static_cast<size_t>(i) < entries.size()) covered = run(i);
-    if (reboxed) Box(laid);
+    if (changed && (!keepBoxes || reboxed)) laid.boxesStale = true;
 }
 
 bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const std::vector<int>& touched)
@@ -686,6 +699,9 @@ bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const 
         }
     };
     size_t cursor = 0;
+    // The old entries [runFrom, runTo) to carry next.
+    int runFrom = -1;
+    int runTo = -1;
     for (Transform* child : scopeTransform.children()) {
         if (!child->gameObject()->activeInHierarchy()) continue;
         // The old children mostly keep their order, so the search starts after the last one found.
@@ -700,12 +716,22 @@ bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const 
             }
         }
         if (found >= 0 && std::find(touched.begin(), touched.end(), found) == touched.end()) {
-            carry(found, old(found).end);
+            // Kept children that lay side by side go back side by side, in one copy.
+            if (runFrom >= 0 && runTo == found) {
+                runTo = old(found).end;
+            } else {
+                if (runFrom >= 0) carry(runFrom, runTo);
+                runFrom = found;
+                runTo = old(found).end;
+            }
         } else {
+            if (runFrom >= 0) carry(runFrom, runTo);
+            runFrom = -1;
             Visit(root, *child, scope, block, depth + 1);
             if (laid.usedBlocks != 1) return false;
         }
     }
+    if (runFrom >= 0) carry(runFrom, runTo);
     const int newEnd = static_cast<int>(entries.size());
     const int delta = newEnd - oldEnd;
     entries[static_cast<size_t>(scope)].end = newEnd;
@@ -714,16 +740,17 @@ bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const 
     carry(oldEnd, base + static_cast<int>(entryScratch_.size()));
 
     // As a remake leaves them: the one block lists every entry, and the fitted come children first.
-    laid.arranged = false;
     laid.fitted.clear();
     std::vector<int>& drawn = laid.blocks[0].entries;
-    drawn.clear();
     const int count = static_cast<int>(entries.size());
+    drawn.resize(static_cast<size_t>(count));
+    bool arranged = false;
     for (int i = 0; i < count; ++i) {
         const Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        if (e.layoutGroup || e.fitter) laid.arranged = true;
-        drawn.push_back(i);
+        arranged = arranged || e.layoutGroup || e.fitter;
+        drawn[static_cast<size_t>(i)] = i;
     }
+    laid.arranged = arranged;
     for (int i = count; i-- > 0;)
         if (entries[static_cast<size_t>(i)].fitter && entries[static_cast<size_t>(i)].rect) laid.fitted.push_back(i);
     return true;
@@ -908,7 +935,7 @@ void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int dep
 {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return;
-    Canvas::Laid& laid = root.laid();
+    Canvas::Laid& laid = root.laidAsIs();
     const bool isRoot = parent < 0;
 
     Canvas::Entry e;
@@ -972,7 +999,7 @@ const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
     if (sortedGeneration_ == generation_) {
         bool same = true;
         for (size_t i = 0; i < sortedOut_.size() && same; ++i) {
-            const Canvas* owner = sortedOut_[i].root->laid().blocks[static_cast<size_t>(sortedOut_[i].block)].canvas;
+            const Canvas* owner = sortedOut_[i].root->laidAsIs().blocks[static_cast<size_t>(sortedOut_[i].block)].canvas;
             same = owner->sortingOrder == sortedOut_[i].order && owner->sortingLayerName == sortedLayerNames_[i];
         }
         if (same) return sortedOut_;
@@ -981,15 +1008,15 @@ const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
     sorted_.clear();
     for (Canvas* c : canvases_) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        const auto& blocks = c->laid().blocks;
-        for (size_t b = 0; b < c->laid().usedBlocks; ++b) {
+        const auto& blocks = c->laidAsIs().blocks;
+        for (size_t b = 0; b < c->laidAsIs().usedBlocks; ++b) {
             const Canvas* owner = blocks[b].canvas;
             sorted_.push_back(SortedBlock{c, static_cast<int>(b), LayerIndex(owner->sortingLayerName), owner->sortingOrder});
         }
     }
     if (keyScratch_.size() < sorted_.size()) keyScratch_.resize(sorted_.size());
     for (size_t i = 0; i < sorted_.size(); ++i) {
-        const Canvas* owner = sorted_[i].root->laid().blocks[static_cast<size_t>(sorted_[i].block)].canvas;
+        const Canvas* owner = sorted_[i].root->laidAsIs().blocks[static_cast<size_t>(sorted_[i].block)].canvas;
         HierarchyKey(*owner->transform(), keyScratch_[i]);
     }
     // Sort an index permutation so the keys stay put, then apply it.
@@ -1007,7 +1034,7 @@ const std::vector<UiRuntime::SortedBlock>& UiRuntime::SortedBlocks()
     sortedLayerNames_.resize(sorted_.size());
     for (size_t i : perm) {
         sortedLayerNames_[sortedOut_.size()] =
-            sorted_[i].root->laid().blocks[static_cast<size_t>(sorted_[i].block)].canvas->sortingLayerName;
+            sorted_[i].root->laidAsIs().blocks[static_cast<size_t>(sorted_[i].block)].canvas->sortingLayerName;
         sortedOut_.push_back(sorted_[i]);
     }
     return sortedOut_;

@@ -144,7 +144,6 @@ private:
     std::vector<Canvas::Entry> entryScratch_;
     std::vector<int> childScratch_;
     const std::vector<int> untouched_;
-    static void Box(Canvas::Laid& laid);
     void ApplyFitters(platform::engine::Transform& t);
     // What a component is to the layout, by its type (worked out once per type).
     enum : uint8_t {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/TemplateRef.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollRect.h"
@@ -197,6 +198,35 @@ TEST_F(ListViewTest, AStepwiseScrollSwapsRowsWithoutRemakingTheLayoutAndPlacesEv
     }
     EXPECT_EQ(canvas->laid().remakes, remakes) << "rows swapped over the entries already laid out";
     EXPECT_EQ(list->MadeCells(), 17);
+}
+
+// Nothing points at the list while it scrolls, and a ray cast after any of those frames finds the
+// row each point lies over.
+TEST_F(ListViewTest, ARayCastAfterAScrollNobodyPointedAtFindsTheRowUnderThePoint)
+{
+    Load(std::vector<float>(200, 100.0f));
+    Frame();
+    const glm::vec2 centre = driver->CenterOf("List");
+    // The view's centre lies 800 below its top edge; the other point 10 below it.
+    const struct {
+        glm::vec2 point;
+        float below;
+    } points[] = {{centre, 800.0f}, {centre + glm::vec2(0.0f, 790.0f), 10.0f}};
+    std::vector<platform::ui::RaycastResult> hits;
+    for (int i = 1; i <= 30; ++i) {
+        const float offset = 37.0f * static_cast<float>(i);
+        list->SetScrollOffset(offset);
+        Frame();
+        if (i % 4 != 0) continue;
+        for (const auto& p : points) {
+            platform::ui::EventSystem::RaycastAll(p.point, hits);
+            std::vector<std::string> rowsHit;
+            for (const auto& h : hits)
+                if (h.gameObject->name().rfind("Row ", 0) == 0) rowsHit.push_back(h.gameObject->name());
+            const int row = static_cast<int>((offset + p.below) / 100.0f);
+            EXPECT_EQ(rowsHit, std::vector<std::string>{"Row " + std::to_string(row)}) << "at " << offset << ", " << p.below << " down";
+        }
+    }
 }
 
 TEST_F(ListViewTest, ContentSizeAndPlacesFollowPaddingSpacingAndMixedSizes)
