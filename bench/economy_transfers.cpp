@@ -358,6 +358,27 @@ struct ContractPair {
     ContractWorkshop* workshop;
 };
 
+// The balance's transfer constants, as both hand-written loops read them.
+struct TransferRules {
+    float ratio;      // water to fire
+    float extinguish; // a tank's speed into a fire
+    float refill;     // a deposit's speed into a tank
+    float video;      // the speed video's multiplier
+};
+
+TransferRules ReadTransferRules(game::IGlobalsService& globals)
+{
+    return {static_cast<float>(globals.GetFloat("WATER_TO_FIRE_RATIO")),
+            static_cast<float>(globals.GetFloat("FIRE_EXTINGUISH_SPEED")),
+            static_cast<float>(globals.GetFloat("WATER_TRANSFER_SPEED")),
+            static_cast<float>(globals.GetFloat("VIDEO_FOR_SPEED_MULTIPLIER"))};
+}
+
+// The tanks' vehicle kinds, taken in turn.
+constexpr game::generators::eVehicleType kTransferVehicles[] = {game::generators::eVehicleType::Truck,
+                                                                game::generators::eVehicleType::Helicopter,
+                                                                game::generators::eVehicleType::Plane};
+
 void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
 {
     Game& game = TheGame();
@@ -368,10 +389,7 @@ void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
     auto globals = game.container->Resolve<game::IGlobalsService>();
     auto districts = game.container->Resolve<game::districts::IDistrictsSystem>();
     auto timed = game.container->Resolve<meta::ITimedBonusService>();
-    const float ratio = static_cast<float>(globals->GetFloat("WATER_TO_FIRE_RATIO"));
-    const float extinguish = static_cast<float>(globals->GetFloat("FIRE_EXTINGUISH_SPEED"));
-    const float refill = static_cast<float>(globals->GetFloat("WATER_TRANSFER_SPEED"));
-    const float video = static_cast<float>(globals->GetFloat("VIDEO_FOR_SPEED_MULTIPLIER"));
+    const auto [ratio, extinguish, refill, video] = ReadTransferRules(*globals);
     const bool* speedVideo = timed->ActiveFlag(meta::eTimedBonus::SpeedX2);
     if (!speedVideo) {
         state.SkipWithError("the timed bonus service keeps no flag to read");
@@ -379,9 +397,6 @@ void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
     }
     Containers c = Build(*game.container->Resolve<IResourcesSystem>());
     for (auto& source : c.sources) source->Transfer()->Dispose();
-    const game::generators::eVehicleType vehicles[] = {game::generators::eVehicleType::Truck,
-                                                       game::generators::eVehicleType::Helicopter,
-                                                       game::generators::eVehicleType::Plane};
     std::map<std::tuple<int, int, bool>, ContractWorkshop> workshops;
     const auto workshop = [&](int district, game::generators::eVehicleType vehicle, bool hose) {
         const auto key = std::make_tuple(district, static_cast<int>(vehicle), hose);
@@ -408,11 +423,11 @@ void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
                          rate, base, w});
     };
     for (size_t i = 0; i < kFires; ++i)
-        add(*c.sources[i], *c.targets[i], true, ratio, extinguish, workshop(1 + static_cast<int>(i) % kStations, vehicles[i % 3], true));
+        add(*c.sources[i], *c.targets[i], true, ratio, extinguish, workshop(1 + static_cast<int>(i) % kStations, kTransferVehicles[i % 3], true));
     for (size_t s = 0; s < kStations; ++s)
         for (size_t i = s; i < kRefills; i += kStations)
             add(*c.sources[kFires + s], *c.targets[kFires + i], i == s, 1.0f, refill,
-                workshop(1 + static_cast<int>(i) % kStations, vehicles[i % 3], false));
+                workshop(1 + static_cast<int>(i) % kStations, kTransferVehicles[i % 3], false));
     std::vector<unsigned char> finished(pairs.size(), 0);
     const long long before = bench::FrameAllocations();
     for (auto _ : state) {
@@ -472,13 +487,7 @@ void BM_Baseline_PlainLoop_100Transfers(benchmark::State& state)
     auto globals = game.container->Resolve<game::IGlobalsService>();
     auto districts = game.container->Resolve<game::districts::IDistrictsSystem>();
     auto timed = game.container->Resolve<meta::ITimedBonusService>();
-    const float ratio = static_cast<float>(globals->GetFloat("WATER_TO_FIRE_RATIO"));
-    const float extinguish = static_cast<float>(globals->GetFloat("FIRE_EXTINGUISH_SPEED"));
-    const float refill = static_cast<float>(globals->GetFloat("WATER_TRANSFER_SPEED"));
-    const float video = static_cast<float>(globals->GetFloat("VIDEO_FOR_SPEED_MULTIPLIER"));
-    const game::generators::eVehicleType vehicles[] = {game::generators::eVehicleType::Truck,
-                                                       game::generators::eVehicleType::Helicopter,
-                                                       game::generators::eVehicleType::Plane};
+    const auto [ratio, extinguish, refill, video] = ReadTransferRules(*globals);
     auto workshop = [&](int district, game::generators::eVehicleType vehicle, game::districts::WorkshopUpgradeType kind) {
         auto d = districts->FindByNumber(district);
         return d && d->Workshop() ? d->Workshop()->GetTotalBonus(vehicle, kind) : 0.0f;
@@ -492,14 +501,14 @@ void BM_Baseline_PlainLoop_100Transfers(benchmark::State& state)
         float* tank = &amounts[amounts.size() - 2];
         const int district = 1 + i % kStations;
         transfers.push_back({tank, tank + 1, kCapacity, extinguish,
-                             workshop(district, vehicles[i % 3], game::districts::WorkshopUpgradeType::Hose), ratio});
+                             workshop(district, kTransferVehicles[i % 3], game::districts::WorkshopUpgradeType::Hose), ratio});
     }
     for (int s = 0; s < kStations; ++s) amounts.push_back(9.0e6f);
     float* deposits = &amounts[amounts.size() - kStations];
     for (int i = 0; i < kRefills; ++i) {
         amounts.push_back(1.0e6f);
         transfers.push_back({deposits + i % kStations, &amounts.back(), kCapacity, refill,
-                             workshop(1 + i % kStations, vehicles[i % 3], game::districts::WorkshopUpgradeType::Pump),
+                             workshop(1 + i % kStations, kTransferVehicles[i % 3], game::districts::WorkshopUpgradeType::Pump),
                              1.0f});
     }
     std::vector<unsigned char> finished(transfers.size(), 0);
