@@ -109,17 +109,28 @@ Bytes Sha256(const Bytes& bytes) { return Digest(EVP_sha256(), bytes); }
 Bytes Md5(const Bytes& bytes) { return Digest(EVP_md5(), bytes); }
 std::string Md5Hex(std::string_view text)
 {
-    // Straight from the text into a digest on the stack: a request's whole body is signed with every call.
+    std::string out;
+    Md5HexInto(out, text);
+    return out;
+}
+
+void Md5HexInto(std::string& out, std::string_view first, std::string_view second)
+{
+    // Straight from the texts into a digest on the stack: a request's whole body is signed with every call.
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    EVP_Digest(text.data(), text.size(), digest, &len, EVP_md5(), nullptr);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), first.data(), first.size()) != 1 ||
+        EVP_DigestUpdate(context.get(), second.data(), second.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest, &len) != 1)
+        len = 0;
     static constexpr char digits[] = "0123456789abcdef";
-    std::string out(static_cast<std::size_t>(len) * 2, '\0');
+    out.resize(static_cast<std::size_t>(len) * 2);
     for (unsigned int i = 0; i < len; ++i) {
         out[2 * i] = digits[digest[i] >> 4];
         out[2 * i + 1] = digits[digest[i] & 0xF];
     }
-    return out;
 }
 
 Result<Bytes> Pbkdf2HmacSha1(const Bytes& password, const Bytes& salt, int iterations, std::size_t length)

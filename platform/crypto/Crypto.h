@@ -34,6 +34,8 @@ Result<Bytes> FromHex(std::string_view hex);
 Bytes Sha256(const Bytes& bytes);
 Bytes Md5(const Bytes& bytes);
 std::string Md5Hex(std::string_view text);             // lower-case hex of the UTF-8 bytes
+// The hex digest of first followed by second, digested where they lie, written over out (its room reused).
+void Md5HexInto(std::string& out, std::string_view first, std::string_view second = {});
 
 // RFC 2898 v2 with HMAC-SHA1.
 Result<Bytes> Pbkdf2HmacSha1(const Bytes& password, const Bytes& salt, int iterations, std::size_t length);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -419,10 +420,10 @@ Crossroad* VehicleTrafficSubController::FindClosestCrossroad(const glm::vec3& wo
         return nullptr;
     }
     const std::vector<Crossroad*>& crossroads = area->crossroads;
-    if (_cells.area != area || _cells.list != crossroads.data() || _cells.count != crossroads.size())
-        FileCrossroads(*area);
-    if (_cells.items.empty()) return nullptr;
-    const CrossroadCells& cells = _cells;
+    if (!_cells || _cells->area != area || _cells->list != crossroads.data() || _cells->count != crossroads.size())
+        _cells = SharedCells(*area);
+    if (_cells->items.empty()) return nullptr;
+    const CrossroadCells& cells = *_cells;
     const int side = cells.side;
     auto cellOf = [&](float value, float origin, float size) {
         return std::clamp(static_cast<int>(std::floor((value - origin) / size)), 0, side - 1);
@@ -486,10 +487,29 @@ std::vector<const CrossroadsConnection*>& VehicleTrafficConnectionsScratch()
 
 } // namespace
 
-void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& area) const
+std::shared_ptr<const VehicleTrafficSubController::CrossroadCells>
+VehicleTrafficSubController::SharedCells(const TrafficAreaController& area)
+{
+    // Held by the area's vehicles alone: once the last of them is gone, the next search files the area anew.
+    static std::mutex mutex;
+    static std::vector<std::weak_ptr<const CrossroadCells>> shared;
+    const std::lock_guard lock(mutex);
+    std::erase_if(shared, [](const auto& weak) { return weak.expired(); });
+    for (const auto& weak : shared) {
+        std::shared_ptr<const CrossroadCells> cells = weak.lock();
+        if (cells && cells->area == &area && cells->list == area.crossroads.data() &&
+            cells->count == area.crossroads.size())
+            return cells;
+    }
+    auto cells = std::make_shared<CrossroadCells>();
+    FileCrossroads(area, *cells);
+    shared.push_back(cells);
+    return cells;
+}
+
+void VehicleTrafficSubController::FileCrossroads(const TrafficAreaController& area, CrossroadCells& cells)
 {
     const std::vector<Crossroad*>& crossroads = area.crossroads;
-    CrossroadCells& cells = _cells;
     cells.area = &area;
     cells.list = crossroads.data();
     cells.count = crossroads.size();

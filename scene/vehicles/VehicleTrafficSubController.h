@@ -133,8 +133,10 @@ private:
         std::vector<std::uint32_t> items;  // crossroad indices by cell, in list order within one
         std::vector<glm::vec3> positions;
     };
-    mutable CrossroadCells _cells;
-    void FileCrossroads(const traffic::TrafficAreaController& area) const;
+    // Shared by every vehicle of one traffic area: one index per area, not one per car.
+    mutable std::shared_ptr<const CrossroadCells> _cells;
+    static std::shared_ptr<const CrossroadCells> SharedCells(const traffic::TrafficAreaController& area);
+    static void FileCrossroads(const traffic::TrafficAreaController& area, CrossroadCells& cells);
 };
 
 // Aircraft fly straight and never search, but keep a traffic sub-controller like every vehicle.

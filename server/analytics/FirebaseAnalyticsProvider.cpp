@@ -42,12 +42,17 @@ bool FirebaseAnalyticsProvider::Send(const IEvent* e)
     if (!_isInitialized) return RecordSend(e, "nothing (not ready)", false);
     if (e == nullptr) return RecordSend(e, "nothing", true);
     if (auto* design = dynamic_cast<const DesignEvent*>(e)) {
-        std::vector<std::pair<std::string, std::string>> parameters;
-        if (design->Parameters())
-            for (const auto& [key, value] : *design->Parameters()) parameters.emplace_back(key, value);
+        // Copied into the kept list, whose entries keep their room: every server call's answer sends one.
+        const std::size_t count = design->Parameters() ? design->Parameters()->size() : 0;
+        _designParameters.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& [key, value] = *(design->Parameters()->begin() + static_cast<std::ptrdiff_t>(i));
+            _designParameters[i].first.assign(key);
+            _designParameters[i].second.assign(value);
+        }
         // A refused design event is still answered true.
-        const bool accepted = LogEvent(design->Name(), parameters);
-        return RecordSend(e, accepted ? "event " + design->Name() : "refused", true);
+        const bool accepted = LogEvent(design->Name(), _designParameters);
+        return accepted ? RecordSend(e, "event ", design->Name(), true) : RecordSend(e, "refused", true);
     }
     if (auto* video = dynamic_cast<const VideoAdEvent*>(e)) {
         using A = VideoAdEvent::VIDEO_AD_EVENT_ACTION;

@@ -43,6 +43,8 @@ private:
 
     std::shared_ptr<platform::sdk::AppAnalyticsClient> _client;
     bool _isInitialized = false;
+    // The last design event's parameters, as the client takes them.
+    std::vector<std::pair<std::string, std::string>> _designParameters;
 };
 
 } // namespace server::analytics

@@ -81,7 +81,8 @@ bool GameAnalyticsProvider::Send(const IEvent* e)
         std::size_t size = design->Name().size();
         if (design->Categories())
             for (const auto& category : *design->Categories()) size += category.size() + 1;
-        std::string id;
+        std::string& id = _designId;
+        id.clear();
         id.reserve(size);
         if (design->Categories())
             for (const auto& category : *design->Categories()) id.append(category).push_back(':');

@@ -49,6 +49,8 @@ private:
 
     std::shared_ptr<AnalyticsSettings> _analyticsSettings;
     std::shared_ptr<platform::sdk::GameAnalyticsClient> _client;
+    // The last design event's id, its room kept for the next.
+    std::string _designId;
 };
 
 } // namespace server::analytics

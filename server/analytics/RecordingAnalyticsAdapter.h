@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace server::analytics {
@@ -29,6 +30,8 @@ protected:
     void Record(std::string line);
     // Records "SendEvent(<kind>): <sent>" and answers `answer`.
     bool RecordSend(const IEvent* analyticsEvent, const std::string& sent, bool answer);
+    // The same, with what was sent given in two pieces that are joined into the line.
+    bool RecordSend(const IEvent* analyticsEvent, std::string_view sentHead, std::string_view sent, bool answer);
 
 private:
     std::string _adapterName;

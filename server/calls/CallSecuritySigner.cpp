@@ -22,6 +22,12 @@ std::string CallSecuritySigner::Sign(std::string_view text)
     return SignRequestData(text, _settings ? _settings->serverHash() : std::string());
 }
 
+void CallSecuritySigner::SignInto(std::string_view text, std::string& out)
+{
+    static const std::string none;
+    SignRequestDataInto(out, text, _settings ? _settings->serverHash() : none);
+}
+
 bool CallSecuritySigner::Check(std::string_view text, std::string_view signature)
 {
     return CheckRequestSignature(text, _settings ? _settings->serverHash() : std::string(), signature);

@@ -22,6 +22,7 @@ public:
     void Inject(platform::di::Container& container) override;
 
     std::string Sign(std::string_view text) override;
+    void SignInto(std::string_view text, std::string& out) override;
     bool Check(std::string_view text, std::string_view signature) override;
     std::string Md5(std::string_view text) override;
 

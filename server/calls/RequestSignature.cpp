@@ -12,11 +12,14 @@ namespace server {
 
 std::string SignRequestData(std::string_view data, std::string_view secret)
 {
-    std::string text;
-    text.reserve(data.size() + secret.size());
-    text.append(data);
-    text.append(secret);
-    return platform::crypto::Md5Hex(text);
+    std::string out;
+    SignRequestDataInto(out, data, secret);
+    return out;
+}
+
+void SignRequestDataInto(std::string& out, std::string_view data, std::string_view secret)
+{
+    platform::crypto::Md5HexInto(out, data, secret);
 }
 
 bool CheckRequestSignature(std::string_view data, std::string_view secret, std::string_view signature)

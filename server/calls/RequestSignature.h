@@ -8,6 +8,8 @@ namespace server {
 // The request signature: lower-case hex MD5 of the "data" text followed by the signing secret.
 // The client signer and the local server's check both use this one function.
 std::string SignRequestData(std::string_view data, std::string_view secret);
+// The same, written over out (its room reused); the data and secret are digested where they lie.
+void SignRequestDataInto(std::string& out, std::string_view data, std::string_view secret);
 
 // Exact comparison in constant time (lengths first).
 bool CheckRequestSignature(std::string_view data, std::string_view secret, std::string_view signature);

@@ -280,16 +280,16 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
         EndInClientFailure(call, std::string(), std::current_exception());
         co_return;
     }
-    std::string signature = signer->Sign(data);
     std::string_view route = call->command();
     if (!route.empty() && route.front() == '/') route.remove_prefix(1);
-    const std::string base = settings->serverURL();
+    // The address is put together in the kept buffer, as serverURL() spells it, followed by the route.
+    _sendUrl.assign(settings->BaseAddress(settings->ChosenServer())).append(settings->EntryPoint()).append(".php/");
     // The debug lines are only captured (by tests): a call nobody listens to builds no redacted copies.
     if (kernel::Debug::IsHeard())
-        kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", base, DisplayRoute(std::string(route)), Redact(data)));
-    _sendUrl.assign(base).append(route);
+        kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", _sendUrl, DisplayRoute(std::string(route)), Redact(data)));
+    _sendUrl.append(route);
     _sendForm[0].value.assign(data);
-    _sendForm[1].value = std::move(signature);
+    signer->SignInto(data, _sendForm[1].value);
 
     std::shared_ptr<platform::net::HttpRequest> request = _http->PostForm(_sendUrl, _sendForm);
     std::erase_if(_inFlight, [](const auto& weak) { return weak.expired(); });

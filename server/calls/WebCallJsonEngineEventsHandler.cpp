@@ -21,7 +21,11 @@ using kernel::MessageHandler;
 
 namespace {
 
-std::string RouteOf(const std::shared_ptr<CallBase>& call) { return call ? call->command() : std::string(); }
+const std::string& RouteOf(const std::shared_ptr<CallBase>& call)
+{
+    static const std::string none;
+    return call ? call->command() : none;
+}
 
 DesignEvent Design(std::string name, std::string received, std::vector<std::string> categories)
 {

@@ -15,6 +15,21 @@ TEST(Crypto, DigestsKnownAnswers)
     EXPECT_EQ(ToHex(Sha256(ToBytes("abc"))), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+TEST(Crypto, Md5OfTwoPiecesIsThatOfTheirJoin)
+{
+    // Written over a longer earlier digest: nothing of it may be left behind.
+    std::string out(64, 'x');
+    Md5HexInto(out, "The quick brown fox ", "jumps over the lazy dog");
+    EXPECT_EQ(out, "9e107d9d372bb6826bd81d3542a419d6");
+    const struct {
+        std::string_view first, second;
+    } cases[] = {{"", ""}, {"", "abc"}, {"abc", ""}, {"{\"a\":1}", "secret"}};
+    for (const auto& c : cases) {
+        Md5HexInto(out, c.first, c.second);
+        EXPECT_EQ(out, Md5Hex(std::string(c.first) + std::string(c.second))) << c.first << " + " << c.second;
+    }
+}
+
 TEST(Crypto, Pbkdf2HmacSha1Rfc6070)
 {
     auto one = Pbkdf2HmacSha1(ToBytes("password"), ToBytes("salt"), 1, 20);
