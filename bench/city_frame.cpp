@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -241,6 +242,9 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
                 events.music = player->GetComponent<platform::engine::AudioSource>();
             events.Take();
             long long allocations = 0, steady = 0, eventFrames = 0;
+            // With BENCH_TRACE_EVENT_FRAMES set (and not 0), the trace records the event frames instead.
+            const char* traceEvents = std::getenv("BENCH_TRACE_EVENT_FRAMES");
+            const bool traceEventFrames = traceEvents && *traceEvents && *traceEvents != '0';
             for (auto _ : state) {
                 const bench::FrameEvents eventsBefore = events;
                 const long long made = bench::FrameAllocations();
@@ -250,7 +254,7 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
                 const auto t1 = std::chrono::steady_clock::now();
                 events.Take();
                 const bool steadyFrame = !(events != eventsBefore);
-                bench::TraceEnd(steadyFrame);
+                bench::TraceEnd(traceEventFrames ? !steadyFrame : steadyFrame);
                 allocations += bench::FrameAllocations() - made;
                 if (steadyFrame) steady += bench::FrameAllocations() - made;
                 else ++eventFrames;
