@@ -37,6 +37,7 @@
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "scene/people/IPeopleSystem.h"
+#include "scene/people/PeopleSystem.h"
 #include "scene/vehicles/IVehiclesSystem.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/calls/BuiltinServer.h"
@@ -238,6 +239,8 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
             bench::FrameEvents events;
             events.dangers = dangers.get();
             events.world = &app.GetWorld();
+            const auto people = std::dynamic_pointer_cast<scene::PeopleSystem>(c->TryResolve<scene::IPeopleSystem>());
+            events.people = people.get();
             if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
                 events.music = player->GetComponent<platform::engine::AudioSource>();
             events.Take();
