@@ -37,6 +37,7 @@
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "scene/people/IPeopleSystem.h"
+#include "scene/people/PeopleSystem.h"
 #include "scene/vehicles/IVehiclesSystem.h"
 #include "scene/walk/UnitWalkSystem.h"
 #include "server/calls/BuiltinServer.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -237,10 +239,15 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
             bench::FrameEvents events;
             events.dangers = dangers.get();
             events.world = &app.GetWorld();
+            const auto people = std::dynamic_pointer_cast<scene::PeopleSystem>(c->TryResolve<scene::IPeopleSystem>());
+            events.people = people.get();
             if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
                 events.music = player->GetComponent<platform::engine::AudioSource>();
             events.Take();
             long long allocations = 0, steady = 0, eventFrames = 0;
+            // With BENCH_TRACE_EVENT_FRAMES set (and not 0), the trace records the event frames instead.
+            const char* traceEvents = std::getenv("BENCH_TRACE_EVENT_FRAMES");
+            const bool traceEventFrames = traceEvents && *traceEvents && *traceEvents != '0';
             for (auto _ : state) {
                 const bench::FrameEvents eventsBefore = events;
                 const long long made = bench::FrameAllocations();
@@ -250,7 +257,7 @@ void CityFrame(benchmark::State& state, City city, bool sequential)
                 const auto t1 = std::chrono::steady_clock::now();
                 events.Take();
                 const bool steadyFrame = !(events != eventsBefore);
-                bench::TraceEnd(steadyFrame);
+                bench::TraceEnd(traceEventFrames ? !steadyFrame : steadyFrame);
                 allocations += bench::FrameAllocations() - made;
                 if (steadyFrame) steady += bench::FrameAllocations() - made;
                 else ++eventFrames;

@@ -16,6 +16,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/World.h"
+#include "scene/people/PeopleSystem.h"
 #include "ui/framework/Menu.h"
 #include "ui/framework/UISystem.h"
 
@@ -29,12 +30,16 @@ struct FrameEvents {
     const kernel::ITimeService* time = nullptr;
     platform::engine::World* world = nullptr;
     const ui::UISystem* menus = nullptr;
+    // A person made or removed (a crew getting out or back in, even on views and visuals of its pools).
+    const scene::PeopleSystem* people = nullptr;
     int32_t lastFire = 0;
     int32_t burning = 0;
     const void* song = nullptr;
     int gameTime = 0;
     std::uint64_t made = 0;
     int destroyed = 0;
+    int peopleMade = 0;
+    int peopleCount = 0;
     const void* topMenu = nullptr;
     int topMenuState = 0;
     int mainMenuState = 0;
@@ -56,11 +61,13 @@ struct FrameEvents {
         gameTime = time ? time->GameTime() : 0;
         made = platform::engine::World::MadeCount();
         destroyed = world ? world->destroyedCount() : 0;
+        peopleMade = people ? people->MadeCount() : 0;
+        peopleCount = people ? people->Count() : 0;
     }
     bool operator!=(const FrameEvents& o) const
     {
         return lastFire != o.lastFire || burning != o.burning || song != o.song || made != o.made ||
-               destroyed != o.destroyed || topMenu != o.topMenu || topMenuState != o.topMenuState ||
+               destroyed != o.destroyed || peopleMade != o.peopleMade || peopleCount != o.peopleCount || topMenu != o.topMenu || topMenuState != o.topMenuState ||
                mainMenuState != o.mainMenuState;
     }
     bool MinutePassed(const FrameEvents& before) const { return gameTime != before.gameTime; }

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<IPersonController> FindFirst(const Filter& filter) const override;
 
     int Count() const { return _count; }
+    // Persons made while the system lived: the next id.
+    int MadeCount() const { return _lastGeneratedId; }
     int MovingCount() const;
 
 protected:

@@ -2,10 +2,14 @@
 
 #include "kernel/assertions/Debug.h"
 #include "kernel/fsm/Fsm.h"
+#include "kernel/fsm/GameObjectUtils.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/pathfinding/PathRequester.h"
 #include "scene/people/PersonModel.h"
@@ -20,6 +24,8 @@ namespace {
 // Made once: a walk's end is reported every lap, and a name this long would be a heap string each time.
 const std::string kNavigationCompleted = "NAVIGATION_COMPLETED";
 const std::string kNavigationFailed = "NAVIGATION_FAILED";
+// The inactive child that holds the visuals of earlier picks.
+constexpr const char* kPersonViewSpareVisuals = "SpareVisuals";
 } // namespace
 
 PersonView::PersonView(const PersonView& other)
@@ -78,16 +84,18 @@ void PersonView::Tick(float deltaTime)
 
 void PersonView::SetVisualsFolder(const PrefabFolderData& prefasFolder)
 {
+    const bool sameFolder = _hasFolder && _prefabsFolder.folderPath == prefasFolder.folderPath &&
+                            _prefabsFolder.prefabsPrefix == prefasFolder.prefabsPrefix;
     _prefabsFolder = prefasFolder;
-    if (_loader) _loader->Dispose();
     _animator = nullptr;
-    std::shared_ptr<platform::di::Container> container = _container.lock();
-    if (container)
-        _loader = std::make_unique<kernel::PrefabCollectionLoader>(_prefabsFolder.folderPath,
-                                                                   _prefabsFolder.prefabsPrefix, transform(), *container);
-    else
-        _loader = std::make_unique<kernel::PrefabCollectionLoader>(_prefabsFolder.folderPath,
-                                                                   _prefabsFolder.prefabsPrefix, transform());
+    if (sameFolder) {
+        // The view shows nothing until the next pick, as with a new folder; what it showed is kept.
+        StashVisual();
+        return;
+    }
+    _hasFolder = true;
+    DropVisuals();
+    AdoptVisual();
 }
 
 void PersonView::RandomizeVisual()
@@ -98,14 +106,93 @@ void PersonView::RandomizeVisual()
         Debug::LogError("Error loading visual. The folder \"" + _prefabsFolder.folderPath + "\" lists no visuals.");
         return;
     }
-    if (!_loader) SetVisualsFolder(_prefabsFolder);
+    if (!_hasFolder) SetVisualsFolder(_prefabsFolder);
     const int index = platform::engine::Random::Shared().Range(0, static_cast<int>(names.size()));
-    platform::engine::GameObject* visual = _loader->Load(names[static_cast<size_t>(index)]);
+    platform::engine::GameObject* visual = ShowVisual(names[static_cast<size_t>(index)]);
     _animator = visual ? visual->GetComponent<platform::engine::Animator>() : nullptr;
     if (_animator) _animator->SetBool("IsMoving", _isMoving);
 }
 
-platform::engine::GameObject* PersonView::Visual() const { return _loader ? _loader->InstanceInScene() : nullptr; }
+platform::engine::GameObject* PersonView::ShowVisual(const std::string& suffix)
+{
+    using platform::engine::GameObject;
+    const std::string& prefix = _prefabsFolder.prefabsPrefix;
+    std::string name = prefix;
+    if (prefix.empty() || prefix.back() != '_') name += '_';
+    name += suffix;
+    GameObject* current = Visual();
+    if (current && current->name() == name) return current;
+    StashVisual();
+    if (GameObject* spares = _spareVisuals.get())
+        for (platform::engine::Transform* child : spares->transform()->children()) {
+            GameObject* spare = child->gameObject();
+            if (!spare || spare->IsDestroyed() || spare->name() != name) continue;
+            spare->transform()->SetParent(transform(), false);
+            spare->transform()->SetLocalPosition(glm::vec3(0.0f));
+            spare->transform()->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            // A new life starts from the controller's defaults, as a fresh copy of the template does.
+            if (auto* animator = spare->GetComponent<platform::engine::Animator>())
+                animator->SetController(animator->runtimeAnimatorController());
+            _visual = spare->handle();
+            return spare;
+        }
+    std::string path = _prefabsFolder.folderPath;
+    if (!path.empty() && path.back() != '/') path += "/";
+    path += name;
+    auto* app = platform::engine::Application::TryCurrent();
+    const GameObject* prefab = app ? app->GetResources().LoadTemplate(path) : nullptr;
+    if (!prefab) {
+        platform::engine::Log::Error("No prefab found at path " + path);
+        return nullptr;
+    }
+    std::shared_ptr<platform::di::Container> container = _container.lock();
+    GameObject* made = kernel::PrefabCollectionLoader::Instantiate(*prefab, transform(), container.get());
+    if (made) _visual = made->handle();
+    return made;
+}
+
+void PersonView::StashVisual()
+{
+    platform::engine::GameObject* current = Visual();
+    _visual.Reset();
+    if (!current) return;
+    platform::engine::GameObject* spares = _spareVisuals.get();
+    if (!spares || spares->IsDestroyed()) {
+        spares = platform::engine::GameObject::Create(kPersonViewSpareVisuals, transform());
+        spares->SetActive(false);
+        _spareVisuals = spares->handle();
+    }
+    current->transform()->SetParent(spares->transform(), false);
+}
+
+void PersonView::DropVisuals()
+{
+    if (platform::engine::GameObject* current = Visual()) kernel::GameObjectUtils::Destroy(current);
+    if (platform::engine::GameObject* spares = _spareVisuals.get()) kernel::GameObjectUtils::Destroy(spares);
+    _visual.Reset();
+    _spareVisuals.Reset();
+}
+
+// A visual already placed under the view (the first direct child whose name holds the prefix) is shown.
+void PersonView::AdoptVisual()
+{
+    const std::string& prefix = _prefabsFolder.prefabsPrefix;
+    if (prefix.empty())
+        platform::engine::Log::Error("PrefabCollectionLoader needs a prefix (folder \"" + _prefabsFolder.folderPath + "\")");
+    for (platform::engine::Transform* child : transform()->children()) {
+        platform::engine::GameObject* go = child->gameObject();
+        if (go && !go->IsDestroyed() && go->name().find(prefix) != std::string::npos) {
+            _visual = go->handle();
+            return;
+        }
+    }
+}
+
+platform::engine::GameObject* PersonView::Visual() const
+{
+    platform::engine::GameObject* go = _visual.get();
+    return go && !go->IsDestroyed() ? go : nullptr;
+}
 
 glm::vec3 PersonView::Position() const { return transform()->position(); }
 void PersonView::SetPosition(const glm::vec3& position) { transform()->SetPosition(position); }

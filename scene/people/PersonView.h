@@ -20,7 +20,9 @@ namespace scene {
 class UnitWalkSystem;
 
 // The pooled scene object of a person. It keeps its walker (and its walk-system slot) across
-// lives; its visual is replaced by each new folder.
+// lives, and the visuals it has shown of its folder: one under it, those of earlier picks asleep
+// under an inactive child, so that a later life picking one again wakes it rather than making
+// another. A new folder drops them all.
 class PersonView : public platform::engine::Component,
                    public IPersonView,
                    public INavigationEventsListener,
@@ -73,13 +75,20 @@ public:
     platform::engine::GameObject* Visual() const;
 
 private:
+    platform::engine::GameObject* ShowVisual(const std::string& suffix);
+    void StashVisual();
+    void DropVisuals();
+    void AdoptVisual();
+
     std::weak_ptr<platform::di::Container> _container;
     std::shared_ptr<UnitWalkSystem> _walkSystem;
     platform::pathfinding::PathRequester* _seeker = nullptr;
     // The concrete host, so that the frame's tick is its inline step rather than a virtual call.
     kernel::Fsm* _fsm = nullptr;
     PrefabFolderData _prefabsFolder;
-    std::unique_ptr<kernel::PrefabCollectionLoader> _loader;
+    bool _hasFolder = false;
+    platform::engine::Handle<platform::engine::GameObject> _visual;
+    platform::engine::Handle<platform::engine::GameObject> _spareVisuals;
     std::unique_ptr<UnitWalkController> _unitWalk;
     platform::engine::Animator* _animator = nullptr;
     bool _isMoving = false;

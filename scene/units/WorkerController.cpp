@@ -68,6 +68,8 @@ void WorkerAnimationSubController::SetPointAnimation(const IPointController* poi
 platform::di::NeedList WorkerController::Needs()
 {
     platform::di::NeedList needs = PersonController<WorkerModel>::Needs();
+    // Asked for each new crew member: one growth for the four below.
+    needs.reserve(needs.size() + 4);
     needs.push_back(platform::di::Need::Optional<WorkerUnitSubController::Factory>());
     needs.push_back(platform::di::Need::Optional<WorkerDangerSubController::Factory>());
     needs.push_back(platform::di::Need::Optional<WorkerAnimationSubController::Factory>());

@@ -1,5 +1,7 @@
 #include "scene/units/WorkersSystem.h"
 
+#include <algorithm>
+
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
@@ -71,13 +73,22 @@ std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
     view->SetVisualsFolder((*folders)[static_cast<size_t>(folder)]);
     view->RandomizeVisual();
     worker->BindView(view);
-    _workers.emplace(worker->model->id(), worker);
+    const int id = worker->model->id();
+    _workers.insert(std::lower_bound(_workers.begin(), _workers.end(), id,
+                                     [](const Entry& e, int v) { return e.first < v; }),
+                    Entry{id, worker});
     return worker;
+}
+
+std::vector<WorkersSystem::Entry>::const_iterator WorkersSystem::FindEntry(int id) const
+{
+    auto it = std::lower_bound(_workers.begin(), _workers.end(), id, [](const Entry& e, int v) { return e.first < v; });
+    return it != _workers.end() && it->first == id ? it : _workers.end();
 }
 
 void WorkersSystem::Remove(int id)
 {
-    auto it = _workers.find(id);
+    auto it = FindEntry(id);
     if (it == _workers.end()) {
         Debug::LogError("Invalid worker view to remove.");
         return;
@@ -92,12 +103,14 @@ void WorkersSystem::Remove(int id)
         worker->Dispose();
     }
     if (_pool && view) _pool->Despawn(view);
-    _workers.erase(id);
+    // Looked up again: leaving may have removed or made other members.
+    it = FindEntry(id);
+    if (it != _workers.end()) _workers.erase(it);
 }
 
 std::shared_ptr<WorkerController> WorkersSystem::Find(int id) const
 {
-    auto it = _workers.find(id);
+    auto it = FindEntry(id);
     return it == _workers.end() ? nullptr : it->second;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -50,7 +50,11 @@ protected:
     std::shared_ptr<WorkerController> CreateWorker() override;
 
 private:
-    std::map<int, std::shared_ptr<WorkerController>> _workers;
+    using Entry = std::pair<int, std::shared_ptr<WorkerController>>;
+    std::vector<Entry>::const_iterator FindEntry(int id) const;
+
+    // By id, kept with its capacity: a crew getting out of its truck makes no node per member.
+    std::vector<Entry> _workers;
     std::shared_ptr<IPeopleSystem> _peopleSystem;
     std::shared_ptr<IWorkersPool> _pool;
     std::shared_ptr<IWorkersSettings> _settings;

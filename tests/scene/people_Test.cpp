@@ -241,6 +241,59 @@ TEST_F(People, PersonIdsStartAtZeroAreNeverReusedAndCrewViewsComeBackToTheirPool
     EXPECT_EQ(workers->Workers().size(), 2u);
 }
 
+// A pooled view keeps the visuals of its folder: a later pick of one wakes it, back at the animator's
+// defaults, and a new folder destroys them all.
+TEST_F(People, ACrewViewWakesAVisualItShowedBeforeAndANewFolderDropsThem)
+{
+    auto member = Member();
+    auto* view = dynamic_cast<scene::WorkerView*>(member->View());
+    ASSERT_NE(view, nullptr);
+    scene::PrefabFolderData only01 = settings->prefabFolders.front();
+    only01.prefabNames = {"01"};
+    scene::PrefabFolderData only02 = only01;
+    only02.prefabNames = {"02"};
+    auto shown = [&] {
+        int visuals = 0;
+        for (platform::engine::Transform* child : view->transform()->children())
+            if (child->gameObject()->name().rfind("Worker_", 0) == 0) ++visuals;
+        return visuals;
+    };
+
+    view->SetVisualsFolder(only01);
+    EXPECT_EQ(view->Visual(), nullptr) << "nothing is shown until the next pick";
+    view->RandomizeVisual();
+    GameObject* first = view->Visual();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "Worker_01");
+    first->GetComponent<platform::engine::Animator>()->SetBool("IsWorking", true);
+
+    view->SetVisualsFolder(only02);
+    view->RandomizeVisual();
+    ASSERT_NE(view->Visual(), nullptr);
+    EXPECT_EQ(view->Visual()->name(), "Worker_02");
+    EXPECT_FALSE(first->IsDestroyed());
+    EXPECT_FALSE(first->activeInHierarchy());
+    EXPECT_EQ(shown(), 1);
+
+    view->SetVisualsFolder(only01);
+    view->RandomizeVisual();
+    EXPECT_EQ(view->Visual(), first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_FALSE(first->GetComponent<platform::engine::Animator>()->GetBool("IsWorking"));
+    EXPECT_EQ(view->Animator(), first->GetComponent<platform::engine::Animator>());
+    EXPECT_EQ(shown(), 1);
+
+    scene::PrefabFolderData other = only01;
+    other.folderPath = "People/Missing";
+    log.Clear();
+    view->SetVisualsFolder(other);
+    view->RandomizeVisual();
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_EQ(view->Visual(), nullptr);
+    EXPECT_EQ(view->Animator(), nullptr);
+    EXPECT_TRUE(log.Contains("No prefab found at path People/Missing/Worker_01"));
+}
+
 // A person whose controller has frame work of its own, counted.
 class CountingPerson final : public scene::PersonController<scene::PersonModel> {
 public:
