@@ -251,8 +251,13 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     // further up, not the components of every ancestor of the rect.
     const Transform* t = rect.transform();
     Canvas* top = nullptr;
-    for (Canvas* c : canvases_) {
+    // A rect is laid out under one canvas at most, so the first that holds it is the one.
+    const size_t count = canvases_.size();
+    for (size_t n = 0, i = markedCanvas_; n < count; ++n, ++i) {
+        if (i >= count) i = 0;
+        Canvas* c = canvases_[i];
         if (rect.LaidEntry(c, c->laidAsIs().remakes) < 0) continue;
+        markedCanvas_ = i;
         const Transform* root = c->transform();
         const Transform* at = t;
         while (at && at != root) at = at->parent();
@@ -384,6 +389,17 @@ void UiRuntime::LayoutPendingNow()
     }
 }
 
+float UiRuntime::ScalerFactor(const CanvasScaler& scaler, glm::vec2 screen)
+{
+    ScalerMemo& m = scalerMemo_;
+    const int mode = static_cast<int>(scaler.uiScaleMode());
+    if (m.mode == mode && m.reference == scaler.referenceResolution() && m.match == scaler.matchWidthOrHeight() &&
+        m.constant == scaler.scaleFactor() && m.screen == screen)
+        return m.factor;
+    m = {mode, scaler.referenceResolution(), scaler.matchWidthOrHeight(), scaler.scaleFactor(), screen, scaler.FactorFor(screen)};
+    return m.factor;
+}
+
 void UiRuntime::EnsureLaidOut(const Transform* t)
 {
     if (screenStamp_ != Screen::stamp()) {
@@ -419,7 +435,7 @@ void UiRuntime::LayoutNow(Canvas& root)
 
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     float factor = 1.0f;
-    if (auto* scaler = FindOn<CanvasScaler>(*root.gameObject()); scaler && scaler->enabled()) factor = scaler->FactorFor(screen);
+    if (auto* scaler = FindOn<CanvasScaler>(*root.gameObject()); scaler && scaler->enabled()) factor = ScalerFactor(*scaler, screen);
     if (!(factor > 0.0f) || !std::isfinite(factor)) factor = 1.0f;
     laid.scaleFactor = factor;
     laid.size = screen / factor;

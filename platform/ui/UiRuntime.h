@@ -14,6 +14,7 @@
 
 namespace platform::ui {
 
+class CanvasScaler;
 class EventSystem;
 class PointerInputModule;
 class RectTransform;
@@ -179,6 +180,23 @@ private:
     std::vector<EventSystem*> eventSystems_;
     std::vector<SortedBlock> sorted_;
     std::vector<SortedBlock> sortedOut_;
+    // The place in canvases_ of the canvas the last marked rect was laid out under: a move's steps mark
+    // the same few rects frame after frame, and with many canvases registered the search for theirs
+    // starts there (it is checked against the rect, so a stale place only costs the search).
+    size_t markedCanvas_ = 0;
+    // A scaler's factor depends on its settings and the screen alone, and root canvases mostly share
+    // settings: the last factor worked out is kept with what it was worked out from (a pass after
+    // moves alone then skips the logarithms).
+    struct ScalerMemo {
+        int mode = -1;
+        glm::vec2 reference{0.0f};
+        float match = 0.0f;
+        float constant = 0.0f;
+        glm::vec2 screen{0.0f};
+        float factor = 1.0f;
+    };
+    ScalerMemo scalerMemo_;
+    float ScalerFactor(const CanvasScaler& scaler, glm::vec2 screen);
     std::vector<std::string> sortedLayerNames_;
     uint64_t generation_ = 1;
     uint64_t sortedGeneration_ = 0;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -125,6 +126,41 @@ TEST_F(RectTest, TheScalerFollowsTheScreenAgainstItsReference)
     scaler->SetUiScaleMode(platform::ui::CanvasScaler::ScaleMode::ConstantPixelSize);
     scaler->SetScaleFactor(2.0f);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+}
+
+// Canvases whose scalers differ, laid out in one pass and again after one's settings change, each
+// take their own scaler's factor to the bit.
+TEST_F(RectTest, EachCanvasTakesItsOwnScalersFactor)
+{
+    using Mode = platform::ui::CanvasScaler::ScaleMode;
+    auto* first = canvas->gameObject()->AddComponent<platform::ui::CanvasScaler>();
+    first->SetUiScaleMode(Mode::ScaleWithScreenSize);
+    first->SetReferenceResolution({1080, 1920});
+    auto* other = uitest::MakeCanvas("Other");
+    auto* second = other->gameObject()->AddComponent<platform::ui::CanvasScaler>();
+    second->SetUiScaleMode(Mode::ScaleWithScreenSize);
+    second->SetReferenceResolution({750, 1334});
+    second->SetMatchWidthOrHeight(1.0f);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"the screen", [] { Screen::SetResolution(1440, 2560); }},
+        {"one's reference", [&] { first->SetReferenceResolution({750, 1334}); }},
+        {"one's match, now both alike", [&] { first->SetMatchWidthOrHeight(1.0f); }},
+        {"one's mode", [&] { second->SetUiScaleMode(Mode::ConstantPixelSize); }},
+        {"one's constant", [&] { second->SetScaleFactor(3.0f); }},
+        {"the screen again", [] { Screen::SetResolution(1536, 2048); }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Frame();
+        const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        EXPECT_EQ(canvas->scaleFactor(), first->FactorFor(screen)) << c.change;
+        EXPECT_EQ(other->scaleFactor(), second->FactorFor(screen)) << c.change;
+    }
+    EXPECT_EQ(other->scaleFactor(), 3.0f);
 }
 
 TEST_F(RectTest, ADirectMoveOfTheTransformIsFoldedIntoTheAnchoredPosition)
