@@ -219,6 +219,8 @@ void PlayADay(benchmark::State& state, bool midGame)
         bench::FrameEvents events;
         events.dangers = dangers.get();
         events.world = &app->GetWorld();
+        // The container keeps its people system for the game's life.
+        events.people = dynamic_cast<const scene::PeopleSystem*>(GameContainer(*app)->TryResolve<scene::IPeopleSystem>().get());
         if (auto* player = platform::engine::GameObject::Find("MusicPlayer"))
             events.music = player->GetComponent<platform::engine::AudioSource>();
         const auto engine = GameContainer(*app)->TryResolve<server::IWebCallEngine>();

@@ -179,6 +179,8 @@ const char* WatchEvents(platform::engine::Application& app, platform::di::Contai
     events.world = &app.GetWorld();
     events.dangers = dangers.get();
     events.time = time.get();
+    // The container keeps its people system for the game's life.
+    events.people = dynamic_cast<const scene::PeopleSystem*>(c.TryResolve<scene::IPeopleSystem>().get());
     if (!events.time) return "no game clock to tell a minute frame by";
     return nullptr;
 }
