@@ -386,10 +386,9 @@ void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
         state.SkipWithError("the game scene never started playing");
         return;
     }
-    auto globals = game.container->Resolve<game::IGlobalsService>();
     auto districts = game.container->Resolve<game::districts::IDistrictsSystem>();
     auto timed = game.container->Resolve<meta::ITimedBonusService>();
-    const auto [ratio, extinguish, refill, video] = ReadTransferRules(*globals);
+    const auto [ratio, extinguish, refill, video] = ReadTransferRules(*game.container->Resolve<game::IGlobalsService>());
     const bool* speedVideo = timed->ActiveFlag(meta::eTimedBonus::SpeedX2);
     if (!speedVideo) {
         state.SkipWithError("the timed bonus service keeps no flag to read");
@@ -484,10 +483,9 @@ void BM_Baseline_PlainLoop_100Transfers(benchmark::State& state)
         state.SkipWithError("the game scene never started playing");
         return;
     }
-    auto globals = game.container->Resolve<game::IGlobalsService>();
     auto districts = game.container->Resolve<game::districts::IDistrictsSystem>();
     auto timed = game.container->Resolve<meta::ITimedBonusService>();
-    const auto [ratio, extinguish, refill, video] = ReadTransferRules(*globals);
+    const auto [ratio, extinguish, refill, video] = ReadTransferRules(*game.container->Resolve<game::IGlobalsService>());
     auto workshop = [&](int district, game::generators::eVehicleType vehicle, game::districts::WorkshopUpgradeType kind) {
         auto d = districts->FindByNumber(district);
         return d && d->Workshop() ? d->Workshop()->GetTotalBonus(vehicle, kind) : 0.0f;
