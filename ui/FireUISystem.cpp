@@ -170,8 +170,7 @@ Menu* FireUISystem::NextMenuInStack() const
 
 namespace {
 
-// The bar and the flow host are ticked every frame; their lookups were a good part of a steady tick.
-KeptLookup<FireHeader> g_fireUiHeader;
+// Clicks ask for the flow; the tick keeps its own.
 KeptLookup<kernel::Fsm> g_fireUiFlowHost;
 
 } // namespace
@@ -249,6 +248,7 @@ void FireUISystem::InitializeInternal()
 {
     _missingLogged.clear();
     _flowReady = false;
+    _ticked = {};
     if (kernel::Fsm* host = uiFlow.get()) {
         host->Initialize();
         host->Enable();
@@ -282,6 +282,7 @@ void FireUISystem::DisposeInternal()
         host->Dispose();
     }
     _flowReady = false;
+    _ticked = {};
     if (FireHeader* header = _header.get()) header->Dispose();
     for (MenuControllerBase* c : ScreenControllers()) c->Dispose();
     if (SmallVipWidgetsController* vip = _vipBar.get()) vip->Dispose();
@@ -291,10 +292,22 @@ void FireUISystem::DisposeInternal()
     for (MenuControllerBase* c : PopupControllers()) c->Dispose();
 }
 
+void FireUISystem::FindTicked()
+{
+    _ticked.epoch = platform::engine::Object::DeletionEpoch();
+    _ticked.header = HandleWord(_header);
+    _ticked.flowHost = HandleWord(uiFlow);
+    _ticked.bar = _header.get();
+    _ticked.flow = UiFlow();
+}
+
 void FireUISystem::TickInternal(float deltaTime)
 {
-    if (FireHeader* header = g_fireUiHeader.Get(_header)) header->Tick(deltaTime);
-    if (kernel::IFsm* flow = UiFlow()) flow->Tick(deltaTime);
+    if (((platform::engine::Object::DeletionEpoch() ^ _ticked.epoch) | (HandleWord(_header) ^ _ticked.header) |
+         (HandleWord(uiFlow) ^ _ticked.flowHost)) != 0) [[unlikely]]
+        FindTicked();
+    if (FireHeader* header = _ticked.bar) header->Tick(deltaTime);
+    if (kernel::IFsm* flow = _ticked.flow) flow->Tick(deltaTime);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "ui/framework/UISystem.h"
 #include "ui/prestige/PrestigeLoadingScreen.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +90,11 @@ public:
     // The interface flow: the scene's machine host, or a machine a caller set instead. None when the
     // graph could not be loaded; events sent then are dropped.
     kernel::IFsm* UiFlow() const;
-    void SetFlow(kernel::IFsm* flow) { _flowOverride = flow; }
+    void SetFlow(kernel::IFsm* flow)
+    {
+        _flowOverride = flow;
+        _ticked = {};
+    }
 
     void OnGameDayElapsed(int unifiedTime);
     void OnGameHourElapsed(int unifiedTime);
@@ -171,6 +176,21 @@ private:
 
     kernel::IFsm* _flowOverride = nullptr;
     bool _flowReady = false;
+    // The bar and the flow the tick found, good while the deletion epoch and both handles are unchanged
+    // (the flow's override and readiness forget it where they are set). A copy finds its own.
+    struct Ticked {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        std::uint64_t header = 0;
+        std::uint64_t flowHost = 0;
+        FireHeader* bar = nullptr;
+        kernel::IFsm* flow = nullptr;
+        Ticked() = default;
+        Ticked(const Ticked&) {}
+        Ticked& operator=(const Ticked&) { return *this = Ticked(); }
+        Ticked& operator=(Ticked&&) = default;
+    };
+    void FindTicked();
+    Ticked _ticked;
     std::shared_ptr<platform::engine::AudioClip> _openClip;
     std::shared_ptr<platform::engine::AudioClip> _closeClip;
     // A missing controller is logged once, whatever the number of passes.

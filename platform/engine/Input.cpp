@@ -8,12 +8,6 @@ namespace platform::engine {
 
 Input& Input::Current() { return Application::Current().GetInput(); }
 
-int Input::Slot(KeyCode k)
-{
-    const int v = static_cast<int>(k);
-    return v >= 0 && v < kKeySlots ? v : 0;
-}
-
 void Input::Push(EvKind kind, int code, glm::vec2 pos) { queue_.push_back(Ev{kind, code, pos}); }
 
 void Input::QueueKeyDown(KeyCode key) { Push(EvKind::KeyDown, Slot(key), {}); }
@@ -33,10 +27,6 @@ void Input::QueueTap(glm::vec2 position, int fingerId)
     QueueTouchBegin(fingerId, position);
     QueueTouchEnd(fingerId, position);
 }
-
-bool Input::GetKey(KeyCode key) const { return held_[static_cast<size_t>(Slot(key))] != 0; }
-bool Input::GetKeyDown(KeyCode key) const { return down_[static_cast<size_t>(Slot(key))] != 0; }
-bool Input::GetKeyUp(KeyCode key) const { return up_[static_cast<size_t>(Slot(key))] != 0; }
 
 bool Input::anyKey() const
 {

@@ -55,9 +55,10 @@ public:
     void QueueTap(glm::vec2 position, int fingerId = 0);
 
     // --- code side (during the frame) ---
-    bool GetKey(KeyCode key) const;
-    bool GetKeyDown(KeyCode key) const;
-    bool GetKeyUp(KeyCode key) const;
+    // Inline, so a key known where it is read (the back key every frame) costs one byte's read.
+    bool GetKey(KeyCode key) const { return held_[static_cast<size_t>(Slot(key))] != 0; }
+    bool GetKeyDown(KeyCode key) const { return down_[static_cast<size_t>(Slot(key))] != 0; }
+    bool GetKeyUp(KeyCode key) const { return up_[static_cast<size_t>(Slot(key))] != 0; }
     bool anyKey() const;
     bool anyKeyDown() const;
 
@@ -93,7 +94,11 @@ private:
         glm::vec2 pos;
     };
     static constexpr int kKeySlots = 512;
-    static int Slot(KeyCode k);
+    static constexpr int Slot(KeyCode k)
+    {
+        const int v = static_cast<int>(k);
+        return v >= 0 && v < kKeySlots ? v : 0;
+    }
     void Push(EvKind kind, int code, glm::vec2 pos);
 
     std::vector<Ev> queue_;

@@ -23,12 +23,6 @@ void BaseWidget::UnSubscribeToEvents()
     _isSubscribedToEvents = false;
 }
 
-void BaseWidget::Tick(float deltaTime)
-{
-    _timeElapsed += deltaTime;
-    TickInternal(deltaTime);
-}
-
 void BaseWidget::Dispose()
 {
     if (_isSubscribedToEvents) {

@@ -12,7 +12,11 @@ public:
     void Initialize();
     void SubscribeToEvents();
     void UnSubscribeToEvents();
-    void Tick(float deltaTime);
+    void Tick(float deltaTime)
+    {
+        _timeElapsed += deltaTime;
+        TickInternal(deltaTime);
+    }
     virtual void Dispose();
 
     float TimeElapsed() const { return _timeElapsed; }

@@ -205,13 +205,6 @@ void Menu::LoseFocus()
     LoseFocusInternal();
 }
 
-void Menu::Tick(float deltaTime)
-{
-    if (!_isVisible) [[unlikely]] return;
-    _visibleElapsedTime += deltaTime;
-    TickInternal(deltaTime);
-}
-
 void Menu::OnAndroidBackButtonClicked()
 {
     if (auto* button = closeButton.get()) button->onClick.Invoke();

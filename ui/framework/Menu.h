@@ -54,8 +54,14 @@ public:
 
     void GainFocus();
     void LoseFocus();
-    // Counts visible time and runs TickInternal, only while visible.
-    void Tick(float deltaTime);
+    // Counts visible time and runs TickInternal, only while visible. Inline: the stack calls it for two
+    // menus every frame.
+    void Tick(float deltaTime)
+    {
+        if (!_isVisible) [[unlikely]] return;
+        _visibleElapsedTime += deltaTime;
+        TickInternal(deltaTime);
+    }
     void OnAndroidBackButtonClicked();
 
     bool IsInitialized() const { return _isInitialized; }

@@ -8,7 +8,6 @@
 #include "platform/engine/LogParts.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/framework/FilteredInputModule.h"
-#include "ui/framework/KeptLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -27,21 +26,6 @@ using platform::tween::Sequence;
 namespace {
 
 Sequence EmptySequence() { return platform::tween::TweenManager::Current().NewSequence(); }
-
-// The stack last found holding no destroyed menu, the deletion epoch then and the application's input
-// it read. Menus enter the stack alive, so until some object is deleted none of them can have died and
-// the tick needs no scan; and the stack's objects go with their application, so its input lives too.
-struct UiSystemCleanStack {
-    const UISystem* owner = nullptr;
-    std::uint64_t epoch = ~std::uint64_t{0};
-    const platform::engine::Input* input = nullptr;
-};
-
-// The main and top menus are ticked every frame: their lookups were most of what a steady tick cost.
-KeptLookup<Menu> g_uiSystemMainMenu;
-KeptLookup<Menu> g_uiSystemTopMenu;
-// Main thread only, like the objects. Several stacks ticked in turn just scan and look up again.
-UiSystemCleanStack g_uiSystemCleanStack;
 
 std::string VectorText(glm::vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
 
@@ -111,23 +95,40 @@ void UISystem::Dispose()
     _topMostMenu = {};
 }
 
+bool UISystem::FoundStale() const
+{
+    // One branch for the three words: the steady frame runs straight through, right after the frame's
+    // other work has pushed these branches out of the predictor.
+    return ((platform::engine::Object::DeletionEpoch() ^ _found.epoch) | (HandleWord(_mainMenu) ^ _found.main) |
+            (HandleWord(_topMostMenu) ^ _found.top)) != 0;
+}
+
+void UISystem::FindAgain()
+{
+    const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (epoch != _found.epoch) DropDestroyedMenus();
+    _found.epoch = epoch;
+    _found.main = HandleWord(_mainMenu);
+    _found.top = HandleWord(_topMostMenu);
+    _found.mainMenu = _mainMenu.get();
+    _found.topMenu = _topMostMenu.get();
+    _found.input = &platform::engine::Input::Current();
+}
+
 void UISystem::Tick(float deltaTime)
 {
-    // The steady frame runs straight through: the tick follows the frame's other work, which has pushed
-    // these branches out of the predictor, and a branch it has no record of is guessed not taken.
-    const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (g_uiSystemCleanStack.owner != this || g_uiSystemCleanStack.epoch != epoch) [[unlikely]] {
-        DropDestroyedMenus();
-        g_uiSystemCleanStack = {this, epoch, &platform::engine::Input::Current()};
-    }
-    if (g_uiSystemCleanStack.input->GetKeyDown(platform::engine::KeyCode::Escape)) [[unlikely]] {
+    if (FoundStale()) [[unlikely]] FindAgain();
+    if (_found.input->GetKeyDown(platform::engine::KeyCode::Escape)) [[unlikely]] {
         const FilteredInputModule* module = _inputModule.get();
         const bool noFilter = !module || !module->clickableObject || module->clickableObject->empty() ||
                               *module->clickableObject == kBackButtonException;
         if (noFilter) OnBackButtonClicked();
+        if (FoundStale()) FindAgain();
     }
-    if (Menu* main = g_uiSystemMainMenu.Get(_mainMenu)) main->Tick(deltaTime);
-    if (Menu* top = g_uiSystemTopMenu.Get(_topMostMenu)) top->Tick(deltaTime);
+    if (Menu* main = _found.mainMenu) main->Tick(deltaTime);
+    // The main menu's tick may have opened or closed a menu, or deleted one.
+    if (FoundStale()) [[unlikely]] FindAgain();
+    if (Menu* top = _found.topMenu) top->Tick(deltaTime);
     TickInternal(deltaTime);
 }
 

@@ -10,15 +10,28 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/Menu.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+namespace platform::engine {
+class Input;
+}
+
 namespace ui {
 
 class FilteredInputModule;
+
+// A handle's slot and generation as one word, so a tick can test several of them with one branch.
+template <class T>
+std::uint64_t HandleWord(const platform::engine::Handle<T>& handle)
+{
+    return std::bit_cast<std::uint64_t>(handle);
+}
 
 // The menu stack of a scene. The stack, the top menu and the input-block marker change at the call;
 // focus, activation, sort order and the hooks change in the steps of the answered sequence, as the
@@ -92,6 +105,23 @@ private:
         MenuEvent::Id closeListener = 0;
         bool listening = false;
     };
+    // What the tick found, good while the deletion epoch and the two menu handles it was found from
+    // are unchanged: the stack was then clean (menus enter it alive) and the handles answer the same.
+    // The application's input lives as long as the stack's objects. A copy finds its own.
+    struct Found {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        std::uint64_t main = 0;
+        std::uint64_t top = 0;
+        Menu* mainMenu = nullptr;
+        Menu* topMenu = nullptr;
+        const platform::engine::Input* input = nullptr;
+        Found() = default;
+        Found(const Found&) {}
+        Found& operator=(const Found&) { return *this = Found(); }
+        Found& operator=(Found&&) = default;
+    };
+    bool FoundStale() const;
+    void FindAgain();
 
     void OnMenuCloseButtonClicked(Menu& menu);
     // Drops the menus destroyed while stacked, with an error, and keeps the top menu in step.
@@ -105,6 +135,7 @@ private:
     std::vector<Entry> _menusStack;
     platform::engine::Handle<Menu> _topMostMenu;
     platform::engine::Handle<FilteredInputModule> _inputModule;
+    Found _found;
 };
 
 } // namespace ui
