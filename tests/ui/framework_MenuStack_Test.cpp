@@ -9,6 +9,7 @@
 #include "ui/framework/TaskInitializeUi.h"
 #include "ui/framework/UISystem.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -353,6 +354,56 @@ TEST_F(UISystemTest, TickReachesOnlyTheMainMenuAndTheTopMenu)
     system->Tick(0.1f);
     EXPECT_EQ(main->calls, (std::vector<std::string>{"tick"}));
     EXPECT_TRUE(a->calls.empty());
+    EXPECT_EQ(b->calls, (std::vector<std::string>{"tick"}));
+}
+
+// A menu whose tick runs a piece of the test, to change the stack from inside the stack's own tick.
+class ActingMenu : public RecordingMenu {
+public:
+    std::function<void()> onTick;
+
+protected:
+    void TickInternal(float deltaTime) override
+    {
+        RecordingMenu::TickInternal(deltaTime);
+        if (onTick) onTick();
+    }
+};
+
+// The tick keeps what it found between frames; a change made without any deletion must reach the very
+// next menu it ticks: a main menu swapped in, and a menu stacked by the main menu's own tick (not
+// visible yet, so the menu below it is no longer the top and is not ticked).
+TEST_F(UISystemTest, TheTickFollowsTheMenusItIsGivenWithoutADeletion)
+{
+    Init();
+    RecordingMenu* a = NewMenu("A");
+    Push(a);
+    system->ShowMainMenu(nullptr);
+    Frames(10);
+    system->Tick(0.01f);
+
+    auto* object = platform::engine::GameObject::Create("ActingMain");
+    object->AddComponent<platform::ui::Canvas>();
+    object->AddComponent<platform::ui::CanvasGroup>();
+    auto* acting = object->AddComponent<ActingMenu>();
+    acting->Initialize();
+    RecordingMenu* b = NewMenu("B");
+    system->_mainMenu = acting;
+    acting->onTick = [&] {
+        system->ShowMenu(b);
+        acting->onTick = nullptr;
+    };
+    for (auto* m : {main, a, b}) m->calls.clear();
+    system->Tick(0.01f);
+    EXPECT_EQ(acting->calls, (std::vector<std::string>{"tick"}));
+    EXPECT_TRUE(main->calls.empty()) << "the main menu swapped out";
+    EXPECT_EQ(system->TopMostMenu(), b);
+    EXPECT_TRUE(a->calls.empty()) << "no longer the top";
+    EXPECT_TRUE(b->calls.empty()) << "stacked, still showing";
+
+    Frames(10);
+    b->calls.clear();
+    system->Tick(0.01f);
     EXPECT_EQ(b->calls, (std::vector<std::string>{"tick"}));
 }
 

@@ -206,6 +206,37 @@ TEST_F(FireUISystemTest, TheBackKeyWithNothingStackedAsksTheFlow)
     EXPECT_TRUE(messageController->IsVisible());
 }
 
+// The tick keeps the bar and the flow it found between frames; a bar swapped in and a flow set without
+// any deletion are the ones the next tick reaches.
+TEST_F(FireUISystemTest, TheTickReachesTheBarAndTheFlowItIsGivenWithoutADeletion)
+{
+    struct CountingFlow : gameuitest::RecordingFlow {
+        int ticks = 0;
+        void Tick(float) override { ++ticks; }
+    };
+    const auto bar = [](const char* name) {
+        return platform::engine::GameObject::Create(name)->AddComponent<ui::FireHeader>();
+    };
+    ui::FireHeader* first = bar("FirstBar");
+    system->_header = first;
+    CountingFlow one;
+    system->SetFlow(&one);
+    system->Tick(0.25f);
+    EXPECT_FLOAT_EQ(first->TimeElapsed(), 0.25f);
+    EXPECT_EQ(one.ticks, 1);
+
+    ui::FireHeader* second = bar("SecondBar");
+    system->_header = second;
+    CountingFlow two;
+    system->SetFlow(&two);
+    system->Tick(0.25f);
+    EXPECT_FLOAT_EQ(first->TimeElapsed(), 0.25f) << "swapped out";
+    EXPECT_FLOAT_EQ(second->TimeElapsed(), 0.25f);
+    EXPECT_EQ(one.ticks, 1);
+    EXPECT_EQ(two.ticks, 1);
+    system->SetFlow(&face->flow);
+}
+
 TEST_F(FireUISystemTest, TheMainMenuTakesTheTopBarsPlaceWithANotchAndWithout)
 {
     struct Case {

@@ -3,10 +3,20 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Object.h"
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 
 namespace ui {
+
+// A handle's slot and generation as one word, so a tick can test several handles, and the deletion
+// epoch, with one branch.
+template <class T>
+std::uint64_t HandleWord(const platform::engine::Handle<T>& handle)
+{
+    static_assert(sizeof(handle) == sizeof(std::uint64_t));
+    return std::bit_cast<std::uint64_t>(handle);
+}
 
 // What a handle resolves to, kept as long as no object has been deleted since. A handle's answer can
 // only change at a deletion, so an interface ticked every frame asks the slot table once per deletion,

@@ -8,9 +8,9 @@
 #include "platform/json/FieldList.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/KeptLookup.h"
 #include "ui/framework/Menu.h"
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,13 +25,6 @@ class Input;
 namespace ui {
 
 class FilteredInputModule;
-
-// A handle's slot and generation as one word, so a tick can test several of them with one branch.
-template <class T>
-std::uint64_t HandleWord(const platform::engine::Handle<T>& handle)
-{
-    return std::bit_cast<std::uint64_t>(handle);
-}
 
 // The menu stack of a scene. The stack, the top menu and the input-block marker change at the call;
 // focus, activation, sort order and the hooks change in the steps of the answered sequence, as the

@@ -150,8 +150,8 @@ void FireMainMenu::UnSubscribeToEventsInternal()
 void FireMainMenu::TickInternal(float deltaTime)
 {
     FireMenu::TickInternal(deltaTime);
-    // The widgets' ticks stay out of line: a menu without them pays two tests and no call frame.
-    if (!_videoProfitsButton.IsNull() || !_timedBonusWidgetsController.IsNull())
+    // The widgets' ticks stay out of line: a menu without them pays one test and no call frame.
+    if ((_videoProfitsButton.generation() | _timedBonusWidgetsController.generation()) != 0)
         [this, deltaTime]() __attribute__((noinline)) {
             if (VideoProfitsButtonWidget* video = _videoProfitsButton.get()) video->Tick(deltaTime);
             if (TimedBonusWidgetsController* bonuses = _timedBonusWidgetsController.get()) bonuses->Tick(deltaTime);
@@ -201,20 +201,20 @@ double FireMainMenu::PrestigeThreshold()
     return _threshold;
 }
 
-namespace {
-
-// The check below runs every frame. Finding the button again, then reading its object off the button's
-// cold line, was most of what it cost; a component keeps its object for life, so both change only at a deletion.
-KeptLookup<ButtonBase, platform::engine::GameObject> g_fireMainMenuPrestigeObject;
-
-} // namespace
-
 void FireMainMenu::CheckPrestigeAndLabButtons()
 {
-    if (!_isInitialized || _prestigeButton.IsNull()) [[unlikely]] return;
-    platform::engine::GameObject* object =
-        g_fireMainMenuPrestigeObject.Get(_prestigeButton, [](ButtonBase* button) { return button->gameObject(); });
-    if (!object) return;
+    if (!_isInitialized) [[unlikely]] return;
+    // The check runs every frame: the button's object is found again only when the button or some
+    // object's deletion could have changed it.
+    if (((platform::engine::Object::DeletionEpoch() ^ _prestigeFound.epoch) |
+         (HandleWord(_prestigeButton) ^ _prestigeFound.button)) != 0) [[unlikely]] {
+        _prestigeFound.epoch = platform::engine::Object::DeletionEpoch();
+        _prestigeFound.button = HandleWord(_prestigeButton);
+        ButtonBase* button = _prestigeButton.get();
+        _prestigeFound.object = button ? button->gameObject() : nullptr;
+    }
+    platform::engine::GameObject* object = _prestigeFound.object;
+    if (!object) [[unlikely]] return;
     // Without the services the progress is 0; their part stays out of line.
     bool show = 0.0 >= PRESTIGE_PROGRESS_TO_SHOW;
     if (_prestigeService || _currenciesService)

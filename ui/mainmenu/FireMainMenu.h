@@ -14,6 +14,7 @@
 #include "ui/quests/RecommendedQuestWidget.h"
 #include "ui/videoprofits/VideoProfitsButtonWidget.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,18 @@ private:
     // The tick's own state first, beside the handles it reads.
     bool _alertsDirty = false;
     bool _isInitialized = false;
+    // The prestige button's object, good while the deletion epoch and the button's handle it was found
+    // from are unchanged (a component keeps its object for life). A copy finds its own.
+    struct PrestigeFound {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        std::uint64_t button = 0;
+        platform::engine::GameObject* object = nullptr;
+        PrestigeFound() = default;
+        PrestigeFound(const PrestigeFound&) {}
+        PrestigeFound& operator=(const PrestigeFound&) { return *this = PrestigeFound(); }
+        PrestigeFound& operator=(PrestigeFound&&) = default;
+    };
+    PrestigeFound _prestigeFound;
     std::shared_ptr<game::currencies::ICurrenciesService> _currenciesService;
     std::shared_ptr<game::IPrestigeService> _prestigeService;
     std::shared_ptr<server::IAuthenticationSystem> _authenticationSystem;
