@@ -243,14 +243,28 @@ void WalkActive(GameObject* g, bool parentActive, bool force, std::vector<GameOb
 
 void World::RefreshActive(GameObject* go)
 {
+    GameObject* parent = go->ParentObject();
+    const bool above = parent ? parent->activeInHierarchy_ : true;
+    // A leaf (a pooled object, most interface elements) changes alone: no walk and no lists, and
+    // nothing ran before its own callbacks that could have destroyed it.
+    if (go->transform_->children_.empty()) {
+        const bool now = go->activeSelf_ && above;
+        if (now == go->activeInHierarchy_) return;
+        SetActiveInHierarchyFlag(go, now);
+        RefreshRunnable(go);
+        if (placing_ == 0 && go->isLive()) {
+            if (now) Activate(go);
+            else Deactivate(go);
+        }
+        return;
+    }
     // Pooled objects and interface elements switch every frame, so the scratch lists are kept; a
     // callback that switches something again inside finds them taken and uses lists of its own.
     std::vector<GameObject*> changed = std::move(activeScratch_);
     std::vector<Handle<GameObject>> handles = std::move(activeHandles_);
     changed.clear();
     handles.clear();
-    GameObject* parent = go->ParentObject();
-    WalkActive(go, parent ? parent->activeInHierarchy_ : true, true, changed);
+    WalkActive(go, above, true, changed);
     if (!changed.empty() && placing_ == 0 && go->isLive()) {
         for (GameObject* g : changed) handles.push_back(g->handle());
         for (size_t i = 0; i < handles.size(); ++i) {
