@@ -675,12 +675,19 @@ void World::KeyTree(GameObject* go)
 {
     const uint64_t before = KeyBefore(go);
     const uint64_t after = KeyAfter(go);
-    uint64_t count = 0;
-    go->VisitTree(true, [&](const GameObject&) {
-        ++count;
-        return true;
-    });
-    const uint64_t gap = after > before ? (after - before) / (count + 1) : 0;
+    const uint64_t room = after > before ? after - before : 0;
+    // Most objects placed are leaves (pooled objects, re-parented walkers): no walks, and a
+    // halving instead of a division.
+    const bool leaf = go->transform_->children_.empty();
+    uint64_t count = 1;
+    if (!leaf) {
+        count = 0;
+        go->VisitTree(true, [&](const GameObject&) {
+            ++count;
+            return true;
+        });
+    }
+    const uint64_t gap = leaf ? room / 2 : room / (count + 1);
     if (gap == 0) {
         Relabel();
         return;
@@ -688,6 +695,10 @@ void World::KeyTree(GameObject* go)
     // At the world's end (objects being made) keys are spaced as a renumbering spaces them, so
     // what is placed among them later finds the same room.
     const uint64_t step = std::min(gap, after == UINT64_MAX ? kKeySpacing : kPlaceStep);
+    if (leaf) {
+        go->orderKey_ = before + step;
+        return;
+    }
     uint64_t key = before;
     go->VisitTree(true, [&](const GameObject& g) {
         key += step;
