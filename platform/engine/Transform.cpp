@@ -38,6 +38,13 @@ void Transform::MarkTree(Transform* t, uint8_t what)
     for (Transform* c : t->children_) MarkTree(c, below);
 }
 
+void Transform::SetLocalPositionHooked(glm::vec3 p)
+{
+    Sync();
+    localPosition_ = p;
+    Changed(kPosePosition | kPoseMatrix);
+}
+
 void Transform::SetLocalRotation(const glm::quat& q)
 {
     Sync();
@@ -60,7 +67,7 @@ void Transform::CleanMatrix() const
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
     worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
-    dirty_ &= static_cast<uint8_t>(~kPoseMatrix);
+    dirty_ = static_cast<uint8_t>((dirty_ & ~kPoseMatrix) | kInverseStale);
 }
 
 void Transform::CleanPosition() const
@@ -102,7 +109,13 @@ glm::mat4 Transform::localToWorldMatrix() const
 
 glm::mat4 Transform::worldToLocalMatrix() const
 {
-    return glm::inverse(localToWorldMatrix());
+    Sync();
+    const glm::mat4& m = WorldMatrix();
+    if (dirty_ & kInverseStale) {
+        worldToLocal_ = glm::inverse(m);
+        dirty_ &= static_cast<uint8_t>(~kInverseStale);
+    }
+    return worldToLocal_;
 }
 
 void Transform::SetPosition(const glm::vec3& p)

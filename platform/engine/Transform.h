@@ -53,9 +53,8 @@ public:
             dirty_ |= kPosePosition | kPoseMatrix;
             return;
         }
-        Sync();
-        localPosition_ = p;
-        Changed(kPosePosition | kPoseMatrix);
+        // By value, so the caller's vector never has to be in memory for the rare path.
+        SetLocalPositionHooked(glm::vec3(p));
     }
     const glm::quat& localRotation() const { Sync(); return localRotation_; }
     void SetLocalRotation(const glm::quat& q);
@@ -211,6 +210,7 @@ private:
         if (hooks_ & kHookFence) [[unlikely]]
             CompleteFence();
     }
+    [[gnu::noinline]] void SetLocalPositionHooked(glm::vec3 p);
     [[gnu::cold, gnu::noinline]] void CompleteFence() const { fence_->CompleteFor(const_cast<Transform&>(*this)); }
     // What a change touches. Children of a moved transform get their position and matrix marked,
     // of a rotated one also their rotation, of a scaled one also their scale.
@@ -220,6 +220,9 @@ private:
         kPoseScale = 4,
         kPoseMatrix = 8,
         kPoseAll = 15,
+        // Not a pose: set when worldToLocal_ is older than worldMatrix_. Only a recomputed matrix
+        // sets it, so no change ever marks it.
+        kInverseStale = 16,
     };
     // The one place every change to a local pose or to the hierarchy goes through: marks this
     // transform's cached world values and what its descendants derive from them.
@@ -247,7 +250,7 @@ private:
 
     // What a read of a clean transform touches comes first, 16 bytes right after the component's
     // 64: pooled transforms start 16 or 48 bytes into a cache line, and from either these share one.
-    mutable uint8_t dirty_ = kPoseAll;
+    mutable uint8_t dirty_ = kPoseAll | kInverseStale;
     uint8_t hooks_ = 0;
     mutable glm::vec3 worldPosition_{0.0f};
     // Then what moving one and reading it again touches, on the next line at most.
@@ -264,6 +267,9 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable glm::mat4 worldMatrix_{1.0f};
+    // The inverse of worldMatrix_, kept for the parents that children keep joining with their world
+    // pose kept (a pool's root, a group): each such join asks for it.
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 } // namespace platform::engine

@@ -243,14 +243,28 @@ void WalkActive(GameObject* g, bool parentActive, bool force, std::vector<GameOb
 
 void World::RefreshActive(GameObject* go)
 {
+    GameObject* parent = go->ParentObject();
+    const bool above = parent ? parent->activeInHierarchy_ : true;
+    // A leaf (a pooled object, most interface elements) changes alone: no walk and no lists, and
+    // nothing ran before its own callbacks that could have destroyed it.
+    if (go->transform_->children_.empty()) {
+        const bool now = go->activeSelf_ && above;
+        if (now == go->activeInHierarchy_) return;
+        SetActiveInHierarchyFlag(go, now);
+        RefreshRunnable(go);
+        if (placing_ == 0 && go->isLive()) {
+            if (now) Activate(go);
+            else Deactivate(go);
+        }
+        return;
+    }
     // Pooled objects and interface elements switch every frame, so the scratch lists are kept; a
     // callback that switches something again inside finds them taken and uses lists of its own.
     std::vector<GameObject*> changed = std::move(activeScratch_);
     std::vector<Handle<GameObject>> handles = std::move(activeHandles_);
     changed.clear();
     handles.clear();
-    GameObject* parent = go->ParentObject();
-    WalkActive(go, parent ? parent->activeInHierarchy_ : true, true, changed);
+    WalkActive(go, above, true, changed);
     if (!changed.empty() && placing_ == 0 && go->isLive()) {
         for (GameObject* g : changed) handles.push_back(g->handle());
         for (size_t i = 0; i < handles.size(); ++i) {
@@ -661,12 +675,19 @@ void World::KeyTree(GameObject* go)
 {
     const uint64_t before = KeyBefore(go);
     const uint64_t after = KeyAfter(go);
-    uint64_t count = 0;
-    go->VisitTree(true, [&](const GameObject&) {
-        ++count;
-        return true;
-    });
-    const uint64_t gap = after > before ? (after - before) / (count + 1) : 0;
+    const uint64_t room = after > before ? after - before : 0;
+    // Most objects placed are leaves (pooled objects, re-parented walkers): no walks, and a
+    // halving instead of a division.
+    const bool leaf = go->transform_->children_.empty();
+    uint64_t count = 1;
+    if (!leaf) {
+        count = 0;
+        go->VisitTree(true, [&](const GameObject&) {
+            ++count;
+            return true;
+        });
+    }
+    const uint64_t gap = leaf ? room / 2 : room / (count + 1);
     if (gap == 0) {
         Relabel();
         return;
@@ -674,6 +695,10 @@ void World::KeyTree(GameObject* go)
     // At the world's end (objects being made) keys are spaced as a renumbering spaces them, so
     // what is placed among them later finds the same room.
     const uint64_t step = std::min(gap, after == UINT64_MAX ? kKeySpacing : kPlaceStep);
+    if (leaf) {
+        go->orderKey_ = before + step;
+        return;
+    }
     uint64_t key = before;
     go->VisitTree(true, [&](const GameObject& g) {
         key += step;

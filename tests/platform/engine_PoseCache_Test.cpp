@@ -67,6 +67,7 @@ struct City {
             (void)g->transform()->rotation();
             (void)g->transform()->lossyScale();
             (void)g->transform()->localToWorldMatrix();
+            (void)g->transform()->worldToLocalMatrix();
         }
     }
 };
@@ -104,6 +105,8 @@ TEST_P(PoseCache, AReadAfterTheEditEqualsTheWholeChainToTheBit)
         EXPECT_EQ(t.rotation(), ChainRotation(t));
         EXPECT_EQ(t.lossyScale(), ChainScale(t));
         EXPECT_EQ(t.localToWorldMatrix(), ChainMatrix(t));
+        // The inverse is kept too: read before the edit, it must not outlive it.
+        EXPECT_EQ(t.worldToLocalMatrix(), glm::inverse(ChainMatrix(t)));
         // A second read answers the same.
         EXPECT_EQ(t.position(), ChainPosition(t));
     }
