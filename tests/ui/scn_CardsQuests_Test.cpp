@@ -320,6 +320,11 @@ TEST_F(CardsQuestsScenario, AQuestBroughtToItsGoalIsClaimedAndAFaultedClaimKeeps
     Run(0.8f);
     driver->Tap("Quest_QUEST_SQUARES_01/ClaimButton");
     ASSERT_TRUE(StepUntil([&] { return claimed("QUEST_SQUARES_01"); }));
+    // The server stores the claim before its reply reaches the game: wait for the game to take it too,
+    // then play the flight.
+    ASSERT_TRUE(StepUntil([&] {
+        return !quests->ActiveQuestGroup || !quests->ActiveQuestGroup->Holds("QUEST_SQUARES_01");
+    }));
     Run(3.0f);
     EXPECT_EQ(ServerGems(), gems0 + 10);
     EXPECT_FALSE(inGroup("QUEST_SQUARES_01"));
