@@ -31,7 +31,7 @@ using platform::engine::Transform;
 
 namespace {
 
-bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved);
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, std::vector<Canvas::Entry>& scratch);
 
 struct PassGuard {
     bool& flag;
@@ -479,7 +479,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         const int broken = FirstBrokenEntry(laid);
         // Mostly one child went from one end of its fellows to the other: its entries are rotated to
         // its new place, and the pass goes on as after moves alone.
-        const bool rotated = broken >= 0 && UiRotateOneChild(root, laid, broken, onlyMoved) &&
+        const bool rotated = broken >= 0 && UiRotateOneChild(root, laid, broken, onlyMoved, entryScratch_) &&
                              (!onlyMoved || MovedEntriesHold(laid));
         if (!rotated) {
             if (broken >= 0 && !laid.follow.empty()) laid.Follow();
@@ -894,7 +894,7 @@ bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i)
 // from one end to the other, moves that child's entries there (with every index into the range
 // shifted) and returns true; otherwise leaves the entries as they are. Hit boxes are made again
 // when next read, as the draw order changed.
-bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved)
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, std::vector<Canvas::Entry>& scratch)
 {
     std::vector<Canvas::Entry>& entries = laid.entries;
     if (laid.usedBlocks != 1 || scope < 0 || static_cast<size_t>(scope) >= entries.size()) return false;
@@ -965,7 +965,18 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
         if (i < begin || i >= end) return i;
         return i < mid ? i + tail : i - head;
     };
-    std::rotate(entries.begin() + begin, entries.begin() + mid, entries.begin() + end);
+    // The one child's entries wait aside while the others slide over in one block copy (a rotation
+    // by swaps costs three copies of every entry).
+    const auto at = [&](int i) { return entries.begin() + i; };
+    if (toEnd) {
+        scratch.assign(at(begin), at(mid));
+        std::copy(at(mid), at(end), at(begin));
+        std::copy(scratch.begin(), scratch.end(), at(end - head));
+    } else {
+        scratch.assign(at(mid), at(end));
+        std::copy_backward(at(begin), at(mid), at(end));
+        std::copy(scratch.begin(), scratch.end(), at(begin));
+    }
     for (int i = begin; i < end; ++i) {
         Canvas::Entry& e = entries[static_cast<size_t>(i)];
         e.parent = remap(e.parent);
