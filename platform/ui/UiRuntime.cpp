@@ -480,7 +480,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         // Mostly one child went from one end of its fellows to the other: its entries are rotated to
         // its new place, and the pass goes on as after moves alone.
         const bool rotated = broken >= 0 && UiRotateOneChild(root, laid, broken, onlyMoved, entryScratch_) &&
-                             (!onlyMoved || MovedEntriesHold(laid));
+                             (!onlyMoved || MovedEntriesHold(laid, broken));
         if (!rotated) {
             if (broken >= 0 && !laid.follow.empty()) laid.Follow();
             revisited = broken >= 0 && RevisitScope(root, laid, broken, untouched_) && EntriesHold(laid);
@@ -992,7 +992,7 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
         std::sort(laid.fitted.begin(), laid.fitted.end(), [](int a, int b) { return a > b; });
     }
     laid.boxesStale = true;
-    if (!ChildrenHold(entries, scope)) return false;
+    // The walks above found the scope's active children to be its entries' children, rotated.
     // After moves alone, the caller checks around the moved entries as a pass after moves does (the
     // engine's reports of the reorder marked them); otherwise as a revisit would be: the entries
     // before `scope` were found to hold, and nothing after it may be left broken.
@@ -1022,7 +1022,7 @@ bool UiRuntime::EntriesHold(const Canvas::Laid& laid)
     return true;
 }
 
-bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid)
+bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid, int known)
 {
     // The engine tells a transform's watcher of every change to its place: one made or gone under it
     // (the parent is told), a re-parent (it and both parents), a new sibling order (it). Those
@@ -1032,9 +1032,9 @@ bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid)
     for (int i : laid.moved) {
         if (static_cast<size_t>(i) >= entries.size()) return false;
         const Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        if (!ChildrenHold(entries, i)) return false;
+        if (i != known && !ChildrenHold(entries, i)) return false;
         if (e.parent >= 0 && (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform ||
-                              !ChildrenHold(entries, e.parent)))
+                              (e.parent != known && !ChildrenHold(entries, e.parent))))
             return false;
     }
     return true;

@@ -122,8 +122,8 @@ private:
     static bool EntriesHold(const Canvas::Laid& laid);
     // The first entry whose active children are not the entries under it, or -1.
     static int FirstBrokenEntry(const Canvas::Laid& laid);
-    // The same around the entries marked as moved only.
-    static bool MovedEntriesHold(const Canvas::Laid& laid);
+    // The same around the entries marked as moved only; entry `known` is taken to hold.
+    static bool MovedEntriesHold(const Canvas::Laid& laid, int known = -1);
     // The entries' geometry from their rects and poses, parents first.
     static void Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t);
     // Re-places only the entries whose rects moved and what hangs from them; the rest keep their
