@@ -33,6 +33,10 @@ namespace {
 
 bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, std::vector<Canvas::Entry>& scratch);
 
+// Subtrees a pass leaves to follow their heads at once (Canvas::Laid::follow); past that many it
+// works them out itself.
+constexpr size_t kUiFollowRoom = 8;
+
 struct PassGuard {
     bool& flag;
     bool previous;
@@ -532,6 +536,8 @@ void UiRuntime::LayoutNow(Canvas& root)
     }
     laid.moved.clear();
     if (laid.moved.capacity() < laid.entries.size()) laid.moved.reserve(laid.entries.capacity());
+    // Room made once, so a steady pass never allocates.
+    if (laid.follow.capacity() < kUiFollowRoom) laid.follow.reserve(kUiFollowRoom);
 }
 
 namespace {
@@ -673,8 +679,6 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
     // Hit boxes read since they were made (something points at the canvas) follow their entries;
     // otherwise they are left to be made when next read.
     const bool keepBoxes = !laid.boxesStale;
-    // Subtrees left to follow at once; past that many the pass works them out itself.
-    constexpr size_t kFollowRoom = 8;
     bool changed = false;
     bool reboxed = false;
     const auto boxOf = [&laid](const Canvas::Entry& e) -> Canvas::HitBox& {
@@ -697,8 +701,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
             bool held = false;
             for (int h : laid.follow)
                 if (h <= from && from < entries[static_cast<size_t>(h)].end) held = true;
-            if (!held && laid.follow.size() < kFollowRoom) {
-                if (laid.follow.capacity() < kFollowRoom) laid.follow.reserve(kFollowRoom);
+            if (!held && laid.follow.size() < laid.follow.capacity()) {
                 laid.follow.push_back(from);
                 held = true;
             }
