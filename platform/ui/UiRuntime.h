@@ -41,6 +41,12 @@ class RectTransform;
 // last pass lies below one entry, the pass visits again only the children they touched and keeps the
 // others' entries as they were, so a recycling list that swaps one row for another costs that row, not
 // the canvas.
+//
+// A scroll moves one content that carries every row: a pass after such a translation alone leaves
+// the entries under it to follow when next read (Canvas::laid(); the pass's own reads go through
+// laidAsIs()), unless the hit boxes are read between passes, so the frame touches the one entry. A
+// row the list takes from one end of its fellows to the other has its entries rotated into place
+// rather than every row visited again.
 class UiRuntime final : public platform::engine::ITransformWatcher {
 public:
     explicit UiRuntime(platform::engine::Application& app);
