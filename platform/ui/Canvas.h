@@ -145,21 +145,31 @@ public:
         // A pass changed some geometry and the blocks' hit boxes were not made again since: they are
         // made when next read (a scroll moves every row's box, and most frames nobody points).
         bool boxesStale = false;
+        // Entries whose subtrees a pass left behind after a translation of the entry alone (a scrolled
+        // content): the entries below them keep their last translation until read, so a scroll frame
+        // nobody reads touches one entry, not every row. Their linear parts and local rects are
+        // current; only tx, ty and the inverse's translation wait.
+        std::vector<int> follow;
         // Makes every used block's hit boxes from the entries as they are.
         void MakeBoxes();
+        // Brings the entries under `follow` to their parents' translations, as a pass would have.
+        void Follow();
     };
-    // The laid-out lists, hit boxes made.
+    // The laid-out lists, every entry's geometry current and hit boxes made.
     Laid& laid()
     {
+        if (!laid_.follow.empty()) laid_.Follow();
         if (laid_.boxesStale) laid_.MakeBoxes();
         return laid_;
     }
     const Laid& laid() const
     {
+        if (!laid_.follow.empty()) laid_.Follow();
         if (laid_.boxesStale) laid_.MakeBoxes();
         return laid_;
     }
-    // The lists as the layout pass left them, hit boxes perhaps out of date (the pass's own access).
+    // The lists as the layout pass left them, hit boxes perhaps out of date and translations under
+    // `follow` perhaps behind (the pass's own access).
     Laid& laidAsIs() { return laid_; }
 
 private:

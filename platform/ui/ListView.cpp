@@ -94,7 +94,7 @@ void ListView::SetScrollOffset(float offset)
     content->SetAnchoredPosition(p);
     // The canvas was laid out, and the move changed no size: the fields tell where the content is
     // without another pass, which the frame runs once for the cells as well.
-    RefreshVisible(false, true);
+    RefreshVisible(false, true, scroll);
 }
 
 void ListView::ReloadData()
@@ -273,11 +273,11 @@ int ListFirstWhere(int n, int hint, Pred pred)
 
 } // namespace
 
-void ListView::RefreshVisible(bool force, bool asIs)
+void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
 {
     if (!loaded_ || !dataSource_) return;
     // Polled every frame: the scroll rect, its view and the content's bounds are looked up once.
-    ScrollRect* scroll = Scroll();
+    ScrollRect* scroll = known ? known : Scroll();
     if (!scroll || !scroll->content.get()) return;
     if (!asIs) EnsureLaidOut(*scroll->content.get());
     float offset = 0.0f;

@@ -95,7 +95,8 @@ private:
     int AxisOf(const ScrollRect& scroll) const;
     // `asIs`: the canvas is laid out but for the content's own move, so the rects' fields are read as
     // they are.
-    void RefreshVisible(bool force, bool asIs = false);
+    // `known`: the scroll rect, when the caller has just looked it up.
+    void RefreshVisible(bool force, bool asIs = false, ScrollRect* known = nullptr);
     // The content's offset from the view's start along `axis`, the view's length and the content's,
     // from the rects' fields as they are; false without a view or content.
     bool Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;

@@ -31,6 +31,12 @@ using platform::engine::Transform;
 
 namespace {
 
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, std::vector<Canvas::Entry>& scratch);
+
+// Subtrees a pass leaves to follow their heads at once (Canvas::Laid::follow); past that many it
+// works them out itself.
+constexpr size_t kUiFollowRoom = 8;
+
 struct PassGuard {
     bool& flag;
     bool previous;
@@ -333,6 +339,7 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     scopeRoot_ = nullptr;
     for (Canvas* c : canvases_) c->laidAsIs().structureDirty = true;
     canvas.laidAsIs().entries.clear();
+    canvas.laidAsIs().follow.clear();
     canvas.laidAsIs().moved.clear();
     canvas.laidAsIs().fitted.clear();
     // The blocks keep their lists' storage: a world label switched off and on again (a pooled one
@@ -425,6 +432,7 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (!root.isActiveAndEnabled()) {
         ++generation_;
         laid.entries.clear();
+        laid.follow.clear();
         laid.moved.clear();
         laid.fitted.clear();
         // The blocks keep their lists' storage: a menu hidden for a moment lays out again without allocating.
@@ -463,7 +471,9 @@ void UiRuntime::LayoutNow(Canvas& root)
     bool revisited = false;
     if (!remake && scoped) {
         // Everything else is checked as a remake would find it, so a change nobody reported is not
-        // kept by the shortcut.
+        // kept by the shortcut. The entries kept are carried as they are, so they carry current
+        // translations.
+        if (!laid.follow.empty()) laid.Follow();
         revisited = RevisitScope(root, laid, scope, touched_) && EntriesHold(laid);
         remake = !revisited;
     } else if (!remake && !(onlyMoved ? MovedEntriesHold(laid) : EntriesHold(laid))) {
@@ -471,8 +481,15 @@ void UiRuntime::LayoutNow(Canvas& root)
         // activated: the first entry whose children differ is visited again, keeping its children's
         // entries, and a remake follows if that was not the only one.
         const int broken = FirstBrokenEntry(laid);
-        revisited = broken >= 0 && RevisitScope(root, laid, broken, untouched_) && EntriesHold(laid);
-        remake = !revisited;
+        // Mostly one child went from one end of its fellows to the other: its entries are rotated to
+        // its new place, and the pass goes on as after moves alone.
+        const bool rotated = broken >= 0 && UiRotateOneChild(root, laid, broken, onlyMoved, entryScratch_) &&
+                             (!onlyMoved || MovedEntriesHold(laid, broken));
+        if (!rotated) {
+            if (broken >= 0 && !laid.follow.empty()) laid.Follow();
+            revisited = broken >= 0 && RevisitScope(root, laid, broken, untouched_) && EntriesHold(laid);
+            remake = !revisited;
+        }
     }
     laid.structureDirty = false;
     if (remake) {
@@ -481,6 +498,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         laid.structureDirty = false;
         laid.arranged = false;
         laid.entries.clear();
+        laid.follow.clear();
         laid.fitted.clear();
         // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
         laid.usedBlocks = 0;
@@ -489,7 +507,9 @@ void UiRuntime::LayoutNow(Canvas& root)
         Visit(root, t, -1, 0, 0);
         laid.boxesStale = true;
     } else if (laid.allMoved || laid.arranged) {
-        // The same steps as a full pass, in the same order, over the entries as they are.
+        // The same steps as a full pass, in the same order, over the entries as they are (parents
+        // first, so what waited in `follow` is worked out with the rest).
+        laid.follow.clear();
         if (fitters_ > 0)
             for (int i : laid.fitted) {
                 const Canvas::Entry& e = laid.entries[static_cast<size_t>(i)];
@@ -516,6 +536,8 @@ void UiRuntime::LayoutNow(Canvas& root)
     }
     laid.moved.clear();
     if (laid.moved.capacity() < laid.entries.size()) laid.moved.reserve(laid.entries.capacity());
+    // Room made once, so a steady pass never allocates.
+    if (laid.follow.capacity() < kUiFollowRoom) laid.follow.reserve(kUiFollowRoom);
 }
 
 namespace {
@@ -611,6 +633,24 @@ uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, Plac
 
 } // namespace
 
+void Canvas::Laid::Follow()
+{
+    // Parents first within each subtree, so every entry follows a parent already brought up to date;
+    // a subtree inside one already followed is done with it.
+    std::sort(follow.begin(), follow.end());
+    int covered = 0;
+    for (int head : follow) {
+        if (head < covered || static_cast<size_t>(head) >= entries.size()) continue;
+        const int end = entries[static_cast<size_t>(head)].end;
+        for (int i = head + 1; i < end; ++i) {
+            Canvas::Entry& e = entries[static_cast<size_t>(i)];
+            UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
+        }
+        covered = end;
+    }
+    follow.clear();
+}
+
 void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
 {
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
@@ -654,6 +694,19 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
             else if (head.box >= 0) SetBounds(head, boxOf(head));
         }
         const int end = head.end;
+        if (headChange == 1 && !keepBoxes && end > from + 1) {
+            // Only its translation changed and nobody reads the boxes: what hangs from it waits in
+            // `follow` until read. The moved entries under it are still worked out (their linear
+            // parts and rects may have changed), each from its parent as it stands.
+            bool held = false;
+            for (int h : laid.follow)
+                if (h <= from && from < entries[static_cast<size_t>(h)].end) held = true;
+            if (!held && laid.follow.size() < laid.follow.capacity()) {
+                laid.follow.push_back(from);
+                held = true;
+            }
+            if (held) return from + 1;
+        }
         for (int i = from + 1; i < end; ++i) {
             Canvas::Entry& e = entries[static_cast<size_t>(i)];
             const uint8_t up = entries[static_cast<size_t>(e.parent)].change;
@@ -840,6 +893,119 @@ bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i)
     return next == e.end;
 }
 
+// When the active children of entry `scope` are the children its entries hold with one of them taken
+// from one end to the other, moves that child's entries there (with every index into the range
+// shifted) and returns true; otherwise leaves the entries as they are. Hit boxes are made again
+// when next read, as the draw order changed.
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, std::vector<Canvas::Entry>& scratch)
+{
+    std::vector<Canvas::Entry>& entries = laid.entries;
+    if (laid.usedBlocks != 1 || scope < 0 || static_cast<size_t>(scope) >= entries.size()) return false;
+    const Canvas::Entry& s = entries[static_cast<size_t>(scope)];
+    const int begin = scope + 1;
+    const int end = s.end;
+    if (begin >= end) return false;
+    const auto& children = s.transform->children();
+    // The first child's entries taken to the end: the others in order, then it.
+    const int firstEnd = entries[static_cast<size_t>(begin)].end;
+    bool toEnd = firstEnd < end;
+    if (toEnd) {
+        int next = firstEnd;
+        bool placed = false;
+        for (const Transform* child : children) {
+            if (!child->gameObject()->activeInHierarchy()) continue;
+            if (placed) {
+                toEnd = false;
+                break;
+            }
+            if (next < end) {
+                if (entries[static_cast<size_t>(next)].transform != child) {
+                    toEnd = false;
+                    break;
+                }
+                next = entries[static_cast<size_t>(next)].end;
+            } else if (entries[static_cast<size_t>(begin)].transform == child) {
+                placed = true;
+            } else {
+                toEnd = false;
+                break;
+            }
+        }
+        toEnd = toEnd && placed;
+    }
+    // Else the last child's entries brought to the front.
+    int lastBegin = begin;
+    while (entries[static_cast<size_t>(lastBegin)].end < end) lastBegin = entries[static_cast<size_t>(lastBegin)].end;
+    bool toFront = false;
+    if (!toEnd && lastBegin > begin) {
+        toFront = true;
+        int next = begin;
+        bool first = true;
+        for (const Transform* child : children) {
+            if (!child->gameObject()->activeInHierarchy()) continue;
+            if (first) {
+                first = false;
+                if (entries[static_cast<size_t>(lastBegin)].transform != child) {
+                    toFront = false;
+                    break;
+                }
+                continue;
+            }
+            if (next >= lastBegin || entries[static_cast<size_t>(next)].transform != child) {
+                toFront = false;
+                break;
+            }
+            next = entries[static_cast<size_t>(next)].end;
+        }
+        toFront = toFront && !first && next == lastBegin;
+    }
+    if (!toEnd && !toFront) return false;
+    // [begin, mid) and [mid, end) swap places.
+    const int mid = toEnd ? firstEnd : lastBegin;
+    const int head = mid - begin;
+    const int tail = end - mid;
+    const auto remap = [&](int i) {
+        if (i < begin || i >= end) return i;
+        return i < mid ? i + tail : i - head;
+    };
+    // The one child's entries wait aside while the others slide over in one block copy (a rotation
+    // by swaps costs three copies of every entry).
+    const auto at = [&](int i) { return entries.begin() + i; };
+    if (toEnd) {
+        scratch.assign(at(begin), at(mid));
+        std::copy(at(mid), at(end), at(begin));
+        std::copy(scratch.begin(), scratch.end(), at(end - head));
+    } else {
+        scratch.assign(at(mid), at(end));
+        std::copy_backward(at(begin), at(mid), at(end));
+        std::copy(scratch.begin(), scratch.end(), at(begin));
+    }
+    for (int i = begin; i < end; ++i) {
+        Canvas::Entry& e = entries[static_cast<size_t>(i)];
+        e.parent = remap(e.parent);
+        e.groupUp = remap(e.groupUp);
+        e.maskUp = remap(e.maskUp);
+        e.end = remap(e.end - 1) + 1;
+        if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
+    }
+    for (int& i : laid.moved) i = remap(i);
+    for (int& i : laid.follow) i = remap(i);
+    if (!laid.fitted.empty()) {
+        for (int& i : laid.fitted) i = remap(i);
+        std::sort(laid.fitted.begin(), laid.fitted.end(), [](int a, int b) { return a > b; });
+    }
+    laid.boxesStale = true;
+    // The walks above found the scope's active children to be its entries' children, rotated.
+    // After moves alone, the caller checks around the moved entries as a pass after moves does (the
+    // engine's reports of the reorder marked them); otherwise as a revisit would be: the entries
+    // before `scope` were found to hold, and nothing after it may be left broken.
+    if (onlyMoved) return true;
+    const int count = static_cast<int>(entries.size());
+    for (int i = scope; i < count; ++i)
+        if (!ChildrenHold(entries, i)) return false;
+    return true;
+}
+
 } // namespace
 
 int UiRuntime::FirstBrokenEntry(const Canvas::Laid& laid)
@@ -859,7 +1025,7 @@ bool UiRuntime::EntriesHold(const Canvas::Laid& laid)
     return true;
 }
 
-bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid)
+bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid, int known)
 {
     // The engine tells a transform's watcher of every change to its place: one made or gone under it
     // (the parent is told), a re-parent (it and both parents), a new sibling order (it). Those
@@ -869,9 +1035,9 @@ bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid)
     for (int i : laid.moved) {
         if (static_cast<size_t>(i) >= entries.size()) return false;
         const Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        if (!ChildrenHold(entries, i)) return false;
+        if (i != known && !ChildrenHold(entries, i)) return false;
         if (e.parent >= 0 && (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform ||
-                              !ChildrenHold(entries, e.parent)))
+                              (e.parent != known && !ChildrenHold(entries, e.parent))))
             return false;
     }
     return true;

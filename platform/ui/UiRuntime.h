@@ -41,6 +41,12 @@ class RectTransform;
 // last pass lies below one entry, the pass visits again only the children they touched and keeps the
 // others' entries as they were, so a recycling list that swaps one row for another costs that row, not
 // the canvas.
+//
+// A scroll moves one content that carries every row: a pass after such a translation alone leaves
+// the entries under it to follow when next read (Canvas::laid(); the pass's own reads go through
+// laidAsIs()), unless the hit boxes are read between passes, so the frame touches the one entry. A
+// row the list takes from one end of its fellows to the other has its entries rotated into place
+// rather than every row visited again.
 class UiRuntime final : public platform::engine::ITransformWatcher {
 public:
     explicit UiRuntime(platform::engine::Application& app);
@@ -122,8 +128,8 @@ private:
     static bool EntriesHold(const Canvas::Laid& laid);
     // The first entry whose active children are not the entries under it, or -1.
     static int FirstBrokenEntry(const Canvas::Laid& laid);
-    // The same around the entries marked as moved only.
-    static bool MovedEntriesHold(const Canvas::Laid& laid);
+    // The same around the entries marked as moved only; entry `known` is taken to hold.
+    static bool MovedEntriesHold(const Canvas::Laid& laid, int known = -1);
     // The entries' geometry from their rects and poses, parents first.
     static void Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t);
     // Re-places only the entries whose rects moved and what hangs from them; the rest keep their

@@ -375,6 +375,13 @@ TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
     auto* sideChild = uitest::MakeElement("SideChild", side->transform(), {0, 0}, {100, 100});
     Frame();
     const auto label = [&](int i) { return rows[static_cast<size_t>(i)]->transform()->GetChild(0)->gameObject(); };
+    // The panel's first or last active child.
+    const auto activeEnd = [&](bool last) {
+        GameObject* found = nullptr;
+        for (platform::engine::Transform* t : panel->transform()->children())
+            if (t->gameObject()->activeSelf() && (!found || last)) found = t->gameObject();
+        return found;
+    };
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -401,6 +408,17 @@ TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
          },
          true},
         {"a row destroyed", [&] { platform::engine::Destroy(rows[3]); }, true},
+        {"the first row taken to the end, as a list scrolls on", [&] { activeEnd(false)->transform()->SetAsLastSibling(); }, true},
+        {"the last row brought to the front, as a list scrolls back", [&] { activeEnd(true)->transform()->SetAsFirstSibling(); }, true},
+        {"the first row taken to the end, moved, and the panel moved on the next frame",
+         [&] {
+             GameObject* row = activeEnd(false);
+             row->transform()->SetAsLastSibling();
+             RectTransform::Of(*row).SetAnchoredPosition({0, -400});
+             RectTransform::Of(*panel).SetAnchoredPosition({-5, 10});
+             Frame();
+         },
+         true},
         {"a canvas added to a row", [&] { rows[1]->AddComponent<Canvas>(); }, false},
     };
     float x = 0.0f;
@@ -474,6 +492,20 @@ TEST_F(LayoutTest, MovedEntriesAloneLaidOutGiveWhatEntriesMadeAnewGive)
         {"a rect shrunk to nothing, losing its hit box", [&] { rect(label(0)).SetSizeDelta({0, 40}); }},
         {"the rect grown again, its hit box back", [&] { rect(label(0)).SetSizeDelta({200, 40}); }},
         {"the panel moved under a turned row", [&] { rect(panel).SetAnchoredPosition({25, -35}); }},
+        // Nobody reads the hit boxes between these passes: what hangs from a rect that only moved
+        // waits to be worked out until read.
+        {"a hit box lost, then the panel and a label moved over frames nobody read", [&] {
+             rect(label(0)).SetSizeDelta({0, 40});
+             Frame();
+             rect(panel).SetAnchoredPosition({5, -20});
+             Frame();
+             rect(label(0)).SetSizeDelta({200, 40});
+             Frame();
+             rect(label(3)).SetAnchoredPosition({12, -6});
+             rect(panel).SetAnchoredPosition({-45, 30});
+             Frame();
+             rect(panel).SetAnchoredPosition({-40, 35});
+         }},
     };
     for (const auto& c : cases) {
         const auto remakes = canvas->laid().remakes;

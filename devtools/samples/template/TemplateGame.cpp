@@ -1,5 +1,7 @@
 #include "devtools/samples/template/TemplateGame.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "kernel/Kernel.h"
@@ -115,7 +117,11 @@ platform::ui::ListCellView* LevelMenu::GetCellView(platform::ui::ListView& listV
     platform::ui::ListCellView* cell = listView.GetCellView(_cellViewPrefab);
     auto* view = dynamic_cast<LevelCellView*>(cell);
     if (!view) return cell;
-    view->gameObject()->SetName(fmt::format("LevelCell {}", dataIndex));
+    // Named after its row, as "LevelCell 12"; written by hand, as a scroll renames a cell every row.
+    char name[32] = "LevelCell ";
+    constexpr size_t kPrefix = sizeof("LevelCell ") - 1;
+    const auto written = std::to_chars(name + kPrefix, name + sizeof(name), dataIndex);
+    view->gameObject()->SetName(std::string(name, written.ptr));
     view->UpdateView((*_dataList)[static_cast<size_t>(dataIndex)]);
     return cell;
 }
