@@ -71,6 +71,10 @@ std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
         worker = _peopleSystem->Readmit(reused);
     } else {
         worker = _peopleSystem->Create<WorkerController, WorkerModel>();
+        // Room to keep every member made so far when they have all left, taken on this frame, which
+        // makes a member anyway, rather than on the one some later member leaves.
+        const size_t made = _workers.size() + _spare.size() + 1;
+        if (_spare.capacity() < made) _spare.reserve(2 * made);
     }
     if (!worker) return nullptr;
     WorkerView* view = _pool->Spawn();
@@ -81,6 +85,7 @@ std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
     }
     const int folder = platform::engine::Random::Shared().Range(0, static_cast<int>(folders->size()));
     view->SetVisualsFolder((*folders)[static_cast<size_t>(folder)]);
+    view->PrepareVisuals();
     view->RandomizeVisual();
     worker->BindView(view);
     const int id = worker->model->id();
