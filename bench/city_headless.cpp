@@ -47,6 +47,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -233,6 +234,9 @@ void PlayADay(benchmark::State& state, bool midGame)
         events.Take();
         long long steady = 0, eventFrames = 0, callFrames = 0, callAllocations = 0;
         const long long allocations = bench::FrameAllocations();
+        // With BENCH_TRACE_EVENT_FRAMES set (and not 0), the trace records the event frames instead.
+        const char* traceEvents = std::getenv("BENCH_TRACE_EVENT_FRAMES");
+        const bool traceEventFrames = traceEvents && *traceEvents && *traceEvents != '0';
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         for (int i = 0; i < kDayFrames; ++i) {
@@ -244,7 +248,7 @@ void PlayADay(benchmark::State& state, bool midGame)
             const long long made = bench::FrameAllocations() - frameStart;
             const bool call = callBefore || (calls && calls->HasPendingCalls());
             events.Take();
-            bench::TraceEnd(!(events != before));
+            bench::TraceEnd(traceEventFrames ? events != before : !(events != before));
             if (events != before) {
                 ++eventFrames;
             } else {

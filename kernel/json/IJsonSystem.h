@@ -78,6 +78,17 @@ public:
         return SerializeObject(platform::json::TypeOf<T>(), &value);
     }
     virtual std::string SerializeObject(const platform::json::TypeInfo& type, const void* object) = 0;
+    // The same text written into `out` from its start, in the room it has: a text sent again and
+    // again grows its buffer once.
+    template<class T>
+    void SerializeObjectInto(const T& value, std::string& out)
+    {
+        SerializeObjectInto(platform::json::TypeOf<T>(), &value, out);
+    }
+    virtual void SerializeObjectInto(const platform::json::TypeInfo& type, const void* object, std::string& out)
+    {
+        out = SerializeObject(type, object);
+    }
 
 protected:
     // Reads a new object into the empty std::shared_ptr at `pointer` (of `pointerType`).

@@ -89,6 +89,11 @@ std::string JsonSystem::SerializeObject(const pj::TypeInfo& type, const void* ob
     return serializer_.Serialize(type, object);
 }
 
+void JsonSystem::SerializeObjectInto(const pj::TypeInfo& type, const void* object, std::string& out)
+{
+    serializer_.SerializeInto(type, object, out);
+}
+
 void JsonSystem::ReadNewObject(std::string_view json, const pj::TypeInfo& pointerType, void* pointer)
 {
     serializer_.Populate(json, pointerType, pointer);

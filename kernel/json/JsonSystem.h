@@ -29,6 +29,7 @@ public:
     using IJsonSystem::DeserializeObject;
     using IJsonSystem::PopulateObject;
     using IJsonSystem::SerializeObject;
+    using IJsonSystem::SerializeObjectInto;
 
     std::shared_ptr<void> DeserializeObject(const platform::json::TypeInfo& type, std::string_view json) override;
     void PopulateObject(std::string_view json, const platform::json::TypeInfo& type, void* target) override;
@@ -36,6 +37,7 @@ public:
                         platform::json::ContextHooks* hooks) override;
     void PopulateValue(const platform::json::TypeInfo& type, void* existing, const void* fresh) override;
     std::string SerializeObject(const platform::json::TypeInfo& type, const void* object) override;
+    void SerializeObjectInto(const platform::json::TypeInfo& type, const void* object, std::string& out) override;
 
     // The converters in list order.
     const std::vector<std::shared_ptr<platform::json::IJsonConverter>>& Converters() const;

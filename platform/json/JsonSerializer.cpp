@@ -23,7 +23,15 @@ auto Guard(JsonErrorKind kind, KeyPath& path, F&& body) -> decltype(body())
 
 std::string JsonSerializer::Serialize(const TypeInfo& type, const void* object, ContextHooks* hooks) const
 {
+    std::string out;
+    SerializeInto(type, object, out, hooks);
+    return out;
+}
+
+void JsonSerializer::SerializeInto(const TypeInfo& type, const void* object, std::string& out, ContextHooks* hooks) const
+{
     JsonWriter writer;
+    writer.Adopt(std::move(out));
     WriteContext ctx(writer, settings_, hooks);
     Guard(JsonErrorKind::Writing, ctx.path(), [&] {
         if (ctx.WriterFor(type)) {
@@ -33,7 +41,7 @@ std::string JsonSerializer::Serialize(const TypeInfo& type, const void* object, 
         ObjectRef root = type.resolve(const_cast<void*>(object), registry());
         ctx.Write(*root.type, root.object);
     });
-    return writer.Take();
+    out = writer.Take();
 }
 
 void JsonSerializer::Populate(std::string_view text, const TypeInfo& type, void* target, ContextHooks* hooks) const

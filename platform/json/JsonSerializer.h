@@ -29,6 +29,8 @@ public:
         return Serialize(TypeOf<T>(), &value, hooks);
     }
     std::string Serialize(const TypeInfo& type, const void* object, ContextHooks* hooks = nullptr) const;
+    // As Serialize, written into `out` from its start, in the room it has.
+    void SerializeInto(const TypeInfo& type, const void* object, std::string& out, ContextHooks* hooks = nullptr) const;
 
     // Writes the text's members onto the existing target, through its dynamic type. An
     // empty root pointer gets a new object. A failure keeps what was set before it,

@@ -34,6 +34,14 @@ public:
     const std::string& str() const { return out_; }
     std::string Take() { needComma_ = false; return std::move(out_); }
     void Reserve(std::size_t n) { out_.reserve(n); }
+    // Writes from the start of `room`, keeping its capacity: a caller that writes the same kind of
+    // text again and again hands its last one back and Take()s the new one.
+    void Adopt(std::string room)
+    {
+        room.clear();
+        out_ = std::move(room);
+        needComma_ = false;
+    }
 
 private:
     void Separate()

@@ -86,6 +86,18 @@ public:
         }));
     }
 
+    // As Create, from a person of class T removed before that nobody else holds: under the next id,
+    // its model renewed to a new one's values, then initialised as a new person is. No heap is taken
+    // for its model, controller or parts.
+    template <class T>
+    std::shared_ptr<T> Readmit(const std::shared_ptr<T>& person)
+    {
+        return std::dynamic_pointer_cast<T>(CreatePerson([&person](platform::di::Container&, int id) {
+            person->model->Renew(id);
+            return std::static_pointer_cast<IPersonController>(person);
+        }));
+    }
+
     virtual bool Remove(int id) = 0;
     virtual std::shared_ptr<IPersonController> Find(int id) const = 0;
     virtual std::vector<std::shared_ptr<IPersonController>> FindAll(const Filter& filter) const = 0;

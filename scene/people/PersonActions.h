@@ -18,6 +18,9 @@ public:
 
     void Inject(platform::di::Container& container) override;
     void OnEnter() final;
+    // Found again on each entry; let go between them, so that a person who left is held by nobody
+    // and its controller may be reused (see WorkersSystem).
+    void OnExit() override { person.reset(); }
 
 protected:
     virtual void OnEnterInternal() = 0;

@@ -42,8 +42,12 @@ public:
     void Initialize() override
     {
         std::shared_ptr<platform::di::Container> container = _container.lock();
-        _navigation = Make<PersonNavigationSubController, PersonNavigationSubController::Factory>(container.get());
-        _points = Make<PersonPointsSubController, PersonPointsSubController::Factory>(container.get());
+        // A controller disposed before takes back the parts of its earlier life (see WorkersSystem).
+        _navigation = _spareNavigation
+                          ? std::move(_spareNavigation)
+                          : Make<PersonNavigationSubController, PersonNavigationSubController::Factory>(container.get());
+        _points = _sparePoints ? std::move(_sparePoints)
+                               : Make<PersonPointsSubController, PersonPointsSubController::Factory>(container.get());
         _navigation->Initialize();
         _points->Initialize();
         InitializeInternal();
@@ -53,8 +57,8 @@ public:
         DisposeInternal();
         if (_navigation) _navigation->Dispose();
         if (_points) _points->Dispose();
-        _navigation.reset();
-        _points.reset();
+        _spareNavigation = std::move(_navigation);
+        _sparePoints = std::move(_points);
     }
     void Tick(float deltaTime) override
     {
@@ -110,6 +114,8 @@ private:
     std::weak_ptr<platform::di::Container> _container;
     std::shared_ptr<PersonNavigationSubController> _navigation;
     std::shared_ptr<PersonPointsSubController> _points;
+    std::shared_ptr<PersonNavigationSubController> _spareNavigation;
+    std::shared_ptr<PersonPointsSubController> _sparePoints;
 };
 
 } // namespace scene

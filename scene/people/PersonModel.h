@@ -20,13 +20,22 @@ public:
     virtual ~PersonModel() = default;
 
     int id() const { return _id; }
+    // Back to the values of a person just made with `personId`, the path keeping its room: a pooled
+    // person's next life (see WorkersSystem).
+    virtual void Renew(int personId)
+    {
+        _id = personId;
+        districtIndex = 0;
+        targetPoint = glm::vec3{0.0f};
+        lastCalculatedPath.clear();
+    }
     // Zero-based; 0 until the creator sets it.
     int districtIndex = 0;
     glm::vec3 targetPoint{0.0f};
     std::vector<glm::vec3> lastCalculatedPath;
 
 private:
-    const int _id;
+    int _id;
 };
 
 } // namespace scene

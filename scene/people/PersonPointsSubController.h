@@ -19,7 +19,8 @@ public:
     explicit PersonPointsSubController(IPersonController* person) : _person(person) {}
 
     void Initialize() {}
-    void Dispose() {}
+    // Kept by its controller for a next life, which holds nothing yet.
+    void Dispose() { _points.clear(); }
     void AssignPoint(IPointController* point);
     void UnassignPoint(IPointController* point);
     IPointController* Find(const Filter& filter) const;

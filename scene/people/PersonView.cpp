@@ -113,6 +113,20 @@ void PersonView::RandomizeVisual()
     if (_animator) _animator->SetBool("IsMoving", _isMoving);
 }
 
+void PersonView::PrepareVisuals()
+{
+    if (!_hasFolder) SetVisualsFolder(_prefabsFolder);
+    StashVisual();
+    _animator = nullptr;
+    const auto& names = _prefabsFolder.prefabNames;
+    platform::engine::GameObject* spares = _spareVisuals.get();
+    if (spares && !spares->IsDestroyed() && spares->transform()->childCount() >= static_cast<int>(names.size())) return;
+    for (const std::string& suffix : names) {
+        ShowVisual(suffix);
+        StashVisual();
+    }
+}
+
 platform::engine::GameObject* PersonView::ShowVisual(const std::string& suffix)
 {
     using platform::engine::GameObject;

@@ -54,6 +54,10 @@ public:
     kernel::Fsm* TickHost() const final { return _fsm; }
     void SetVisualsFolder(const PrefabFolderData& prefasFolder) override;
     void RandomizeVisual() override;
+    // Makes every visual of the folder that the view has not made yet, asleep, and shows none: the
+    // view's first life pays for all its looks, and no later pick makes one on the frame its person
+    // appears. For a view between lives (its next pick shows one).
+    void PrepareVisuals();
 
     glm::vec3 Position() const override;
     void SetPosition(const glm::vec3& position) override;

@@ -99,16 +99,26 @@ std::shared_ptr<Product> MakeSub(platform::di::Container* container, WorkerContr
 void WorkerController::InitializeInternal()
 {
     std::shared_ptr<platform::di::Container> container = _workerContainer.lock();
-    Unit = MakeSub<WorkerUnitSubController, WorkerUnitSubController::Factory>(container.get(), this);
-    Danger = MakeSub<WorkerDangerSubController, WorkerDangerSubController::Factory>(container.get(), this);
-    Animation = MakeSub<WorkerAnimationSubController, WorkerAnimationSubController::Factory>(container.get(), this);
+    Unit = _spareUnit ? std::move(_spareUnit)
+                      : MakeSub<WorkerUnitSubController, WorkerUnitSubController::Factory>(container.get(), this);
+    Danger = _spareDanger ? std::move(_spareDanger)
+                          : MakeSub<WorkerDangerSubController, WorkerDangerSubController::Factory>(container.get(), this);
+    Animation = _spareAnimation
+                    ? std::move(_spareAnimation)
+                    : MakeSub<WorkerAnimationSubController, WorkerAnimationSubController::Factory>(container.get(), this);
+    Unit->Initialize();
+    Danger->Initialize();
+    Animation->Initialize();
 }
 
 void WorkerController::DisposeInternal()
 {
-    Unit.reset();
-    Danger.reset();
-    Animation.reset();
+    if (Unit) Unit->Dispose();
+    if (Danger) Danger->Dispose();
+    if (Animation) Animation->Dispose();
+    _spareUnit = std::move(Unit);
+    _spareDanger = std::move(Danger);
+    _spareAnimation = std::move(Animation);
 }
 
 void WorkerController::BindView(IPersonView* view)

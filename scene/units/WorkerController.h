@@ -33,6 +33,13 @@ public:
     // makes nothing else.
     explicit WorkerModel(int personId) : PersonModel(personId) { PointId.reserve(kPointIdRoom); }
     static constexpr std::size_t kPointIdRoom = 48;
+    void Renew(int personId) override
+    {
+        PersonModel::Renew(personId);
+        Unit = nullptr;
+        Point = nullptr;
+        PointId.clear();
+    }
 
     // The unit the member belongs to; the unit outlives its crew (it removes them when it goes).
     UnitController* Unit = nullptr;
@@ -59,7 +66,8 @@ public:
     class Factory : public platform::di::PlaceholderFactory<WorkerDangerSubController, WorkerController*> {};
     explicit WorkerDangerSubController(WorkerController* worker) : _worker(worker) {}
     void Initialize() {}
-    void Dispose() {}
+    // The member's controller keeps this part for its next life (see WorkersSystem), which starts without a fire.
+    void Dispose() { _fire.reset(); }
     void AssignFire(std::shared_ptr<game::resources::FireContainer> fire);
     void UnassignFire();
     const std::shared_ptr<game::resources::FireContainer>& Fire() const { return _fire; }
@@ -115,6 +123,10 @@ protected:
 private:
     std::weak_ptr<platform::di::Container> _workerContainer;
     std::shared_ptr<IPointsSystem> _pointsSystem;
+    // The parts of an earlier life, taken again by the next Initialize.
+    std::shared_ptr<WorkerUnitSubController> _spareUnit;
+    std::shared_ptr<WorkerDangerSubController> _spareDanger;
+    std::shared_ptr<WorkerAnimationSubController> _spareAnimation;
     IWorkerView* _workerView = nullptr;
 };
 

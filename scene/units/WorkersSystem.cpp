@@ -46,6 +46,7 @@ void WorkersSystem::Dispose()
     ids.reserve(_workers.size());
     for (const auto& [id, worker] : _workers) ids.push_back(id);
     for (int id : ids) Remove(id);
+    _spare.clear();
     if (_pool) _pool->Dispose();
 }
 
@@ -61,7 +62,20 @@ std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
         Debug::LogError("Unable to create a crew member: no crew visuals folders are set.");
         return nullptr;
     }
-    std::shared_ptr<WorkerController> worker = _peopleSystem->Create<WorkerController, WorkerModel>();
+    // A member that left makes the next one: a crew getting out of its truck takes no heap for it.
+    std::shared_ptr<WorkerController> worker;
+    auto spare = std::find_if(_spare.begin(), _spare.end(), [](const auto& w) { return w.use_count() == 1; });
+    if (spare != _spare.end()) {
+        const std::shared_ptr<WorkerController> reused = std::move(*spare);
+        _spare.erase(spare);
+        worker = _peopleSystem->Readmit(reused);
+    } else {
+        worker = _peopleSystem->Create<WorkerController, WorkerModel>();
+        // Room to keep every member made so far when they have all left, taken on this frame, which
+        // makes a member anyway, rather than on the one some later member leaves.
+        const size_t made = _workers.size() + _spare.size() + 1;
+        if (_spare.capacity() < made) _spare.reserve(2 * made);
+    }
     if (!worker) return nullptr;
     WorkerView* view = _pool->Spawn();
     if (!view) {
@@ -71,6 +85,7 @@ std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
     }
     const int folder = platform::engine::Random::Shared().Range(0, static_cast<int>(folders->size()));
     view->SetVisualsFolder((*folders)[static_cast<size_t>(folder)]);
+    view->PrepareVisuals();
     view->RandomizeVisual();
     worker->BindView(view);
     const int id = worker->model->id();
@@ -105,7 +120,10 @@ void WorkersSystem::Remove(int id)
     if (_pool && view) _pool->Despawn(view);
     // Looked up again: leaving may have removed or made other members.
     it = FindEntry(id);
-    if (it != _workers.end()) _workers.erase(it);
+    if (it != _workers.end()) {
+        _workers.erase(it);
+        _spare.push_back(worker);
+    }
 }
 
 std::shared_ptr<WorkerController> WorkersSystem::Find(int id) const

@@ -55,6 +55,9 @@ private:
 
     // By id, kept with its capacity: a crew getting out of its truck makes no node per member.
     std::vector<Entry> _workers;
+    // Members that left, kept with their models and parts for the crews to come: one is reused only
+    // once this list alone holds it, so no one who kept a handle sees it come back under a new id.
+    std::vector<std::shared_ptr<WorkerController>> _spare;
     std::shared_ptr<IPeopleSystem> _peopleSystem;
     std::shared_ptr<IWorkersPool> _pool;
     std::shared_ptr<IWorkersSettings> _settings;

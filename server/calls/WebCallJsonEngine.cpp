@@ -273,9 +273,10 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
 {
     // Counted from here to the routine's end, however it ends (a retry counts again from its queue).
     const WebCallEngineSendMark sending(_callsBeingSent);
-    std::string data;
+    // Written straight into the kept form, whose room the earlier uploads grew.
+    std::string& data = _sendForm[0].value;
     try {
-        data = json->SerializeObject(call->callParameters);
+        json->SerializeObjectInto(call->callParameters, data);
     } catch (...) {
         EndInClientFailure(call, std::string(), std::current_exception());
         co_return;
@@ -288,7 +289,6 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     if (kernel::Debug::IsHeard())
         kernel::Debug::Log(fmt::format("#Server# {}{}\n{}\nPre send!", _sendUrl, DisplayRoute(std::string(route)), Redact(data)));
     _sendUrl.append(route);
-    _sendForm[0].value.assign(data);
     signer->SignInto(data, _sendForm[1].value);
 
     std::shared_ptr<platform::net::HttpRequest> request = _http->PostForm(_sendUrl, _sendForm);

@@ -44,6 +44,22 @@ TEST(JsonWriting, BaseFieldsFirstCompactNoSpaces)
     EXPECT_EQ(pj::JsonSerializer().Serialize(t), R"({"id":"v","wheels":4,"load":2.5})");
 }
 
+// Written into a buffer from its start, whatever it held, the same text as a new one; its room is kept.
+TEST(JsonWriting, SerializingIntoABufferReplacesItsTextAndKeepsItsRoom)
+{
+    Truck t;
+    const std::string want = pj::JsonSerializer().Serialize(t);
+    for (const std::string& before : {std::string(), std::string("{\"old\":1}"), std::string(500, 'x')}) {
+        SCOPED_TRACE(before.size());
+        std::string out = before;
+        out.reserve(1024);
+        const std::size_t room = out.capacity();
+        pj::JsonSerializer().SerializeInto(pj::TypeOf<Truck>(), &t, out);
+        EXPECT_EQ(out, want);
+        EXPECT_EQ(out.capacity(), room);
+    }
+}
+
 TEST(JsonWriting, NumbersRoundTrip)
 {
     Numbers n;

@@ -622,3 +622,92 @@ TEST_F(People, WithoutCrewVisualsNoMemberIsMade)
 }
 
 } // namespace
+
+// What a crew member is when it is handed out, read row by row; ids are read against its own, since a
+// reused member and a new one never share one.
+std::vector<std::pair<std::string, std::string>> HandedOutMember(const scene::WorkerController& member,
+                                                                 const scene::IPeopleSystem& people,
+                                                                 const scene::IWorkersSystem& workers)
+{
+    const scene::WorkerModel& model = member.workerModel();
+    const int id = model.id();
+    auto* view = member.View();
+    auto* host = view ? dynamic_cast<kernel::Fsm*>(view->Fsm()) : nullptr;
+    auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
+    return {
+        {"the people system finds it by its id", yes(people.Find(id).get() == &member)},
+        {"the workers system finds it by its id", yes(workers.Find(id).get() == &member)},
+        {"its machine knows its id", yes(view && view->Fsm()->GetInt("ID") == id)},
+        {"district", std::to_string(model.districtIndex)},
+        {"machine district", view ? std::to_string(view->Fsm()->GetInt("DistrictIndex")) : "-"},
+        {"target", std::to_string(model.targetPoint.x + model.targetPoint.y + model.targetPoint.z)},
+        {"last path", std::to_string(model.lastCalculatedPath.size())},
+        {"path room", yes(model.lastCalculatedPath.capacity() >= scene::PersonModel::kPathRoom)},
+        {"unit", yes(model.Unit != nullptr)},
+        {"point", yes(model.Point != nullptr || member.Point() != nullptr)},
+        {"point id", model.PointId},
+        {"held points", member.Points() ? std::to_string(member.Points()->Points().size()) : "-"},
+        {"navigation", yes(member.Navigation() != nullptr)},
+        {"parts", yes(member.Unit && member.Danger && member.Animation)},
+        {"fire", yes(member.Danger && member.Danger->Fire())},
+        {"bound to a worker view", yes(member.WorkerView() != nullptr && view != nullptr)},
+        {"machine state", host && host->Machine() ? host->Machine()->ActiveStateName() : "-"},
+    };
+}
+
+// A member that left is the next one made, and is then a new member in all but its address: the same
+// rows as one made afresh, though it held a unit, a point, a walk and a district in its earlier life.
+TEST_F(People, AMemberThatLeftIsReusedAsANewOne)
+{
+    scene::UnitController* unit = MakeUnit(9, 1, {2, 0, -1});
+    scene::IPointController* spot = MakePoint("B_Work_9", scene::ePointType::Work, {14, 0, 20});
+    auto first = unit->Workers->CreateFlameward();
+    ASSERT_TRUE(first);
+    first->Points()->AssignPoint(spot);
+    first->model->targetPoint = {3, 0, 4};
+    first->model->lastCalculatedPath.assign(3, glm::vec3{1.0f});
+    // It takes one of its truck's work points.
+    first->View()->Fsm()->SendEvent("GO");
+    Step();
+    ASSERT_NE(first->Point(), nullptr);
+    const scene::WorkerController* address = first.get();
+    first->View()->Fsm()->SendEvent("LEAVE");
+    Step();
+    first.reset();
+    EXPECT_TRUE(unit->Workers->Flamewards.empty());
+
+    auto reused = Member();
+    ASSERT_TRUE(reused);
+    EXPECT_EQ(reused.get(), address);
+    EXPECT_EQ(reused->model->id(), 1);
+    EXPECT_EQ(people->Find(0), nullptr);
+    auto fresh = Member();
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh.get(), reused.get());
+    EXPECT_EQ(fresh->model->id(), 2);
+
+    const auto want = HandedOutMember(*fresh, *people, *workers);
+    const auto got = HandedOutMember(*reused, *people, *workers);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]);
+    EXPECT_EQ(want.front().second, "yes");
+}
+
+// A member still held elsewhere after it left is not reused: the holder keeps seeing the member it knew.
+TEST_F(People, AMemberHeldAfterItLeftIsNotReusedUntilLetGo)
+{
+    auto first = Member();
+    const scene::WorkerController* address = first.get();
+    workers->Remove(first->model->id());
+
+    auto second = Member();
+    EXPECT_NE(second.get(), address);
+    EXPECT_EQ(first->model->id(), 0);
+    EXPECT_EQ(first->View(), nullptr);
+    EXPECT_EQ(first->Navigation(), nullptr);
+
+    first.reset();
+    auto third = Member();
+    EXPECT_EQ(third.get(), address);
+    EXPECT_EQ(third->model->id(), 2);
+}
