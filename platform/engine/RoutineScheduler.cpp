@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <mutex>
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -55,78 +53,12 @@ struct TimedLater {
     }
 };
 
-// Coroutine frames come from chunks of their own, aligned to their size, so the chunk a frame lies
-// in names its size class and a frame needs no header: frames of one size lie back to back in
-// 16-byte steps (a routine's 80-byte frame takes 80 bytes rather than a 96-byte pool block), and
-// a frame phase resuming routines started one after another walks them in memory order at the
-// fewest cache lines. Chunks are never given back: frames may be freed during static destruction.
-// Thread-safe.
-class FrameArena {
-public:
-    void* Allocate(std::size_t size)
-    {
-        const std::size_t cls = (size + kStep - 1) / kStep;
-        if (cls == 0 || cls > kClasses) {
-            // A chunk of its own, marked large.
-            const std::size_t bytes = (kHead + size + kChunk - 1) / kChunk * kChunk;
-            auto* head = static_cast<std::byte*>(::operator new(bytes, std::align_val_t{kChunk}));
-            ::new (head) std::size_t(kLarge);
-            return head + kHead;
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (FreeFrame* f = free_[cls]) {
-            free_[cls] = f->next;
-            return f;
-        }
-        Bump& bump = bump_[cls];
-        const std::size_t bytes = cls * kStep;
-        if (bump.left < bytes) {
-            auto* head = static_cast<std::byte*>(::operator new(kChunk, std::align_val_t{kChunk}));
-            ::new (head) std::size_t(cls);
-            bump.next = head + kHead;
-            bump.left = kChunk - kHead;
-        }
-        std::byte* frame = bump.next;
-        bump.next += bytes;
-        bump.left -= bytes;
-        return frame;
-    }
-
-    void Free(void* frame) noexcept
-    {
-        if (frame == nullptr) return;
-        auto* head = reinterpret_cast<std::byte*>(reinterpret_cast<std::uintptr_t>(frame) & ~(kChunk - 1));
-        const std::size_t cls = *reinterpret_cast<const std::size_t*>(head);
-        if (cls == kLarge) {
-            ::operator delete(head, std::align_val_t{kChunk});
-            return;
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        free_[cls] = ::new (frame) FreeFrame{free_[cls]};
-    }
-
-private:
-    static constexpr std::size_t kChunk = 16 * 1024;
-    static constexpr std::size_t kHead = 64;  // the class, then padding to a line
-    static constexpr std::size_t kStep = alignof(std::max_align_t);  // the alignment operator new gives
-    static constexpr std::size_t kClasses = 128;  // frames up to 2 KiB; larger ones are rare
-    static constexpr std::size_t kLarge = 0;
-    struct FreeFrame {
-        FreeFrame* next;
-    };
-    struct Bump {
-        std::byte* next = nullptr;
-        std::size_t left = 0;
-    };
-    std::mutex mutex_;
-    FreeFrame* free_[kClasses + 1] = {};
-    Bump bump_[kClasses + 1];
-};
-
-FrameArena& Frames()
+// Coroutine frames come from their own pool: frames of routines started one after another sit
+// next to each other, so a frame phase resuming them walks memory in order.
+detail::SizeClassPool& FramePool()
 {
-    static auto* arena = new FrameArena();  // never destroyed: frames may outlive statics
-    return *arena;
+    static auto* pool = new detail::SizeClassPool();  // never destroyed: frames may outlive statics
+    return *pool;
 }
 
 } // namespace
@@ -135,13 +67,13 @@ FrameArena& Frames()
 
 void* detail::ChainPromise::operator new(std::size_t size)
 {
-    return detail::kPoolAllocations ? Frames().Allocate(size) : ::operator new(size);
+    return detail::kPoolAllocations ? FramePool().Allocate(size) : ::operator new(size);
 }
 
 void detail::ChainPromise::operator delete(void* frame, std::size_t /*size*/) noexcept
 {
     if (detail::kPoolAllocations) {
-        Frames().Free(frame);
+        detail::SizeClassPool::Free(frame);
     } else {
         ::operator delete(frame);
     }
