@@ -58,35 +58,35 @@ const std::string& Component::typeName() const
     return type_ ? type_->name : unknown;
 }
 
-namespace {
-
-// The switch that delivers a callback or queues a start, kept out of SetEnabled's own frame.
-[[gnu::noinline]] bool ComponentSetEnabledInWorld(Component* c, bool enabled)
-{
-    World* w = World::TryCurrent();
-    if (!w) return false;
-    w->SetComponentEnabled(c, enabled);
-    return true;
-}
-
-} // namespace
-
 void Component::SetEnabled(bool enabled)
 {
     if (enabled == enabled_) return;
-    ++enabledEpoch_;
-    GameObject* g = gameObject_;
-    const bool live = g && g->scene_ && g->scene_->live && !g->isTemplate_;
-    // Interface elements and pooled parts switch by the dozen each frame: a started component
-    // without enable or disable callbacks owes nobody a call or a queued start, so it changes its
-    // own flags here and stays in its update lists (their walk tests runnable_).
-    if (live && (!started_ || (mask_ & (kCbOnEnable | kCbOnDisable))) && ComponentSetEnabledInWorld(this, enabled)) {
+    // Interface elements and pooled parts switch by the dozen each frame; most of them are plain
+    // switches, which change their own flags and stay in their update lists (whose walk tests
+    // runnable_) without a look at their object or scene.
+    if (plainSwitch_) [[likely]] {
+        enabled_ = enabled;
+        runnable_ = enabled;
+        enableDelivered_ = enabled;
         EnabledFlagChanged();
         return;
     }
+    SetEnabledThroughWorld(enabled);
+}
+
+void Component::SetEnabledThroughWorld(bool enabled)
+{
+    GameObject* g = gameObject_;
+    const bool live = g && g->scene_ && g->scene_->live && !g->isTemplate_;
+    if (live) {
+        if (World* w = World::TryCurrent()) {
+            w->SetComponentEnabled(this, enabled);
+            EnabledFlagChanged();
+            return;
+        }
+    }
     enabled_ = enabled;
     runnable_ = started_ && enabled && !destroying_ && g && g->activeInHierarchy_ && !g->destroyQueued_;
-    // A live scene belongs to the running world, so the object is in play.
     if (live && g->activeInHierarchy_ && awoken_) enableDelivered_ = enabled;
     EnabledFlagChanged();
 }

@@ -86,9 +86,6 @@ public:
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
-    // Moves on whenever any component's enabled flag changes; lets hot paths keep decisions
-    // derived from enabled flags for as long as it stays the same.
-    static uint64_t EnabledEpoch() { return enabledEpoch_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -142,17 +139,24 @@ private:
     friend class SceneLoader;
     friend class UpdateList;
 
+    // SetEnabled for any component but a plain switch: the world delivers the callbacks or queues
+    // the start (the flags are set by hand when there is no world to ask).
+    [[gnu::noinline]] void SetEnabledThroughWorld(bool enabled);
+
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
     uint32_t mask_ = kCbAll;
     bool enabled_ = true;
-    inline static uint64_t enabledEpoch_ = 0;
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
     bool destroying_ = false;
     bool runnable_ = false;
+    // Started, without enable or disable callbacks, not being destroyed, and its object active in
+    // the hierarchy, not being destroyed and in a live scene: a switch owes nobody a call or a
+    // queued start and only flips the component's own flags. Kept with runnable_ by the engine.
+    bool plainSwitch_ = false;
     // The update lists this component is in (CallbackBits of the three update callbacks), whether it
     // waits for the world to place it again, and the order key it was placed under.
     uint8_t listed_ = 0;

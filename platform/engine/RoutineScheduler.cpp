@@ -288,7 +288,7 @@ void RoutineScheduler::WaitNextFrame(uint32_t chain, std::coroutine_handle<> h)
     }
     Chain& c = chains_[chain];
     c.pos = static_cast<uint32_t>(nextFrame_.size());
-    nextFrame_.push_back(FrameEntry{h.address(), c.order, chain});
+    nextFrame_.push_back(FrameEntry{h.address(), static_cast<uint32_t>(c.order), chain});
 }
 
 void RoutineScheduler::AddTimed(std::vector<TimedEntry>& heap, uint32_t chain, std::coroutine_handle<> h,
@@ -670,8 +670,11 @@ std::size_t RoutineScheduler::WalkNextFrame(std::size_t n)
         walkChain_ = chain;
         std::coroutine_handle<>::from_address(frame).resume();
         if (rewait_ != nullptr) {
-            nextFrame_[kept] = FrameEntry{rewait_, ++seq_, chain};
+            FrameEntry& e = nextFrame_[kept];
+            e.frame = rewait_;
+            e.order = static_cast<uint32_t>(++seq_);
             if (kept != i) {
+                e.chain = chain;
                 chains_[chain].pos = static_cast<uint32_t>(kept);
             }
             ++kept;
@@ -704,7 +707,7 @@ void RoutineScheduler::ResumeDueInOrder(std::size_t n)
         while (i < n && nextFrame_[i].frame == nullptr) {
             ++i;
         }
-        return i < n ? nextFrame_[i].order : kNone;
+        return i < n ? FullOrder(nextFrame_[i].order) : kNone;
     };
     for (;;) {
         const uint64_t heads[4] = {frameHead(in), head(timedBatch_, it), head(readyBatch_, ir),
@@ -778,7 +781,7 @@ void RoutineScheduler::JoinNextFrameList(std::size_t n, std::size_t kept)
     auto b = nextFrame_.begin() + static_cast<std::ptrdiff_t>(n);
     const auto bEnd = nextFrame_.end();
     while (a != aEnd || b != bEnd) {
-        const bool takeA = b == bEnd || (a != aEnd && a->order < b->order);
+        const bool takeA = b == bEnd || (a != aEnd && FullOrder(a->order) < FullOrder(b->order));
         const FrameEntry& e = takeA ? *a++ : *b++;
         if (e.frame != nullptr) {
             chains_[e.chain].pos = static_cast<uint32_t>(nextFrameScratch_.size());

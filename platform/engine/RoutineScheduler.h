@@ -203,11 +203,18 @@ private:
     // A next-frame wait. It carries the frame itself and when the wait began, so the walk over
     // the list never needs the chain table. A chain stopped while waiting clears its entry's frame
     // (it knows the entry's place), so a set frame always belongs to a live wait.
+    // It keeps only the low half of the order (see FullOrder), which keeps it at 16 bytes.
     struct FrameEntry {
         void* frame;
-        uint64_t order;
+        uint32_t order;
         uint32_t chain;
     };
+    // Every next-frame wait began within the last two routine phases, far fewer than 2^32 waits
+    // ago, so its full order is the one at or below seq_ that has these low bits.
+    uint64_t FullOrder(uint32_t low) const
+    {
+        return seq_ - static_cast<uint32_t>(static_cast<uint32_t>(seq_) - low);
+    }
     struct TimedEntry {
         double due;
         uint64_t order;

@@ -210,6 +210,7 @@ void World::SetTreeScene(GameObject* root, SceneRecord* s)
 {
     root->scene_ = s;
     root->isTemplate_ = s && s->isTemplates;
+    RefreshRunnable(root);  // a plain switch is one only in a live scene
     for (Transform* c : root->transform()->children()) SetTreeScene(c->gameObject(), s);
 }
 
@@ -416,6 +417,7 @@ void World::DestroyObjectNow(GameObject* go)
                 Component* c = g->components_[i].get();
                 c->destroying_ = true;
                 c->runnable_ = false;
+                c->plainSwitch_ = false;
                 if (c->enableDelivered_) {
                     c->enableDelivered_ = false;
                     if (c->mask_ & kCbOnDisable) Guard(c, "OnDisable", [c] { c->OnDisable(); });
@@ -726,7 +728,10 @@ void World::Relabel()
 void World::RefreshRunnable(Component* c)
 {
     const GameObject* g = c->gameObject_;
-    c->runnable_ = c->started_ && c->enabled_ && !c->destroying_ && g && g->activeInHierarchy_ && !g->destroyQueued_;
+    const bool inPlay = c->started_ && !c->destroying_ && g && g->activeInHierarchy_ && !g->destroyQueued_;
+    c->runnable_ = inPlay && c->enabled_;
+    c->plainSwitch_ = inPlay && !(c->mask_ & (kCbOnEnable | kCbOnDisable)) && g->scene_ && g->scene_->live &&
+                      !g->isTemplate_;
 }
 
 void World::RefreshRunnable(GameObject* g)

@@ -384,7 +384,7 @@ TEST_F(ObjectTest, StartedComponentsWithoutEnableCallbacksSwitchAsThoseWithThem)
     // Each row is a run of steps: '-' disables, '+' enables, 'h' and 's' hide and show the object,
     // 'H' and 'S' its parent, 'f' steps a frame, 'd' destroys the object at the next frame's end.
     const std::vector<std::string> rows = {
-        "-f+f", "--++f", "h-s+f", "h-+sf", "-h+sf", "H-S+f", "-H+fSf", "h+-s+f", "-d", "-f+d", "hd",
+        "-f+f", "--++f", "h-s+f", "h-+sf", "-h+sf", "H-S+f", "-H+fSf", "h+-s+f", "-d", "-f+d", "hd", "d-+", "-d+-",
     };
     for (const std::string& row : rows) {
         SCOPED_TRACE(row);

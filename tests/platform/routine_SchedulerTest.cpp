@@ -1,6 +1,8 @@
 // The scheduler on its own, driven by a manual clock, through hostless tasks.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -348,6 +350,47 @@ TEST_F(RoutineSchedulerTest, WaitingWithoutASchedulerFailsTheTask)
     Task<> t = body();
     ASSERT_TRUE(t.IsFaulted());
     EXPECT_THROW(t.Result(), std::logic_error);
+}
+
+// Holds `seed`'s pattern in a frame of about N bytes across a few frames, then answers whether
+// nothing else wrote over it meanwhile.
+template <std::size_t N>
+Task<bool> HoldPattern(unsigned char seed, int frames)
+{
+    std::array<unsigned char, N> bytes;
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = static_cast<unsigned char>(seed + i);
+    for (int f = 0; f < frames; ++f) co_await NextFrame{};
+    for (std::size_t i = 0; i < N; ++i)
+        if (bytes[i] != static_cast<unsigned char>(seed + i)) co_return false;
+    co_return true;
+}
+
+TEST_F(RoutineSchedulerTest, FramesOfEverySizeKeepTheirOwnMemoryWhileOthersComeAndGo)
+{
+    // Small frames, frames near the largest pooled size and frames larger than a whole chunk,
+    // started in waves that end at different frames, so freed frames are reused among live ones.
+    std::vector<Task<bool>> tasks;
+    for (int wave = 0; wave < 4; ++wave) {
+        for (int i = 0; i < 40; ++i) {
+            const auto seed = static_cast<unsigned char>(wave * 40 + i);
+            const int frames = 1 + (i % 3);
+            switch (i % 4) {
+            case 0: tasks.push_back(HoldPattern<8>(seed, frames)); break;
+            case 1: tasks.push_back(HoldPattern<2000>(seed, frames)); break;
+            case 2: tasks.push_back(HoldPattern<40000>(seed, frames)); break;
+            default: tasks.push_back(HoldPattern<200>(seed, frames)); break;
+            }
+        }
+        Frame();
+        Frame();
+    }
+    for (int f = 0; f < 4; ++f) Frame();
+    ASSERT_EQ(tasks.size(), 160u);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        ASSERT_TRUE(tasks[i].IsDone()) << i;
+        EXPECT_TRUE(tasks[i].Result()) << i;
+    }
+    EXPECT_EQ(scheduler->SuspendedCount(), 0u);
 }
 
 } // namespace
