@@ -12,8 +12,8 @@
 // transfer list. A second floor leaves the rule out (worked out once beforehand): the containers' own
 // part alone. The third is the least the game's rules force on a transfer each tick, with no call at
 // all: the speed from the current levels of the district workshop's generators and the speed video,
-// the cuts, the two amounts changed on the containers' own models, each followed by the test whether
-// views are bound to be told, the fire's money and the end test.
+// the cuts, the two amounts changed on the containers' own models, each with the test whether views
+// are bound to be told (the count the model keeps), the fire's money and the end test.
 
 #include "bench/support/CountingAllocator.h"
 #include "game/FireTypes.h"
@@ -343,13 +343,14 @@ struct ContractWorkshop {
     }
 };
 
-// A transfer as the least of the game's rules sees it: the two containers' models and views, where the
-// fire keeps its money and the tank's reward, the rule's constants and its workshop.
+// A transfer as the least of the game's rules sees it: the two containers' models and where they keep
+// their views (reached only when a model counts views bound), where the fire keeps its money and the
+// tank's reward, the rule's constants and its workshop.
 struct ContractPair {
     game::resources::ResourceContainerModel* source;
     game::resources::ResourceContainerModel* target;
-    ViewsSubController* sourceViews;
-    ViewsSubController* targetViews;
+    const std::shared_ptr<ViewsSubController>* sourceViews;
+    const std::shared_ptr<ViewsSubController>* targetViews;
     double* earned;
     const double* reward;
     bool firstOfSource;
@@ -417,7 +418,7 @@ void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
     const auto add = [&](WaterContainer& source, IResourceContainerController& target, bool first, float rate,
                          float base, ContractWorkshop* w) {
         double* earned = target.BaseModel().EarnedMoney();
-        pairs.push_back({&source.BaseModel(), &target.BaseModel(), source.Views(), target.Views(), earned,
+        pairs.push_back({&source.BaseModel(), &target.BaseModel(), source.PlainViewsSlot(), target.PlainViewsSlot(), earned,
                          earned && source.WaterTransfer() ? &source.WaterTransfer()->RewardPerFire : nullptr, first,
                          rate, base, w});
     };
@@ -434,8 +435,8 @@ void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
             const ContractPair& p = pairs[i];
             if (p.firstOfSource) {
                 const float x = p.source->DeltaPerSecond * kFrame;
-                if (x > 0.0f) game::resources::detail::AddAndTell(*p.source, p.sourceViews, x);
-                else if (x < 0.0f) game::resources::detail::SubstractAndTell(*p.source, p.sourceViews, -x);
+                if (x > 0.0f) game::resources::detail::AddAndTell(*p.source, *p.sourceViews, x);
+                else if (x < 0.0f) game::resources::detail::SubstractAndTell(*p.source, *p.sourceViews, -x);
             }
             const float speed = (p.baseSpeed + p.workshop->Current()) * (*speedVideo ? video : 1.0f);
             float amount = std::min(speed * kFrame, p.source->Amount);
@@ -443,16 +444,16 @@ void BM_Floor_ContractOnModels_100Transfers(benchmark::State& state)
             if (p.rate > 0.0f) {
                 const float room = target.Capacity - target.Amount;
                 if (p.rate * amount > room) amount = room / p.rate;
-                game::resources::detail::AddAndTell(target, p.targetViews, p.rate * amount);
+                game::resources::detail::AddAndTell(target, *p.targetViews, p.rate * amount);
             } else {
                 float removed = amount * -p.rate;
                 if (removed >= target.Amount) {
                     amount = target.Amount / -p.rate;
                     removed = target.Amount;
                 }
-                game::resources::detail::SubstractAndTell(target, p.targetViews, removed);
+                game::resources::detail::SubstractAndTell(target, *p.targetViews, removed);
             }
-            const float taken = game::resources::detail::SubstractAndTell(*p.source, p.sourceViews, amount);
+            const float taken = game::resources::detail::SubstractAndTell(*p.source, *p.sourceViews, amount);
             if (p.reward) *p.earned += *p.reward * static_cast<double>(taken);
             finished[i] = (p.rate > 0.0f && target.Amount >= target.Capacity) ||
                           (p.rate < 0.0f && target.Amount <= 0.0f) || p.source->Amount <= 0.0f;

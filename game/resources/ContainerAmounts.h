@@ -4,6 +4,7 @@
 #include "game/resources/ViewsSubController.h"
 
 #include <cmath>
+#include <memory>
 
 namespace game::resources::detail {
 
@@ -41,6 +42,24 @@ void LogNonFinite(const char* operation, float value);
     const float removed = model.Substract(amount);
     views->OnSubstract(removed, !wasEmpty && model.Amount <= 0.0f, wasFull && !(model.Amount >= model.Capacity));
     return removed;
+}
+
+// The same for a container that keeps its views at `slot`: with none bound (the model's count says so)
+// the views sub-controller is not reached at all.
+[[gnu::always_inline]] inline float AddAndTell(ResourceContainerModel& model, const std::shared_ptr<ViewsSubController>& slot,
+                                               float amount)
+{
+    if (model.BoundViews == 0 && std::isfinite(amount)) [[likely]]
+        return model.Add(amount);
+    return AddAndTell(model, slot.get(), amount);
+}
+
+[[gnu::always_inline]] inline float SubstractAndTell(ResourceContainerModel& model,
+                                                     const std::shared_ptr<ViewsSubController>& slot, float amount)
+{
+    if (model.BoundViews == 0 && std::isfinite(amount)) [[likely]]
+        return model.Substract(amount);
+    return SubstractAndTell(model, slot.get(), amount);
 }
 
 } // namespace game::resources::detail

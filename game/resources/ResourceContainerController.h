@@ -108,8 +108,8 @@ public:
     }
 
     // Final, as PlainViewsSlot says: a transfer pours into any such container without calling them.
-    float Add(float amount) final { return detail::AddAndTell(*model, _views.get(), amount); }
-    float Substract(float amount) final { return detail::SubstractAndTell(*model, _views.get(), amount); }
+    float Add(float amount) final { return detail::AddAndTell(*model, _views, amount); }
+    float Substract(float amount) final { return detail::SubstractAndTell(*model, _views, amount); }
 
     void SetDeltaPerSecond(float deltaPerSecond) override
     {

@@ -21,6 +21,10 @@ public:
     float Capacity = 0.0f;
     float Amount = 0.0f;
     float DeltaPerSecond = 0.0f;
+    // How many views are bound to the container (its views sub-controller keeps the count). A change of
+    // the amount with none bound tells nobody, so the transfers that pour every frame test it here,
+    // beside the amount, instead of reaching the views sub-controller.
+    uint32_t BoundViews = 0;
 
     // 0 for a capacity of 0 or less; a larger amount is cut to the new capacity.
     void SetCapacity(float newCapacity);

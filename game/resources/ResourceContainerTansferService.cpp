@@ -24,28 +24,6 @@ int32_t DistrictOf(const IResourceContainerController& container) { return conta
 
 } // namespace
 
-// The two below run for every running transfer every tick; defined first so the calls inline.
-inline int32_t ResourceContainerTansferService::WorkshopPart::CurrentLevel() const
-{
-    return levelField ? *levelField : generator->Level();
-}
-
-inline float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
-{
-    if (!entry.matched || entry.controller.expired()) [[unlikely]]
-        return Recompute(entry);
-    for (const WorkshopPart& part : entry.parts)
-        if (part.CurrentLevel() != part.level) [[unlikely]]
-            return Recompute(entry);
-    return entry.sum;
-}
-
-inline float ResourceContainerTansferService::SpeedBonus() const
-{
-    if (_speedX2Active) return *_speedX2Active ? _videoSpeedMultiplier : 1.0f;
-    return AskSpeedBonus();
-}
-
 platform::di::NeedList ResourceContainerTansferService::Needs()
 {
     return {platform::di::Need::Optional<meta::ITimedBonusService>(), platform::di::Need::Of<IGlobalsService>(),
@@ -114,9 +92,12 @@ ResourceContainerTansferService::Prepared ResourceContainerTansferService::PairO
     pair.target = target;
     if (IsUnit(source) && IsFire(target)) {
         pair.mode = Prepared::Mode::Extinguish;
+        pair.rate = _waterToFireRatio;
+        pair.speed = _fireExtinguishSpeed;
         if (_hasDistricts) pair.workshop = &Entry(district, ToVehicleType(source), true);
     } else if (IsUnit(target)) {
         pair.mode = Prepared::Mode::Refill;
+        pair.speed = _waterTransferSpeed;
         if (_hasDistricts) pair.workshop = &Entry(district, ToVehicleType(target), false);
     }
     return pair;
@@ -157,13 +138,7 @@ IResourceContainerTransferService::Transfer ResourceContainerTansferService::Cal
 {
     if (!prepared) [[unlikely]]
         return CalculateTransfer(source, target);
-    const auto& pair = *static_cast<const Prepared*>(prepared);
-    if (pair.mode == Prepared::Mode::Invalid) [[unlikely]]
-        return InvalidTransfer(pair);
-    const float workshop = pair.workshop ? Sum(*pair.workshop) : 0.0f;
-    const bool extinguish = pair.mode == Prepared::Mode::Extinguish;
-    return {extinguish ? _waterToFireRatio : 1.0f,
-            ((extinguish ? _fireExtinguishSpeed : _waterTransferSpeed) + workshop) * SpeedBonus()};
+    return TickTransfer(prepared);
 }
 
 // Kept out of the tick's way: a pair the rule does not know is rare and logs every tick.

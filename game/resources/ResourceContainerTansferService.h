@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/generators/IGeneratorController.h"
 #include "game/generators/eVehicleType.h"
 #include "game/resources/IResourceContainerTransferService.h"
 #include "game/resources/eContainerType.h"
@@ -58,6 +59,10 @@ public:
     // The district's workshop total for the vehicle's hose (pump) upgrades; 0 without such a district.
     float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
 
+    // CalculateTransfer(source, target, prepared) for a record this rule prepared, in line and without a
+    // call: the transfers' tick asks it for every running transfer every frame.
+    inline Transfer TickTransfer(const void* prepared);
+
 private:
     // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;
     // the sum always reads their current levels. Levels change far less often than transfers tick, so each
@@ -92,12 +97,15 @@ private:
     float Sum(WorkshopEntry& entry);
     float Recompute(WorkshopEntry& entry);
 
-    // A pair's kinds and district, taken when its transfer starts.
+    // A pair's kinds and district, taken when its transfer starts, after the balance is read.
     struct Prepared {
         enum class Mode { Extinguish, Refill, Invalid } mode = Mode::Invalid;
         eContainerType source = eContainerType::StationDeposit;
         eContainerType target = eContainerType::StationDeposit;
         WorkshopEntry* workshop = nullptr;
+        // The mode's rate and balance speed (the balance never changes once read).
+        float rate = 1.0f;
+        float speed = 1.0f;
     };
     // Every pair's record, made once: the records never change, and transfers start all through play,
     // so a start shares the one its pair already has. A handful of kinds and districts make them few.
@@ -129,5 +137,35 @@ private:
     float _waterTransferSpeed = 0.0f;
     float _videoSpeedMultiplier = 1.0f;
 };
+
+inline int32_t ResourceContainerTansferService::WorkshopPart::CurrentLevel() const
+{
+    return levelField ? *levelField : generator->Level();
+}
+
+inline float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
+{
+    if (!entry.matched || entry.controller.expired()) [[unlikely]]
+        return Recompute(entry);
+    for (const WorkshopPart& part : entry.parts)
+        if (part.CurrentLevel() != part.level) [[unlikely]]
+            return Recompute(entry);
+    return entry.sum;
+}
+
+inline float ResourceContainerTansferService::SpeedBonus() const
+{
+    if (_speedX2Active) return *_speedX2Active ? _videoSpeedMultiplier : 1.0f;
+    return AskSpeedBonus();
+}
+
+inline IResourceContainerTransferService::Transfer ResourceContainerTansferService::TickTransfer(const void* prepared)
+{
+    const auto& pair = *static_cast<const Prepared*>(prepared);
+    if (pair.mode == Prepared::Mode::Invalid) [[unlikely]]
+        return InvalidTransfer(pair);
+    const float workshop = pair.workshop ? Sum(*pair.workshop) : 0.0f;
+    return {pair.rate, (pair.speed + workshop) * SpeedBonus()};
+}
 
 } // namespace game::resources

@@ -4,6 +4,7 @@
 #include "game/resources/IResourceContainerController.h"
 #include "game/resources/IResourceContainerTransferService.h"
 #include "game/resources/ResourceContainerModel.h"
+#include "game/resources/ResourceContainerTansferService.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ platform::di::NeedList TransferSubController::Needs()
 void TransferSubController::Inject(platform::di::Container& container)
 {
     _transferService = container.Resolve<IResourceContainerTransferService>();
+    _gameRule = dynamic_cast<ResourceContainerTansferService*>(_transferService.get());
     // A container pours into a few others at once and takes from a few (a fire from its district's
     // units): the lists get their room with the container, not with its first transfer in play.
     _transferingTo.reserve(kTransferSubReserved);
@@ -83,17 +85,18 @@ inline ResourceContainerModel& TransferSubController::Model()
 
 // Taken in line by the tick: it pours every running transfer every frame, and a call per pour costs as
 // much as the pour's own arithmetic. Containers that say where their views are (PlainViewsSlot) are
-// changed here exactly as their Add and Substract would.
+// changed here exactly as their Add and Substract would. `source` is Model(), `ownViews` and `reward`
+// this sub-controller's, taken once by a tick for all its pours.
 [[gnu::always_inline]] inline float TransferSubController::PourAt(
+    ResourceContainerModel& source, const std::shared_ptr<ViewsSubController>* ownViews, const double* reward,
     float amount, IResourceContainerController& targetContainer, ResourceContainerModel& target,
     const std::shared_ptr<ViewsSubController>* targetViews, double* earned, float rate)
 {
-    ResourceContainerModel& source = Model();
     amount = std::min(amount, source.Amount);
     if (rate > 0.0f) {
         const float room = target.Capacity - target.Amount;
         if (rate * amount > room) amount = room / rate;
-        if (targetViews) detail::AddAndTell(target, targetViews->get(), rate * amount);
+        if (targetViews) detail::AddAndTell(target, *targetViews, rate * amount);
         else targetContainer.Add(rate * amount);
     } else {
         const float held = target.Amount;
@@ -104,12 +107,11 @@ inline ResourceContainerModel& TransferSubController::Model()
             amount = held / -rate;
             removed = held;
         }
-        if (targetViews) detail::SubstractAndTell(target, targetViews->get(), removed);
+        if (targetViews) detail::SubstractAndTell(target, *targetViews, removed);
         else targetContainer.Substract(removed);
     }
-    const float taken = _ownViews ? detail::SubstractAndTell(source, _ownViews->get(), amount)
-                                  : resourceContainer->Substract(amount);
-    if (_rewardPerTaken && earned) *earned += *_rewardPerTaken * static_cast<double>(taken);
+    const float taken = ownViews ? detail::SubstractAndTell(source, *ownViews, amount) : resourceContainer->Substract(amount);
+    if (reward && earned) *earned += *reward * static_cast<double>(taken);
     return taken;
 }
 
@@ -117,7 +119,8 @@ float TransferSubController::TransferTo(float amount, IResourceContainerControll
 {
     const float rate = _transferService ? _transferService->CalculateTransferRate(*resourceContainer, targetContainer) : 1.0f;
     ResourceContainerModel& targetModel = targetContainer.BaseModel();
-    return PourAt(amount, targetContainer, targetModel, targetContainer.PlainViewsSlot(),
+    ResourceContainerModel& source = Model();
+    return PourAt(source, _ownViews, _rewardPerTaken, amount, targetContainer, targetModel, targetContainer.PlainViewsSlot(),
                   _rewardPerTaken ? targetModel.EarnedMoney() : nullptr, rate);
 }
 
@@ -125,6 +128,10 @@ void TransferSubController::Tick(float deltaTime)
 {
     if (_transferingTo.empty()) return;
     IResourceContainerTransferService* const service = _transferService.get();
+    ResourceContainerTansferService* const rule = _gameRule;
+    ResourceContainerModel& source = Model();
+    const std::shared_ptr<ViewsSubController>* const ownViews = _ownViews;
+    const double* const reward = _rewardPerTaken;
     // Most ticks end no transfer: the list of ended ones is touched only when one does.
     bool anyFinished = false;
     // By index: a pour reaches only the two containers' amounts, never this list. What a pour needs
@@ -135,18 +142,20 @@ void TransferSubController::Tick(float deltaTime)
         ResourceContainerModel& after = *running.model;
         double* const earned = running.earned;
         const std::shared_ptr<ViewsSubController>* const views = running.views;
+        const void* const prepared = running.prepared.get();
         const IResourceContainerTransferService::Transfer answer =
-            service ? service->CalculateTransfer(*resourceContainer, target, running.prepared.get())
-                    : IResourceContainerTransferService::Transfer{1.0f, 1.0f};
+            rule && prepared ? rule->TickTransfer(prepared)
+            : service        ? service->CalculateTransfer(*resourceContainer, target, prepared)
+                             : IResourceContainerTransferService::Transfer{1.0f, 1.0f};
         const float rate = answer.rate;
-        PourAt(answer.speed * deltaTime, target, after, views, earned, rate);
+        PourAt(source, ownViews, reward, answer.speed * deltaTime, target, after, views, earned, rate);
         if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f)) {
             if (!anyFinished) _transferingContainersFinished.clear();
             anyFinished = true;
             _transferingContainersFinished.push_back(&target);
         }
     }
-    if (Model().Amount <= 0.0f) {
+    if (source.Amount <= 0.0f) {
         _transferingContainersFinished.clear();
         for (const Running& running : _transferingTo) _transferingContainersFinished.push_back(running.target.get());
         anyFinished = true;

@@ -10,6 +10,7 @@ namespace game::resources {
 
 class IResourceContainerController;
 class IResourceContainerTransferService;
+class ResourceContainerTansferService;
 class ResourceContainerModel;
 class ViewsSubController;
 
@@ -50,8 +51,10 @@ protected:
     // TransferTo once the rate is known (a tick asks the rule for rate and speed together), `earned`
     // being where the target keeps the money its pours earn (ResourceContainerModel::EarnedMoney).
     // `targetViews` is the target's PlainViewsSlot: with one the target is changed without a call.
-    float PourAt(float amount, IResourceContainerController& targetContainer, ResourceContainerModel& targetModel,
-                 const std::shared_ptr<ViewsSubController>* targetViews, double* earned, float rate);
+    float PourAt(ResourceContainerModel& source, const std::shared_ptr<ViewsSubController>* ownViews,
+                 const double* reward, float amount, IResourceContainerController& targetContainer,
+                 ResourceContainerModel& targetModel, const std::shared_ptr<ViewsSubController>* targetViews,
+                 double* earned, float rate);
 
     // What a tick reads of the sub-controller comes first, together: the list, the container, its model
     // and the rule; the lists a tick rarely touches follow.
@@ -78,6 +81,9 @@ protected:
     const std::shared_ptr<ViewsSubController>* _ownViews = nullptr;
     ResourceContainerModel& Model();
     std::shared_ptr<IResourceContainerTransferService> _transferService;
+    // The service when it is the game's rule, whose answers for the records it prepared a tick works
+    // out in line; none: the tick asks the service.
+    ResourceContainerTansferService* _gameRule = nullptr;
     // Sources pouring into this container; each removes itself when its transfer stops.
     std::vector<IResourceContainerController*> _transferingFrom;
     // The transfers a tick ends, reused by every tick, so a steady tick allocates nothing.

@@ -2,6 +2,7 @@
 
 #include "game/resources/IResourceContainerController.h"
 #include "game/resources/IResourceContainerView.h"
+#include "game/resources/ResourceContainerModel.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ void ViewsSubController::BindView(IResourceContainerView* view)
 {
     if (!view || std::find(_views.begin(), _views.end(), view) != _views.end()) return;
     _views.push_back(view);
+    ++_resourceContainer->BaseModel().BoundViews;
     view->Show(*_resourceContainer);
     if (_resourceContainer->IsFull()) view->OnContainerBecomesFull(*_resourceContainer);
     if (_resourceContainer->IsEmpty()) view->OnContainerBecomesEmpty(*_resourceContainer);
@@ -19,7 +21,10 @@ void ViewsSubController::BindView(IResourceContainerView* view)
 void ViewsSubController::UnbindView(IResourceContainerView* view)
 {
     const auto it = std::find(_views.begin(), _views.end(), view);
-    if (it != _views.end()) _views.erase(it);
+    if (it == _views.end()) return;
+    _views.erase(it);
+    ResourceContainerModel& model = _resourceContainer->BaseModel();
+    if (model.BoundViews > 0) --model.BoundViews;
 }
 
 void ViewsSubController::Dispose()

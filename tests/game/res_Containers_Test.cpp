@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace res_test;
@@ -177,6 +178,47 @@ TEST_F(ContainerTest, ATicksPourTellsTheTargetsViewsThenTheSources)
         target->Views()->UnbindView(&a);
         source->Views()->UnbindView(&b);
     }
+}
+
+// A pour reaches a container's views only when its model counts some bound: the count must follow
+// every bind and unbind, also repeated ones and a dispose, or a pour would skip a bound view.
+TEST_F(ContainerTest, APourTellsTheViewsBoundAtThatPourAndNoOthers)
+{
+    auto source = module.Make(100, 100);
+    auto target = module.Make(100, 50);
+    ASSERT_TRUE(source->Transfer()->StartTransferOvertime(target));
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Strings expect;
+    };
+    const Step steps[] = {
+        {"none bound", [] {}, {}},
+        {"both bound, the target twice",
+         [&] {
+             target->Views()->BindView(&a);
+             target->Views()->BindView(&a);
+             source->Views()->BindView(&b);
+         },
+         {"a added 1", "b substracted -1"}},
+        {"the target's view unbound, an unknown one too",
+         [&] {
+             target->Views()->UnbindView(&a);
+             target->Views()->UnbindView(&a);
+             target->Views()->UnbindView(&b);
+         },
+         {"b substracted -1"}},
+        {"the source disposed of its views", [&] { source->Views()->Dispose(); }, {}},
+        {"bound again", [&] { target->Views()->BindView(&b); }, {"b added 1"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        log.clear();
+        source->Tick(1.0f);
+        EXPECT_EQ(log, step.expect) << step.name;
+    }
+    EXPECT_EQ(target->BaseModel().BoundViews, 1u);
+    EXPECT_EQ(source->BaseModel().BoundViews, 0u);
 }
 
 TEST_F(ContainerTest, ASourceThatEmptiesEndsAllItsTransfersInTheSameTick)
