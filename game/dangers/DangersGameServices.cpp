@@ -237,9 +237,22 @@ double DangersEventsListenerProxy::CalculateMoneyRewardForFire(const resources::
     });
     if (!square || !square->Progress() || !square->Progress()->Calculator()) return 0.0;
     const double production = square->Progress()->Calculator()->GetProduction(square->Progress()->Level());
-    const size_t k = square->Buildings()->BuildingsUnlocked().size();
+    const auto& list = square->Buildings()->Buildings();
+    const auto k = std::count_if(list.begin(), list.end(), [](const auto& b) { return !b->IsLocked(); });
     if (k == 0) return 0.0;
-    return _globals->GetFloat("FIRE_REWARD_MULTIPLIER") * (production / static_cast<double>(k)) * capacity;
+    // Made once: the key is too long for the short-string buffer and every fire put out asks for it.
+    static const std::string kMultiplier = "FIRE_REWARD_MULTIPLIER";
+    return _globals->GetFloat(kMultiplier) * (production / static_cast<double>(k)) * capacity;
+}
+
+const std::string& DangersEventsListenerProxy::DistrictFiresDownKey(int32_t district)
+{
+    // A city has a handful of districts: each key is written once and then found again.
+    for (const auto& [number, key] : _districtFiresDownKeys)
+        if (number == district) return key;
+    return _districtFiresDownKeys
+        .emplace_back(district, fmt::format("{}_DISTRICT_{:02}", StatisticConstants::GlobalFiresDown, district))
+        .second;
 }
 
 void DangersEventsListenerProxy::OnFireExtinguised(resources::FireContainer& fire)
@@ -249,10 +262,10 @@ void DangersEventsListenerProxy::OnFireExtinguised(resources::FireContainer& fir
     if (reward > 0.0 && building && building->Money()) building->Money()->AddMoney(reward);
     if (_statisticsSystem) {
         const double capacity = fire.Capacity();
-        _statisticsSystem->AddDouble(StatisticConstants::GlobalFiresDown, capacity);
+        static const std::string kFiresDown = StatisticConstants::GlobalFiresDown;
+        _statisticsSystem->AddDouble(kFiresDown, capacity);
         const int32_t district = building ? building->DistrictNumber() : fire.DistrictNumber();
-        _statisticsSystem->AddDouble(fmt::format("{}_DISTRICT_{:02}", StatisticConstants::GlobalFiresDown, district),
-                                     capacity);
+        _statisticsSystem->AddDouble(DistrictFiresDownKey(district), capacity);
     }
     if (_fireQuestSystem) _fireQuestSystem->RefreshAllGroups();
     if (_gameplayEventsListener) _gameplayEventsListener->OnFireExtinguised(fire.FireId());

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace meta {
@@ -85,6 +86,10 @@ public:
     double CalculateMoneyRewardForFire(const resources::FireContainer& fire) const;
 
 private:
+    // The statistic counting a district's fires put out.
+    const std::string& DistrictFiresDownKey(int32_t district);
+
+    std::vector<std::pair<int32_t, std::string>> _districtFiresDownKeys;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
     std::shared_ptr<currencies::IMoneyPerSecondService> _moneyPerSecond;
     std::shared_ptr<squares::ISquaresSystem> _squaresSystem;

@@ -180,9 +180,15 @@ BuildingPtr DistrictBuildingsSubController::FindFirst(const BuildingPredicate& f
 std::vector<BuildingPtr> DistrictBuildingsSubController::FindAll(const BuildingPredicate& filter) const
 {
     std::vector<BuildingPtr> out;
+    FindAll(filter, out);
+    return out;
+}
+
+void DistrictBuildingsSubController::FindAll(const BuildingPredicate& filter, std::vector<BuildingPtr>& out) const
+{
+    out.clear();
     for (const auto& [id, b] : _buildings)
         if (!filter || filter(*b)) out.push_back(b);
-    return out;
 }
 
 int32_t DistrictBuildingsSubController::UnlockedBuildingsCount() const
@@ -669,10 +675,12 @@ std::shared_ptr<resources::FireContainer> DistrictFiresSubController::StartNewFi
 {
     auto* buildingsSub = district->Buildings();
     if (!buildingsSub) return nullptr;
-    const std::vector<BuildingPtr> candidates = buildingsSub->FindAll(NORMAL_BUILDINGS_INTACT);
-    if (candidates.empty()) return nullptr;
+    // The kept list is emptied once the building is picked, so it holds no building past the start.
+    buildingsSub->FindAll(NORMAL_BUILDINGS_INTACT, _candidates);
+    if (_candidates.empty()) return nullptr;
     const BuildingPtr building =
-        candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+        _candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(_candidates.size())))];
+    _candidates.clear();
     auto fire = _dangersService->CreateFire(district->Number(), UnlockedCount(district), this);
     if (!fire) return nullptr;
     fire->ShowInScene(FirePositionOf(*building), 1.0f, true);

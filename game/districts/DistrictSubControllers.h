@@ -107,6 +107,8 @@ public:
     BuildingPtr FindById(const std::string& id) const;
     BuildingPtr FindFirst(const BuildingPredicate& filter) const;
     std::vector<BuildingPtr> FindAll(const BuildingPredicate& filter) const;
+    // The same into `out` (emptied first), reusing its room.
+    void FindAll(const BuildingPredicate& filter, std::vector<BuildingPtr>& out) const;
     std::vector<BuildingPtr> Buildings() const { return FindAll({}); }
     int32_t UnlockedBuildingsCount() const;
     size_t Count() const { return _buildings.size(); }
@@ -311,6 +313,7 @@ private:
     std::shared_ptr<dangers::IFireEventsListener> _firesGlobalListener;
     std::vector<std::shared_ptr<resources::FireContainer>> _activeFires;
     std::shared_ptr<resources::FireContainer> _starting;
+    std::vector<BuildingPtr> _candidates;
     float _timeUntilNextFire = 0.0f;
 };
 

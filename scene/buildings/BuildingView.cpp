@@ -19,9 +19,15 @@ using platform::engine::GameObject;
 
 namespace {
 
+// Straight into the view's kept list: a state load refreshes it, and a list per subtree would be made and
+// dropped on every fire.
 void AddActivePoints(const GameObject& root, std::vector<IPointView*>& out)
 {
-    for (PointView* point : root.GetComponentsInChildren<PointView>()) out.push_back(point);
+    root.VisitTree(false, [&](const GameObject& g) {
+        for (const auto& c : g.Components())
+            if (auto* point = dynamic_cast<PointView*>(c.get())) out.push_back(point);
+        return true;
+    });
 }
 
 bool IsLive(GameObject* object) { return object && !object->IsDestroyed(); }

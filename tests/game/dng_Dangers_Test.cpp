@@ -302,6 +302,49 @@ TEST_F(Dangers, OrdinaryFiresSkipBuildingsWithMoneyToCollectSpecialsAndLockedOne
 }
 
 
+// A fire start picks from a list it keeps between starts: each start sees the buildings as they are now,
+// so forced fires one after another never take one already burning (the fixture's district has a single
+// such building: the second start finds none), and they stop when none is left.
+TEST_F(Dangers, ForcedFiresOneAfterAnotherEachTakeABuildingNotYetBurning)
+{
+    Table(1, {0});
+    Build();
+    auto district = BindDistrict(1);
+    std::vector<const game::buildings::IBuildingController*> taken;
+    while (auto fire = district->Fires()->ForceStartNewFire()) {
+        ASSERT_LT(taken.size(), 64u) << "a district has fewer buildings than that";
+        const auto& building = fire->AssociatedBuilding();
+        ASSERT_TRUE(building);
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), building.get()), 0) << "fire " << taken.size();
+        taken.push_back(building.get());
+    }
+    EXPECT_FALSE(taken.empty()) << "the district has a building to burn";
+    EXPECT_EQ(district->Fires()->ActiveFires().size(), taken.size());
+}
+
+// The per-district statistic keys are kept once made: fires put out in district order 1, 2, 1 count each
+// under its own district, the reused key as the fresh one.
+TEST_F(Dangers, FiresPutOutInTwoDistrictsCountUnderEachDistrictsOwnKey)
+{
+    Table(1, {0});
+    Build();
+    std::shared_ptr<game::districts::DistrictController> bound[] = {BindDistrict(1), BindDistrict(2)};
+    struct Case {
+        int district;
+        double first, second;
+    };
+    const Case cases[] = {{1, 30.0, 0.0}, {2, 30.0, 30.0}, {1, 60.0, 30.0}};
+    for (const Case& c : cases) {
+        auto fire = bound[c.district - 1]->Fires()->ForceStartNewFire();
+        ASSERT_TRUE(fire) << "district " << c.district;
+        fire->Substract(fire->Amount());
+        dangers->Tick(0.016f);
+        EXPECT_DOUBLE_EQ(statistics->doubles["FIRES_EXTINGUISED_DISTRICT_01"], c.first) << "after district " << c.district;
+        EXPECT_DOUBLE_EQ(statistics->doubles["FIRES_EXTINGUISED_DISTRICT_02"], c.second) << "after district " << c.district;
+    }
+    EXPECT_DOUBLE_EQ(statistics->doubles["FIRES_EXTINGUISED"], 90.0);
+}
+
 // A disaster waits for its delay while an intact special building stands, starts when asked, and its end
 // draws the next delay while "DISASTER_COUNT" still reads 0.
 TEST_F(Dangers, ADisasterWaitsForItsDelayStrikesTheSpecialBuildingAndDrawsTheNextDelayAtItsEnd)
