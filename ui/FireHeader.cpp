@@ -60,7 +60,8 @@ void FireHeader::UnSubscribeToEventsInternal()
     if (auto* gems = _gemsWidget.get()) gems->UnSubscribeToEvents();
 }
 
-void FireHeader::TickInternal(float deltaTime)
+// Hot, with the interface's other per-frame code (see UISystem::Tick).
+[[gnu::hot]] void FireHeader::TickInternal(float deltaTime)
 {
     // Ticked every frame, mostly with no count running: the step stays out of line, so that path
     // costs a test and no call frame.

@@ -301,7 +301,8 @@ void FireUISystem::FindTicked()
     _ticked.flow = UiFlow();
 }
 
-void FireUISystem::TickInternal(float deltaTime)
+// Hot, with the interface's other per-frame code (see UISystem::Tick).
+[[gnu::hot]] void FireUISystem::TickInternal(float deltaTime)
 {
     if (((platform::engine::Object::DeletionEpoch() ^ _ticked.epoch) | (HandleWord(_header) ^ _ticked.header) |
          (HandleWord(uiFlow) ^ _ticked.flowHost)) != 0) [[unlikely]]

@@ -115,7 +115,10 @@ void UISystem::FindAgain()
     _found.input = &platform::engine::Input::Current();
 }
 
-void UISystem::Tick(float deltaTime)
+// The per-frame path of the interface (this tick, and the main menu's, the top bar's and the game root's
+// ticks it reaches) is marked hot, so the linker lays it out together: it runs right after the engine's
+// frame has pushed it out of the instruction cache, and its few lines then come back from one place.
+[[gnu::hot]] void UISystem::Tick(float deltaTime)
 {
     if (FoundStale()) [[unlikely]] FindAgain();
     if (_found.input->GetKeyDown(platform::engine::KeyCode::Escape)) [[unlikely]] {

@@ -147,7 +147,8 @@ void FireMainMenu::UnSubscribeToEventsInternal()
     if (QuestCompletedWidget* quest = _questCompletedWidget.get()) quest->UnSubscribeToEvents();
 }
 
-void FireMainMenu::TickInternal(float deltaTime)
+// Hot, with the interface's other per-frame code (see UISystem::Tick).
+[[gnu::hot]] void FireMainMenu::TickInternal(float deltaTime)
 {
     FireMenu::TickInternal(deltaTime);
     // The widgets' ticks stay out of line: a menu without them pays one test and no call frame.
@@ -201,7 +202,8 @@ double FireMainMenu::PrestigeThreshold()
     return _threshold;
 }
 
-void FireMainMenu::CheckPrestigeAndLabButtons()
+// Hot, with the interface's other per-frame code (see UISystem::Tick).
+[[gnu::hot]] void FireMainMenu::CheckPrestigeAndLabButtons()
 {
     if (!_isInitialized) [[unlikely]] return;
     // The check runs every frame: the button's object is found again only when the button or some
