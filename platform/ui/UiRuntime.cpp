@@ -906,60 +906,28 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
     const int end = s.end;
     if (begin >= end) return false;
     const auto& children = s.transform->children();
-    // The first child's entries taken to the end: the others in order, then it.
-    const int firstEnd = entries[static_cast<size_t>(begin)].end;
-    bool toEnd = firstEnd < end;
-    if (toEnd) {
-        int next = firstEnd;
-        bool placed = false;
+    // Whether the active children are the child entries from `mid` to the end, then those from the
+    // beginning to `mid`: the entries' children rotated at `mid`.
+    const auto rotatedAt = [&](int mid) {
+        int next = mid;
+        bool wrapped = false;
         for (const Transform* child : children) {
             if (!child->gameObject()->activeInHierarchy()) continue;
-            if (placed) {
-                toEnd = false;
-                break;
+            if (!wrapped && next == end) {
+                next = begin;
+                wrapped = true;
             }
-            if (next < end) {
-                if (entries[static_cast<size_t>(next)].transform != child) {
-                    toEnd = false;
-                    break;
-                }
-                next = entries[static_cast<size_t>(next)].end;
-            } else if (entries[static_cast<size_t>(begin)].transform == child) {
-                placed = true;
-            } else {
-                toEnd = false;
-                break;
-            }
-        }
-        toEnd = toEnd && placed;
-    }
-    // Else the last child's entries brought to the front.
-    int lastBegin = begin;
-    while (entries[static_cast<size_t>(lastBegin)].end < end) lastBegin = entries[static_cast<size_t>(lastBegin)].end;
-    bool toFront = false;
-    if (!toEnd && lastBegin > begin) {
-        toFront = true;
-        int next = begin;
-        bool first = true;
-        for (const Transform* child : children) {
-            if (!child->gameObject()->activeInHierarchy()) continue;
-            if (first) {
-                first = false;
-                if (entries[static_cast<size_t>(lastBegin)].transform != child) {
-                    toFront = false;
-                    break;
-                }
-                continue;
-            }
-            if (next >= lastBegin || entries[static_cast<size_t>(next)].transform != child) {
-                toFront = false;
-                break;
-            }
+            if (next >= (wrapped ? mid : end) || entries[static_cast<size_t>(next)].transform != child) return false;
             next = entries[static_cast<size_t>(next)].end;
         }
-        toFront = toFront && !first && next == lastBegin;
-    }
-    if (!toEnd && !toFront) return false;
+        return wrapped && next == mid;
+    };
+    // The first child's entries taken to the end, or else the last child's brought to the front.
+    const int firstEnd = entries[static_cast<size_t>(begin)].end;
+    int lastBegin = begin;
+    while (entries[static_cast<size_t>(lastBegin)].end < end) lastBegin = entries[static_cast<size_t>(lastBegin)].end;
+    const bool toEnd = firstEnd < end && rotatedAt(firstEnd);
+    if (!toEnd && !(lastBegin > begin && rotatedAt(lastBegin))) return false;
     // [begin, mid) and [mid, end) swap places.
     const int mid = toEnd ? firstEnd : lastBegin;
     const int head = mid - begin;
