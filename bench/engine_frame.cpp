@@ -109,6 +109,24 @@ void BM_FrameWithSilentComponents(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithSilentComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// Last in, first out: the project's pools hand out the first free object in the order they made
+// them, which in a steady frame are the ones returned last, parked at the end of the pool's root.
+class Lifo {
+public:
+    explicit Lifo(size_t capacity) { items_.reserve(capacity); }
+    bool Empty() const { return items_.empty(); }
+    void Push(GameObject* g) { items_.push_back(g); }
+    GameObject* Pop()
+    {
+        GameObject* g = items_.back();
+        items_.pop_back();
+        return g;
+    }
+
+private:
+    std::vector<GameObject*> items_;
+};
+
 // First in, first out over a ring of fixed size.
 class Fifo {
 public:
@@ -149,8 +167,8 @@ void BM_FrameWithHierarchyEdits(benchmark::State& state)
         return true;
     });
     GameObject* pool = GameObject::Create("Pool");
-    // Both queues are rings, so the benchmark's own bookkeeping moves no arrays.
-    Fifo parked(300);
+    // Neither queue moves an array, so the benchmark's own bookkeeping stays out of the figures.
+    Lifo parked(300);
     for (int i = 0; i < 300; ++i) {
         GameObject* g = GameObject::Create("Pooled", pool->transform());
         g->AddComponent<Ticker>();
