@@ -112,10 +112,11 @@ glm::mat4 Transform::worldToLocalMatrix() const
     Sync();
     const glm::mat4& m = WorldMatrix();
     if (dirty_ & kInverseStale) {
-        worldToLocal_ = glm::inverse(m);
+        if (!worldToLocal_) worldToLocal_ = std::make_unique<glm::mat4>();
+        *worldToLocal_ = glm::inverse(m);
         dirty_ &= static_cast<uint8_t>(~kInverseStale);
     }
-    return worldToLocal_;
+    return *worldToLocal_;
 }
 
 void Transform::SetPosition(const glm::vec3& p)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -220,8 +221,8 @@ private:
         kPoseScale = 4,
         kPoseMatrix = 8,
         kPoseAll = 15,
-        // Not a pose: set when worldToLocal_ is older than worldMatrix_. Only a recomputed matrix
-        // sets it, so no change ever marks it.
+        // Not a pose: set when worldToLocal_ is older than worldMatrix_ or not made yet. Only a
+        // recomputed matrix sets it, so no change ever marks it.
         kInverseStale = 16,
     };
     // The one place every change to a local pose or to the hierarchy goes through: marks this
@@ -268,8 +269,9 @@ private:
     mutable glm::vec3 worldScale_{1.0f};
     mutable glm::mat4 worldMatrix_{1.0f};
     // The inverse of worldMatrix_, kept for the parents that children keep joining with their world
-    // pose kept (a pool's root, a group): each such join asks for it.
-    mutable glm::mat4 worldToLocal_{1.0f};
+    // pose kept (a pool's root, a group): each such join asks for it. Made on the first ask, since
+    // most transforms are never asked: in every transform it would add a line to each pool block.
+    mutable std::unique_ptr<glm::mat4> worldToLocal_;
 };
 
 } // namespace platform::engine

@@ -198,6 +198,34 @@ TEST(PoseCacheRules, RefusedReParentLogsAndChangesNothing)
     EXPECT_EQ(city.e->transform()->position(), before);
 }
 
+// The inverse is made on a transform's first ask: one first asked only after edits, and a copy
+// of one whose inverse was already made, each answer the inverse of their own chain.
+TEST(PoseCacheRules, AnInverseFirstAskedLateOrOnACopyIsItsOwn)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    GameObject* root = GameObject::Create("Root");
+    GameObject* leaf = GameObject::Create("Leaf", root->transform());
+    root->transform()->SetLocalPosition({3, 0, 1});
+    root->transform()->SetLocalEulerAngles({0, 40, 0});
+    leaf->transform()->SetLocalPosition({0, 2, 5});
+    leaf->transform()->SetLocalScale({2, 1, 1});
+    (void)leaf->transform()->position();
+    root->transform()->SetLocalScale({1, 3, 1});
+    EXPECT_EQ(leaf->transform()->worldToLocalMatrix(), glm::inverse(ChainMatrix(*leaf->transform())));
+
+    const glm::mat4 rootInverse = root->transform()->worldToLocalMatrix();
+    GameObject* copy = Instantiate(*root);
+    copy->transform()->SetLocalPosition({-8, 1, 0});
+    for (GameObject* g : {root, leaf, copy, copy->transform()->GetChild(0)->gameObject()}) {
+        SCOPED_TRACE(g->name());
+        EXPECT_EQ(g->transform()->worldToLocalMatrix(), glm::inverse(ChainMatrix(*g->transform())));
+    }
+    EXPECT_EQ(root->transform()->worldToLocalMatrix(), rootInverse);
+    EXPECT_NE(copy->transform()->worldToLocalMatrix(), rootInverse);
+}
+
 } // namespace
 
 namespace {
