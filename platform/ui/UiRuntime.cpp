@@ -114,11 +114,13 @@ UiRuntime* UiRuntime::TryCurrent()
 
 void UiRuntime::MarkDirtyAt(const Transform* t)
 {
+    RectTransform::GeometryChanged();
     if (current_ && t) current_->MarkDirty(t);
 }
 
 void UiRuntime::MarkMovedAt(const Transform* t)
 {
+    RectTransform::GeometryChanged();
     if (current_ && t) current_->MarkMoved(t);
 }
 
@@ -948,14 +950,20 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
         std::copy_backward(at(begin), at(mid), at(end));
         std::copy(scratch.begin(), scratch.end(), at(begin));
     }
-    for (int i = begin; i < end; ++i) {
-        Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        e.parent = remap(e.parent);
-        e.groupUp = remap(e.groupUp);
-        e.maskUp = remap(e.maskUp);
-        e.end = remap(e.end - 1) + 1;
-        if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
-    }
+    // An entry's links lead to its ancestors, which lie either above the range (the scope and up) or
+    // in the same child's run, and its end within that run: a whole run moves by one step.
+    const auto shift = [&](int from, int to, int delta) {
+        for (int i = from; i < to; ++i) {
+            Canvas::Entry& e = entries[static_cast<size_t>(i)];
+            if (e.parent >= begin) e.parent += delta;
+            if (e.groupUp >= begin) e.groupUp += delta;
+            if (e.maskUp >= begin) e.maskUp += delta;
+            e.end += delta;
+            if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
+        }
+    };
+    shift(begin, begin + tail, -head);
+    shift(begin + tail, end, tail);
     for (int& i : laid.moved) i = remap(i);
     for (int& i : laid.follow) i = remap(i);
     if (!laid.fitted.empty()) {
@@ -1207,6 +1215,7 @@ const std::string& UiRuntime::LayerName(const std::string& name)
 
 void UiRuntime::TransformChanged(Transform& t)
 {
+    RectTransform::GeometryChanged();
     if (!inPass_) MarkDirty(&t);
 }
 
