@@ -173,7 +173,7 @@ void ListView::ReloadData()
 ListView::Cell ListView::CellOf(ListCellView* view)
 {
     auto* component = dynamic_cast<Component*>(view);
-    return {platform::engine::Handle<Component>::From(component), view, component};
+    return {platform::engine::Handle<Component>::From(component), view, component, component ? component->transform() : nullptr};
 }
 
 void ListView::Recycle(const Cell& cell)
@@ -372,6 +372,8 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
         changed = true;
     };
     incoming_.clear();
+    size_t keptFrom = 0;
+    size_t keptTo = 0;
     const int low = kept ? active_.front().view->dataIndex : last + 1;
     const int high = kept ? active_.back().view->dataIndex : last;
     if (first >= 0 && (kept == 0 || high - low + 1 == static_cast<int>(kept))) {
@@ -379,6 +381,8 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
         for (int d = first; d < low; ++d) take(d, incoming_);
         const auto before = static_cast<std::ptrdiff_t>(incoming_.size());
         for (int d = high + 1; d <= last; ++d) take(d, incoming_);
+        keptFrom = static_cast<size_t>(before);
+        keptTo = keptFrom + kept;
         active_.insert(active_.begin(), incoming_.begin(), incoming_.begin() + before);
         active_.insert(active_.end(), incoming_.begin() + before, incoming_.end());
         incoming_.clear();
@@ -396,7 +400,7 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
         incoming_.clear();
     }
     // The same cells keep the order they were given.
-    if (changed) KeepDataOrder(noneGone && platform::engine::Object::DeletionEpoch() == epoch);
+    if (changed) KeepDataOrder(noneGone && platform::engine::Object::DeletionEpoch() == epoch, keptFrom, keptTo);
     DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
@@ -426,7 +430,7 @@ int ListSiblingIndexFrom(const platform::engine::Transform& t, size_t& hint)
 
 } // namespace
 
-void ListView::KeepDataOrder(bool noneGone)
+void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
 {
     // The active cells lie among the siblings in data order. Most frames only add at the ends, from a
     // recycled cell lying anywhere among its inactive fellows, so only the cells out of order move:
@@ -436,10 +440,27 @@ void ListView::KeepDataOrder(bool noneGone)
     if (n < 2) return;
     order_.resize(n);
     const auto transformOf = [&](size_t k) {
-        return (noneGone ? active_[k].object : active_[k].component.get())->transform();
+        return noneGone ? active_[k].transform : active_[k].component.get()->transform();
     };
+    // The cells kept from before mostly still lie in order among their siblings: one walk over the
+    // siblings finds those; any it misses, and the new cells, are searched for one by one.
+    std::fill(order_.begin(), order_.end(), -1);
+    if (keptFrom < keptTo) {
+        if (const platform::engine::Transform* parent = transformOf(keptFrom)->parent()) {
+            const auto& siblings = parent->children();
+            size_t k = keptFrom;
+            platform::engine::Transform* want = transformOf(k);
+            for (size_t j = 0; j < siblings.size(); ++j) {
+                if (siblings[j] != want) continue;
+                order_[k] = static_cast<int>(j);
+                if (++k == keptTo) break;
+                want = transformOf(k);
+            }
+        }
+    }
     size_t hint = 0;
-    for (size_t k = 0; k < n; ++k) order_[k] = ListSiblingIndexFrom(*transformOf(k), hint);
+    for (size_t k = 0; k < n; ++k)
+        if (order_[k] < 0) order_[k] = ListSiblingIndexFrom(*transformOf(k), hint);
     int forward = 0;
     int backward = 0;
     for (size_t k = 1, high = 0; k < n; ++k) {

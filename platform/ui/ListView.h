@@ -130,6 +130,7 @@ private:
         // The component as it was taken: to be used only while nothing was destroyed since it was
         // known alive.
         platform::engine::Component* object = nullptr;
+        platform::engine::Transform* transform = nullptr;
         bool alive() const { return component.get() != nullptr; }
     };
     static Cell CellOf(ListCellView* view);
@@ -139,7 +140,8 @@ private:
     void DeactivateParked();
     RectTransform* Content() const;
     // `noneGone`: every active cell is known alive, so their components are used without a look-up.
-    void KeepDataOrder(bool noneGone);
+    // Active cells [keptFrom, keptTo) were active before, in data order.
+    void KeepDataOrder(bool noneGone, size_t keptFrom = 0, size_t keptTo = 0);
 
     IListViewDataSource* dataSource_ = nullptr;
     std::vector<float> sizes_;
