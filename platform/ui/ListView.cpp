@@ -331,9 +331,11 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     const bool noneGone = epoch == aliveEpoch_;
     if (!force && !parked_ && first == first_ && last == last_ &&
         active_.size() == static_cast<size_t>(first < 0 ? 0 : last - first + 1)) {
+        // Nothing destroyed since the cells were found to show the rows in order: they still do.
         bool same = true;
-        for (size_t k = 0; k < active_.size() && same; ++k)
-            same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
+        if (!(noneGone && inOrder_))
+            for (size_t k = 0; k < active_.size() && same; ++k)
+                same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
         if (same) {
             aliveEpoch_ = epoch;
             return;
@@ -344,7 +346,7 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     bool changed = false;
     size_t kept = 0;
     for (size_t r = 0; r < active_.size(); ++r) {
-        const Cell c = active_[r];
+        const Cell& c = active_[r];
         if (!noneGone && !c.alive()) {
             changed = true;
             continue;
@@ -354,7 +356,8 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
             Recycle(c);
             changed = true;
         } else {
-            active_[kept++] = c;
+            if (kept != r) active_[kept] = c;
+            ++kept;
         }
     }
     active_.resize(kept);
@@ -404,6 +407,8 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
+    inOrder_ = true;
+    for (size_t k = 0; k < active_.size() && inOrder_; ++k) inOrder_ = active_[k].view->dataIndex == first_ + static_cast<int>(k);
     // Every cell kept was alive when taken; that holds only if nothing was destroyed since.
     aliveEpoch_ = platform::engine::Object::DeletionEpoch() == epoch ? epoch : ~uint64_t{0};
 }
@@ -508,6 +513,7 @@ void ListView::Update() { RefreshVisible(false); }
 void ListView::OnDestroy()
 {
     active_.clear();
+    inOrder_ = false;
     recycled_.clear();
     handedOut_.clear();
     dataSource_ = nullptr;

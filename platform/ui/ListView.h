@@ -164,6 +164,8 @@ private:
     bool loaded_ = false;
     bool reported_ = false;
     bool parked_ = false;
+    // The active cells showed rows first_..last_ in order when last refreshed.
+    bool inOrder_ = false;
 };
 
 } // namespace platform::ui
