@@ -130,6 +130,8 @@ public:
         std::vector<int> fitted;
         // Times the entries were made anew.
         uint64_t remakes = 0;
+        // The screen's stamp when the root was last placed.
+        uint64_t placedScreen = 0;
         // The entries marked as moved since the last pass, once each: a pass after moves alone works
         // out again only these and what hangs from them.
         std::vector<int> moved;

@@ -42,30 +42,50 @@ float ListView::ScrollOffset() const
     return v.min().x - bounds.min().x;
 }
 
+void ListView::MeasureStraight(const RectTransform& c, const Rect& v, int axis, float& offset, float& total)
+{
+    // As the scroll rect and the layout work it out (so to the same bits), with the view's rect
+    // looked up once.
+    const glm::vec2 span = v.size() * (c.anchorMax() - c.anchorMin());
+    const glm::vec2 size = span + c.sizeDelta();
+    const glm::vec2 at = v.min() + v.size() * c.anchorMin() + span * c.pivot() + c.anchoredPosition();
+    const Rect bounds(at - c.pivot() * size, size);
+    total = size[axis];
+    // Vertically the start is the top: how far the content's top rose above the view's.
+    offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
+}
+
 bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
 {
+    MeasureMemo& m = measured_;
+    const uint64_t stamp = RectTransform::GeometryStamp();
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (m.valid && m.stamp == stamp && m.epoch == epoch && m.scroll == &scroll && m.axis == axis &&
+        m.content == scroll.content && m.viewport == scroll.viewport) {
+        offset = m.offset;
+        view = m.view;
+        total = m.total;
+        return true;
+    }
+    m.valid = false;
     RectTransform* viewRect = scroll.viewRect();
     RectTransform* c = scroll.content.get();
     if (!viewRect || !c) return false;
     const platform::engine::Transform* ct = c->transform();
     const Rect v = viewRect->RectAsIs();
-    Rect bounds;
-    if (ct->parent() == viewRect->transform() && ct->localRotation() == glm::quat(1, 0, 0, 0) &&
-        ct->localScale().x == 1.0f && ct->localScale().y == 1.0f) {
-        // Content straight under the view, unturned and unscaled, as the scroll rect and the layout
-        // work it out (so to the same bits), with the view's rect looked up once.
-        const glm::vec2 span = v.size() * (c->anchorMax() - c->anchorMin());
-        const glm::vec2 size = span + c->sizeDelta();
-        const glm::vec2 at = v.min() + v.size() * c->anchorMin() + span * c->pivot() + c->anchoredPosition();
-        bounds = Rect(at - c->pivot() * size, size);
-        total = size[axis];
+    const bool straight = ct->parent() == viewRect->transform() && ct->localRotation() == glm::quat(1, 0, 0, 0) &&
+                          ct->localScale().x == 1.0f && ct->localScale().y == 1.0f;
+    if (straight) {
+        MeasureStraight(*c, v, axis, offset, total);
     } else {
-        bounds = scroll.ContentBoundsInView();
+        const Rect bounds = scroll.ContentBoundsInView();
         total = c->RectAsIs().size()[axis];
+        offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
     }
-    // Vertically the start is the top: how far the content's top rose above the view's.
-    offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
     view = v.size()[axis];
+    // Read back: the reads above lay nothing out, so they leave the count as it was.
+    if (RectTransform::GeometryStamp() == stamp && platform::engine::Object::DeletionEpoch() == epoch)
+        m = {true, straight, axis, stamp, epoch, &scroll, scroll.content, scroll.viewport, c, v, offset, view, total};
     return true;
 }
 
@@ -91,7 +111,15 @@ void ListView::SetScrollOffset(float offset)
     glm::vec2 p = content->anchoredPosition();
     if (axis == 1) p.y += delta;
     else p.x -= delta;
+    // Measured just now with nothing written since: after the content's own move only its offset
+    // changes, worked out from the view's rect as it was.
+    MeasureMemo& m = measured_;
+    const bool kept = m.valid && m.straight && m.stamp == RectTransform::GeometryStamp() && m.contentRect == content;
     content->SetAnchoredPosition(p);
+    if (kept && m.epoch == platform::engine::Object::DeletionEpoch()) {
+        MeasureStraight(*content, m.v, axis, m.offset, m.total);
+        m.stamp = RectTransform::GeometryStamp();
+    }
     // The canvas was laid out, and the move changed no size: the fields tell where the content is
     // without another pass, which the frame runs once for the cells as well.
     RefreshVisible(false, true, scroll);
@@ -145,7 +173,7 @@ void ListView::ReloadData()
 ListView::Cell ListView::CellOf(ListCellView* view)
 {
     auto* component = dynamic_cast<Component*>(view);
-    return {platform::engine::Handle<Component>::From(component), view, component};
+    return {platform::engine::Handle<Component>::From(component), view, component, component ? component->transform() : nullptr};
 }
 
 void ListView::Recycle(const Cell& cell)
@@ -303,19 +331,22 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     const bool noneGone = epoch == aliveEpoch_;
     if (!force && !parked_ && first == first_ && last == last_ &&
         active_.size() == static_cast<size_t>(first < 0 ? 0 : last - first + 1)) {
+        // Nothing destroyed since the cells were found to show the rows in order: they still do.
         bool same = true;
-        for (size_t k = 0; k < active_.size() && same; ++k)
-            same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
+        if (!(noneGone && inOrder_))
+            for (size_t k = 0; k < active_.size() && same; ++k)
+                same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
         if (same) {
             aliveEpoch_ = epoch;
             return;
         }
     }
 
-    // Cells that left go back to the pool; the rest stay where they are.
-    incoming_.clear();
+    // Cells that left go back to the pool; the rest stay where they are, in place.
     bool changed = false;
-    for (const Cell& c : active_) {
+    size_t kept = 0;
+    for (size_t r = 0; r < active_.size(); ++r) {
+        const Cell& c = active_[r];
         if (!noneGone && !c.alive()) {
             changed = true;
             continue;
@@ -325,39 +356,59 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
             Recycle(c);
             changed = true;
         } else {
-            incoming_.push_back(c);
+            if (kept != r) active_[kept] = c;
+            ++kept;
         }
     }
-    active_.swap(incoming_);
+    active_.resize(kept);
+    // A cell for row d from the data source, placed and added to `into`.
+    const auto take = [&](int d, std::vector<Cell>& into) {
+        ListCellView* view = dataSource_->GetCellView(*this, d, d);
+        if (!view) return;
+        // Mostly the cell just handed out, whose component is known without a cross-cast.
+        Cell cell = !handedOut_.empty() && handedOut_.back().view == view ? handedOut_.back() : CellOf(view);
+        if (!cell.alive()) return;
+        recycled_.erase(std::remove_if(recycled_.begin(), recycled_.end(), [&](const Cell& c) { return c.view == view; }),
+                        recycled_.end());
+        Place(*scroll, cell, d);
+        into.push_back(cell);
+        changed = true;
+    };
     incoming_.clear();
-    size_t k = 0;
-    if (first >= 0) {
+    size_t keptFrom = 0;
+    size_t keptTo = 0;
+    const int low = kept ? active_.front().view->dataIndex : last + 1;
+    const int high = kept ? active_.back().view->dataIndex : last;
+    if (first >= 0 && (kept == 0 || high - low + 1 == static_cast<int>(kept))) {
+        // The rows kept run unbroken (a scroll's usual case): new rows come only before and after them.
+        for (int d = first; d < low; ++d) take(d, incoming_);
+        const auto before = static_cast<std::ptrdiff_t>(incoming_.size());
+        for (int d = high + 1; d <= last; ++d) take(d, incoming_);
+        keptFrom = static_cast<size_t>(before);
+        keptTo = keptFrom + kept;
+        active_.insert(active_.begin(), incoming_.begin(), incoming_.begin() + before);
+        active_.insert(active_.end(), incoming_.begin() + before, incoming_.end());
+        incoming_.clear();
+    } else if (first >= 0) {
+        size_t k = 0;
         for (int d = first; d <= last; ++d) {
             while (k < active_.size() && active_[k].view->dataIndex < d) ++k;
             if (k < active_.size() && active_[k].view->dataIndex == d) {
                 incoming_.push_back(active_[k]);
                 continue;
             }
-            ListCellView* view = dataSource_->GetCellView(*this, d, d);
-            if (!view) continue;
-            // Mostly the cell just handed out, whose component is known without a cross-cast.
-            Cell cell = !handedOut_.empty() && handedOut_.back().view == view ? handedOut_.back() : CellOf(view);
-            if (!cell.alive()) continue;
-            recycled_.erase(std::remove_if(recycled_.begin(), recycled_.end(),
-                                           [&](const Cell& c) { return c.view == view; }),
-                            recycled_.end());
-            Place(*scroll, cell, d);
-            incoming_.push_back(cell);
-            changed = true;
+            take(d, incoming_);
         }
+        active_.swap(incoming_);
+        incoming_.clear();
     }
-    active_.swap(incoming_);
-    incoming_.clear();
     // The same cells keep the order they were given.
-    if (changed) KeepDataOrder(noneGone && platform::engine::Object::DeletionEpoch() == epoch);
+    if (changed) KeepDataOrder(noneGone && platform::engine::Object::DeletionEpoch() == epoch, keptFrom, keptTo);
     DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
+    inOrder_ = true;
+    for (size_t k = 0; k < active_.size() && inOrder_; ++k) inOrder_ = active_[k].view->dataIndex == first_ + static_cast<int>(k);
     // Every cell kept was alive when taken; that holds only if nothing was destroyed since.
     aliveEpoch_ = platform::engine::Object::DeletionEpoch() == epoch ? epoch : ~uint64_t{0};
 }
@@ -384,7 +435,7 @@ int ListSiblingIndexFrom(const platform::engine::Transform& t, size_t& hint)
 
 } // namespace
 
-void ListView::KeepDataOrder(bool noneGone)
+void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
 {
     // The active cells lie among the siblings in data order. Most frames only add at the ends, from a
     // recycled cell lying anywhere among its inactive fellows, so only the cells out of order move:
@@ -394,10 +445,27 @@ void ListView::KeepDataOrder(bool noneGone)
     if (n < 2) return;
     order_.resize(n);
     const auto transformOf = [&](size_t k) {
-        return (noneGone ? active_[k].object : active_[k].component.get())->transform();
+        return noneGone ? active_[k].transform : active_[k].component.get()->transform();
     };
+    // The cells kept from before mostly still lie in order among their siblings: one walk over the
+    // siblings finds those; any it misses, and the new cells, are searched for one by one.
+    std::fill(order_.begin(), order_.end(), -1);
+    if (keptFrom < keptTo) {
+        if (const platform::engine::Transform* parent = transformOf(keptFrom)->parent()) {
+            const auto& siblings = parent->children();
+            size_t k = keptFrom;
+            platform::engine::Transform* want = transformOf(k);
+            for (size_t j = 0; j < siblings.size(); ++j) {
+                if (siblings[j] != want) continue;
+                order_[k] = static_cast<int>(j);
+                if (++k == keptTo) break;
+                want = transformOf(k);
+            }
+        }
+    }
     size_t hint = 0;
-    for (size_t k = 0; k < n; ++k) order_[k] = ListSiblingIndexFrom(*transformOf(k), hint);
+    for (size_t k = 0; k < n; ++k)
+        if (order_[k] < 0) order_[k] = ListSiblingIndexFrom(*transformOf(k), hint);
     int forward = 0;
     int backward = 0;
     for (size_t k = 1, high = 0; k < n; ++k) {
@@ -445,6 +513,7 @@ void ListView::Update() { RefreshVisible(false); }
 void ListView::OnDestroy()
 {
     active_.clear();
+    inOrder_ = false;
     recycled_.clear();
     handedOut_.clear();
     dataSource_ = nullptr;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/TemplateRef.h"
 #include "platform/json/FieldList.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/UiDump.h"
 
 namespace platform::ui {
@@ -99,7 +101,28 @@ private:
     void RefreshVisible(bool force, bool asIs = false, ScrollRect* known = nullptr);
     // The content's offset from the view's start along `axis`, the view's length and the content's,
     // from the rects' fields as they are; false without a view or content.
+    // A frame asks this two or three times over rects that mostly did not change in between: the
+    // answer is kept while no rect was written and nothing destroyed (RectTransform::GeometryStamp).
     bool Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
+    // The content's bounds in the view, as Measure finds them for a content straight under the view.
+    static void MeasureStraight(const RectTransform& content, const Rect& v, int axis, float& offset, float& total);
+    struct MeasureMemo {
+        bool valid = false;
+        // The content lies straight under the view, unturned and unscaled.
+        bool straight = false;
+        int axis = 0;
+        uint64_t stamp = 0;
+        uint64_t epoch = 0;
+        const ScrollRect* scroll = nullptr;
+        platform::engine::Handle<RectTransform> content;
+        platform::engine::Handle<RectTransform> viewport;
+        RectTransform* contentRect = nullptr;
+        Rect v;
+        float offset = 0.0f;
+        float view = 0.0f;
+        float total = 0.0f;
+    };
+    mutable MeasureMemo measured_;
     static void EnsureLaidOut(const RectTransform& content);
     struct Cell {
         platform::engine::Handle<platform::engine::Component> component;
@@ -107,6 +130,7 @@ private:
         // The component as it was taken: to be used only while nothing was destroyed since it was
         // known alive.
         platform::engine::Component* object = nullptr;
+        platform::engine::Transform* transform = nullptr;
         bool alive() const { return component.get() != nullptr; }
     };
     static Cell CellOf(ListCellView* view);
@@ -116,7 +140,8 @@ private:
     void DeactivateParked();
     RectTransform* Content() const;
     // `noneGone`: every active cell is known alive, so their components are used without a look-up.
-    void KeepDataOrder(bool noneGone);
+    // Active cells [keptFrom, keptTo) were active before, in data order.
+    void KeepDataOrder(bool noneGone, size_t keptFrom = 0, size_t keptTo = 0);
 
     IListViewDataSource* dataSource_ = nullptr;
     std::vector<float> sizes_;
@@ -139,6 +164,8 @@ private:
     bool loaded_ = false;
     bool reported_ = false;
     bool parked_ = false;
+    // The active cells showed rows first_..last_ in order when last refreshed.
+    bool inOrder_ = false;
 };
 
 } // namespace platform::ui

@@ -41,9 +41,17 @@ void RectTransform::JsonFields(platform::json::FieldList<RectTransform>& f)
     f.Field("sizeDelta", &RectTransform::sizeDelta_);
 }
 
-void RectTransform::MarkDirty() { UiRuntime::MarkDirtyAt(transform()); }
+void RectTransform::MarkDirty()
+{
+    ++geometryStamp_;
+    UiRuntime::MarkDirtyAt(transform());
+}
 
-void RectTransform::MarkMoved() { UiRuntime::MarkRectMovedAt(*this); }
+void RectTransform::MarkMoved()
+{
+    ++geometryStamp_;
+    UiRuntime::MarkRectMovedAt(*this);
+}
 
 void RectTransform::SetAnchorMin(glm::vec2 v)
 {
@@ -185,6 +193,8 @@ Rect RectTransform::WorldBounds() const
 
 void RectTransform::SetDrivenRootSize(const glm::vec2* size)
 {
+    if (drivenRoot_ == (size != nullptr) && (!size || rootSize_ == *size)) return;
+    ++geometryStamp_;
     drivenRoot_ = size != nullptr;
     if (size) rootSize_ = *size;
 }

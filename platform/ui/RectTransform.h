@@ -96,12 +96,21 @@ public:
     void SetDrivenRootSize(const glm::vec2* size);
     void SetFieldsFromLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 anchoredPosition, glm::vec2 sizeDelta)
     {
+        ++geometryStamp_;
         anchorMin_ = anchorMin;
         anchorMax_ = anchorMax;
         anchoredPosition_ = anchoredPosition;
         sizeDelta_ = sizeDelta;
     }
-    void SetSizeDeltaFromLayout(glm::vec2 v) { sizeDelta_ = v; }
+    void SetSizeDeltaFromLayout(glm::vec2 v)
+    {
+        ++geometryStamp_;
+        sizeDelta_ = v;
+    }
+    // Counts every write of any rect's fields, pose or place (each marks, or is the pass's own), so a
+    // reader that worked something out from rects can keep it while the count stands.
+    static uint64_t GeometryStamp() { return geometryStamp_; }
+    static void GeometryChanged() { ++geometryStamp_; }
     // Becomes its transform's watcher (the layout pass calls it for every rect it visits).
     void Watch();
     // Its entry in the root canvas's entries as last made (the pass marks the entries it re-places).
@@ -117,6 +126,7 @@ public:
     }
 
 private:
+    inline static uint64_t geometryStamp_ = 0;
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};

@@ -114,11 +114,13 @@ UiRuntime* UiRuntime::TryCurrent()
 
 void UiRuntime::MarkDirtyAt(const Transform* t)
 {
+    RectTransform::GeometryChanged();
     if (current_ && t) current_->MarkDirty(t);
 }
 
 void UiRuntime::MarkMovedAt(const Transform* t)
 {
+    RectTransform::GeometryChanged();
     if (current_ && t) current_->MarkMoved(t);
 }
 
@@ -420,6 +422,33 @@ void UiRuntime::EnsureLaidOut(const Transform* t)
     if (top && top->laidAsIs().dirty) LayoutNow(*top);
 }
 
+void UiRuntime::PlaceRoot(Canvas& root, Canvas::Laid& laid, Transform& t)
+{
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    float factor = 1.0f;
+    if (auto* scaler = FindOn<CanvasScaler>(*root.gameObject()); scaler && scaler->enabled()) factor = ScalerFactor(*scaler, screen);
+    if (!(factor > 0.0f) || !std::isfinite(factor)) factor = 1.0f;
+    laid.scaleFactor = factor;
+    laid.size = screen / factor;
+
+    RectTransform* rect = FindOn<RectTransform>(*root.gameObject());
+    const glm::vec2 pivot = rect ? rect->pivot() : glm::vec2(0.5f);
+    if (rect) {
+        rect->Watch();
+        rect->SetDrivenRootSize(&laid.size);
+    } else if (!t.watcher()) {
+        t.SetWatcher(this);
+    }
+    // A root canvas covers the screen: world space is screen pixels, bottom-left with y up.
+    const glm::vec3 place(screen * pivot, t.position().z);
+    if (t.position() != place) t.SetPosition(place);
+    const glm::vec3 parentScale = t.parent() ? t.parent()->lossyScale() : glm::vec3(1.0f);
+    const glm::vec3 scale(parentScale.x != 0.0f ? factor / parentScale.x : factor,
+                          parentScale.y != 0.0f ? factor / parentScale.y : factor, t.localScale().z);
+    if (t.localScale() != scale) t.SetLocalScale(scale);
+    if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
+}
+
 void UiRuntime::LayoutNow(Canvas& root)
 {
     PassGuard guard(inPass_);
@@ -441,30 +470,17 @@ void UiRuntime::LayoutNow(Canvas& root)
         return;
     }
 
-    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    float factor = 1.0f;
-    if (auto* scaler = FindOn<CanvasScaler>(*root.gameObject()); scaler && scaler->enabled()) factor = ScalerFactor(*scaler, screen);
-    if (!(factor > 0.0f) || !std::isfinite(factor)) factor = 1.0f;
-    laid.scaleFactor = factor;
-    laid.size = screen / factor;
-
     Transform& t = *root.transform();
-    RectTransform* rect = FindOn<RectTransform>(*root.gameObject());
-    const glm::vec2 pivot = rect ? rect->pivot() : glm::vec2(0.5f);
-    if (rect) {
-        rect->Watch();
-        rect->SetDrivenRootSize(&laid.size);
-    } else if (!t.watcher()) {
-        t.SetWatcher(this);
+    // After moves alone under the root, on the screen it was placed for, nothing the root's place
+    // comes from can have changed: a scaler, the root's rect or pose, or a new parent marks the canvas
+    // to be remade (a parent's scale is not watched, so a root with a parent is placed every pass).
+    const bool rootKept = !laid.structureDirty && !laid.allMoved && !laid.arranged && !laid.entries.empty() &&
+                          laid.entries.front().transform == &t && !laid.entries.front().moved && !t.parent() &&
+                          laid.placedScreen == Screen::stamp();
+    if (!rootKept) {
+        laid.placedScreen = Screen::stamp();
+        PlaceRoot(root, laid, t);
     }
-    // A root canvas covers the screen: world space is screen pixels, bottom-left with y up.
-    const glm::vec3 place(screen * pivot, t.position().z);
-    if (t.position() != place) t.SetPosition(place);
-    const glm::vec3 parentScale = t.parent() ? t.parent()->lossyScale() : glm::vec3(1.0f);
-    const glm::vec3 scale(parentScale.x != 0.0f ? factor / parentScale.x : factor,
-                          parentScale.y != 0.0f ? factor / parentScale.y : factor, t.localScale().z);
-    if (t.localScale() != scale) t.SetLocalScale(scale);
-    if (rect) rect->PassWrote(glm::vec2(t.localPosition()));
 
     const bool onlyMoved = !laid.allMoved && !laid.arranged;
     bool remake = (laid.structureDirty && !scoped) || laid.entries.empty() || laid.entries.front().transform != &t;
@@ -521,7 +537,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         }
         laid.boxesStale = true;
     } else {
-        PlaceMoved(laid, revisited);
+        PlaceMoved(laid, revisited, rootKept);
     }
 
     laid.allMoved = false;
@@ -651,7 +667,7 @@ void Canvas::Laid::Follow()
     follow.clear();
 }
 
-void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
+void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
 {
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
     // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
@@ -727,7 +743,8 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox)
         return end;
     };
     std::sort(laid.moved.begin(), laid.moved.end());
-    int covered = entries.empty() ? 0 : run(0);
+    // A root kept where it was would be worked out to what it holds.
+    int covered = entries.empty() ? 0 : rootKept ? 1 : run(0);
     for (int i : laid.moved)
         if (i >= covered && static_cast<size_t>(i) < entries.size()) covered = run(i);
     if (changed && (!keepBoxes || reboxed)) laid.boxesStale = true;
@@ -948,14 +965,20 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
         std::copy_backward(at(begin), at(mid), at(end));
         std::copy(scratch.begin(), scratch.end(), at(begin));
     }
-    for (int i = begin; i < end; ++i) {
-        Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        e.parent = remap(e.parent);
-        e.groupUp = remap(e.groupUp);
-        e.maskUp = remap(e.maskUp);
-        e.end = remap(e.end - 1) + 1;
-        if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
-    }
+    // An entry's links lead to its ancestors, which lie either above the range (the scope and up) or
+    // in the same child's run, and its end within that run: a whole run moves by one step.
+    const auto shift = [&](int from, int to, int delta) {
+        for (int i = from; i < to; ++i) {
+            Canvas::Entry& e = entries[static_cast<size_t>(i)];
+            if (e.parent >= begin) e.parent += delta;
+            if (e.groupUp >= begin) e.groupUp += delta;
+            if (e.maskUp >= begin) e.maskUp += delta;
+            e.end += delta;
+            if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
+        }
+    };
+    shift(begin, begin + tail, -head);
+    shift(begin + tail, end, tail);
     for (int& i : laid.moved) i = remap(i);
     for (int& i : laid.follow) i = remap(i);
     if (!laid.fitted.empty()) {
@@ -1207,6 +1230,7 @@ const std::string& UiRuntime::LayerName(const std::string& name)
 
 void UiRuntime::TransformChanged(Transform& t)
 {
+    RectTransform::GeometryChanged();
     if (!inPass_) MarkDirty(&t);
 }
 

@@ -134,7 +134,10 @@ private:
     static void Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t);
     // Re-places only the entries whose rects moved and what hangs from them; the rest keep their
     // geometry and boxes, and an entry under one that only moved only moves with it.
-    void PlaceMoved(Canvas::Laid& laid, bool rebox);
+    // `rootKept`: the root's entry is known to hold its place.
+    void PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept = false);
+    // The root canvas's scale factor, size, place and scale from the screen and its scaler.
+    void PlaceRoot(Canvas& root, Canvas::Laid& laid, platform::engine::Transform& t);
     // Narrows the pending change of the root's entries to what lies under one entry, for a change at
     // `t`; false when it cannot be placed (the pass then remakes every entry).
     bool NarrowChange(Canvas& root, const platform::engine::Transform& t);

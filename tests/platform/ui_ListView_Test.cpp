@@ -287,6 +287,42 @@ TEST_F(ListViewTest, TheRangeFoundFromTheLastOneIsTheRangeAScanOfEveryRowFinds)
     }
 }
 
+// The list keeps what it measured between reads: a write to the view or the content between two
+// reads, by a setter, a transform or the list's own scroll, is seen by the next one.
+TEST_F(ListViewTest, AWriteToTheViewOrContentBetweenReadsIsSeenByTheNext)
+{
+    struct Case {
+        const char* name;
+        void (*change)(RectTransform& view, RectTransform& content);
+        bool scroll;  // read by a scroll to 2000 rather than a frame
+        const char* visible;
+    };
+    const Case cases[] = {
+        {"view halved, then a frame", [](RectTransform& view, RectTransform&) { view.SetSizeDelta({1080, 800}); }, false, "10..17"},
+        {"view halved, then a scroll", [](RectTransform& view, RectTransform&) { view.SetSizeDelta({1080, 800}); }, true, "20..27"},
+        {"content placed by its rect", [](RectTransform&, RectTransform& content) { content.SetAnchoredPosition({0, 3000}); }, false, "30..45"},
+        {"content moved by its transform",
+         [](RectTransform&, RectTransform& content) {
+             auto* at = content.transform();
+             at->SetLocalPosition(at->localPosition() + glm::vec3(0, 500, 0));
+         },
+         false, "15..30"},
+        {"content grown", [](RectTransform&, RectTransform& content) { content.SetSizeDelta({0, 200000}); }, true, "20..35"},
+    };
+    for (const Case& c : cases) {
+        Load(std::vector<float>(100, 100.0f));
+        RectTransform::Of(*scroll->gameObject()).SetSizeDelta({1080, 1600});
+        list->SetScrollOffset(1000.0f);
+        Frame();
+        ASSERT_EQ(Visible(), "10..25") << c.name;
+        c.change(RectTransform::Of(*scroll->gameObject()), *content);
+        if (c.scroll) list->SetScrollOffset(2000.0f);
+        else Frame();
+        EXPECT_EQ(Visible(), c.visible) << c.name;
+        EXPECT_EQ(list->ActiveCellCount(), list->LastVisible() - list->FirstVisible() + 1) << c.name;
+    }
+}
+
 // A cell destroyed elsewhere while the list stays within the same rows is seen at the next scroll,
 // and its row is shown by a live cell again.
 TEST_F(ListViewTest, ACellDestroyedElsewhereIsReplacedWithinTheSameRows)
