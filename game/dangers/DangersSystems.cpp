@@ -1,5 +1,7 @@
 #include "game/dangers/DangersSystems.h"
 
+#include <algorithm>
+
 #include "game/buildings/IBuildingController.h"
 #include "game/buildings/IBuildingView.h"
 #include "game/models/StatisticConstants.h"
@@ -90,10 +92,26 @@ FirePtr FiresSystem::CreateFire(int32_t districtNumber, int32_t buildingsCount, 
     fire->Model().DistrictNumber = districtNumber;
     fire->Initialize();
     fire->SetEventsListener(this);
-    if (listener) _fireListeners[fire.get()] = listener;
+    if (listener) {
+        auto known = std::find_if(_fireListeners.begin(), _fireListeners.end(),
+                                  [&](const FireListener& l) { return l.fire == fire.get(); });
+        if (known != _fireListeners.end()) known->listener = listener;
+        else _fireListeners.push_back({fire.get(), listener});
+    }
     fire->SetFireAmount(_dangerDataProvider->GetFireAmount(districtNumber, buildingsCount) * fireMultiplier);
-    _activeFires[id] = fire;
+    if (auto at = FindActive(id); at != _activeFires.end()) at->fire = fire;
+    else
+        _activeFires.insert(std::lower_bound(_activeFires.begin(), _activeFires.end(), id,
+                                             [](const ActiveFire& a, int32_t wanted) { return a.id < wanted; }),
+                            ActiveFire{id, fire});
     return fire;
+}
+
+std::vector<FiresSystem::ActiveFire>::iterator FiresSystem::FindActive(int32_t id)
+{
+    auto at = std::lower_bound(_activeFires.begin(), _activeFires.end(), id,
+                               [](const ActiveFire& a, int32_t wanted) { return a.id < wanted; });
+    return at != _activeFires.end() && at->id == id ? at : _activeFires.end();
 }
 
 void FiresSystem::OnFireStarted(resources::FireContainer& fire)
@@ -103,8 +121,10 @@ void FiresSystem::OnFireStarted(resources::FireContainer& fire)
 
 void FiresSystem::OnFireExtinguised(resources::FireContainer& fire)
 {
-    if (auto it = _fireListeners.find(&fire); it != _fireListeners.end()) {
-        dangers::IFireEventsListener* listener = it->second;
+    if (auto it = std::find_if(_fireListeners.begin(), _fireListeners.end(),
+                               [&](const FireListener& l) { return l.fire == &fire; });
+        it != _fireListeners.end()) {
+        dangers::IFireEventsListener* listener = it->listener;
         _fireListeners.erase(it);
         listener->OnFireExtinguised(fire);
     }
@@ -114,10 +134,10 @@ void FiresSystem::OnFireExtinguised(resources::FireContainer& fire)
 
 void FiresSystem::RemoveFire(int32_t id)
 {
-    auto it = _activeFires.find(id);
+    auto it = FindActive(id);
     if (it == _activeFires.end()) return;
     if (std::find(_firesToRemove.begin(), _firesToRemove.end(), id) != _firesToRemove.end()) return;
-    FirePtr fire = it->second;
+    FirePtr fire = it->fire;
     fire->RemoveFromScene();
     fire->Dispose();
     _firesToRemove.push_back(id);
@@ -152,7 +172,8 @@ void FiresSystem::ExtinguishPass()
 
 void FiresSystem::RemovalPass()
 {
-    for (int32_t id : _firesToRemove) _activeFires.erase(id);
+    for (int32_t id : _firesToRemove)
+        if (auto it = FindActive(id); it != _activeFires.end()) _activeFires.erase(it);
     _firesToRemove.clear();
 }
 

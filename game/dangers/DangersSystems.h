@@ -82,9 +82,20 @@ private:
     std::shared_ptr<resources::IResourcesSystem> _resourcesSystem;
     std::shared_ptr<IDangerDataProvider> _dangerDataProvider;
     std::shared_ptr<IDangersEventsListenerProxy> _globalListener;
-    std::map<int32_t, FirePtr> _activeFires;
+    struct ActiveFire {
+        int32_t id;
+        FirePtr fire;
+    };
+    struct FireListener {
+        const resources::FireContainer* fire;
+        dangers::IFireEventsListener* listener;
+    };
+    // In lists that keep their room, so that a fire's start and end take no node from the heap: a few
+    // fires burn at once. By id, as ids only grow.
+    std::vector<ActiveFire> _activeFires;
+    std::vector<ActiveFire>::iterator FindActive(int32_t id);
     std::vector<int32_t> _firesToRemove;
-    std::map<const resources::FireContainer*, dangers::IFireEventsListener*> _fireListeners;
+    std::vector<FireListener> _fireListeners;
     std::vector<FirePtr> _pass;
     int32_t _generatedIds = 0;
 };

@@ -7,6 +7,8 @@
 #include "game/resources/IResourceContainersPool.h"
 #include "game/resources/ResourceSceneViews.h"
 
+#include <string>
+
 namespace game::resources {
 
 platform::di::NeedList FireContainer::Needs()
@@ -34,8 +36,10 @@ void FireContainer::SetFireAmount(float fireAmount)
 void FireContainer::Refresh()
 {
     float delta = 0.0f;
+    // Made once: the id is too long for the short-string buffer, and every fire start looks it up.
+    static const std::string kSprinklers = SPRINKLERS_GENERATOR;
     std::shared_ptr<generators::IGeneratorController> sprinklers =
-        _generatorsSystem ? _generatorsSystem->Find(SPRINKLERS_GENERATOR) : nullptr;
+        _generatorsSystem ? _generatorsSystem->Find(kSprinklers) : nullptr;
     if (sprinklers && sprinklers->Level() > 0) {
         if (std::shared_ptr<generators::GeneratorCalculator> calculator = sprinklers->GeneratorCalculator())
             delta = calculator->GetTotalBonusForLevel(sprinklers->Level());

@@ -74,9 +74,15 @@ GameObject* BuildingView::EmptyVisual() const { return emptyLoader ? emptyLoader
 
 void BuildingView::Initialize()
 {
-    // A repeated set-up (the district, then the square) makes new loaders that adopt the visuals in place.
+    // A repeated set-up (the district, then the square) makes new loaders that adopt the visuals in place;
+    // the old ones go first, with the visuals they kept hidden.
+    prefabLoader.reset();
+    emptyLoader.reset();
     prefabLoader = MakeLoader(prefabsFolder);
     emptyLoader = MakeLoader(emptyPrefabFolder);
+    // A building goes back and forth between a few states all game long: the visual of each is made once.
+    for (auto* loader : {prefabLoader.get(), emptyLoader.get()})
+        if (loader) loader->KeepVisuals(KeepsStateVisuals());
     _points.clear();
     RefreshPoints();
     InitializeInternal();
@@ -175,13 +181,14 @@ void BuildingView::OnAnimatorStateExited(platform::engine::Animator&, int)
 
 void BuildingView::LoadState(eBuildingState state)
 {
-    const char* suffix = state == eBuildingState::ON_FIRE    ? "fire"
-                         : state == eBuildingState::UNLOCKED ? "normal"
-                                                             : "empty";
+    static const std::string kFire = "fire", kNormal = "normal", kEmpty = "empty";
+    const std::string& suffix = state == eBuildingState::ON_FIRE    ? kFire
+                                : state == eBuildingState::UNLOCKED ? kNormal
+                                                                    : kEmpty;
     const bool useEmpty = state == eBuildingState::LOCKED && overrideEmptyPrefab;
     kernel::PrefabCollectionLoader* loader = (useEmpty ? emptyLoader : prefabLoader).get();
     if (auto* other = (useEmpty ? prefabLoader : emptyLoader).get()) other->Unload();
-    const std::string name = useEmpty ? emptyPrefabName : std::string(suffix);
+    const std::string& name = useEmpty ? emptyPrefabName : suffix;
     GameObject* visual = nullptr;
     // A view placed without visuals has nothing to swap: it changes state without one.
     if (loader) {

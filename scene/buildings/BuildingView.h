@@ -99,6 +99,8 @@ protected:
 
     // None for a folder that is not set: such a view is placed without visuals.
     std::shared_ptr<kernel::PrefabCollectionLoader> MakeLoader(const PrefabFolderData& folder);
+    // Whether the loaders keep the visuals they replace, hidden, for the next load of their name.
+    virtual bool KeepsStateVisuals() const { return true; }
 
     std::shared_ptr<kernel::PrefabCollectionLoader::Factory> _prefabLoaderFactory;
     std::shared_ptr<kernel::PrefabCollectionLoader> prefabLoader;
@@ -170,6 +172,10 @@ public:
     platform::engine::Task<platform::engine::GameObject*> LoadTierLevel(int level) override;
     void ShowTapFeedback() override;
     static std::string GetPrefabName(int level);
+
+protected:
+    // A station only goes up its tiers: a visual it leaves is not asked for again.
+    bool KeepsStateVisuals() const override { return false; }
 };
 
 } // namespace scene

@@ -136,6 +136,55 @@ TEST_F(BuildingViews, EachHalfSetsTheStateBooleansAndEndsWhenTheAnimatorLeavesAS
     EXPECT_EQ(heard.events.size(), 2u) << "an exit outside a change ends nothing";
 }
 
+// A building goes back and forth between its states: each animated visual is made once, hidden while
+// another is shown, and shown again with its animator as a new copy's, the change's booleans set.
+TEST_F(BuildingViews, AStateVisualIsMadeOnceAndShownAgainAsNew)
+{
+    using platform::engine::Animator;
+    auto* view = Make("anim_house", "ah");
+    view->StartStateTransition(eBuildingState::LOCKED, eBuildingState::UNLOCKED, &heard);
+    GameObject* normal = view->StateVisual();
+    ASSERT_NE(normal, nullptr);
+    const auto change = [&](eBuildingState from, eBuildingState to) {
+        view->StartStateTransition(from, to, &heard);
+        view->OnAnimatorStateExited(*view->CurrentAnimator(), 0);
+        Animator* shown = view->CurrentAnimator();
+        EXPECT_NE(shown, nullptr);
+        if (shown) view->OnAnimatorStateExited(*shown, 0);
+        return shown;
+    };
+    app->RunFrames(3, 0.125f);
+    ASSERT_TRUE(normal->GetComponent<Animator>()->hasEnteredState());
+    change(eBuildingState::UNLOCKED, eBuildingState::ON_FIRE);
+    GameObject* fire = view->StateVisual();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_FALSE(normal->IsDestroyed());
+    EXPECT_FALSE(normal->activeSelf());
+    EXPECT_EQ(PointNames(*view), (std::vector<std::string>{"WorldUI"})) << "a hidden visual lends no markers";
+    app->RunFrames(3, 0.125f);
+
+    heard.events.clear();
+    Animator* again = change(eBuildingState::ON_FIRE, eBuildingState::UNLOCKED);
+    EXPECT_EQ(view->StateVisual(), normal);
+    EXPECT_TRUE(normal->activeSelf());
+    EXPECT_FALSE(fire->activeSelf());
+    ASSERT_EQ(again, normal->GetComponent<Animator>());
+    EXPECT_FALSE(again->hasEnteredState()) << "no state entered, as a new copy";
+    EXPECT_TRUE(again->GetBool("IsBuilt"));
+    EXPECT_FALSE(again->GetBool("IsOnFire"));
+    EXPECT_FALSE(again->GetBool("IsEmpty"));
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"started ON_FIRE>UNLOCKED", "finished ON_FIRE>UNLOCKED"}));
+    EXPECT_EQ(change(eBuildingState::UNLOCKED, eBuildingState::ON_FIRE), fire->GetComponent<Animator>());
+    EXPECT_EQ(view->StateVisual(), fire);
+
+    // A repeated set-up adopts the shown visual; the hidden ones go with the old loaders.
+    view->Initialize();
+    EXPECT_EQ(view->StateVisual(), fire);
+    EXPECT_TRUE(normal->IsDestroyed());
+    view->Dispose();
+    EXPECT_TRUE(fire->IsDestroyed());
+}
+
 TEST_F(BuildingViews, TheEmptyOverrideSwapsLoadersAndAMissingVisualLeavesOnlyMarkersThatExist)
 {
     auto* view = Make("house", "house");
