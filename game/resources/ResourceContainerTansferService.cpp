@@ -133,11 +133,19 @@ std::shared_ptr<const void> ResourceContainerTansferService::PrepareTransfer(con
     return Kept(pair);
 }
 
+bool ResourceContainerTansferService::TicksInLine(const void* prepared)
+{
+    return prepared && static_cast<const Prepared*>(prepared)->mode != Prepared::Mode::Invalid;
+}
+
 IResourceContainerTransferService::Transfer ResourceContainerTansferService::CalculateTransfer(
     const IResourceContainerController& source, const IResourceContainerController& target, const void* prepared)
 {
     if (!prepared) [[unlikely]]
         return CalculateTransfer(source, target);
+    const auto& pair = *static_cast<const Prepared*>(prepared);
+    if (pair.mode == Prepared::Mode::Invalid) [[unlikely]]
+        return InvalidTransfer(pair);
     return TickTransfer(prepared);
 }
 
@@ -237,6 +245,14 @@ float ResourceContainerTansferService::Recompute(WorkshopEntry& entry)
         for (const WorkshopPart& part : entry.parts)
             if (part.calculator) sum += part.bonus;
         entry.sum = sum;
+    }
+    entry.steadyLevel = &kUnmatchedLevel;
+    entry.steadySeen = 0;
+    if (entry.parts.empty()) {
+        entry.steadyLevel = &kNoGeneratorLevel;
+    } else if (entry.parts.size() == 1 && entry.parts.front().levelField) {
+        entry.steadyLevel = entry.parts.front().levelField;
+        entry.steadySeen = entry.parts.front().level;
     }
     return entry.sum;
 }

@@ -59,9 +59,19 @@ public:
     // The district's workshop total for the vehicle's hose (pump) upgrades; 0 without such a district.
     float WorkshopBonus(int32_t districtNumber, generators::eVehicleType vehicle, bool hose);
 
-    // CalculateTransfer(source, target, prepared) for a record this rule prepared, in line and without a
-    // call: the transfers' tick asks it for every running transfer every frame.
+    // Whether TickTransfer answers for the record: one this rule prepared for a pair it knows.
+    static bool TicksInLine(const void* prepared);
+    // CalculateTransfer(source, target, prepared) for a record TicksInLine takes, in line and without
+    // a call: the transfers' tick asks it for every running transfer every frame.
     inline Transfer TickTransfer(const void* prepared);
+
+    // The same for a tick that calls nothing, for the records KeepsSteady takes (the pair known and
+    // the speed video read where the bonus service keeps it): the video's multiplier, then a record's
+    // rate and speed at that multiplier, false when its workshop levels moved or its district must be
+    // looked up again (TickTransfer works it out).
+    bool KeepsSteady(const void* prepared) const { return TicksInLine(prepared) && _speedX2Active; }
+    float SteadySpeedBonus() const { return *_speedX2Active ? _videoSpeedMultiplier : 1.0f; }
+    inline bool SteadyTransfer(const void* prepared, float bonus, float& rate, float& speed) const;
 
 private:
     // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;
@@ -77,11 +87,20 @@ private:
         float bonus = 0.0f;
         int32_t CurrentLevel() const;
     };
-    // What Sum reads comes first, and an entry starts a cache line: every running transfer reads one.
+    // Where an entry's steady level points while it must go through Sum (never its seen level), and
+    // while it has no generator.
+    static constexpr int32_t kUnmatchedLevel = -1;
+    static constexpr int32_t kNoGeneratorLevel = 0;
+    // What a tick reads comes first, and an entry starts a cache line: every running transfer reads one.
     struct alignas(64) WorkshopEntry {
-        bool matched = false;
+        // The level field of the entry's one generator and the level `sum` holds for it (a fixed 0
+        // without a generator), read by the steady tick; a level never seen while the entry is not
+        // matched, or its generators are more or keep no level field: those go through Sum.
+        const int32_t* steadyLevel = &kUnmatchedLevel;
+        int32_t steadySeen = 0;
         float sum = 0.0f;
         std::weak_ptr<districts::DistrictController> controller;
+        bool matched = false;
         std::vector<WorkshopPart> parts; // beside generators and calculators, which keep them alive
         int32_t district = 0;
         generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
@@ -95,7 +114,7 @@ private:
     // Asked for every running transfer every tick: the levels read as before answer the kept total
     // here; a changed level or a district to match again goes to Recompute.
     float Sum(WorkshopEntry& entry);
-    float Recompute(WorkshopEntry& entry);
+    [[gnu::noinline]] float Recompute(WorkshopEntry& entry);
 
     // A pair's kinds and district, taken when its transfer starts, after the balance is read.
     struct Prepared {
@@ -120,7 +139,7 @@ private:
     void ReadBalance();
     // Read from where the bonus service keeps it when it does; asked otherwise.
     float SpeedBonus() const;
-    float AskSpeedBonus() const;
+    [[gnu::noinline, gnu::cold]] float AskSpeedBonus() const;
 
     std::shared_ptr<meta::ITimedBonusService> _timedBonus;
     // Where the bonus service keeps whether the speed video runs, when it keeps it (see ActiveFlag).
@@ -147,8 +166,9 @@ inline float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
 {
     if (!entry.matched || entry.controller.expired()) [[unlikely]]
         return Recompute(entry);
+    // A generator that keeps no level field is asked by Recompute, out of the way of the others.
     for (const WorkshopPart& part : entry.parts)
-        if (part.CurrentLevel() != part.level) [[unlikely]]
+        if (!part.levelField || *part.levelField != part.level) [[unlikely]]
             return Recompute(entry);
     return entry.sum;
 }
@@ -159,11 +179,24 @@ inline float ResourceContainerTansferService::SpeedBonus() const
     return AskSpeedBonus();
 }
 
+inline bool ResourceContainerTansferService::SteadyTransfer(const void* prepared, float bonus, float& rate,
+                                                            float& speed) const
+{
+    const auto& pair = *static_cast<const Prepared*>(prepared);
+    float workshop = 0.0f;
+    if (const WorkshopEntry* entry = pair.workshop) {
+        if (*entry->steadyLevel != entry->steadySeen || entry->controller.expired()) [[unlikely]]
+            return false;
+        workshop = entry->sum;
+    }
+    rate = pair.rate;
+    speed = (pair.speed + workshop) * bonus;
+    return true;
+}
+
 inline IResourceContainerTransferService::Transfer ResourceContainerTansferService::TickTransfer(const void* prepared)
 {
     const auto& pair = *static_cast<const Prepared*>(prepared);
-    if (pair.mode == Prepared::Mode::Invalid) [[unlikely]]
-        return InvalidTransfer(pair);
     const float workshop = pair.workshop ? Sum(*pair.workshop) : 0.0f;
     return {pair.rate, (pair.speed + workshop) * SpeedBonus()};
 }

@@ -38,10 +38,15 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
         return false;
     TransferSubController* targetTransfer = targetContainer->Transfer();
     ResourceContainerModel& targetModel = targetContainer->BaseModel();
-    _transferingTo.push_back({targetContainer, &targetModel, targetModel.EarnedMoney(),
-                              _transferService ? _transferService->PrepareTransfer(*resourceContainer, *targetContainer)
-                                               : nullptr});
-    _transferingTo.back().views = targetContainer->PlainViewsSlot();
+    ResourceContainerModel& source = Model();
+    Running& running = _transferingTo.emplace_back();
+    running.target = targetContainer;
+    running.model = &targetModel;
+    running.earned = _rewardPerTaken ? targetModel.EarnedMoney() : nullptr;
+    running.views = targetContainer->PlainViewsSlot();
+    if (_transferService) running.prepared = _transferService->PrepareTransfer(*resourceContainer, *targetContainer);
+    if (_gameRule && _gameRule->KeepsSteady(running.prepared.get()) && running.views && _ownViews && &targetModel != &source)
+        running.steady = running.prepared.get();
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
     return true;
 }
@@ -73,24 +78,12 @@ bool TransferSubController::IsReceivingTransferFrom(const IResourceContainerCont
     return std::find(_transferingFrom.begin(), _transferingFrom.end(), sourceContainer) != _transferingFrom.end();
 }
 
-// Taken in line by every pour; the first use resolves what it keeps.
-inline ResourceContainerModel& TransferSubController::Model()
-{
-    if (!_model) [[unlikely]] {
-        _model = &resourceContainer->BaseModel();
-        _ownViews = resourceContainer->PlainViewsSlot();
-    }
-    return *_model;
-}
-
-// Taken in line by the tick: it pours every running transfer every frame, and a call per pour costs as
-// much as the pour's own arithmetic. Containers that say where their views are (PlainViewsSlot) are
-// changed here exactly as their Add and Substract would. `source` is Model(), `ownViews` and `reward`
-// this sub-controller's, taken once by a tick for all its pours.
-[[gnu::always_inline]] inline float TransferSubController::PourAt(
-    ResourceContainerModel& source, const std::shared_ptr<ViewsSubController>* ownViews, const double* reward,
-    float amount, IResourceContainerController& targetContainer, ResourceContainerModel& target,
-    const std::shared_ptr<ViewsSubController>* targetViews, double* earned, float rate)
+// The pour of a tick, TransferTo's and any whose containers have views to tell or change only
+// through their calls. The target is changed (and told) before the source.
+float TransferSubController::PourAt(ResourceContainerModel& source, const std::shared_ptr<ViewsSubController>* ownViews,
+                                    const double* reward, float amount, IResourceContainerController& targetContainer,
+                                    ResourceContainerModel& target, const std::shared_ptr<ViewsSubController>* targetViews,
+                                    double* earned, float rate)
 {
     amount = std::min(amount, source.Amount);
     if (rate > 0.0f) {
@@ -124,19 +117,16 @@ float TransferSubController::TransferTo(float amount, IResourceContainerControll
                   _rewardPerTaken ? targetModel.EarnedMoney() : nullptr, rate);
 }
 
-void TransferSubController::Tick(float deltaTime)
+void TransferSubController::TickFrom(float deltaTime, size_t from, bool anyFinished)
 {
-    if (_transferingTo.empty()) return;
     IResourceContainerTransferService* const service = _transferService.get();
     ResourceContainerTansferService* const rule = _gameRule;
     ResourceContainerModel& source = Model();
     const std::shared_ptr<ViewsSubController>* const ownViews = _ownViews;
     const double* const reward = _rewardPerTaken;
-    // Most ticks end no transfer: the list of ended ones is touched only when one does.
-    bool anyFinished = false;
-    // By index: a pour reaches only the two containers' amounts, never this list. What a pour needs
-    // of the transfer is copied out before it, so nothing is read through the list during the calls.
-    for (size_t i = 0; i < _transferingTo.size(); ++i) {
+    // By index: a pour that tells views may see them change this list. What a pour needs of the
+    // transfer is copied out before it, so nothing is read through the list during the calls.
+    for (size_t i = from; i < _transferingTo.size(); ++i) {
         const Running& running = _transferingTo[i];
         IResourceContainerController& target = *running.target;
         ResourceContainerModel& after = *running.model;
@@ -144,9 +134,9 @@ void TransferSubController::Tick(float deltaTime)
         const std::shared_ptr<ViewsSubController>* const views = running.views;
         const void* const prepared = running.prepared.get();
         const IResourceContainerTransferService::Transfer answer =
-            rule && prepared ? rule->TickTransfer(prepared)
-            : service        ? service->CalculateTransfer(*resourceContainer, target, prepared)
-                             : IResourceContainerTransferService::Transfer{1.0f, 1.0f};
+            rule && ResourceContainerTansferService::TicksInLine(prepared) ? rule->TickTransfer(prepared)
+            : service ? service->CalculateTransfer(*resourceContainer, target, prepared)
+                      : IResourceContainerTransferService::Transfer{1.0f, 1.0f};
         const float rate = answer.rate;
         PourAt(source, ownViews, reward, answer.speed * deltaTime, target, after, views, earned, rate);
         if ((rate > 0.0f && after.Amount >= after.Capacity) || (rate < 0.0f && after.Amount <= 0.0f)) {
@@ -155,7 +145,19 @@ void TransferSubController::Tick(float deltaTime)
             _transferingContainersFinished.push_back(&target);
         }
     }
-    if (source.Amount <= 0.0f) {
+    EndFinished(anyFinished);
+}
+
+void TransferSubController::TickEnded(float deltaTime, size_t index)
+{
+    _transferingContainersFinished.clear();
+    _transferingContainersFinished.push_back(_transferingTo[index].target.get());
+    TickFrom(deltaTime, index + 1, true);
+}
+
+void TransferSubController::EndFinished(bool anyFinished)
+{
+    if (Model().Amount <= 0.0f) {
         _transferingContainersFinished.clear();
         for (const Running& running : _transferingTo) _transferingContainersFinished.push_back(running.target.get());
         anyFinished = true;

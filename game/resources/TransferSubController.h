@@ -1,18 +1,18 @@
 #pragma once
 
+#include "game/resources/ContainerAmounts.h"
+#include "game/resources/IResourceContainerController.h"
+#include "game/resources/IResourceContainerTransferService.h"
+#include "game/resources/ResourceContainerModel.h"
+#include "game/resources/ResourceContainerTansferService.h"
 #include "platform/di/Need.h"
 #include "platform/di/PlaceholderFactory.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace game::resources {
-
-class IResourceContainerController;
-class IResourceContainerTransferService;
-class ResourceContainerTansferService;
-class ResourceContainerModel;
-class ViewsSubController;
 
 // The timed transfers of a container into others. A transfer runs from StartTransferOvertime until its
 // target is full (positive rate) or empty (negative rate), the source is empty, it is stopped, or the
@@ -37,7 +37,8 @@ public:
     float TransferTo(float amount, IResourceContainerController& targetContainer);
 
     void Initialize() {}
-    void Tick(float deltaTime);
+    // In line: a container's tick takes it every frame it pours into anything.
+    inline void Tick(float deltaTime);
     // Stops every outgoing transfer, the most recently started first; incoming ones are their sources'.
     void Dispose();
     // Stops every source pouring into this container, the most recent first: what is about to be
@@ -64,22 +65,27 @@ protected:
     const double* _rewardPerTaken = nullptr;
 
     // The running transfers in the order they started, each with what a tick reads of it, taken when
-    // it starts, side by side so a tick walks one list: the target (the source keeps it alive while it
-    // pours), its model (a container keeps its model for its whole life), where it keeps its earned
-    // money, and what the rule prepared for the pair; with its PlainViewsSlot, where it keeps its views.
+    // it starts, side by side so a tick walks one list: first what every pour reads (the target's
+    // model, which a container keeps for its whole life; the game rule's record when the steady tick
+    // can pour it; where the target keeps the money this container's pours earn, when they earn any;
+    // the target's PlainViewsSlot), then the target (the source keeps it alive while it pours) and
+    // what the rule prepared for the pair. 64 bytes: an entry is found by a shift.
     struct Running {
-        std::shared_ptr<IResourceContainerController> target;
         ResourceContainerModel* model = nullptr;
+        // The record when the rule is the game's, knows the pair, and both containers are changed in
+        // place (each says where its views are) on models of their own; none: the general tick.
+        const void* steady = nullptr;
         double* earned = nullptr;
-        std::shared_ptr<const void> prepared;
         const std::shared_ptr<ViewsSubController>* views = nullptr;
+        std::shared_ptr<IResourceContainerController> target;
+        std::shared_ptr<const void> prepared;
     };
     std::vector<Running> _transferingTo;
     IResourceContainerController* resourceContainer = nullptr;
     // This container's model and PlainViewsSlot, kept as the targets' are, taken on first use.
     ResourceContainerModel* _model = nullptr;
     const std::shared_ptr<ViewsSubController>* _ownViews = nullptr;
-    ResourceContainerModel& Model();
+    inline ResourceContainerModel& Model();
     std::shared_ptr<IResourceContainerTransferService> _transferService;
     // The service when it is the game's rule, whose answers for the records it prepared a tick works
     // out in line; none: the tick asks the service.
@@ -88,6 +94,83 @@ protected:
     std::vector<IResourceContainerController*> _transferingFrom;
     // The transfers a tick ends, reused by every tick, so a steady tick allocates nothing.
     std::vector<IResourceContainerController*> _transferingContainersFinished;
+
+private:
+    // The tick for whatever the steady one does not take, from the transfer at `from` on: views to
+    // tell, a rule to ask, a workshop to work out again, a value that is not a number, transfers that
+    // end. `anyFinished`: the ended list already holds the transfers ended before `from`.
+    [[gnu::noinline]] void TickFrom(float deltaTime, size_t from, bool anyFinished);
+    // The steady tick's transfer at `index` ended: noted, and the tick goes on from the next one.
+    [[gnu::noinline, gnu::cold]] void TickEnded(float deltaTime, size_t index);
+    // Stops the ended transfers, all of them when the source is empty.
+    [[gnu::noinline, gnu::cold]] void EndFinished(bool anyFinished);
 };
+
+// Taken in line by every pour; the first use resolves what it keeps.
+inline ResourceContainerModel& TransferSubController::Model()
+{
+    if (!_model) [[unlikely]] {
+        _model = &resourceContainer->BaseModel();
+        _ownViews = resourceContainer->PlainViewsSlot();
+    }
+    return *_model;
+}
+
+// Every running transfer pours every frame. The steady tick takes a frame in which nothing is told
+// and nothing asked: each pour by the game rule's record, into a container with no view bound, out
+// of this one with none, at workshop levels read as the rule last worked them out. It calls nothing,
+// and all that values must survive lives in registers; the first transfer it cannot take hands the
+// rest of the frame to TickFrom, before anything of that transfer is changed.
+[[gnu::always_inline]] inline void TransferSubController::Tick(float deltaTime)
+{
+    const Running* const transfers = _transferingTo.data();
+    const Running* const end = transfers + _transferingTo.size();
+    // A steady record was made with this container's model and the game rule known.
+    if (transfers == end || !transfers->steady || _model->BoundViews != 0) [[unlikely]]
+        return TickFrom(deltaTime, 0, false);
+    ResourceContainerModel& source = *_model;
+    const ResourceContainerTansferService& rule = *_gameRule;
+    const float bonus = rule.SteadySpeedBonus();
+    const double* const reward = _rewardPerTaken;
+    for (const Running* running = transfers; running != end; ++running) {
+        ResourceContainerModel& target = *running->model;
+        float rate = 0.0f;
+        float speed = 0.0f;
+        if (!running->steady || target.BoundViews != 0 || !rule.SteadyTransfer(running->steady, bonus, rate, speed))
+            [[unlikely]]
+            return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+        // PourAt's cuts and changes (the two models are apart, so the target's change leaves the
+        // source's amount as it was); a value that is not a number is refused and logged by TickFrom,
+        // before anything of this transfer is changed.
+        float amount = std::min(speed * deltaTime, source.Amount);
+        bool ended = false;
+        if (rate > 0.0f) {
+            const float room = target.Capacity - target.Amount;
+            if (rate * amount > room) amount = room / rate;
+            const float change = rate * amount;
+            if (!std::isfinite(change) || !std::isfinite(amount)) [[unlikely]]
+                return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+            target.Add(change);
+            ended = target.Amount >= target.Capacity;
+        } else {
+            const float held = target.Amount;
+            float change = amount * -rate;
+            if (rate < 0.0f && change >= held) {
+                amount = held / -rate;
+                change = held;
+            }
+            if (!std::isfinite(change) || !std::isfinite(amount)) [[unlikely]]
+                return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+            target.Substract(change);
+            ended = rate < 0.0f && target.Amount <= 0.0f;
+        }
+        const float taken = source.Substract(amount);
+        if (running->earned) *running->earned += *reward * static_cast<double>(taken);
+        if (ended) [[unlikely]]
+            return TickEnded(deltaTime, static_cast<size_t>(running - transfers));
+    }
+    if (source.Amount <= 0.0f) [[unlikely]]
+        EndFinished(false);
+}
 
 } // namespace game::resources

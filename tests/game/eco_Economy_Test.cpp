@@ -7,6 +7,7 @@
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorModel.h"
 #include "game/resources/FireContainer.h"
+#include "game/resources/IResourceContainerView.h"
 #include "game/resources/WaterContainer.h"
 #include "game/squares/SquaresSystem.h"
 #include "game/stations/FireStationSystem.h"
@@ -547,6 +548,124 @@ TEST_F(Economy, ARunningTransferPoursAtTheWorkshopLevelOfEachTick)
     EXPECT_EQ(tank->Transfer()->TransferCount(), 1u);
     tank->Dispose();
     fire->Dispose();
+}
+
+// A view that only counts what it is told: bound, it makes every pour of its container a told one.
+struct CountingContainerView final : game::resources::IResourceContainerView {
+    int notices = 0;
+    using Container = game::resources::IResourceContainerController;
+    void OnCapacityChanged(Container&, float) override { ++notices; }
+    void OnResourceAdded(Container&, float) override { ++notices; }
+    void OnResourceSubstracted(Container&, float) override { ++notices; }
+    void OnDeltaPerSecondChanged(Container&, float) override { ++notices; }
+    void OnTransferOvertimeStarted(Container&, Container&) override { ++notices; }
+    void OnTransferOvertimeFinished(Container&, Container&) override { ++notices; }
+    void OnContainerBecomesFull(Container&) override { ++notices; }
+    void OnContainerNoLongerFull(Container&) override { ++notices; }
+    void OnContainerBecomesEmpty(Container&) override { ++notices; }
+    void OnContainerNoLongerEmpty(Container&) override { ++notices; }
+    glm::vec3 Position() const override { return {}; }
+    void SetPosition(const glm::vec3&) override {}
+    float Scale() const override { return 1.0f; }
+    void SetScale(float) override {}
+    bool HideOnEmpty() const override { return false; }
+    void SetHideOnEmpty(bool) override {}
+    void Show(Container&) override {}
+};
+
+// A tick pours the same, to the bit, whether it has views to tell or nobody: a truck's tank pouring into
+// three fires, one of which goes out in the middle of its list, through workshop levels bought and
+// written and the speed video; a station's deposit refilling a tank at a balance speed that is not a
+// number (refused and logged alike).
+TEST_F(Economy, ATickPoursTheSameWhetherItTellsViewsOrNobody)
+{
+    globals->values["WATER_TO_FIRE_RATIO"] = -1.5;
+    globals->values["FIRE_EXTINGUISH_SPEED"] = 2.0;
+    globals->values["WATER_TRANSFER_SPEED"] = std::numeric_limits<double>::quiet_NaN();
+    globals->values["VIDEO_FOR_SPEED_MULTIPLIER"] = 2.0;
+    auto& hose = generatorRecords->Add("UPGRADE_TRUCK_HOSE", "Upgrade", 1);
+    hose.districtNumber = -1;
+    hose.baseBonus = 0.5f;
+    hose.bonusPerLevel = 0.25f;
+    Build();
+    auto resources = container->Resolve<game::resources::IResourcesSystem>();
+    using game::resources::eContainerType;
+    using Target = std::shared_ptr<game::resources::IResourceContainerController>;
+    struct Source {
+        std::shared_ptr<game::resources::WaterContainer> water;
+        std::vector<Target> targets;
+    };
+    const auto source = [&](eContainerType kind, eContainerType into, std::initializer_list<float> sizes) {
+        Source t;
+        t.water = resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(kind);
+        t.water->Model().DistrictNumber = 1;
+        t.water->Initialize();
+        t.water->SetCapacity(100);
+        t.water->Add(100);
+        t.water->WaterTransfer()->SetRewardPerFire(0.3);
+        for (const float size : sizes) {
+            Target target = into == eContainerType::FireDanger
+                              ? Target(resources->Create<game::resources::FireContainer, game::resources::FireModel>(into))
+                              : Target(resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(into));
+            static_cast<game::resources::ResourceContainerBaseModel&>(target->BaseModel()).DistrictNumber = 1;
+            target->Initialize();
+            target->SetCapacity(size);
+            target->Add(size / 2);
+            EXPECT_TRUE(t.water->Transfer()->StartTransferOvertime(target));
+            t.targets.push_back(target);
+        }
+        return t;
+    };
+    const auto world = [&] {
+        return std::vector<Source>{source(eContainerType::TruckDeposit, eContainerType::FireDanger, {40.0f, 1.3f, 60.0f}),
+                                 source(eContainerType::StationDeposit, eContainerType::HelicopterDeposit, {200.0f})};
+    };
+    std::vector<Source> quiet = world();
+    std::vector<Source> told = world();
+    CountingContainerView view;
+    for (const Source& t : told) {
+        t.water->Views()->BindView(&view);
+        for (const auto& target : t.targets) target->Views()->BindView(&view);
+    }
+    auto generator = generators->Find("UPGRADE_TRUCK_HOSE");
+    for (int tick = 0; tick < 10; ++tick) {
+        SCOPED_TRACE(tick);
+        if (tick == 2) generator->LevelUpFree();
+        if (tick == 4) generator->GeneratorBaseModel()->level = 4;
+        timedBonus->speedX2 = tick >= 6;
+        size_t errors[2] = {0, 0};
+        for (int w = 0; w < 2; ++w) {
+            platform::engine::LogCapture capture;
+            for (const Source& t : w == 0 ? quiet : told) t.water->Tick(0.25f);
+            errors[w] = capture.Count(platform::engine::LogLevel::Error);
+        }
+        EXPECT_EQ(errors[0], errors[1]);
+        EXPECT_GT(errors[0], 0u);
+        for (size_t k = 0; k < quiet.size(); ++k) {
+            EXPECT_EQ(quiet[k].water->Amount(), told[k].water->Amount()) << k;
+            EXPECT_EQ(quiet[k].water->Transfer()->TransferCount(), told[k].water->Transfer()->TransferCount()) << k;
+            for (size_t f = 0; f < quiet[k].targets.size(); ++f) {
+                EXPECT_EQ(quiet[k].targets[f]->Amount(), told[k].targets[f]->Amount()) << k << " " << f;
+                const double* money[] = {quiet[k].targets[f]->BaseModel().EarnedMoney(), told[k].targets[f]->BaseModel().EarnedMoney()};
+                if (money[0] && money[1]) {
+                    EXPECT_EQ(*money[0], *money[1]) << k << " " << f;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(quiet[0].targets[1]->Amount(), 0.0f);
+    EXPECT_EQ(quiet[0].water->Transfer()->TransferCount(), 2u);
+    EXPECT_EQ(quiet[1].water->Amount(), 100.0f);
+    EXPECT_GT(view.notices, 0);
+    for (const Source& t : told) {
+        t.water->Views()->UnbindView(&view);
+        for (const auto& target : t.targets) target->Views()->UnbindView(&view);
+    }
+    for (const auto* w : {&quiet, &told})
+        for (const Source& t : *w) {
+            t.water->Dispose();
+            for (const auto& target : t.targets) target->Dispose();
+        }
 }
 
 // ---- stations ----

@@ -336,6 +336,11 @@ public:
     {
         return active && type == meta::eTimedBonus::InfiniteDeposit ? &infinite : nullptr;
     }
+    // As the game's service keeps it: the transfers read the speed video here.
+    const bool* ActiveFlag(meta::eTimedBonus type) const override
+    {
+        return type == meta::eTimedBonus::SpeedX2 ? &speedX2 : nullptr;
+    }
 };
 
 // Markers that record what they were asked; the pools hand out new ones and count returns.
