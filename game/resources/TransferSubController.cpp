@@ -86,22 +86,13 @@ float TransferSubController::PourAt(ResourceContainerModel& source, const std::s
                                     double* earned, float rate)
 {
     amount = std::min(amount, source.Amount);
+    const float change = detail::CutPour(rate, amount, target);
     if (rate > 0.0f) {
-        const float room = target.Capacity - target.Amount;
-        if (rate * amount > room) amount = room / rate;
-        if (targetViews) detail::AddAndTell(target, *targetViews, rate * amount);
-        else targetContainer.Add(rate * amount);
+        if (targetViews) detail::AddAndTell(target, *targetViews, change);
+        else targetContainer.Add(change);
     } else {
-        const float held = target.Amount;
-        float removed = amount * -rate;
-        if (rate < 0.0f && removed >= held) {
-            // Cut to what the target holds: it loses all of it, so a fire poured out lands on exactly 0
-            // whatever the rounding of held / -rate * -rate.
-            amount = held / -rate;
-            removed = held;
-        }
-        if (targetViews) detail::SubstractAndTell(target, *targetViews, removed);
-        else targetContainer.Substract(removed);
+        if (targetViews) detail::SubstractAndTell(target, *targetViews, change);
+        else targetContainer.Substract(change);
     }
     const float taken = ownViews ? detail::SubstractAndTell(source, *ownViews, amount) : resourceContainer->Substract(amount);
     if (reward && earned) *earned += *reward * static_cast<double>(taken);

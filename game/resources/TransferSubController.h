@@ -106,6 +106,28 @@ private:
     [[gnu::noinline, gnu::cold]] void EndFinished(bool anyFinished);
 };
 
+namespace detail {
+// A pour's cut: `amount` leaves the source at `rate`, cut to the target's room (a positive rate) or
+// to what the target holds (a negative one). Returns what the target gains or loses.
+inline float CutPour(float rate, float& amount, const ResourceContainerModel& target)
+{
+    if (rate > 0.0f) {
+        const float room = target.Capacity - target.Amount;
+        if (rate * amount > room) amount = room / rate;
+        return rate * amount;
+    }
+    const float held = target.Amount;
+    float removed = amount * -rate;
+    if (rate < 0.0f && removed >= held) {
+        // Cut to what the target holds: it loses all of it, so a fire poured out lands on exactly 0
+        // whatever the rounding of held / -rate * -rate.
+        amount = held / -rate;
+        removed = held;
+    }
+    return removed;
+}
+} // namespace detail
+
 // Taken in line by every pour; the first use resolves what it keeps.
 inline ResourceContainerModel& TransferSubController::Model()
 {
@@ -143,24 +165,14 @@ inline ResourceContainerModel& TransferSubController::Model()
         // source's amount as it was); a value that is not a number is refused and logged by TickFrom,
         // before anything of this transfer is changed.
         float amount = std::min(speed * deltaTime, source.Amount);
-        bool ended = false;
+        const float change = detail::CutPour(rate, amount, target);
+        if (!std::isfinite(change) || !std::isfinite(amount)) [[unlikely]]
+            return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+        bool ended;
         if (rate > 0.0f) {
-            const float room = target.Capacity - target.Amount;
-            if (rate * amount > room) amount = room / rate;
-            const float change = rate * amount;
-            if (!std::isfinite(change) || !std::isfinite(amount)) [[unlikely]]
-                return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
             target.Add(change);
             ended = target.Amount >= target.Capacity;
         } else {
-            const float held = target.Amount;
-            float change = amount * -rate;
-            if (rate < 0.0f && change >= held) {
-                amount = held / -rate;
-                change = held;
-            }
-            if (!std::isfinite(change) || !std::isfinite(amount)) [[unlikely]]
-                return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
             target.Substract(change);
             ended = rate < 0.0f && target.Amount <= 0.0f;
         }

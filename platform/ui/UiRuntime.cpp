@@ -750,6 +750,20 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
     if (changed && (!keepBoxes || reboxed)) laid.boxesStale = true;
 }
 
+namespace {
+
+// Moves an entry of a run that moves by `delta`: its end, and the links that lead into moved entries
+// (those at `first` or after).
+void ShiftEntryLinks(Canvas::Entry& e, int first, int delta)
+{
+    if (e.parent >= first) e.parent += delta;
+    if (e.groupUp >= first) e.groupUp += delta;
+    if (e.maskUp >= first) e.maskUp += delta;
+    e.end += delta;
+}
+
+} // namespace
+
 bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const std::vector<int>& touched)
 {
     std::vector<Canvas::Entry>& entries = laid.entries;
@@ -777,10 +791,7 @@ bool UiRuntime::RevisitScope(Canvas& root, Canvas::Laid& laid, int scope, const 
         if (delta == 0) return;
         for (int i = at, last = at + (to - from); i < last; ++i) {
             Canvas::Entry& e = entries[static_cast<size_t>(i)];
-            if (e.parent >= from) e.parent += delta;
-            if (e.groupUp >= from) e.groupUp += delta;
-            if (e.maskUp >= from) e.maskUp += delta;
-            e.end += delta;
+            ShiftEntryLinks(e, from, delta);
             if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
         }
     };
@@ -970,10 +981,7 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
     const auto shift = [&](int from, int to, int delta) {
         for (int i = from; i < to; ++i) {
             Canvas::Entry& e = entries[static_cast<size_t>(i)];
-            if (e.parent >= begin) e.parent += delta;
-            if (e.groupUp >= begin) e.groupUp += delta;
-            if (e.maskUp >= begin) e.maskUp += delta;
-            e.end += delta;
+            ShiftEntryLinks(e, begin, delta);
             if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
         }
     };

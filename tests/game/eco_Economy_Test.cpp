@@ -502,16 +502,22 @@ TEST_F(Economy, WorkshopSumsTakeUpgradesNamingTheVehicleAndKindInThisDistrictOrE
     EXPECT_TRUE(workshop->GetGenerators(eVehicleType::Plane, WorkshopUpgradeType::Hose).empty());
 }
 
+// The trucks' hose upgrade of every district: 0.5 at level 0, 0.25 more per level.
+void AddSharedTruckHose(gen_test::FakeStaticModels& records)
+{
+    auto& hose = records.Add("UPGRADE_TRUCK_HOSE", "Upgrade", 1);
+    hose.districtNumber = -1;
+    hose.baseBonus = 0.5f;
+    hose.bonusPerLevel = 0.25f;
+}
+
 // A running transfer reads the workshop at every tick: a level bought, or written into the model (a load,
 // a reset, down as well as up), changes the very next pour.
 TEST_F(Economy, ARunningTransferPoursAtTheWorkshopLevelOfEachTick)
 {
     globals->values["WATER_TO_FIRE_RATIO"] = -1.0;
     globals->values["FIRE_EXTINGUISH_SPEED"] = 2.0;
-    auto& hose = generatorRecords->Add("UPGRADE_TRUCK_HOSE", "Upgrade", 1);
-    hose.districtNumber = -1;
-    hose.baseBonus = 0.5f;
-    hose.bonusPerLevel = 0.25f;
+    AddSharedTruckHose(*generatorRecords);
     Build();
     auto resources = container->Resolve<game::resources::IResourcesSystem>();
     using game::resources::eContainerType;
@@ -583,10 +589,7 @@ TEST_F(Economy, ATickPoursTheSameWhetherItTellsViewsOrNobody)
     globals->values["FIRE_EXTINGUISH_SPEED"] = 2.0;
     globals->values["WATER_TRANSFER_SPEED"] = std::numeric_limits<double>::quiet_NaN();
     globals->values["VIDEO_FOR_SPEED_MULTIPLIER"] = 2.0;
-    auto& hose = generatorRecords->Add("UPGRADE_TRUCK_HOSE", "Upgrade", 1);
-    hose.districtNumber = -1;
-    hose.baseBonus = 0.5f;
-    hose.bonusPerLevel = 0.25f;
+    AddSharedTruckHose(*generatorRecords);
     Build();
     auto resources = container->Resolve<game::resources::IResourcesSystem>();
     using game::resources::eContainerType;
