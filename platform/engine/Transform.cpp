@@ -291,11 +291,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     Changed(kPoseAll);
 
     if (worldPositionStays) {
-        SetPosition(wp);
-        SetRotation(wr);
-        const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        // SetPosition, SetRotation and SetLocalScale's own expressions, written at once: the change
+        // above already marked everything they would mark, so of theirs only the watcher's call is left.
+        Sync();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        SetLocalScale(glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)));
+        if (parent_) {
+            localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(wp, 1.0f));
+            localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * wr);
+            const glm::vec3 ps = parent_->lossyScale();
+            localScale_ = glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
+        } else {
+            localPosition_ = wp;
+            localRotation_ = glm::normalize(wr);
+            localScale_ = ws;
+        }
+        NotifyWatcher();
     }
     if (world) {
         world->Placed(go);
