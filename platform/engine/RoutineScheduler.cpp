@@ -450,6 +450,8 @@ void RoutineScheduler::StopChain(uint32_t index)
 
 void RoutineScheduler::StopAll(const Component* host)
 {
+    // Every pooled object put away asks this of each of its components; mostly none runs anything.
+    if (hosts_.empty()) return;
     auto it = hosts_.find(host);
     if (it == hosts_.end()) {
         return;

@@ -291,11 +291,30 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     Changed(kPoseAll);
 
     if (worldPositionStays) {
-        SetPosition(wp);
-        SetRotation(wr);
-        const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        // SetPosition, SetRotation and SetLocalScale's own expressions, written at once: the change
+        // above already marked everything they would mark, so of theirs only the watcher's call is left.
+        Sync();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        SetLocalScale(glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)));
+        if (parent_) {
+            // worldToLocalMatrix()'s matrix, used where it is kept instead of copied out.
+            const Transform& p = *parent_;
+            p.Sync();
+            const glm::mat4& m = p.WorldMatrix();
+            if (p.dirty_ & kInverseStale) {
+                if (!p.worldToLocal_) p.worldToLocal_ = std::make_unique<glm::mat4>();
+                *p.worldToLocal_ = glm::inverse(m);
+                p.dirty_ &= static_cast<uint8_t>(~kInverseStale);
+            }
+            localPosition_ = glm::vec3(*p.worldToLocal_ * glm::vec4(wp, 1.0f));
+            localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * wr);
+            const glm::vec3 ps = parent_->lossyScale();
+            localScale_ = glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
+        } else {
+            localPosition_ = wp;
+            localRotation_ = glm::normalize(wr);
+            localScale_ = ws;
+        }
+        NotifyWatcher();
     }
     if (world) {
         world->Placed(go);

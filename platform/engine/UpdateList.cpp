@@ -40,7 +40,7 @@ void UpdateList::Insert(Component* c)
     const Key key = KeyOf(c);
     if (chunks_.empty()) {
         chunks_.push_back(NewChunk());
-        chunks_[0]->keys[0] = key;
+        chunks_[0]->keys[0] = key.key;
         chunks_[0]->items[0] = c;
         chunks_[0]->count = 1;
         last_.push_back(key);
@@ -53,23 +53,24 @@ void UpdateList::Insert(Component* c)
         Chunk& first = *chunks_[ci];
         const uint32_t keep = kChunk / 2;
         second->count = first.count - keep;
-        std::memcpy(second->keys, first.keys + keep, second->count * sizeof(Key));
+        std::memcpy(second->keys, first.keys + keep, second->count * sizeof(uint64_t));
         std::memcpy(second->items, first.items + keep, second->count * sizeof(Component*));
         first.count = keep;
         chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, std::move(second));
         last_.insert(last_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, last_[ci]);
         NoteLast(ci);
-        if (Less(first.keys[keep - 1], key)) ++ci;
+        if (Less(KeyAt(first, keep - 1), key)) ++ci;
     }
     Chunk& k = *chunks_[ci];
-    const uint32_t at = static_cast<uint32_t>(std::upper_bound(k.keys, k.keys + k.count, key, Less) - k.keys);
+    uint32_t at = static_cast<uint32_t>(std::upper_bound(k.keys, k.keys + k.count, key.key) - k.keys);
+    while (at > 0 && k.keys[at - 1] == key.key && k.items[at - 1]->listOrdinal_ > key.ordinal) --at;
     const size_t tail = k.count - at;
-    std::memmove(k.keys + at + 1, k.keys + at, tail * sizeof(Key));
+    std::memmove(k.keys + at + 1, k.keys + at, tail * sizeof(uint64_t));
     std::memmove(k.items + at + 1, k.items + at, tail * sizeof(Component*));
-    k.keys[at] = key;
+    k.keys[at] = key.key;
     k.items[at] = c;
     ++k.count;
-    if (tail == 0) NoteLast(ci);
+    if (tail == 0) last_[ci] = key;
 }
 
 bool UpdateList::Remove(Component* c)
@@ -83,7 +84,7 @@ bool UpdateList::Remove(Component* c)
     for (uint32_t at = 0; at < k.count; ++at) {
         if (k.items[at] != c) continue;
         const size_t tail = k.count - at - 1;
-        std::memmove(k.keys + at, k.keys + at + 1, tail * sizeof(Key));
+        std::memmove(k.keys + at, k.keys + at + 1, tail * sizeof(uint64_t));
         std::memmove(k.items + at, k.items + at + 1, tail * sizeof(Component*));
         if (--k.count == 0) {
             if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
@@ -111,7 +112,7 @@ void UpdateList::RefreshKeys()
         for (uint32_t i = 0; i < chunk->count; ++i) {
             Component* c = chunk->items[i];
             c->listKey_ = c->gameObject_->orderKey_;
-            chunk->keys[i].key = c->listKey_;
+            chunk->keys[i] = c->listKey_;
         }
     for (size_t i = 0; i < chunks_.size(); ++i) NoteLast(i);
 }

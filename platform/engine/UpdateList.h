@@ -15,7 +15,7 @@ namespace platform::engine {
 // costs. Not changed while it is walked: the world queues edits and applies them between walks.
 class UpdateList {
 public:
-    static constexpr uint32_t kChunk = 64;
+    static constexpr uint32_t kChunk = 32;
 
     void Insert(Component* c);
     // Finds the component by the key it was inserted under; false when it is not here.
@@ -47,18 +47,23 @@ private:
         uint64_t key;
         uint32_t ordinal;
     };
+    // The chunk keeps its entries' object keys alone: an insertion or removal moves half a chunk of
+    // them, and that many fewer lines to move pays for reading a component's ordinal on a tie
+    // (between components of one object, which are few).
     struct Chunk {
         uint32_t count = 0;
-        Key keys[kChunk];
+        uint64_t keys[kChunk];
         Component* items[kChunk];
     };
     static bool Less(const Key& a, const Key& b) { return a.key != b.key ? a.key < b.key : a.ordinal < b.ordinal; }
     static Key KeyOf(const Component* c) { return Key{c->listKey_, c->listOrdinal_}; }
+    // A listed component's key and ordinal are the ones it was inserted under until it is removed.
+    static Key KeyAt(const Chunk& chunk, uint32_t i) { return Key{chunk.keys[i], chunk.items[i]->listOrdinal_}; }
     // First chunk whose last entry is not before `k` (the chunk it belongs in), or the last chunk.
     size_t ChunkFor(const Key& k) const;
 
     std::unique_ptr<Chunk> NewChunk();
-    void NoteLast(size_t ci) { last_[ci] = chunks_[ci]->keys[chunks_[ci]->count - 1]; }
+    void NoteLast(size_t ci) { last_[ci] = KeyAt(*chunks_[ci], chunks_[ci]->count - 1); }
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
     // Each chunk's last key, so finding a chunk reads one small array.

@@ -285,7 +285,14 @@ void World::Activate(GameObject* g)
 {
     Handle<GameObject> h = g->handle();
     for (size_t i = 0; i < g->components_.size(); ++i) {
-        WakeComponent(g->components_[i].get());
+        Component* c = g->components_[i].get();
+        // Awoken and started, without OnEnable (a pooled object's own, taken again): it only takes
+        // its mark, and with no callback run nothing can have been destroyed or switched meanwhile.
+        if (c->awoken_ && c->started_ && !c->destroying_ && !(c->mask_ & kCbOnEnable)) {
+            if (c->enabled_) c->enableDelivered_ = true;
+            continue;
+        }
+        WakeComponent(c);
         if (!h.get() || !g->activeInHierarchy_) return;
     }
 }
@@ -532,11 +539,14 @@ void World::QueueComponent(Component* c)
 void World::QueueTree(GameObject* root)
 {
     constexpr uint32_t kLists = kCbUpdate | kCbLateUpdate | kCbFixedUpdate;
-    root->VisitTree(true, [&](const GameObject& g) {
+    auto queue = [&](const GameObject& g) {
         for (auto& c : g.components_)
             if ((c->mask_ & kLists) || c->listed_) QueueComponent(c.get());
         return true;
-    });
+    };
+    // Most objects placed are leaves (pooled objects, re-parented walkers): no walk.
+    if (root->transform_->children_.empty()) queue(*root);
+    else root->VisitTree(true, queue);
 }
 
 void World::Unlist(Component* c)

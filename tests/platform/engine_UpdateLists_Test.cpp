@@ -273,6 +273,43 @@ TEST(UpdateListWalk, ManyMovesAcrossChunksKeepTheOrder)
     }
 }
 
+// Components of one object share its order key and follow their places on it: an object with more
+// of them than a chunk holds spans chunk boundaries, and entries moved in beside it still land in
+// order, each frame checked against a full walk.
+TEST(UpdateListWalk, AnObjectWithMoreComponentsThanAChunkKeepsTheirOrder)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    std::vector<GameObject*> groups;
+    std::vector<GameObject*> crowds;
+    std::vector<GameObject*> singles;
+    for (int g = 0; g < 3; ++g) {
+        groups.push_back(GameObject::Create("Group"));
+        GameObject* crowd = GameObject::Create("Crowd", groups.back()->transform());
+        for (int i = 0; i < 75; ++i) crowd->AddComponent<Runs>();
+        crowds.push_back(crowd);
+        for (int i = 0; i < 20; ++i) {
+            singles.push_back(GameObject::Create("Single", groups.back()->transform()));
+            singles.back()->AddComponent<Runs>();
+        }
+    }
+    app.Step(1.0f / 60.0f);
+    for (int frame = 0; frame < 12; ++frame) {
+        GameObject* crowd = crowds[static_cast<size_t>(frame) % crowds.size()];
+        // Added before the move, the new last component is queued before the others.
+        crowd->AddComponent<Runs>();
+        crowd->transform()->SetParent(groups[static_cast<size_t>(frame + 1) % groups.size()]->transform());
+        if (frame % 2 == 0) crowd->transform()->SetAsFirstSibling();
+        for (size_t k = 0; k < 6; ++k) {
+            GameObject* single = singles[(static_cast<size_t>(frame) * 7 + k * 11) % singles.size()];
+            single->transform()->SetParent(groups[(static_cast<size_t>(frame) + k) % groups.size()]->transform());
+        }
+        app.Step(1.0f / 60.0f);
+        ASSERT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate)) << "frame " << frame;
+    }
+}
+
 // A pool's traffic: objects returned to the end of the pool's root and taken to the end of a group,
 // ten each way per frame. Appends at one place use small steps of the room after it, so they never
 // run out of keys and renumber the world; the order still equals a full walk.
