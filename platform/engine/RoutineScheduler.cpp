@@ -277,7 +277,7 @@ void RoutineScheduler::NoteFrameOutsidePhase()
     }
 }
 
-void RoutineScheduler::WaitNextFrame(uint32_t chain, std::coroutine_handle<> h)
+[[gnu::hot]] void RoutineScheduler::WaitNextFrame(uint32_t chain, std::coroutine_handle<> h)
 {
     const uint32_t token = Register(chain, h, WaitKind::NextFrame);
     if (token == 0) {
@@ -600,7 +600,7 @@ void RoutineScheduler::CompactTimed()
     staleTimed_ = 0;
 }
 
-void RoutineScheduler::RunRoutinePhase()
+[[gnu::hot]] void RoutineScheduler::RunRoutinePhase()
 {
     const int64_t frame = clock_->FrameCount();
     phaseFrame_ = frame;
@@ -692,7 +692,7 @@ std::size_t RoutineScheduler::WalkNextFrame(std::size_t n)
     return kept;
 }
 
-void RoutineScheduler::ResumeDueInOrder(std::size_t n)
+[[gnu::hot]] void RoutineScheduler::ResumeDueInOrder(std::size_t n)
 {
     // Merge the due waits of every kind by the order they began. Stale entries (stopped or
     // already resumed chains) are skipped as they come up.
@@ -770,7 +770,7 @@ void RoutineScheduler::ResumeDueInOrder(std::size_t n)
     }
 }
 
-void RoutineScheduler::JoinNextFrameList(std::size_t n, std::size_t kept)
+[[gnu::hot]] void RoutineScheduler::JoinNextFrameList(std::size_t n, std::size_t kept)
 {
     if (nextFrame_.size() == n) {
         nextFrame_.resize(kept);  // the steady case: the re-waits are the whole list, in place
