@@ -35,6 +35,14 @@ Animator* ResettableAnimator(const GameObject& visual)
     return animator->runtimeAnimatorController() ? animator : nullptr;
 }
 
+// "<prefix>_<suffix>", with one underscore when the prefix ends with its own.
+void WritePrefabName(std::string& out, const std::string& prefix, const std::string& suffix)
+{
+    out.assign(prefix);
+    if (prefix.empty() || prefix.back() != '_') out += '_';
+    out += suffix;
+}
+
 } // namespace
 
 PrefabCollectionLoader::PrefabCollectionLoader(std::string folderPath, std::string prefix,
@@ -78,8 +86,9 @@ void PrefabCollectionLoader::Adopt()
 
 std::string PrefabCollectionLoader::GeneratePrefabName(const std::string& suffix) const
 {
-    if (!prefix_.empty() && prefix_.back() == '_') return prefix_ + suffix;
-    return prefix_ + "_" + suffix;
+    std::string name;
+    WritePrefabName(name, prefix_, suffix);
+    return name;
 }
 
 std::string PrefabCollectionLoader::GenerateFullPrefabPath(const std::string& suffix) const
@@ -91,9 +100,7 @@ std::string PrefabCollectionLoader::GenerateFullPrefabPath(const std::string& su
 
 const std::string& PrefabCollectionLoader::NameOf(const std::string& suffix)
 {
-    name_.assign(prefix_);
-    if (prefix_.empty() || prefix_.back() != '_') name_ += '_';
-    name_ += suffix;
+    WritePrefabName(name_, prefix_, suffix);
     return name_;
 }
 

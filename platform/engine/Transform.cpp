@@ -296,16 +296,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         Sync();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         if (parent_) {
-            // worldToLocalMatrix()'s matrix, used where it is kept instead of copied out.
-            const Transform& p = *parent_;
-            p.Sync();
-            const glm::mat4& m = p.WorldMatrix();
-            if (p.dirty_ & kInverseStale) {
-                if (!p.worldToLocal_) p.worldToLocal_ = std::make_unique<glm::mat4>();
-                *p.worldToLocal_ = glm::inverse(m);
-                p.dirty_ &= static_cast<uint8_t>(~kInverseStale);
-            }
-            localPosition_ = glm::vec3(*p.worldToLocal_ * glm::vec4(wp, 1.0f));
+            localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(wp, 1.0f));
             localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * wr);
             const glm::vec3 ps = parent_->lossyScale();
             localScale_ = glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
