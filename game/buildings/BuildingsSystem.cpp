@@ -66,6 +66,9 @@ void BuildingsSystem::Register(const std::string& id, std::shared_ptr<IBuildingC
 {
     _buildingsInScene.insert_or_assign(id, std::move(building));
     OnBuildingsChanged();
+    // Money lands on a building when its fire is put out, and its marker stays up until collected: one
+    // marker per building, made while the district loads instead of on the frame of each first reward.
+    if (_moneyPool) _moneyPool->Reserve(static_cast<int>(_buildingsInScene.size()));
 }
 
 void BuildingsSystem::Remove(const std::string& id)

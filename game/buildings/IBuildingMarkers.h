@@ -34,6 +34,8 @@ public:
     virtual void Dispose() = 0;
     virtual VIEW* Spawn() = 0;
     virtual void Despawn(VIEW* view) = 0;
+    // Room for `count` markers out at once, made now rather than on the frame each is first needed.
+    virtual void Reserve(int count) { (void)count; }
 };
 class IBuildingMoneyPool : public IBuildingMarkerPool<IBuildingMoneyView> {};
 class IBuildingPartsPool : public IBuildingMarkerPool<IBuildingPartsView> {};

@@ -68,6 +68,7 @@ void FiresSystem::Inject(platform::di::Container& container)
     _resourcesSystem = container.Resolve<resources::IResourcesSystem>();
     _dangerDataProvider = container.Resolve<IDangerDataProvider>();
     _globalListener = container.TryResolve<IDangersEventsListenerProxy>();
+    _spareFires.reserve(kSpareFires);
 }
 
 void FiresSystem::Reset()
@@ -75,14 +76,18 @@ void FiresSystem::Reset()
     _activeFires.clear();
     _firesToRemove.clear();
     _fireListeners.clear();
+    _spareFires.clear();
     _generatedIds = 0;
 }
 
 FirePtr FiresSystem::CreateFire(int32_t districtNumber, int32_t buildingsCount, float fireMultiplier,
                                 dangers::IFireEventsListener* listener)
 {
-    FirePtr fire = _resourcesSystem->Create<resources::FireContainer, resources::FireModel>(
-        resources::eContainerType::FireDanger);
+    FirePtr fire = TakeSpareFire();
+    const bool reused = fire != nullptr;
+    if (!reused)
+        fire = _resourcesSystem->Create<resources::FireContainer, resources::FireModel>(
+            resources::eContainerType::FireDanger);
     if (!fire) {
         kernel::Debug::LogError(fmt::format("#Dangers# No fire container could be made for district {}.", districtNumber));
         return nullptr;
@@ -90,7 +95,8 @@ FirePtr FiresSystem::CreateFire(int32_t districtNumber, int32_t buildingsCount, 
     const int32_t id = ++_generatedIds;
     fire->Model().fireId = id;
     fire->Model().DistrictNumber = districtNumber;
-    fire->Initialize();
+    // A reused container keeps the sub-controllers its first set-up made.
+    if (!reused) fire->Initialize();
     fire->SetEventsListener(this);
     if (listener) {
         auto known = std::find_if(_fireListeners.begin(), _fireListeners.end(),
@@ -105,6 +111,20 @@ FirePtr FiresSystem::CreateFire(int32_t districtNumber, int32_t buildingsCount, 
                                              [](const ActiveFire& a, int32_t wanted) { return a.id < wanted; }),
                             ActiveFire{id, fire});
     return fire;
+}
+
+FirePtr FiresSystem::TakeSpareFire()
+{
+    for (size_t i = 0; i < _spareFires.size(); ++i) {
+        if (_spareFires[i].use_count() != 1) continue;
+        FirePtr fire = std::move(_spareFires[i]);
+        _spareFires.erase(_spareFires.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!fire->ClearForReuse()) return nullptr;
+        // Its listener, should one be left, is not the next fire's.
+        std::erase_if(_fireListeners, [&](const FireListener& l) { return l.fire == fire.get(); });
+        return fire;
+    }
+    return nullptr;
 }
 
 std::vector<FiresSystem::ActiveFire>::iterator FiresSystem::FindActive(int32_t id)
@@ -173,7 +193,13 @@ void FiresSystem::ExtinguishPass()
 void FiresSystem::RemovalPass()
 {
     for (int32_t id : _firesToRemove)
-        if (auto it = FindActive(id); it != _activeFires.end()) _activeFires.erase(it);
+        if (auto it = FindActive(id); it != _activeFires.end()) {
+            FirePtr fire = std::move(it->fire);
+            _activeFires.erase(it);
+            // The longest kept goes first: one still held elsewhere may never come free.
+            if (_spareFires.size() == kSpareFires) _spareFires.erase(_spareFires.begin());
+            _spareFires.push_back(std::move(fire));
+        }
     _firesToRemove.clear();
 }
 

@@ -97,6 +97,11 @@ private:
     std::vector<int32_t> _firesToRemove;
     std::vector<FireListener> _fireListeners;
     std::vector<FirePtr> _pass;
+    // Removed fires, made again by the next ones once nobody else holds them: a fire's container and
+    // its sub-controllers come from the heap otherwise, dozens of times a day.
+    static constexpr size_t kSpareFires = 8;
+    std::vector<FirePtr> _spareFires;
+    FirePtr TakeSpareFire();
     int32_t _generatedIds = 0;
 };
 

@@ -73,6 +73,25 @@ IResourceContainerView* FireContainer::ShowInScene(const glm::vec3& position, fl
     return _worldView;
 }
 
+bool FireContainer::ClearForReuse()
+{
+    if (!model || model.use_count() != 1 || !_transfer || !_views || !_persistentData || _worldView) return false;
+    if (_transfer->TransferCount() != 0 || _views->HasViews()) return false;
+    _transfer->StopIncomingTransfers();
+    // Every field a new model starts with; the type and kind stay, as the pool takes fires only.
+    FireModel& m = *model;
+    m.Capacity = 0.0f;
+    m.Amount = 0.0f;
+    m.DeltaPerSecond = 0.0f;
+    m.BoundViews = 0;
+    m.DistrictNumber = 0;
+    m.fireId = 0;
+    m.accumulatedMoney = 0.0;
+    _listener = nullptr;
+    _associatedBuilding.reset();
+    return true;
+}
+
 void FireContainer::RemoveFromScene() { _worldView = detail::RemoveFromScene(*this, _viewsPool.get(), _worldView); }
 
 } // namespace game::resources

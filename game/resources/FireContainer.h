@@ -56,6 +56,11 @@ public:
     // Puts the building's fire down (it stays remembered) and tells the listener.
     void ExtinguishFire();
 
+    // A disposed fire taken back to what a new one is once initialised (no amount, no building, no
+    // listener, no view, nothing poured in or out), its sub-controllers and their room kept: a day
+    // burns dozens of fires. False, with nothing changed, for one still bound to anything or shared.
+    bool ClearForReuse();
+
 private:
     dangers::IFireEventsListener* _listener = nullptr;
     std::shared_ptr<buildings::IBuildingController> _associatedBuilding;

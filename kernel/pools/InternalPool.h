@@ -93,6 +93,14 @@ public:
         pooledObjects_.clear();
     }
 
+    // Grows to `size` copies up front (it never shrinks).
+    void Reserve(int size)
+    {
+        if (size > Size()) pooledObjects_.reserve(static_cast<size_t>(size));
+        while (Size() < size)
+            if (!Expand()) break;
+    }
+
     int Size() const { return static_cast<int>(pooledObjects_.size()); }
     const std::vector<PooledObject>& Entries() const { return pooledObjects_; }
     platform::engine::Transform* Container() const { return container_.get(); }

@@ -122,7 +122,9 @@ void Animator::ResetRuntime()
 {
     StopWaiting();
     _values.clear();
-    _behaviours.clear();
+    // Each state's list keeps its room: a visual shown again (the same controller set anew) makes only
+    // its behaviours afresh.
+    for (auto& list : _behaviours) list.clear();
     _current = -1;
     _stateTime = 0.0f;
     _freshEntry = false;

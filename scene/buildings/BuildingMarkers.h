@@ -77,6 +77,10 @@ public:
     {
         if (_pool) _pool->Despawn(view);
     }
+    void Reserve(int count)
+    {
+        if (_pool) _pool->Reserve(count);
+    }
     void Destroy();
     int Size() const { return _pool ? _pool->Size() : 0; }
 
@@ -95,6 +99,7 @@ public:
     void Dispose() override { _pool.Destroy(); }
     PORT* Spawn() override { return _pool.Spawn(); }
     void Despawn(PORT* view) override { _pool.Despawn(dynamic_cast<VIEW*>(view)); }
+    void Reserve(int count) override { _pool.Reserve(count); }
 
 private:
     std::shared_ptr<VIEW> _template;

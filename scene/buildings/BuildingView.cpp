@@ -3,6 +3,7 @@
 #include "kernel/assertions/Debug.h"
 #include "kernel/fsm/IFsm.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Resources.h"
@@ -31,6 +32,8 @@ void AddActivePoints(const GameObject& root, std::vector<IPointView*>& out)
 }
 
 bool IsLive(GameObject* object) { return object && !object->IsDestroyed(); }
+
+const std::string kFireStateSuffix = "fire";
 
 } // namespace
 
@@ -83,6 +86,7 @@ void BuildingView::Initialize()
     // A building goes back and forth between a few states all game long: the visual of each is made once.
     for (auto* loader : {prefabLoader.get(), emptyLoader.get()})
         if (loader) loader->KeepVisuals(KeepsStateVisuals());
+    _fireVisualPrepared = false;
     _points.clear();
     RefreshPoints();
     InitializeInternal();
@@ -181,8 +185,8 @@ void BuildingView::OnAnimatorStateExited(platform::engine::Animator&, int)
 
 void BuildingView::LoadState(eBuildingState state)
 {
-    static const std::string kFire = "fire", kNormal = "normal", kEmpty = "empty";
-    const std::string& suffix = state == eBuildingState::ON_FIRE    ? kFire
+    static const std::string kNormal = "normal", kEmpty = "empty";
+    const std::string& suffix = state == eBuildingState::ON_FIRE    ? kFireStateSuffix
                                 : state == eBuildingState::UNLOCKED ? kNormal
                                                                     : kEmpty;
     const bool useEmpty = state == eBuildingState::LOCKED && overrideEmptyPrefab;
@@ -192,11 +196,26 @@ void BuildingView::LoadState(eBuildingState state)
     GameObject* visual = nullptr;
     // A view placed without visuals has nothing to swap: it changes state without one.
     if (loader) {
+        if (state == eBuildingState::UNLOCKED && !useEmpty) PrepareFireVisual(*loader, name);
         visual = loader->Load(name);
         if (!visual) kernel::Debug::LogError("Failed to load state " + name + " for building " + Id());
     }
     // Whatever failed, the list names only markers that still exist.
     OnVisualChange(visual);
+}
+
+void BuildingView::PrepareFireVisual(kernel::PrefabCollectionLoader& loader, const std::string& standing)
+{
+    if (_fireVisualPrepared || !loader.KeepsVisuals()) return;
+    _fireVisualPrepared = true;
+    // A standing visual already shown (placed in the scene, or loaded before) stays as it is.
+    if (GameObject* shown = loader.InstanceInScene(); shown && shown->name() == loader.GeneratePrefabName(standing))
+        return;
+    auto* app = platform::engine::Application::TryCurrent();
+    if (!app || !app->GetResources().Exists(loader.GenerateFullPrefabPath(kFireStateSuffix))) return;
+    // Made now and put away hidden by the standing visual's load right after, as the loader keeps a
+    // replaced visual: the frame a fire starts shows it again as a new copy instead of making one.
+    loader.Load(kFireStateSuffix);
 }
 
 void BuildingView::OnVisualChange(GameObject* visual)

@@ -114,6 +114,10 @@ protected:
 
 private:
     void LoadState(game::buildings::eBuildingState state);
+    // A building that stands catches fire some day: the fire visual is made with the first standing one
+    // (while the district loads, as a rule) rather than on the frame of its first fire.
+    void PrepareFireVisual(kernel::PrefabCollectionLoader& loader, const std::string& standing);
+    bool _fireVisualPrepared = false;
 };
 
 // A special building: its own state machine follows the transitions and the animations.

@@ -30,6 +30,15 @@ public:
     const std::optional<ParameterMap>& Parameters() const { return _parameters; }
     const std::optional<std::vector<std::string>>& Categories() const { return _categories; }
 
+    // For a sender that sends the same kind of event again and again: refilled in place, the event
+    // keeps the room of its name and of its parameters' texts.
+    std::string& MutableName() { return _name; }
+    ParameterMap& MutableParameters()
+    {
+        if (!_parameters) _parameters.emplace();
+        return *_parameters;
+    }
+
 private:
     std::string _name;
     std::optional<float> _value;

@@ -114,11 +114,17 @@ std::string BoundedMessage(std::string text, std::size_t limit)
 
 std::string RemoveSessionValues(std::string_view text)
 {
-    std::string out(text);
-    if (out.find("session") == std::string::npos) return out;
+    std::string out;
+    RemoveSessionValuesInto(text, out);
+    return out;
+}
+
+void RemoveSessionValuesInto(std::string_view text, std::string& out)
+{
+    out.assign(text);
+    if (out.find("session") == std::string::npos) return;
     Redact(out, "\\\"");
     Redact(out, "\"");
-    return out;
 }
 
 } // namespace server

@@ -10,6 +10,8 @@ namespace server {
 // reach a log line or an analytics record. It works on the text itself, so malformed or cut-off
 // JSON is covered too, and so is JSON quoted inside another JSON text (\"session\":\"...\").
 std::string RemoveSessionValues(std::string_view text);
+// The same written into `out` (which must not be `text`), whose room it keeps.
+void RemoveSessionValuesInto(std::string_view text, std::string& out);
 
 // What a session value found elsewhere in a text is replaced with.
 inline constexpr std::string_view kSessionRedactionMark = "<session>";

@@ -74,10 +74,17 @@ void WebCallJsonEngineEventsHandler::Dispose()
 std::string WebCallJsonEngineEventsHandler::RouteName(std::string_view route)
 {
     std::string name;
-    name.reserve(route.size());
-    for (char c : route) name.push_back(c == '/' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    if (!name.empty() && name.front() == '_') name.erase(0, 1);
+    RouteNameInto(route, name);
     return name;
+}
+
+void WebCallJsonEngineEventsHandler::RouteNameInto(std::string_view route, std::string& out)
+{
+    out.clear();
+    // A leading slash (or underscore) is left out rather than erased after.
+    if (!route.empty() && (route.front() == '/' || route.front() == '_')) route.remove_prefix(1);
+    out.reserve(route.size());
+    for (char c : route) out.push_back(c == '/' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
 }
 
 bool WebCallJsonEngineEventsHandler::IsExemptCode(std::int32_t code)
@@ -97,7 +104,9 @@ void WebCallJsonEngineEventsHandler::OnCallStarted(CallStartedEvent& e)
 
 void WebCallJsonEngineEventsHandler::OnCallSuccess(CallSuccessEvent& e)
 {
-    _analyticsProvider->SendEvent(Design(RouteName(RouteOf(e.Call)), RemoveSessionValues(e.Reply), {"Server", "Calls", "Success"}));
+    RouteNameInto(RouteOf(e.Call), _success.MutableName());
+    RemoveSessionValuesInto(e.Reply, _success.MutableParameters()["Received"]);
+    _analyticsProvider->SendEvent(_success);
 }
 
 void WebCallJsonEngineEventsHandler::OnCallClientError(CallClientErrorEvent& e)

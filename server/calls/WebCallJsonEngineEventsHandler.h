@@ -3,6 +3,7 @@
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/TypeInfo.h"
+#include "server/analytics/DesignEvent.h"
 #include "server/calls/IWebCallEngineEventsHandler.h"
 
 #include <cstdint>
@@ -47,6 +48,7 @@ public:
 
     // "/InBox/Claim" -> "INBOX_CLAIM".
     static std::string RouteName(std::string_view route);
+    static void RouteNameInto(std::string_view route, std::string& out);
     // Server-error codes that are sent nowhere: the no-error codes and the social-network link codes.
     static bool IsExemptCode(std::int32_t code);
 
@@ -55,6 +57,8 @@ private:
     const std::shared_ptr<analytics::IAnalyticsProvider> _analyticsProvider;
     const std::shared_ptr<kernel::IJsonSystem> _jsonSystem;
     const std::shared_ptr<kernel::IAssertionSystem> _assertion;
+    // Every call's answer sends one: the same event refilled, its texts keeping their room.
+    analytics::DesignEvent _success{std::string(), std::nullopt, std::vector<std::string>{"Server", "Calls", "Success"}};
 };
 
 } // namespace server

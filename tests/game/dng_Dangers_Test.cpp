@@ -13,6 +13,9 @@
 #include "game/squares/SquareController.h"
 #include "platform/engine/Random.h"
 
+#include <functional>
+#include <vector>
+
 namespace eco_test {
 namespace {
 
@@ -146,6 +149,66 @@ TEST_F(Dangers, FireIdsCountFromOneAcrossDistrictsAndAFireGoesOutOnlyAtExactlyZe
     // Initialize starts the ids over.
     dangers->Initialize();
     EXPECT_EQ(dangers->CreateFire(1, 0, nullptr)->FireId(), 1);
+}
+
+// A fire put out and let go of makes the next one: what anyone reads of it is what a new container
+// shows, nothing of the old fire's building, pour or money left; one still held elsewhere is left as
+// it was, and the next fire gets a new container.
+TEST_F(Dangers, AFireLetGoOfMakesTheNextOneAsANewContainerWould)
+{
+    Table(1, {0});
+    globals->values["WATER_TO_FIRE_RATIO"] = -1;
+    globals->values["FIRE_EXTINGUISH_SPEED"] = 10.0;
+    Build();
+    auto district = BindDistrict(1);
+    auto old = district->Fires()->ForceStartNewFire();
+    ASSERT_TRUE(old && old->AssociatedBuilding());
+    auto tank = Tank(1000.0f);
+    ASSERT_TRUE(tank->Transfer()->StartTransferOvertime(old));
+    for (int i = 0; i < 1000 && old->Amount() > 0.0f; ++i) tank->Tick(0.25f);
+    ASSERT_EQ(old->Amount(), 0.0f);
+    dangers->Tick(0.016f);
+    ASSERT_EQ(dangers->BurningFiresCount(), 0);
+    const FireContainer* oldAddress = old.get();
+
+    auto whileHeld = dangers->CreateFire(1, 0, nullptr);
+    EXPECT_NE(whileHeld.get(), oldAddress);
+    EXPECT_EQ(old->FireId(), 1) << "a fire still held is not touched";
+    EXPECT_TRUE(old->AssociatedBuilding());
+
+    old.reset();
+    auto reused = dangers->CreateFire(2, 0, nullptr);
+    ASSERT_EQ(reused.get(), oldAddress);
+    auto fresh = dangers->CreateFire(2, 0, nullptr);
+    ASSERT_NE(fresh.get(), oldAddress);
+    EXPECT_EQ(reused->FireId() + 1, fresh->FireId());
+
+    struct Reader {
+        const char* name;
+        std::function<double(FireContainer&)> read;
+    };
+    const std::vector<Reader> readers = {
+        {"amount", [](FireContainer& f) { return double(f.Amount()); }},
+        {"capacity", [](FireContainer& f) { return double(f.Capacity()); }},
+        {"change per second", [](FireContainer& f) { return double(f.DeltaPerSecond()); }},
+        {"district", [](FireContainer& f) { return double(f.DistrictNumber()); }},
+        {"money earned", [](FireContainer& f) { return f.Model().accumulatedMoney; }},
+        {"views bound", [](FireContainer& f) { return double(f.Model().BoundViews); }},
+        {"has a building", [](FireContainer& f) { return f.AssociatedBuilding() ? 1.0 : 0.0; }},
+        {"has a world view", [](FireContainer& f) { return f.WorldView() ? 1.0 : 0.0; }},
+        {"pours out", [](FireContainer& f) { return double(f.Transfer()->TransferCount()); }},
+        {"poured into by the tank",
+         [&](FireContainer& f) { return f.Transfer()->IsReceivingTransferFrom(tank.get()) ? 1.0 : 0.0; }},
+        {"has views", [](FireContainer& f) { return f.Views()->HasViews() ? 1.0 : 0.0; }},
+    };
+    for (const Reader& r : readers) EXPECT_EQ(r.read(*reused), r.read(*fresh)) << r.name;
+
+    // Both burn and go out alike; the old fire's district listener hears neither.
+    const size_t districtFires = district->Fires()->ActiveFires().size();
+    for (auto* fire : {reused.get(), fresh.get()}) fire->Substract(fire->Amount());
+    dangers->Tick(0.016f);
+    EXPECT_EQ(dangers->BurningFiresCount(), 1) << "only the fire made while the old one was held";
+    EXPECT_EQ(district->Fires()->ActiveFires().size(), districtFires);
 }
 
 TEST_F(Dangers, AZeroDisasterEndsAtOnceAndIsCounted)

@@ -124,6 +124,18 @@ TEST_F(Economy, AChangeWithoutAViewEndsAtOnceAndALockedBuildingCannotBurn)
     EXPECT_TRUE(b->IsOnFire());
 }
 
+// A put-out fire leaves money on its building, whose marker stays up until collected: the money pool
+// is asked for a marker per building as the buildings are made, not when the first money lands.
+TEST_F(Economy, EachBuildingMadeReservesItsMoneyMarker)
+{
+    Build();
+    BindDistrict(1);
+    ASSERT_GT(buildings->Count(), 1u);
+    EXPECT_EQ(moneyPool->reserved, static_cast<int>(buildings->Count()));
+    EXPECT_TRUE(moneyPool->made.empty()) << "nothing shown yet";
+    EXPECT_EQ(partsPool->reserved, 0) << "parts land on no building by themselves";
+}
+
 TEST_F(Economy, MoneyArrivingWithinTheFourSecondsKeepsItsMarkerAndAHiddenMarkerReturnsOnce)
 {
     Build();

@@ -364,6 +364,8 @@ template <class PORT, class POOL>
 struct MarkerPool final : POOL {
     std::vector<std::unique_ptr<Marker>> made;
     std::vector<PORT*> returned;
+    int reserved = 0;
+    void Reserve(int count) override { reserved = count; }
     void Initialize() override {}
     void Dispose() override {}
     PORT* Spawn() override

@@ -136,6 +136,27 @@ TEST_F(Pools, ExhaustedPoolGrowsByExactlyOneCopy)
     EXPECT_EQ("Marker(Clone)", grown->gameObject()->name()) << "a plain engine copy";
 }
 
+// Made up front, the copies are free ones as the initial size's are; spawning them grows nothing, and a
+// smaller reservation takes none away.
+TEST_F(Pools, AReservationGrowsToItsSizeWithFreeCopiesAndNeverShrinks)
+{
+    auto pool = MakePool(1);
+    PoolProbe* first = pool->Spawn();
+    pool->Reserve(3);
+    EXPECT_EQ(3, pool->Size());
+    EXPECT_EQ(3, ChildCount());
+    std::vector<PoolProbe*> spawned;
+    for (int i = 0; i < 2; ++i) spawned.push_back(pool->Spawn());
+    EXPECT_EQ(3, pool->Size()) << "the reserved copies were handed out";
+    for (PoolProbe* p : spawned) {
+        EXPECT_NE(first, p);
+        EXPECT_TRUE(p->gameObject()->activeSelf());
+        EXPECT_EQ(1, p->injections);
+    }
+    pool->Reserve(2);
+    EXPECT_EQ(3, pool->Size());
+}
+
 TEST_F(Pools, DeadFreeEntryIsDroppedInsteadOfGrowingEveryTime)
 {
     auto pool = MakePool(3);

@@ -185,6 +185,56 @@ TEST_F(BuildingViews, AStateVisualIsMadeOnceAndShownAgainAsNew)
     EXPECT_TRUE(fire->IsDestroyed());
 }
 
+// The fire visual is made with the first standing one and kept hidden when the loader can bring it back
+// as new: the first fire then shows that copy, its animator as a new copy's. A visual the loader cannot
+// bring back (no animator) is not kept, and the first fire makes its own.
+TEST_F(BuildingViews, TheFireVisualIsMadeWithTheFirstStandingOneWhenItCanBeShownAgainAsNew)
+{
+    struct Case {
+        const char* folder;
+        const char* prefix;
+        bool kept;
+    };
+    for (const Case& c : {Case{"anim_house", "ah", true}, Case{"house", "house", false}}) {
+        SCOPED_TRACE(c.folder);
+        auto* view = Make(c.folder, c.prefix);
+        const std::string fireName = std::string(c.prefix) + "_fire";
+        const auto liveChild = [&](const std::string& name) -> GameObject* {
+            for (platform::engine::Transform* child : view->transform()->children()) {
+                GameObject* go = child->gameObject();
+                if (go && !go->IsDestroyed() && go->name() == name) return go;
+            }
+            return nullptr;
+        };
+        view->StartStateTransition(eBuildingState::LOCKED, eBuildingState::UNLOCKED, &heard);
+        ASSERT_NE(view->StateVisual(), nullptr);
+        EXPECT_EQ(view->StateVisual()->name(), std::string(c.prefix) + "_normal");
+        GameObject* prepared = liveChild(fireName);
+        EXPECT_EQ(prepared != nullptr, c.kept);
+        if (prepared) {
+            EXPECT_FALSE(prepared->activeSelf());
+        }
+        app->RunFrames(3, 0.125f);
+
+        view->StartStateTransition(eBuildingState::UNLOCKED, eBuildingState::ON_FIRE, &heard);
+        if (auto* out = view->CurrentAnimator()) view->OnAnimatorStateExited(*out, 0);
+        GameObject* fire = view->StateVisual();
+        ASSERT_NE(fire, nullptr);
+        EXPECT_EQ(fire->name(), fireName);
+        EXPECT_TRUE(fire->activeSelf());
+        if (c.kept) {
+            EXPECT_EQ(fire, prepared);
+            auto* animator = fire->GetComponent<platform::engine::Animator>();
+            ASSERT_NE(animator, nullptr);
+            EXPECT_FALSE(animator->hasEnteredState()) << "no state entered, as a new copy";
+            EXPECT_TRUE(animator->GetBool("IsOnFire"));
+            EXPECT_FALSE(animator->GetBool("IsBuilt"));
+        }
+        view->Dispose();
+        platform::engine::Destroy(view->gameObject());
+    }
+}
+
 TEST_F(BuildingViews, TheEmptyOverrideSwapsLoadersAndAMissingVisualLeavesOnlyMarkersThatExist)
 {
     auto* view = Make("house", "house");

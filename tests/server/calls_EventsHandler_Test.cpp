@@ -93,3 +93,29 @@ TEST(CallsEventsHandlerRoutes, SessionValuesNeverReachTheRecordsAndDisposeUnsubs
     world.bus->Notify(server::CallSuccessEvent(call, "{}"));
     EXPECT_EQ(world.analytics->texts.size(), 4u);
 }
+
+// The success record is one event refilled for every answer: each record reads as if made for its call
+// alone, a long route and reply leaving nothing in a shorter one after it.
+TEST(CallsEventsHandlerRoutes, EachSuccessRecordHoldsOnlyItsOwnCall)
+{
+    struct Case {
+        const char* route;
+        const char* reply;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"/Save/UploadEverything", R"({"result":1,"session":"SECRET-SESSION","data":"a long answer"})",
+         "SAVE_UPLOADEVERYTHING\nReceived={\"result\":1,\"session\":\"\",\"data\":\"a long answer\"}"},
+        {"_Echo", "{}", "ECHO\nReceived={}"},
+        {"Quests/Refresh", R"({"result":1})", "QUESTS_REFRESH\nReceived={\"result\":1}"},
+    };
+    CallsWorld world(nullptr, true, /*withEventsHandler*/ true);
+    for (const Case& c : cases) {
+        auto call = world.Make<CallRoute>();
+        call->Set(c.route);
+        world.analytics->texts.clear();
+        world.bus->Notify(server::CallSuccessEvent(call, c.reply));
+        ASSERT_EQ(world.analytics->texts.size(), 1u) << c.route;
+        EXPECT_EQ(world.analytics->texts[0], c.expected) << c.route;
+    }
+}
