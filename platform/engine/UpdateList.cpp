@@ -16,14 +16,18 @@ size_t UpdateList::size() const
 
 size_t UpdateList::ChunkFor(const Key& k) const
 {
+    // Object keys alone decide each step; only a tie (components of one object) reads ordinals.
+    const Key* last = last_.data();
+    const size_t n = last_.size();
     size_t lo = 0;
-    size_t hi = chunks_.size();
+    size_t hi = n;
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (Less(last_[mid], k)) lo = mid + 1;
+        if (last[mid].key < k.key) lo = mid + 1;
         else hi = mid;
     }
-    return lo < chunks_.size() ? lo : chunks_.size() - 1;
+    while (lo < n && last[lo].key == k.key && last[lo].ordinal < k.ordinal) ++lo;
+    return lo < n ? lo : n - 1;
 }
 
 std::unique_ptr<UpdateList::Chunk> UpdateList::NewChunk()

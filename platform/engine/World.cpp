@@ -626,10 +626,12 @@ namespace {
 constexpr uint64_t kKeySpacing = uint64_t(1) << 32;
 constexpr uint64_t kPlaceStep = uint64_t(1) << 20;
 
-GameObject* LastDescendant(GameObject* g)
+// Walked by transforms: a placed object's neighbour is mostly cold, and going through its object for
+// the children would wait for one more line before the one holding the key.
+GameObject* LastDescendant(const Transform* t)
 {
-    while (!g->transform()->children().empty()) g = g->transform()->children().back()->gameObject();
-    return g;
+    while (!t->children().empty()) t = t->children().back();
+    return t->gameObject();
 }
 
 // Index of `item` in `list`, searched from the back (new places are mostly at the end).
@@ -649,32 +651,35 @@ uint64_t World::KeyBefore(GameObject* go) const
     if (parent) {
         const auto& sib = parent->children_;
         const size_t i = go->transform_->PlaceIn(sib, go->transform_);
-        return i > 0 && i < sib.size() ? LastDescendant(sib[i - 1]->gameObject())->orderKey_
+        return i > 0 && i < sib.size() ? LastDescendant(sib[i - 1])->orderKey_
                                        : parent->gameObject()->orderKey_;
     }
     SceneRecord* s = go->scene_;
     const size_t i = go->transform_->PlaceIn(s->roots, go);
-    if (i > 0 && i < s->roots.size()) return LastDescendant(s->roots[i - 1])->orderKey_;
+    if (i > 0 && i < s->roots.size()) return LastDescendant(s->roots[i - 1]->transform())->orderKey_;
     // The last object of the nearest earlier live scene.
     const size_t si = IndexOf(loadedOrder_, s);
     for (size_t k = si; k-- > 0;) {
         SceneRecord* prev = loadedOrder_[k];
-        if (prev->live && !prev->roots.empty()) return LastDescendant(prev->roots.back())->orderKey_;
+        if (prev->live && !prev->roots.empty()) return LastDescendant(prev->roots.back()->transform())->orderKey_;
     }
     return 0;
 }
 
 uint64_t World::KeyAfter(GameObject* go) const
 {
-    GameObject* g = go;
-    while (Transform* parent = g->transform_->parent_) {
+    // Up by transforms too: of an ancestor only its place among its siblings is read, and its
+    // object only at the root.
+    const Transform* t = go->transform_;
+    while (const Transform* parent = t->parent_) {
         const auto& sib = parent->children_;
-        const size_t i = g->transform_->PlaceIn(sib, g->transform_);
+        const size_t i = t->PlaceIn(sib, t);
         if (i + 1 < sib.size()) return sib[i + 1]->gameObject()->orderKey_;
-        g = parent->gameObject();
+        t = parent;
     }
+    const GameObject* g = t->gameObject();
     SceneRecord* s = g->scene_;
-    const size_t i = g->transform_->PlaceIn(s->roots, g);
+    const size_t i = t->PlaceIn(s->roots, g);
     if (i + 1 < s->roots.size()) return s->roots[i + 1]->orderKey_;
     for (size_t k = IndexOf(loadedOrder_, s) + 1; k < loadedOrder_.size(); ++k) {
         SceneRecord* next = loadedOrder_[k];
