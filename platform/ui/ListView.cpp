@@ -19,7 +19,16 @@ namespace platform::ui {
 using platform::engine::Component;
 using platform::engine::GameObject;
 
-ScrollRect* ListView::Scroll() const { return FindOn<ScrollRect>(*gameObject()); }
+ScrollRect* ListView::Scroll() const
+{
+    // Polled twice a frame; components are only ever added after the ones there, so the first
+    // found stays the first until one is deleted.
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (scroll_ && scrollEpoch_ == epoch) return scroll_;
+    scroll_ = FindOn<ScrollRect>(*gameObject());
+    scrollEpoch_ = epoch;
+    return scroll_;
+}
 
 int ListView::AxisOf(const ScrollRect& scroll) const { return !scroll.vertical && scroll.horizontal ? 0 : 1; }
 

@@ -93,7 +93,10 @@ public:
     }
 
 private:
+    // The scroll rect beside the list, looked up again only after some object was deleted.
     ScrollRect* Scroll() const;
+    mutable ScrollRect* scroll_ = nullptr;
+    mutable uint64_t scrollEpoch_ = 0;
     int AxisOf(const ScrollRect& scroll) const;
     // `asIs`: the canvas is laid out but for the content's own move, so the rects' fields are read as
     // they are.
