@@ -276,7 +276,21 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
         while (at && at != root) at = at->parent();
         if (at) {
             top = TopCanvas(root->parent());
-            if (!top) top = CanvasOn(*root->gameObject());
+            if (!top) {
+                // The first canvas on the root's object, which is mostly `c` itself: the components
+                // after it need not be asked.
+                const GameObject& object = *root->gameObject();
+                for (const auto& comp : object.Components()) {
+                    if (comp.get() == c) {
+                        top = c;
+                        break;
+                    }
+                    if (comp.get() != object.transform() && (KindOf(*comp) & kKindCanvas)) {
+                        top = static_cast<Canvas*>(comp.get());
+                        break;
+                    }
+                }
+            }
         }
         break;
     }
