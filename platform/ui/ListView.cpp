@@ -98,6 +98,13 @@ bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float&
     return true;
 }
 
+void ListView::KeepMeasureOver(uint64_t before) const
+{
+    MeasureMemo& m = measured_;
+    if (m.valid && m.straight && m.stamp == before && m.epoch == platform::engine::Object::DeletionEpoch())
+        m.stamp = RectTransform::GeometryStamp();
+}
+
 void ListView::EnsureLaidOut(const RectTransform& content)
 {
     if (UiRuntime::InPass()) return;
@@ -267,8 +274,17 @@ void ListView::Place(const ScrollRect& scroll, const Cell& cell, int dataIndex)
     Component* component = cell.component.get();
     if (!content || !component) return;
     GameObject* go = component->gameObject();
-    if (go->transform()->parent() != content->transform()) go->transform()->SetParent(content->transform(), false);
-    if (!go->activeSelf()) go->SetActive(true);
+    // Re-parenting or switching a cell on runs other code, after which nothing kept is trusted.
+    const uint64_t before = RectTransform::GeometryStamp();
+    bool own = true;
+    if (go->transform()->parent() != content->transform()) {
+        go->transform()->SetParent(content->transform(), false);
+        own = false;
+    }
+    if (!go->activeSelf()) {
+        go->SetActive(true);
+        own = false;
+    }
     cell.view->cellIndex = dataIndex;
     cell.view->dataIndex = dataIndex;
     cell.view->active = true;
@@ -282,6 +298,7 @@ void ListView::Place(const ScrollRect& scroll, const Cell& cell, int dataIndex)
         rect.SetFieldsFromLayout({0.0f, 0.0f}, {0.0f, 1.0f}, {start + size * pivot.x, 0.0f}, {size, 0.0f});
     }
     rect.MarkMoved();
+    if (own) KeepMeasureOver(before);
 }
 
 namespace {
@@ -486,19 +503,24 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
         else low = k;
     }
     if (forward == 0) return;
+    const auto moveTo = [&](size_t k, int index) {
+        const uint64_t before = RectTransform::GeometryStamp();
+        transformOf(k)->SetSiblingIndex(index);
+        KeepMeasureOver(before);
+    };
     // A move takes a cell out and puts it in right after the previous cell (or right before the next),
     // which shifts only siblings between the two places: cells already placed, or cells still out of
     // order that move anyway. So the indices found above still tell which cells to move.
     if (forward <= backward) {
         int previous = order_[0];
         for (size_t k = 1; k < n; ++k) {
-            if (order_[k] < previous) transformOf(k)->SetSiblingIndex(previous);
+            if (order_[k] < previous) moveTo(k, previous);
             else previous = order_[k];
         }
     } else {
         int next = order_[n - 1];
         for (size_t k = n - 1; k-- > 0;) {
-            if (order_[k] > next) transformOf(k)->SetSiblingIndex(next);
+            if (order_[k] > next) moveTo(k, next);
             else next = order_[k];
         }
     }

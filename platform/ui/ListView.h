@@ -126,6 +126,10 @@ private:
         float total = 0.0f;
     };
     mutable MeasureMemo measured_;
+    // After a write of the list's own to a cell (its rect or its place among the cells) that began at
+    // stamp `before`: no measure reads a cell of a content straight under its view, so one kept from
+    // just before the write stands.
+    void KeepMeasureOver(uint64_t before) const;
     static void EnsureLaidOut(const RectTransform& content);
     struct Cell {
         platform::engine::Handle<platform::engine::Component> component;
