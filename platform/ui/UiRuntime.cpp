@@ -952,18 +952,25 @@ bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i, int start)
     const Canvas::Entry& e = entries[static_cast<size_t>(i)];
     const int begin = i + 1;
     int next = start;
-    bool wrapped = start == begin;
+    if (start == begin) {
+        for (const Transform* child : e.transform->children()) {
+            if (!child->gameObject()->activeInHierarchy()) continue;
+            if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
+            next = entries[static_cast<size_t>(next)].end;
+        }
+        return next == e.end;
+    }
+    int limit = e.end;
     for (const Transform* child : e.transform->children()) {
         if (!child->gameObject()->activeInHierarchy()) continue;
-        if (!wrapped && next == e.end) {
+        if (next == e.end && limit == e.end) {
             next = begin;
-            wrapped = true;
+            limit = start;
         }
-        if (next >= (wrapped && start != begin ? start : e.end) || entries[static_cast<size_t>(next)].transform != child)
-            return false;
+        if (next >= limit || entries[static_cast<size_t>(next)].transform != child) return false;
         next = entries[static_cast<size_t>(next)].end;
     }
-    return wrapped && next == (start == begin ? e.end : start);
+    return limit == start && next == start;
 }
 
 // Where the children of entry i begin in hierarchy order.
@@ -1088,13 +1095,18 @@ int UiBrokenAroundMoved(const Canvas::Laid& laid, int known)
     // marked their entries as moved, so checking around the moved entries finds them. Activating a
     // plain object tells nobody; the dump checks every entry first.
     const std::vector<Canvas::Entry>& entries = laid.entries;
+    // Moved rows mostly share their parent, whose children are walked once.
+    int held = known;
     for (int i : laid.moved) {
         if (static_cast<size_t>(i) >= entries.size()) return -2;
         const Canvas::Entry& e = entries[static_cast<size_t>(i)];
         if (i != known && !UiChildrenHold(laid, i)) return i;
         if (e.parent < 0) continue;
         if (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform) return -2;
-        if (e.parent != known && !UiChildrenHold(laid, e.parent)) return e.parent;
+        if (e.parent != known && e.parent != held) {
+            if (!UiChildrenHold(laid, e.parent)) return e.parent;
+            held = e.parent;
+        }
     }
     return -1;
 }
