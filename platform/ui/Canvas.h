@@ -152,26 +152,41 @@ public:
         // nobody reads touches one entry, not every row. Their linear parts and local rects are
         // current; only tx, ty and the inverse's translation wait.
         std::vector<int> follow;
+        // A child a list took from one end of its fellows to the other leaves every entry where it
+        // was: the children of entry `ringScope` are then held as a ring, in hierarchy order from the
+        // child at `ringStart` to the scope's end, then from the scope's first child up to
+        // `ringStart`. A pass after moves alone needs only parents before children, which the ring
+        // keeps; laid() puts the entries back in hierarchy order before anyone else reads them.
+        int ringScope = -1;
+        int ringStart = -1;
+        // The engine's deletion count when the ring last turned: while it stands, the rects the ring
+        // holds are alive to be told their new entries.
+        uint64_t ringEpoch = 0;
         // Makes every used block's hit boxes from the entries as they are.
         void MakeBoxes();
         // Brings the entries under `follow` to their parents' translations, as a pass would have.
         void Follow();
+        // Puts the ring's entries in hierarchy order, with every index into them moved along (the
+        // rects' entries are `root`'s).
+        void Unring(const Canvas* root);
     };
     // The laid-out lists, every entry's geometry current and hit boxes made.
     Laid& laid()
     {
+        if (laid_.ringScope >= 0) laid_.Unring(this);
         if (!laid_.follow.empty()) laid_.Follow();
         if (laid_.boxesStale) laid_.MakeBoxes();
         return laid_;
     }
     const Laid& laid() const
     {
+        if (laid_.ringScope >= 0) laid_.Unring(this);
         if (!laid_.follow.empty()) laid_.Follow();
         if (laid_.boxesStale) laid_.MakeBoxes();
         return laid_;
     }
-    // The lists as the layout pass left them, hit boxes perhaps out of date and translations under
-    // `follow` perhaps behind (the pass's own access).
+    // The lists as the layout pass left them, hit boxes perhaps out of date, translations under
+    // `follow` perhaps behind and a ring perhaps held (the pass's own access).
     Laid& laidAsIs() { return laid_; }
 
 private:

@@ -19,7 +19,16 @@ namespace platform::ui {
 using platform::engine::Component;
 using platform::engine::GameObject;
 
-ScrollRect* ListView::Scroll() const { return FindOn<ScrollRect>(*gameObject()); }
+ScrollRect* ListView::Scroll() const
+{
+    // Polled twice a frame; components are only ever added after the ones there, so the first
+    // found stays the first until one is deleted.
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (scroll_ && scrollEpoch_ == epoch) return scroll_;
+    scroll_ = FindOn<ScrollRect>(*gameObject());
+    scrollEpoch_ = epoch;
+    return scroll_;
+}
 
 int ListView::AxisOf(const ScrollRect& scroll) const { return !scroll.vertical && scroll.horizontal ? 0 : 1; }
 
@@ -87,6 +96,13 @@ bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float&
     if (RectTransform::GeometryStamp() == stamp && platform::engine::Object::DeletionEpoch() == epoch)
         m = {true, straight, axis, stamp, epoch, &scroll, scroll.content, scroll.viewport, c, v, offset, view, total};
     return true;
+}
+
+void ListView::KeepMeasureOver(uint64_t before) const
+{
+    MeasureMemo& m = measured_;
+    if (m.valid && m.straight && m.stamp == before && m.epoch == platform::engine::Object::DeletionEpoch())
+        m.stamp = RectTransform::GeometryStamp();
 }
 
 void ListView::EnsureLaidOut(const RectTransform& content)
@@ -258,8 +274,17 @@ void ListView::Place(const ScrollRect& scroll, const Cell& cell, int dataIndex)
     Component* component = cell.component.get();
     if (!content || !component) return;
     GameObject* go = component->gameObject();
-    if (go->transform()->parent() != content->transform()) go->transform()->SetParent(content->transform(), false);
-    if (!go->activeSelf()) go->SetActive(true);
+    // Re-parenting or switching a cell on runs other code, after which nothing kept is trusted.
+    const uint64_t before = RectTransform::GeometryStamp();
+    bool own = true;
+    if (go->transform()->parent() != content->transform()) {
+        go->transform()->SetParent(content->transform(), false);
+        own = false;
+    }
+    if (!go->activeSelf()) {
+        go->SetActive(true);
+        own = false;
+    }
     cell.view->cellIndex = dataIndex;
     cell.view->dataIndex = dataIndex;
     cell.view->active = true;
@@ -273,6 +298,7 @@ void ListView::Place(const ScrollRect& scroll, const Cell& cell, int dataIndex)
         rect.SetFieldsFromLayout({0.0f, 0.0f}, {0.0f, 1.0f}, {start + size * pivot.x, 0.0f}, {size, 0.0f});
     }
     rect.MarkMoved();
+    if (own) KeepMeasureOver(before);
 }
 
 namespace {
@@ -477,19 +503,24 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
         else low = k;
     }
     if (forward == 0) return;
+    const auto moveTo = [&](size_t k, int index) {
+        const uint64_t before = RectTransform::GeometryStamp();
+        transformOf(k)->SetSiblingIndex(index);
+        KeepMeasureOver(before);
+    };
     // A move takes a cell out and puts it in right after the previous cell (or right before the next),
     // which shifts only siblings between the two places: cells already placed, or cells still out of
     // order that move anyway. So the indices found above still tell which cells to move.
     if (forward <= backward) {
         int previous = order_[0];
         for (size_t k = 1; k < n; ++k) {
-            if (order_[k] < previous) transformOf(k)->SetSiblingIndex(previous);
+            if (order_[k] < previous) moveTo(k, previous);
             else previous = order_[k];
         }
     } else {
         int next = order_[n - 1];
         for (size_t k = n - 1; k-- > 0;) {
-            if (order_[k] > next) transformOf(k)->SetSiblingIndex(next);
+            if (order_[k] > next) moveTo(k, next);
             else next = order_[k];
         }
     }

@@ -93,7 +93,10 @@ public:
     }
 
 private:
+    // The scroll rect beside the list, looked up again only after some object was deleted.
     ScrollRect* Scroll() const;
+    mutable ScrollRect* scroll_ = nullptr;
+    mutable uint64_t scrollEpoch_ = 0;
     int AxisOf(const ScrollRect& scroll) const;
     // `asIs`: the canvas is laid out but for the content's own move, so the rects' fields are read as
     // they are.
@@ -123,6 +126,10 @@ private:
         float total = 0.0f;
     };
     mutable MeasureMemo measured_;
+    // After a write of the list's own to a cell (its rect or its place among the cells) that began at
+    // stamp `before`: no measure reads a cell of a content straight under its view, so one kept from
+    // just before the write stands.
+    void KeepMeasureOver(uint64_t before) const;
     static void EnsureLaidOut(const RectTransform& content);
     struct Cell {
         platform::engine::Handle<platform::engine::Component> component;

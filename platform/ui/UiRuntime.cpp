@@ -31,7 +31,10 @@ using platform::engine::Transform;
 
 namespace {
 
-bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, std::vector<Canvas::Entry>& scratch);
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved);
+// Around the entries marked as moved (entry `known` taken to hold): -1 when they hold, else an entry
+// whose children do not, or -2 for any other break.
+int UiBrokenAroundMoved(const Canvas::Laid& laid, int known);
 
 // Subtrees a pass leaves to follow their heads at once (Canvas::Laid::follow); past that many it
 // works them out itself.
@@ -197,6 +200,8 @@ bool UiRuntime::NarrowChange(Canvas& root, const Transform& t)
     // visit of the child holding it finds it. The entries read are the last pass's, by index only;
     // none of their objects is touched, as one may be going.
     Canvas::Laid& laid = root.laidAsIs();
+    // The change is placed by indices in hierarchy order, which the pass visits again.
+    if (laid.ringScope >= 0) laid.Unring(&root);
     if (laid.entries.empty() || laid.usedBlocks != 1) return false;
     const Transform* child = &t;
     int at = -1;
@@ -271,7 +276,21 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
         while (at && at != root) at = at->parent();
         if (at) {
             top = TopCanvas(root->parent());
-            if (!top) top = CanvasOn(*root->gameObject());
+            if (!top) {
+                // The first canvas on the root's object, which is mostly `c` itself: the components
+                // after it need not be asked.
+                const GameObject& object = *root->gameObject();
+                for (const auto& comp : object.Components()) {
+                    if (comp.get() == c) {
+                        top = c;
+                        break;
+                    }
+                    if (comp.get() != object.transform() && (KindOf(*comp) & kKindCanvas)) {
+                        top = static_cast<Canvas*>(comp.get());
+                        break;
+                    }
+                }
+            }
         }
         break;
     }
@@ -341,6 +360,7 @@ void UiRuntime::UnregisterCanvas(Canvas& canvas)
     scopeRoot_ = nullptr;
     for (Canvas* c : canvases_) c->laidAsIs().structureDirty = true;
     canvas.laidAsIs().entries.clear();
+    canvas.laidAsIs().ringScope = canvas.laidAsIs().ringStart = -1;
     canvas.laidAsIs().follow.clear();
     canvas.laidAsIs().moved.clear();
     canvas.laidAsIs().fitted.clear();
@@ -461,6 +481,7 @@ void UiRuntime::LayoutNow(Canvas& root)
     if (!root.isActiveAndEnabled()) {
         ++generation_;
         laid.entries.clear();
+        laid.ringScope = laid.ringStart = -1;
         laid.follow.clear();
         laid.moved.clear();
         laid.fitted.clear();
@@ -485,6 +506,12 @@ void UiRuntime::LayoutNow(Canvas& root)
     const bool onlyMoved = !laid.allMoved && !laid.arranged;
     bool remake = (laid.structureDirty && !scoped) || laid.entries.empty() || laid.entries.front().transform != &t;
     bool revisited = false;
+    if (laid.ringScope >= 0 && !remake && (scoped || !onlyMoved)) {
+        // Only a pass after moves alone works over a ring. A placed change was placed in hierarchy
+        // order (the ring was undone when it was marked), so one found under a ring is remade.
+        if (scoped) remake = true;
+        else laid.Unring(&root);
+    }
     if (!remake && scoped) {
         // Everything else is checked as a remake would find it, so a change nobody reported is not
         // kept by the shortcut. The entries kept are carried as they are, so they carry current
@@ -492,16 +519,24 @@ void UiRuntime::LayoutNow(Canvas& root)
         if (!laid.follow.empty()) laid.Follow();
         revisited = RevisitScope(root, laid, scope, touched_) && EntriesHold(laid);
         remake = !revisited;
-    } else if (!remake && !(onlyMoved ? MovedEntriesHold(laid) : EntriesHold(laid))) {
+    } else if (int around = -1; !remake && !(onlyMoved ? (around = UiBrokenAroundMoved(laid, -1)) == -1 : EntriesHold(laid))) {
         // Children reordered (a list moving a row from one end to the other) or a plain object
         // activated: the first entry whose children differ is visited again, keeping its children's
-        // entries, and a remake follows if that was not the only one.
-        const int broken = FirstBrokenEntry(laid);
-        // Mostly one child went from one end of its fellows to the other: its entries are rotated to
-        // its new place, and the pass goes on as after moves alone.
-        const bool rotated = broken >= 0 && UiRotateOneChild(root, laid, broken, onlyMoved, entryScratch_) &&
+        // entries, and a remake follows if that was not the only one. A turn of the ring is taken
+        // for the entry found around the moved ones, checked around them again as before.
+        int broken = around >= 0 ? around : FirstBrokenEntry(laid);
+        // One ring at a time: a break elsewhere is looked at with the entries in hierarchy order.
+        if (laid.ringScope >= 0 && broken != laid.ringScope) {
+            laid.Unring(&root);
+            broken = FirstBrokenEntry(laid);
+        }
+        // Mostly one child went from one end of its fellows to the other: the ring of its fellows
+        // turns by one, and the pass goes on as after moves alone.
+        const bool rotated = broken >= 0 && UiRotateOneChild(root, laid, broken, onlyMoved) &&
                              (!onlyMoved || MovedEntriesHold(laid, broken));
         if (!rotated) {
+            if (laid.ringScope >= 0) laid.Unring(&root);
+            broken = FirstBrokenEntry(laid);
             if (broken >= 0 && !laid.follow.empty()) laid.Follow();
             revisited = broken >= 0 && RevisitScope(root, laid, broken, untouched_) && EntriesHold(laid);
             remake = !revisited;
@@ -514,6 +549,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         laid.structureDirty = false;
         laid.arranged = false;
         laid.entries.clear();
+        laid.ringScope = laid.ringStart = -1;
         laid.follow.clear();
         laid.fitted.clear();
         // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
@@ -908,110 +944,136 @@ void UiRuntime::ApplyFitters(Transform& t)
 
 namespace {
 
-// Whether the active children of entry i are the entries under it, in order.
-bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i)
+// Whether the active children of entry i are the entries under it, in order: from the child entry
+// at `start` to i's end, then (for a ring, `start` past i's first child) from the first up to
+// `start`.
+bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i, int start)
 {
     const Canvas::Entry& e = entries[static_cast<size_t>(i)];
-    int next = i + 1;
+    const int begin = i + 1;
+    int next = start;
+    if (start == begin) {
+        for (const Transform* child : e.transform->children()) {
+            if (!child->gameObject()->activeInHierarchy()) continue;
+            if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
+            next = entries[static_cast<size_t>(next)].end;
+        }
+        return next == e.end;
+    }
+    int limit = e.end;
     for (const Transform* child : e.transform->children()) {
         if (!child->gameObject()->activeInHierarchy()) continue;
-        if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
+        if (next == e.end && limit == e.end) {
+            next = begin;
+            limit = start;
+        }
+        if (next >= limit || entries[static_cast<size_t>(next)].transform != child) return false;
         next = entries[static_cast<size_t>(next)].end;
     }
-    return next == e.end;
+    return limit == start && next == start;
 }
 
+// Where the children of entry i begin in hierarchy order.
+int UiChildStart(const Canvas::Laid& laid, int i) { return i == laid.ringScope ? laid.ringStart : i + 1; }
+
+bool UiChildrenHold(const Canvas::Laid& laid, int i) { return ChildrenHold(laid.entries, i, UiChildStart(laid, i)); }
+
 // When the active children of entry `scope` are the children its entries hold with one of them taken
-// from one end to the other, moves that child's entries there (with every index into the range
-// shifted) and returns true; otherwise leaves the entries as they are. Hit boxes are made again
-// when next read, as the draw order changed.
-bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, std::vector<Canvas::Entry>& scratch)
+// from one end to the other, holds them as a ring that starts one child on (or back) and returns
+// true; otherwise leaves everything as it was. No entry moves, so no index into them changes; hit
+// boxes are made again when next read, as the draw order changed. Outside a pass after moves alone
+// the entries are put in hierarchy order at once.
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved)
 {
     std::vector<Canvas::Entry>& entries = laid.entries;
     if (laid.usedBlocks != 1 || scope < 0 || static_cast<size_t>(scope) >= entries.size()) return false;
+    if (laid.ringScope >= 0 && laid.ringScope != scope) return false;
     const Canvas::Entry& s = entries[static_cast<size_t>(scope)];
     const int begin = scope + 1;
     const int end = s.end;
     if (begin >= end) return false;
-    const auto& children = s.transform->children();
-    // Whether the active children are the child entries from `mid` to the end, then those from the
-    // beginning to `mid`: the entries' children rotated at `mid`.
-    const auto rotatedAt = [&](int mid) {
-        int next = mid;
-        bool wrapped = false;
-        for (const Transform* child : children) {
-            if (!child->gameObject()->activeInHierarchy()) continue;
-            if (!wrapped && next == end) {
-                next = begin;
-                wrapped = true;
-            }
-            if (next >= (wrapped ? mid : end) || entries[static_cast<size_t>(next)].transform != child) return false;
-            next = entries[static_cast<size_t>(next)].end;
+    const int start = UiChildStart(laid, scope);
+    // The first child in hierarchy order taken to the end: the ring starts at the child after it.
+    int after = entries[static_cast<size_t>(start)].end;
+    if (after == end) after = begin;
+    // The last child brought to the front: the ring starts at it.
+    const int lastEnd = start > begin ? start : end;
+    int last = begin;
+    while (entries[static_cast<size_t>(last)].end < lastEnd) last = entries[static_cast<size_t>(last)].end;
+    // Which of the two it can be, from the first active child alone.
+    const Transform* first = nullptr;
+    for (const Transform* child : s.transform->children())
+        if (child->gameObject()->activeInHierarchy()) {
+            first = child;
+            break;
         }
-        return wrapped && next == mid;
-    };
-    // The first child's entries taken to the end, or else the last child's brought to the front.
-    const int firstEnd = entries[static_cast<size_t>(begin)].end;
-    int lastBegin = begin;
-    while (entries[static_cast<size_t>(lastBegin)].end < end) lastBegin = entries[static_cast<size_t>(lastBegin)].end;
-    const bool toEnd = firstEnd < end && rotatedAt(firstEnd);
-    if (!toEnd && !(lastBegin > begin && rotatedAt(lastBegin))) return false;
-    // [begin, mid) and [mid, end) swap places.
-    const int mid = toEnd ? firstEnd : lastBegin;
+    const int now = first == entries[static_cast<size_t>(after)].transform ? after
+                    : first == entries[static_cast<size_t>(last)].transform ? last
+                                                                            : start;
+    if (now == start || !ChildrenHold(entries, scope, now)) return false;
+    laid.ringScope = now == begin ? -1 : scope;
+    laid.ringStart = now == begin ? -1 : now;
+    laid.ringEpoch = platform::engine::Object::DeletionEpoch();
+    laid.boxesStale = true;
+    // After moves alone, the caller checks around the moved entries as a pass after moves does (the
+    // engine's reports of the reorder marked them); otherwise as a revisit would be: the entries
+    // before `scope` were found to hold, and nothing after it may be left broken.
+    if (onlyMoved) return true;
+    if (laid.ringScope >= 0) laid.Unring(&root);
+    const int count = static_cast<int>(entries.size());
+    for (int i = scope; i < count; ++i)
+        if (!ChildrenHold(entries, i, i + 1)) return false;
+    return true;
+}
+
+} // namespace
+
+void Canvas::Laid::Unring(const Canvas* root)
+{
+    const int scope = ringScope;
+    const int mid = ringStart;
+    ringScope = ringStart = -1;
+    if (scope < 0 || static_cast<size_t>(scope) >= entries.size()) return;
+    const int begin = scope + 1;
+    const int end = entries[static_cast<size_t>(scope)].end;
+    if (mid <= begin || mid >= end) return;
+    // [begin, mid) and [mid, end) swap places, which moves every entry of the range: reads that need
+    // hierarchy order are rare next to the frames a scrolled list turns its ring.
     const int head = mid - begin;
     const int tail = end - mid;
+    // A rect destroyed since is not written to: the others keep entries that no longer match them,
+    // which every read of a rect's entry checks, and the next pass finds the rect gone anyway.
+    const bool rectsAlive = ringEpoch == platform::engine::Object::DeletionEpoch();
+    std::rotate(entries.begin() + begin, entries.begin() + mid, entries.begin() + end);
     const auto remap = [&](int i) {
         if (i < begin || i >= end) return i;
         return i < mid ? i + tail : i - head;
     };
-    // The one child's entries wait aside while the others slide over in one block copy (a rotation
-    // by swaps costs three copies of every entry).
-    const auto at = [&](int i) { return entries.begin() + i; };
-    if (toEnd) {
-        scratch.assign(at(begin), at(mid));
-        std::copy(at(mid), at(end), at(begin));
-        std::copy(scratch.begin(), scratch.end(), at(end - head));
-    } else {
-        scratch.assign(at(mid), at(end));
-        std::copy_backward(at(begin), at(mid), at(end));
-        std::copy(scratch.begin(), scratch.end(), at(begin));
-    }
     // An entry's links lead to its ancestors, which lie either above the range (the scope and up) or
     // in the same child's run, and its end within that run: a whole run moves by one step.
     const auto shift = [&](int from, int to, int delta) {
         for (int i = from; i < to; ++i) {
             Canvas::Entry& e = entries[static_cast<size_t>(i)];
             ShiftEntryLinks(e, begin, delta);
-            if (e.rect) e.rect->SetLaidEntry(&root, laid.remakes, i);
+            if (e.rect && rectsAlive) e.rect->SetLaidEntry(root, remakes, i);
         }
     };
     shift(begin, begin + tail, -head);
     shift(begin + tail, end, tail);
-    for (int& i : laid.moved) i = remap(i);
-    for (int& i : laid.follow) i = remap(i);
-    if (!laid.fitted.empty()) {
-        for (int& i : laid.fitted) i = remap(i);
-        std::sort(laid.fitted.begin(), laid.fitted.end(), [](int a, int b) { return a > b; });
+    for (int& i : moved) i = remap(i);
+    for (int& i : follow) i = remap(i);
+    if (!fitted.empty()) {
+        for (int& i : fitted) i = remap(i);
+        std::sort(fitted.begin(), fitted.end(), [](int a, int b) { return a > b; });
     }
-    laid.boxesStale = true;
-    // The walks above found the scope's active children to be its entries' children, rotated.
-    // After moves alone, the caller checks around the moved entries as a pass after moves does (the
-    // engine's reports of the reorder marked them); otherwise as a revisit would be: the entries
-    // before `scope` were found to hold, and nothing after it may be left broken.
-    if (onlyMoved) return true;
-    const int count = static_cast<int>(entries.size());
-    for (int i = scope; i < count; ++i)
-        if (!ChildrenHold(entries, i)) return false;
-    return true;
+    boxesStale = true;
 }
-
-} // namespace
 
 int UiRuntime::FirstBrokenEntry(const Canvas::Laid& laid)
 {
     const int count = static_cast<int>(laid.entries.size());
     for (int i = 0; i < count; ++i)
-        if (!ChildrenHold(laid.entries, i)) return i;
+        if (!UiChildrenHold(laid, i)) return i;
     return -1;
 }
 
@@ -1020,27 +1082,38 @@ bool UiRuntime::EntriesHold(const Canvas::Laid& laid)
     // Parents come first, so an entry whose object went is never read: its parent's children differ.
     const int count = static_cast<int>(laid.entries.size());
     for (int i = 0; i < count; ++i)
-        if (!ChildrenHold(laid.entries, i)) return false;
+        if (!UiChildrenHold(laid, i)) return false;
     return true;
 }
 
-bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid, int known)
+namespace {
+
+int UiBrokenAroundMoved(const Canvas::Laid& laid, int known)
 {
     // The engine tells a transform's watcher of every change to its place: one made or gone under it
     // (the parent is told), a re-parent (it and both parents), a new sibling order (it). Those
     // marked their entries as moved, so checking around the moved entries finds them. Activating a
     // plain object tells nobody; the dump checks every entry first.
     const std::vector<Canvas::Entry>& entries = laid.entries;
+    // Moved rows mostly share their parent, whose children are walked once.
+    int held = known;
     for (int i : laid.moved) {
-        if (static_cast<size_t>(i) >= entries.size()) return false;
+        if (static_cast<size_t>(i) >= entries.size()) return -2;
         const Canvas::Entry& e = entries[static_cast<size_t>(i)];
-        if (i != known && !ChildrenHold(entries, i)) return false;
-        if (e.parent >= 0 && (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform ||
-                              (e.parent != known && !ChildrenHold(entries, e.parent))))
-            return false;
+        if (i != known && !UiChildrenHold(laid, i)) return i;
+        if (e.parent < 0) continue;
+        if (e.transform->parent() != entries[static_cast<size_t>(e.parent)].transform) return -2;
+        if (e.parent != known && e.parent != held) {
+            if (!UiChildrenHold(laid, e.parent)) return e.parent;
+            held = e.parent;
+        }
     }
-    return true;
+    return -1;
 }
+
+} // namespace
+
+bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid, int known) { return UiBrokenAroundMoved(laid, known) == -1; }
 
 void UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t)
 {

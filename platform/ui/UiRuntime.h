@@ -45,8 +45,8 @@ class RectTransform;
 // A scroll moves one content that carries every row: a pass after such a translation alone leaves
 // the entries under it to follow when next read (Canvas::laid(); the pass's own reads go through
 // laidAsIs()), unless the hit boxes are read between passes, so the frame touches the one entry. A
-// row the list takes from one end of its fellows to the other has its entries rotated into place
-// rather than every row visited again.
+// row the list takes from one end of its fellows to the other turns a ring over its fellows' entries
+// (Canvas::Laid::ringScope): no entry moves until something reads them in hierarchy order.
 class UiRuntime final : public platform::engine::ITransformWatcher {
 public:
     explicit UiRuntime(platform::engine::Application& app);

@@ -419,6 +419,28 @@ TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
              Frame();
          },
          true},
+        // Nobody reads the entries between these frames, so the turns are held over the entries
+        // left where they were, and a move under a turned row is worked out there.
+        {"rows taken round both ways over frames nobody read",
+         [&] {
+             for (int turn = 0; turn < 3; ++turn) {
+                 activeEnd(false)->transform()->SetAsLastSibling();
+                 Frame();
+             }
+             RectTransform::Of(*activeEnd(true)).SetAnchoredPosition({15, -300});
+             activeEnd(true)->transform()->SetAsFirstSibling();
+             Frame();
+             activeEnd(false)->transform()->SetAsLastSibling();
+             RectTransform::Of(*label(0)).SetAnchoredPosition({25, 5});
+         },
+         true},
+        {"a label destroyed under rows taken round",
+         [&] {
+             activeEnd(false)->transform()->SetAsLastSibling();
+             Frame();
+             platform::engine::Destroy(activeEnd(true)->transform()->GetChild(0)->gameObject());
+         },
+         true},
         {"a canvas added to a row", [&] { rows[1]->AddComponent<Canvas>(); }, false},
     };
     float x = 0.0f;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/TemplateRef.h"
@@ -35,12 +37,15 @@ public:
     std::vector<int> asked;
     // Takes a cell from the list and drops it before taking the one it returns.
     bool dropFirst = false;
+    // Run once, on the next row asked for.
+    std::function<void()> onNextAsk;
 
     int GetNumberOfCells(ListView&) override { return static_cast<int>(sizes.size()); }
     float GetCellViewSize(ListView&, int dataIndex) override { return sizes[static_cast<size_t>(dataIndex)]; }
     ListCellView* GetCellView(ListView& list, int dataIndex, int) override
     {
         asked.push_back(dataIndex);
+        if (onNextAsk) std::exchange(onNextAsk, nullptr)();
         if (dropFirst) list.GetCellView(cellTemplate);
         ListCellView* cell = list.GetCellView(cellTemplate);
         if (auto* c = dynamic_cast<Component*>(cell)) c->gameObject()->SetName("Row " + std::to_string(dataIndex));
@@ -321,6 +326,23 @@ TEST_F(ListViewTest, AWriteToTheViewOrContentBetweenReadsIsSeenByTheNext)
         EXPECT_EQ(Visible(), c.visible) << c.name;
         EXPECT_EQ(list->ActiveCellCount(), list->LastVisible() - list->FirstVisible() + 1) << c.name;
     }
+}
+
+// The data source writes the view while the list is asking it for a row, between the list's own
+// writes to its cells: the next read, even one that scrolls nowhere, sees the view as written.
+TEST_F(ListViewTest, AWriteToTheViewWhileARowIsAskedForIsSeenByTheNextRead)
+{
+    Load(std::vector<float>(100, 100.0f));
+    list->SetScrollOffset(1000.0f);
+    Frame();
+    ASSERT_EQ(Visible(), "10..25");
+    rows.onNextAsk = [this] { RectTransform::Of(*scroll->gameObject()).SetSizeDelta({1080, 800}); };
+    // Row 10 leaves as rows 26 and 27 come, so row 26 takes the cell row 10 left, still switched on.
+    list->SetScrollOffset(1137.0f);
+    EXPECT_EQ(rows.asked.back(), 27);
+    list->SetScrollOffset(1137.0f);
+    EXPECT_EQ(Visible(), "11..19");
+    EXPECT_EQ(list->ActiveCellCount(), 9);
 }
 
 // A cell destroyed elsewhere while the list stays within the same rows is seen at the next scroll,
