@@ -123,6 +123,9 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept
 {
     promise_type& p = h.promise();
     if (p.continuation) {
+        if (p.scheduler != nullptr) {
+            p.scheduler->ChildFrameEnds(h.address());
+        }
         return p.continuation;
     }
     if (p.scheduler != nullptr && p.chain != detail::kNoChain) {
@@ -229,6 +232,7 @@ void RoutineScheduler::FreeChain(uint32_t index)
 {
     if (index == walkChain_) {
         walkChain_ = detail::kNotWalking;
+        walkFrame_ = &leftWalk_;
     }
     Chain& c = chains_[index];
     if ((c.flags & kWaiting) && (c.waitKind == WaitKind::Scaled || c.waitKind == WaitKind::Unscaled)) {
@@ -611,7 +615,7 @@ void RoutineScheduler::CompactTimed()
         {
             s.inRoutinePhase_ = false;
             s.walkChain_ = detail::kNotWalking;
-            s.rewait_ = nullptr;
+            s.walkFrame_ = nullptr;
         }
     } phaseEnd{*this};
 
@@ -658,37 +662,56 @@ void RoutineScheduler::CompactTimed()
 
 std::size_t RoutineScheduler::WalkNextFrame(std::size_t n)
 {
-    // Each resumed chain that waits for the next frame again goes back into the list at `kept`,
+    // Each resumed frame that waits for the next frame again goes back into the list at `kept`,
     // which never passes the entry being walked, so the front of the list becomes the next
     // frame's list as it goes. The chain keeps its waiting flag while it runs (walkChain_ says it
-    // runs); whatever else it does first makes it an ordinary running chain (LeaveWalk).
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    // runs); whatever else it does first makes it an ordinary running chain (LeaveWalk), and so
+    // does a wait of another of its frames, which takes the ordinary way.
+    auto resume = [this](void* frame, uint32_t chain) {
+        walkChain_ = chain;
+        walkFrame_ = frame;
+        std::coroutine_handle<>::from_address(frame).resume();
+        return walkFrame_ == nullptr;  // waits for the next frame again
+    };
+    auto left = [this](uint32_t chain) {
+        if (pendingRetire_ != 0 && (chains_[chain].flags & kRetireQueued) != 0) {
+            // It ended or was stopped while running. (A slot freed meanwhile, by a task ending,
+            // holds no queued retirement: a chain's own resumption retires it.)
+            Retire(chain);
+        }
+    };
+    // The steady case, while every frame so far waited again: each keeps its own entry and only
+    // takes its new order.
+    std::size_t i = 0;
+    for (; i < n; ++i) {
+        void* const frame = nextFrame_[i].frame;
+        if (frame == nullptr) {
+            break;
+        }
+        const uint32_t chain = nextFrame_[i].chain;
+        if (!resume(frame, chain)) {
+            left(chain);
+            break;
+        }
+        nextFrame_[i].order = static_cast<uint32_t>(++seq_);
+    }
+    std::size_t kept = i;
+    for (++i; i < n; ++i) {
         void* const frame = nextFrame_[i].frame;
         if (frame == nullptr) {
             continue;  // stopped while waiting
         }
         const uint32_t chain = nextFrame_[i].chain;
-        walkChain_ = chain;
-        std::coroutine_handle<>::from_address(frame).resume();
-        if (rewait_ != nullptr) {
-            FrameEntry& e = nextFrame_[kept];
-            e.frame = rewait_;
-            e.order = static_cast<uint32_t>(++seq_);
-            if (kept != i) {
-                e.chain = chain;
-                chains_[chain].pos = static_cast<uint32_t>(kept);
-            }
+        if (resume(frame, chain)) {
+            nextFrame_[kept] = FrameEntry{frame, static_cast<uint32_t>(++seq_), chain};
+            chains_[chain].pos = static_cast<uint32_t>(kept);
             ++kept;
-            rewait_ = nullptr;
-            walkChain_ = detail::kNotWalking;
-        } else if (pendingRetire_ != 0 && (chains_[chain].flags & kRetireQueued) != 0) {
-            // It ended or was stopped while running. (A slot freed meanwhile, by a task ending,
-            // holds no queued retirement: a chain's own resumption retires it.)
-            Retire(chain);
+        } else {
+            left(chain);
         }
     }
     walkChain_ = detail::kNotWalking;
+    walkFrame_ = nullptr;
     return kept;
 }
 
