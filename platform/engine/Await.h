@@ -24,7 +24,7 @@ struct NextFrame {
         if constexpr (P::kJoinedWhileRunning) {
             // The frame is waiting again in the walk that resumed it: the common case, in a few
             // instructions and without touching the chain table.
-            if (p.scheduler->TryWaitNextFrameAgain(p.chain, h.address())) {
+            if (p.scheduler->TryWaitNextFrameAgain(h.address())) {
                 return;
             }
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -54,10 +56,88 @@ struct TimedLater {
 };
 
 // Coroutine frames come from their own pool: frames of routines started one after another sit
-// next to each other, so a frame phase resuming them walks memory in order.
-detail::SizeClassPool& FramePool()
+// next to each other, so a frame phase resuming them walks memory in order. A frame carries no
+// header (the chunk it lies in names its size), so the phase streams nothing but the frames:
+// with thousands of routines waiting, those bytes are what a frame's walk costs. Chunks are never
+// given back, since frames may be released during static destruction. Thread-safe: tasks may be
+// made on worker threads.
+class RoutineFramePool {
+public:
+    void* Allocate(std::size_t size)
+    {
+        const std::size_t cls = size == 0 ? 0 : (size - 1) / kGranule;
+        if (cls >= kClasses) {
+            return ::operator new(size);
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (FreeBlock* b = free_[cls]) {
+            free_[cls] = b->next;
+            return b;
+        }
+        const std::size_t bytes = (cls + 1) * kGranule;
+        Bump& bump = bump_[cls];
+        if (bump.left < bytes) {
+            // Line-aligned, so that blocks of a class lie across lines the same way in every chunk.
+            auto* start = static_cast<std::byte*>(::operator new(kChunk, std::align_val_t{kLine}));
+            const auto base = reinterpret_cast<std::uintptr_t>(start);
+            chunks_.insert(std::upper_bound(chunks_.begin(), chunks_.end(), base,
+                                            [](std::uintptr_t b, const ChunkInfo& c) { return b < c.base; }),
+                           ChunkInfo{base, cls});
+            bump.next = start;
+            bump.left = kChunk;
+        }
+        void* block = bump.next;
+        bump.next += bytes;
+        bump.left -= bytes;
+        return block;
+    }
+
+    // Takes no size: the compiler does not always pass a frame's sized delete the size it allocated.
+    void Free(void* p) noexcept
+    {
+        if (p == nullptr) {
+            return;
+        }
+        const auto address = reinterpret_cast<std::uintptr_t>(p);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto it = std::upper_bound(chunks_.begin(), chunks_.end(), address,
+                                       [](std::uintptr_t a, const ChunkInfo& c) { return a < c.base; });
+            if (it != chunks_.begin() && address - (--it)->base < kChunk) {
+                auto* b = static_cast<FreeBlock*>(p);
+                b->next = free_[it->cls];
+                free_[it->cls] = b;
+                return;
+            }
+        }
+        ::operator delete(p);  // larger than any class: it came from the global heap
+    }
+
+private:
+    static constexpr std::size_t kGranule = 16;  // keeps every block at the alignment operator new gives
+    static constexpr std::size_t kClasses = 32;  // frames up to 512 bytes
+    static constexpr std::size_t kChunk = 64 * 1024;
+    static constexpr std::size_t kLine = 64;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    struct Bump {
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+    };
+    struct ChunkInfo {
+        std::uintptr_t base;
+        std::size_t cls;
+    };
+    std::mutex mutex_;
+    FreeBlock* free_[kClasses] = {};
+    Bump bump_[kClasses];
+    std::vector<ChunkInfo> chunks_;  // by address
+};
+
+RoutineFramePool& FramePool()
 {
-    static auto* pool = new detail::SizeClassPool();  // never destroyed: frames may outlive statics
+    static auto* pool = new RoutineFramePool();  // never destroyed: frames may outlive statics
     return *pool;
 }
 
@@ -73,7 +153,7 @@ void* detail::ChainPromise::operator new(std::size_t size)
 void detail::ChainPromise::operator delete(void* frame, std::size_t /*size*/) noexcept
 {
     if (detail::kPoolAllocations) {
-        detail::SizeClassPool::Free(frame);
+        FramePool().Free(frame);
     } else {
         ::operator delete(frame);
     }
@@ -123,6 +203,9 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept
 {
     promise_type& p = h.promise();
     if (p.continuation) {
+        if (p.scheduler != nullptr) {
+            p.scheduler->ChildFrameEnds(h.address());
+        }
         return p.continuation;
     }
     if (p.scheduler != nullptr && p.chain != detail::kNoChain) {
@@ -229,6 +312,7 @@ void RoutineScheduler::FreeChain(uint32_t index)
 {
     if (index == walkChain_) {
         walkChain_ = detail::kNotWalking;
+        walkFrame_ = &leftWalk_;
     }
     Chain& c = chains_[index];
     if ((c.flags & kWaiting) && (c.waitKind == WaitKind::Scaled || c.waitKind == WaitKind::Unscaled)) {
@@ -611,7 +695,7 @@ void RoutineScheduler::CompactTimed()
         {
             s.inRoutinePhase_ = false;
             s.walkChain_ = detail::kNotWalking;
-            s.rewait_ = nullptr;
+            s.walkFrame_ = nullptr;
         }
     } phaseEnd{*this};
 
@@ -658,37 +742,56 @@ void RoutineScheduler::CompactTimed()
 
 std::size_t RoutineScheduler::WalkNextFrame(std::size_t n)
 {
-    // Each resumed chain that waits for the next frame again goes back into the list at `kept`,
+    // Each resumed frame that waits for the next frame again goes back into the list at `kept`,
     // which never passes the entry being walked, so the front of the list becomes the next
     // frame's list as it goes. The chain keeps its waiting flag while it runs (walkChain_ says it
-    // runs); whatever else it does first makes it an ordinary running chain (LeaveWalk).
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    // runs); whatever else it does first makes it an ordinary running chain (LeaveWalk), and so
+    // does a wait of another of its frames, which takes the ordinary way.
+    auto resume = [this](void* frame, uint32_t chain) {
+        walkChain_ = chain;
+        walkFrame_ = frame;
+        std::coroutine_handle<>::from_address(frame).resume();
+        return walkFrame_ == nullptr;  // waits for the next frame again
+    };
+    auto left = [this](uint32_t chain) {
+        if (pendingRetire_ != 0 && (chains_[chain].flags & kRetireQueued) != 0) {
+            // It ended or was stopped while running. (A slot freed meanwhile, by a task ending,
+            // holds no queued retirement: a chain's own resumption retires it.)
+            Retire(chain);
+        }
+    };
+    // The steady case, while every frame so far waited again: each keeps its own entry and only
+    // takes its new order.
+    std::size_t i = 0;
+    for (; i < n; ++i) {
+        void* const frame = nextFrame_[i].frame;
+        if (frame == nullptr) {
+            break;
+        }
+        const uint32_t chain = nextFrame_[i].chain;
+        if (!resume(frame, chain)) {
+            left(chain);
+            break;
+        }
+        nextFrame_[i].order = static_cast<uint32_t>(++seq_);
+    }
+    std::size_t kept = i;
+    for (++i; i < n; ++i) {
         void* const frame = nextFrame_[i].frame;
         if (frame == nullptr) {
             continue;  // stopped while waiting
         }
         const uint32_t chain = nextFrame_[i].chain;
-        walkChain_ = chain;
-        std::coroutine_handle<>::from_address(frame).resume();
-        if (rewait_ != nullptr) {
-            FrameEntry& e = nextFrame_[kept];
-            e.frame = rewait_;
-            e.order = static_cast<uint32_t>(++seq_);
-            if (kept != i) {
-                e.chain = chain;
-                chains_[chain].pos = static_cast<uint32_t>(kept);
-            }
+        if (resume(frame, chain)) {
+            nextFrame_[kept] = FrameEntry{frame, static_cast<uint32_t>(++seq_), chain};
+            chains_[chain].pos = static_cast<uint32_t>(kept);
             ++kept;
-            rewait_ = nullptr;
-            walkChain_ = detail::kNotWalking;
-        } else if (pendingRetire_ != 0 && (chains_[chain].flags & kRetireQueued) != 0) {
-            // It ended or was stopped while running. (A slot freed meanwhile, by a task ending,
-            // holds no queued retirement: a chain's own resumption retires it.)
-            Retire(chain);
+        } else {
+            left(chain);
         }
     }
     walkChain_ = detail::kNotWalking;
+    walkFrame_ = nullptr;
     return kept;
 }
 

@@ -138,16 +138,24 @@ public:
     // running: the coroutine must simply suspend (it is destroyed when control returns).
     detail::WaitTicket BeginWait(uint32_t chain, std::coroutine_handle<> h);
     bool IsStopping(uint32_t chain) const;
-    // A next-frame wait of the chain the phase is resuming from its list of next-frame waits: the
-    // phase puts the frame back in the list itself, in the place the chain just left. Answers
-    // false for any other chain, which must take WaitNextFrame.
-    bool TryWaitNextFrameAgain(uint32_t chain, void* frame)
+    // A next-frame wait of the frame the phase is resuming from its list of next-frame waits: the
+    // phase puts the frame back in the list itself, in the place it just left. Answers false for
+    // any other frame, which must take WaitNextFrame.
+    bool TryWaitNextFrameAgain(void* frame)
     {
-        if (chain != walkChain_) {
+        if (frame != walkFrame_) {
             return false;
         }
-        rewait_ = frame;
+        walkFrame_ = nullptr;
         return true;
+    }
+    // A child routine's frame ends while its parent goes on: its address may be taken by a new
+    // frame of any chain, which must not pass for the frame the walk resumed.
+    void ChildFrameEnds(void* frame)
+    {
+        if (frame == walkFrame_) {
+            walkFrame_ = &leftWalk_;
+        }
     }
     void WaitNextFrame(uint32_t chain, std::coroutine_handle<> h);
     void WaitScaled(uint32_t chain, std::coroutine_handle<> h, double seconds);
@@ -286,6 +294,7 @@ private:
     {
         chains_[walkChain_].flags &= static_cast<uint8_t>(~kWaiting);
         walkChain_ = detail::kNotWalking;
+        walkFrame_ = &leftWalk_;
     }
     bool Suspended(uint32_t index) const { return (chains_[index].flags & kWaiting) != 0 && index != walkChain_; }
     // Resumes the next-frame waits nextFrame_[0, n) when nothing else is due; answers how many
@@ -327,7 +336,11 @@ private:
     // Next-frame waits in the order they began; cleared entries are dropped as the list is rebuilt.
     std::vector<FrameEntry> nextFrame_, nextFrameScratch_;
     uint32_t walkChain_ = detail::kNotWalking;  // the chain the next-frame walk is running
-    void* rewait_ = nullptr;                    // its frame, when it waited for the next frame again
+    // The frame the walk resumed, so that its wait for the next frame again is told apart by one
+    // compare, touching nothing else: that wait clears it. Once the chain does anything else first
+    // (another wait, its end, a stop) it names leftWalk_, which is no frame. Null outside the walk.
+    void* walkFrame_ = nullptr;
+    static inline char leftWalk_ = 0;
     int64_t nextFrameMarkFrame_ = -1;     // the frame of the entries from nextFrameMarkIndex_ on
     std::size_t nextFrameMarkIndex_ = 0;
     std::vector<TimedEntry> scaled_, unscaled_;

@@ -9,9 +9,8 @@ namespace platform::engine::detail {
 
 // Size-classed free lists over bump-allocated chunks, one chunk in use per size class. Blocks of
 // one class allocated one after another sit next to each other even when other sizes are
-// allocated in between, so objects made together (the frames of routines started in a loop, the
-// components of one type in a populated scene, made alternately with their transforms) are
-// walked in memory order later. Chunks start on a cache line, so a 64-byte block is exactly one
+// allocated in between, so objects made together (the components of one type in a populated
+// scene, made alternately with their transforms) are walked in memory order later. Chunks start on a cache line, so a 64-byte block is exactly one
 // line. Chunks are never given back; a pool lives for the whole process, since blocks may be
 // released during static destruction.
 //

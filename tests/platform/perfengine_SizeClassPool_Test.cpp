@@ -1,4 +1,4 @@
-// The size-classed pool behind components and routine frames.
+// The size-classed pool behind components.
 #include <gtest/gtest.h>
 
 #include <cstddef>

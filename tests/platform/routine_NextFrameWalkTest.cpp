@@ -139,6 +139,46 @@ TEST_F(RoutineNextFrameWalkTest, ARoutineTakingTheSlotOfATaskThatJustEndedWaitsI
     EXPECT_EQ(ticks, 2);
 }
 
+// Records its name at each of its next `times` frames, then ends.
+Routine Times(std::vector<std::string>* order, std::string name, int times)
+{
+    for (int k = 0; k < times; ++k) {
+        co_await NextFrame{};
+        order->push_back(name);
+    }
+}
+
+// A child that the walk resumed ends there and its frame goes back to the pool; a routine its
+// parent starts right then may get the same place, and its first wait for the next frame is its
+// own, however the parent goes on (waiting again, waiting for something else, or ending).
+TEST_F(RoutineNextFrameWalkTest, ARoutineTakingTheFrameOfAChildThatJustEndedWaitsItsOwnFrame)
+{
+    enum class Then { NextFrame, Seconds, Ends };
+    struct Case {
+        Then then;
+        std::vector<std::string> order;
+    };
+    const std::vector<std::string> waits = {"child", "parent", "R", "parent again", "R"};
+    for (const Case& c : {Case{Then::NextFrame, waits}, Case{Then::Seconds, waits},
+                          Case{Then::Ends, {"child", "parent", "parent again", "R", "R"}}}) {
+        order.clear();
+        RoutineHandle parent = StartRoutine(*host, [this, then = c.then]() -> Routine {
+            co_await Times(&order, "child", 1);
+            StartRoutine(*host, Times(&order, "R", 2));
+            order.push_back("parent");
+            if (then == Then::NextFrame) {
+                co_await NextFrame{};
+            } else if (then == Then::Seconds) {
+                co_await WaitForSeconds(0.05);
+            }
+            order.push_back("parent again");
+        });
+        app->RunFrames(4, 0.1f);
+        EXPECT_EQ(order, c.order) << "then " << static_cast<int>(c.then);
+        EXPECT_TRUE(parent.IsDone());
+    }
+}
+
 // A routine stopping itself inside the walk and then waiting again ends there, and its place
 // in the list goes to nobody.
 TEST_F(RoutineNextFrameWalkTest, ARoutineStoppedWhileResumedEndsAtItsNextWait)

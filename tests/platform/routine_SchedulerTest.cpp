@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/engine/Await.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SizeClassPool.h"
 #include "platform/engine/Task.h"
 
 namespace platform::engine {
@@ -391,6 +394,40 @@ TEST_F(RoutineSchedulerTest, FramesOfEverySizeKeepTheirOwnMemoryWhileOthersComeA
         EXPECT_TRUE(tasks[i].Result()) << i;
     }
     EXPECT_EQ(scheduler->SuspendedCount(), 0u);
+}
+
+
+// Coroutine frames keep no header in their pool: every size, pooled or passed on to the heap,
+// comes back aligned and usable to its last byte, and is released whatever size the release is
+// told (the compiler does not always tell the one it allocated). A released frame is the next
+// one made of its size.
+TEST(RoutineFramePoolTest, FramesOfEverySizeAreAlignedDisjointAndReleasedWithoutTheirSize)
+{
+    for (const std::size_t size : {1, 16, 17, 80, 96, 300, 512, 513, 4096}) {
+        std::vector<void*> frames;
+        for (int i = 0; i < 40; ++i) {
+            void* p = detail::ChainPromise::operator new(size);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u) << size;
+            std::memset(p, 0xA5, size);
+            frames.push_back(p);
+        }
+        for (std::size_t i = 1; i < frames.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                const auto a = reinterpret_cast<std::uintptr_t>(frames[i]);
+                const auto b = reinterpret_cast<std::uintptr_t>(frames[j]);
+                EXPECT_TRUE(a + size <= b || b + size <= a) << size << ": frames " << i << " and " << j << " overlap";
+            }
+        }
+        for (void* p : frames) {
+            detail::ChainPromise::operator delete(p, 1);
+        }
+        void* again = detail::ChainPromise::operator new(size);
+        if (detail::kPoolAllocations && size <= 512) {
+            EXPECT_EQ(again, frames.back()) << size;
+        }
+        detail::ChainPromise::operator delete(again, 0);
+    }
 }
 
 } // namespace
