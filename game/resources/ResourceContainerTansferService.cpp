@@ -221,7 +221,7 @@ float ResourceContainerTansferService::Recompute(WorkshopEntry& entry)
     // The districts live as long as this scene's rule; one that went (or was never looked up) is found
     // again and its workshop's generators matched anew.
     bool changed = false;
-    if (!entry.matched || entry.steady.controller.expired()) {
+    if (!entry.matched || entry.controller.expired()) {
         entry.matched = true;
         changed = true;
         entry.generators.clear();
@@ -230,8 +230,9 @@ float ResourceContainerTansferService::Recompute(WorkshopEntry& entry)
         const std::shared_ptr<districts::IDistrictsSystem> districts = _districtSystem.lock();
         const std::shared_ptr<districts::DistrictController> district =
             districts ? districts->FindByNumber(entry.district) : nullptr;
-        entry.steady.controller = district;
+        entry.controller = district;
         districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
+        entry.workshopAlive = workshop ? workshop->Alive() : nullptr;
         if (workshop) {
             entry.generators = workshop->GetGenerators(
                 entry.vehicle, entry.hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
@@ -263,8 +264,10 @@ float ResourceContainerTansferService::Recompute(WorkshopEntry& entry)
     term.rate = entry.hose ? _waterToFireRatio : 1.0f;
     term.level = &kUnmatchedLevel;
     term.seen = 0;
-    if (!_balanceRead || !(term.speed >= 0.0f) || !std::isfinite(term.rate) || term.rate == 0.0f) {
-        // Poured by TickTransfer, which refuses and logs what is not a number.
+    term.workshop = entry.workshopAlive ? entry.workshopAlive.get() : &kNoWorkshop;
+    if (!entry.workshopAlive || !_balanceRead || !(term.speed >= 0.0f) || !std::isfinite(term.rate) || term.rate == 0.0f) {
+        // Poured by TickTransfer: no workshop to watch, or what the steady pour cannot take (the
+        // general one refuses and logs what is not a number).
     } else if (entry.parts.empty()) {
         term.level = &kNoGeneratorLevel;
     } else if (entry.parts.size() == 1 && entry.parts.front().levelField) {

@@ -38,6 +38,8 @@ class ResourceContainerTansferService : public IResourceContainerTransferService
     // and while it has no generator.
     static constexpr int32_t kUnmatchedLevel = -1;
     static constexpr int32_t kNoGeneratorLevel = 0;
+    // Where a steady term's workshop flag points while it has none.
+    static constexpr bool kNoWorkshop = false;
 
 public:
     static platform::di::NeedList Needs();
@@ -72,17 +74,18 @@ public:
 
     // What the transfers' steady tick reads of a transfer at every pour, kept at the front of its
     // workshop's entry: the level field of the entry's one generator and the level the term was worked
-    // out at, the pair's balance speed plus the workshop sum, its rate, and the district matched. The
-    // term holds while the level reads as seen and the district lives; a term whose speed or rate the
-    // steady pour cannot take (below 0 or not a number, a rate of 0) keeps a level that never reads as
-    // seen, and so does an entry of several generators: TickTransfer works those out.
+    // out at, the pair's balance speed plus the workshop sum, its rate, and the flag of the workshop
+    // matched (DistrictWorkshopSubController::Alive). The term holds while the level reads as seen and
+    // the workshop lives; a term whose speed or rate the steady pour cannot take (below 0 or not a
+    // number, a rate of 0) keeps a level that never reads as seen, and so does an entry of several
+    // generators: TickTransfer works those out, and finds a district gone.
     struct SteadyTerm {
         const int32_t* level = &kUnmatchedLevel;
         int32_t seen = 0;
         float speed = 0.0f;
         float rate = 1.0f;
-        std::weak_ptr<districts::DistrictController> controller;
-        bool Holds() const { return *level == seen && !controller.expired(); }
+        const bool* workshop = &kNoWorkshop;
+        bool Holds() const { return *level == seen && *workshop; }
     };
     // The term of a transfer the steady tick never takes.
     static const SteadyTerm kNeverSteady;
@@ -113,6 +116,8 @@ private:
         SteadyTerm steady;
         float sum = 0.0f;
         bool matched = false;
+        std::weak_ptr<districts::DistrictController> controller;
+        std::shared_ptr<const bool> workshopAlive; // where steady.workshop points, kept
         std::vector<WorkshopPart> parts; // beside generators and calculators, which keep them alive
         int32_t district = 0;
         generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
@@ -176,7 +181,7 @@ inline int32_t ResourceContainerTansferService::WorkshopPart::CurrentLevel() con
 
 inline float ResourceContainerTansferService::Sum(WorkshopEntry& entry)
 {
-    if (!entry.matched || entry.steady.controller.expired()) [[unlikely]]
+    if (!entry.matched || entry.controller.expired()) [[unlikely]]
         return Recompute(entry);
     // A generator that keeps no level field is asked by Recompute, out of the way of the others.
     for (const WorkshopPart& part : entry.parts)

@@ -17,7 +17,7 @@ namespace game::resources {
 // The timed transfers of a container into others. A transfer runs from StartTransferOvertime until its
 // target is full (positive rate) or empty (negative rate), the source is empty, it is stopped, or the
 // source is disposed. Nobody is told that a transfer ended: starters poll IsTransferingTo.
-class TransferSubController : public platform::di::IInjectable {
+class alignas(64) TransferSubController : public platform::di::IInjectable {
 public:
     using Factory = platform::di::PlaceholderFactory<TransferSubController, IResourceContainerController*>;
 
@@ -57,20 +57,17 @@ protected:
                  ResourceContainerModel& targetModel, const std::shared_ptr<ViewsSubController>* targetViews,
                  double* earned, float rate);
 
-    // What a tick reads of the sub-controller comes first, together: the list, the container, its model
-    // and the rule; the lists a tick rarely touches follow.
-
-    // The money a target earns per unit taken from this container, where the sub-controller keeps it
-    // (a water container's RewardPerFire); none: pours earn nothing.
-    const double* _rewardPerTaken = nullptr;
+    // What the steady tick reads of the sub-controller lies in its first cache line (the class starts
+    // one): the list, this container's model, the rule, and the reward with where it is kept; what a
+    // tick rarely reads follows.
 
     // The running transfers in the order they started, each with what a tick reads of it, taken when
     // it starts, side by side so a tick walks one list: first what every pour reads (the target's
     // model, which a container keeps for its whole life; the game rule's steady term for the pair;
     // where the target keeps the money this container's pours earn, when they earn any; the target's
     // PlainViewsSlot), then the target (the source keeps it alive while it pours) and what the rule
-    // prepared for the pair. 64 bytes: an entry is found by a shift.
-    struct Running {
+    // prepared for the pair. One cache line each.
+    struct alignas(64) Running {
         ResourceContainerModel* model = nullptr;
         // The rule's term when the rule is the game's and knows the pair, and both containers are
         // changed in place (each says where its views are) on models of their own; never holds
@@ -82,18 +79,23 @@ protected:
         std::shared_ptr<const void> prepared;
     };
     std::vector<Running> _transferingTo;
-    IResourceContainerController* resourceContainer = nullptr;
-    // This container's model and PlainViewsSlot, kept as the targets' are, taken on first use.
+    // This container's model, kept as the targets' are, taken on first use (with its PlainViewsSlot).
     ResourceContainerModel* _model = nullptr;
+    // The game's rule once it gave a transfer of this container a steady term: the steady tick reads
+    // the speed video through it.
+    const ResourceContainerTansferService* _steadyRule = nullptr;
+    // The money a target earns per unit taken from this container, where the sub-controller keeps it
+    // (a water container's RewardPerFire, which is `_reward`); none: pours earn nothing.
+    const double* _rewardPerTaken = nullptr;
+    double _reward = 0.0;
+
+    IResourceContainerController* resourceContainer = nullptr;
     const std::shared_ptr<ViewsSubController>* _ownViews = nullptr;
     inline ResourceContainerModel& Model();
     std::shared_ptr<IResourceContainerTransferService> _transferService;
     // The service when it is the game's rule, whose answers for the records it prepared a tick works
     // out in line; none: the tick asks the service.
     ResourceContainerTansferService* _gameRule = nullptr;
-    // The game's rule once it gave a transfer of this container a steady term: the steady tick reads
-    // the speed video through it.
-    const ResourceContainerTansferService* _steadyRule = nullptr;
     // Sources pouring into this container; each removes itself when its transfer stops.
     std::vector<IResourceContainerController*> _transferingFrom;
     // The transfers a tick ends, reused by every tick, so a steady tick allocates nothing.
@@ -158,12 +160,14 @@ inline ResourceContainerModel& TransferSubController::Model()
     const Running* const transfers = _transferingTo.data();
     const Running* const end = transfers + _transferingTo.size();
     const ResourceContainerTansferService* const rule = _steadyRule;
-    // A steady term was given with this container's model known.
-    if (transfers == end || !rule || _model->BoundViews != 0 || !(deltaTime >= 0.0f)) [[unlikely]]
+    if (transfers == end || !rule) [[unlikely]]
         return TickFrom(deltaTime, 0, false);
+    // A steady term was given with this container's model known.
     ResourceContainerModel& source = *_model;
     float held = source.Amount;
-    if (!(held >= 0.0f)) [[unlikely]]
+    // The frame and what the source holds at least 0, in one test: a frame that is not a number fails
+    // it, and a source amount that is not one pours as the general tick pours it.
+    if (source.BoundViews != 0 || !(std::min(deltaTime, held) >= 0.0f)) [[unlikely]]
         return TickFrom(deltaTime, 0, false);
     const float bonus = rule->SteadySpeedBonus();
     const double* const reward = _rewardPerTaken;
