@@ -368,6 +368,8 @@ void DistrictSquaresSubController::RefreshBuildIndicator()
 
 // ---- workshop ----
 
+DistrictWorkshopSubController::~DistrictWorkshopSubController() { *_alive = false; }
+
 platform::di::NeedList DistrictWorkshopSubController::Needs() { return {Need::Of<generators::IGeneratorsSystem>()}; }
 
 void DistrictWorkshopSubController::Inject(platform::di::Container& container)

@@ -193,6 +193,7 @@ class DistrictWorkshopSubController : public platform::di::IInjectable {
 public:
     using Factory = platform::di::PlaceholderFactory<DistrictWorkshopSubController, DistrictController*>;
     explicit DistrictWorkshopSubController(DistrictController* owner) : district(owner) {}
+    ~DistrictWorkshopSubController() override;
     static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;
 
@@ -202,6 +203,10 @@ public:
                                                                                  WorkshopUpgradeType upgradeType) const;
     float GetBaseBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const;
     float GetTotalBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType) const;
+    // Reads true while this workshop lives and false once it is gone, for whoever keeps what it
+    // worked out of the workshop without holding the district. Only the district holds its workshop,
+    // so a workshop that lives is a district that lives.
+    std::shared_ptr<const bool> Alive() const { return _alive; }
 
     DistrictController* district;
 
@@ -211,6 +216,7 @@ private:
     float SumBonus(generators::eVehicleType vehicle, WorkshopUpgradeType upgradeType, bool total) const;
 
     std::shared_ptr<generators::IGeneratorsSystem> _generators;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // Levels by fires put out, and which level-ups have had their visuals shown.

@@ -19,8 +19,9 @@ namespace game::resources {
 
 // A container around a MODEL (ResourceContainerModel or a class derived from it). Made through the
 // factories, set up by its owner, then initialised; its owner ticks and disposes it.
+// The container starts a cache line, which holds what its tick reads of it (the model and the transfers).
 template <class MODEL>
-class ResourceContainerController : public IResourceContainerController, public platform::di::IInjectable {
+class alignas(64) ResourceContainerController : public IResourceContainerController, public platform::di::IInjectable {
     static_assert(std::is_base_of_v<ResourceContainerModel, MODEL>);
 
 public:
@@ -83,15 +84,8 @@ public:
             detail::LogNonFinite("Tick", deltaTime);
             return;
         }
-        const float d = model->DeltaPerSecond;
-        if (d != 0.0f) {
-            const float x = d * deltaTime;
-            if (x > 0.0f) {
-                Add(x);
-            } else {
-                Substract(-x);
-            }
-        }
+        if (model->DeltaPerSecond != 0.0f) [[unlikely]]
+            return TickChanging(deltaTime);
         // Most containers pour into nothing most frames: they make no call for it.
         if (_transfer && _transfer->TransferCount() != 0) _transfer->Tick(deltaTime);
     }
@@ -125,6 +119,19 @@ public:
     std::shared_ptr<MODEL> model;
 
 protected:
+    // The tick of a container that changes by itself, out of the other's line: with no call in it,
+    // that tick (and the transfers' steady tick in it) keeps what it holds in registers it need not save.
+    [[gnu::noinline]] void TickChanging(float deltaTime)
+    {
+        const float x = model->DeltaPerSecond * deltaTime;
+        if (x > 0.0f) {
+            Add(x);
+        } else {
+            Substract(-x);
+        }
+        if (_transfer && _transfer->TransferCount() != 0) _transfer->Tick(deltaTime);
+    }
+
     // The same tests without a virtual call, for the container's own steps.
     bool Full() const { return model->Amount >= model->Capacity; }
     bool Empty() const { return model->Amount <= 0.0f; }

@@ -8,7 +8,9 @@ namespace game::resources {
 
 // An amount between 0 and a capacity, and the change per second its container applies. After every
 // operation 0 <= Amount <= Capacity. Non-finite inputs change nothing (the container logs them).
-class ResourceContainerModel {
+// A model starts a cache line: a transfer's pour reads and writes its amounts and the fire's money in
+// one.
+class alignas(64) ResourceContainerModel {
 public:
     ResourceContainerModel(int32_t resourceType, int32_t containerType)
         : resourceType(resourceType), containerType(containerType)

@@ -14,6 +14,7 @@
 #include "meta/ITimedBonusService.h"
 #include "platform/di/Container.h"
 
+#include <cmath>
 #include <string>
 
 namespace game::resources {
@@ -138,6 +139,15 @@ bool ResourceContainerTansferService::TicksInLine(const void* prepared)
     return prepared && static_cast<const Prepared*>(prepared)->mode != Prepared::Mode::Invalid;
 }
 
+const ResourceContainerTansferService::SteadyTerm ResourceContainerTansferService::kNeverSteady{};
+
+const ResourceContainerTansferService::SteadyTerm* ResourceContainerTansferService::SteadyTermOf(const void* prepared) const
+{
+    if (!TicksInLine(prepared) || !_speedX2Active || !(_videoSpeedMultiplier >= 0.0f)) return &kNeverSteady;
+    const WorkshopEntry* entry = static_cast<const Prepared*>(prepared)->workshop;
+    return entry ? &entry->steady : &kNeverSteady;
+}
+
 IResourceContainerTransferService::Transfer ResourceContainerTansferService::CalculateTransfer(
     const IResourceContainerController& source, const IResourceContainerController& target, const void* prepared)
 {
@@ -222,6 +232,7 @@ float ResourceContainerTansferService::Recompute(WorkshopEntry& entry)
             districts ? districts->FindByNumber(entry.district) : nullptr;
         entry.controller = district;
         districts::DistrictWorkshopSubController* workshop = district ? district->Workshop() : nullptr;
+        entry.workshopAlive = workshop ? workshop->Alive() : nullptr;
         if (workshop) {
             entry.generators = workshop->GetGenerators(
                 entry.vehicle, entry.hose ? districts::WorkshopUpgradeType::Hose : districts::WorkshopUpgradeType::Pump);
@@ -246,13 +257,22 @@ float ResourceContainerTansferService::Recompute(WorkshopEntry& entry)
             if (part.calculator) sum += part.bonus;
         entry.sum = sum;
     }
-    entry.steadyLevel = &kUnmatchedLevel;
-    entry.steadySeen = 0;
-    if (entry.parts.empty()) {
-        entry.steadyLevel = &kNoGeneratorLevel;
+    // The term of the pairs this entry serves: a hose's are a tank's pours into fires, a pump's are
+    // refills, each at its mode's balance speed plus the sum, added as TickTransfer adds them.
+    SteadyTerm& term = entry.steady;
+    term.speed = (entry.hose ? _fireExtinguishSpeed : _waterTransferSpeed) + entry.sum;
+    term.rate = entry.hose ? _waterToFireRatio : 1.0f;
+    term.level = &kUnmatchedLevel;
+    term.seen = 0;
+    term.workshop = entry.workshopAlive ? entry.workshopAlive.get() : &kNoWorkshop;
+    if (!entry.workshopAlive || !_balanceRead || !(term.speed >= 0.0f) || !std::isfinite(term.rate) || term.rate == 0.0f) {
+        // Poured by TickTransfer: no workshop to watch, or what the steady pour cannot take (the
+        // general one refuses and logs what is not a number).
+    } else if (entry.parts.empty()) {
+        term.level = &kNoGeneratorLevel;
     } else if (entry.parts.size() == 1 && entry.parts.front().levelField) {
-        entry.steadyLevel = entry.parts.front().levelField;
-        entry.steadySeen = entry.parts.front().level;
+        term.level = entry.parts.front().levelField;
+        term.seen = entry.parts.front().level;
     }
     return entry.sum;
 }

@@ -34,6 +34,13 @@ namespace game::resources {
 // "WATER_TRANSFER_SPEED" plus the pump bonus; both doubled by the running speed video. Other pairs are
 // logged and run at rate 1, speed 1.
 class ResourceContainerTansferService : public IResourceContainerTransferService, public platform::di::IInjectable {
+    // Where a steady term's level points while its entry must go through Sum (never its seen level),
+    // and while it has no generator.
+    static constexpr int32_t kUnmatchedLevel = -1;
+    static constexpr int32_t kNoGeneratorLevel = 0;
+    // Where a steady term's workshop flag points while it has none.
+    static constexpr bool kNoWorkshop = false;
+
 public:
     static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;
@@ -65,13 +72,30 @@ public:
     // a call: the transfers' tick asks it for every running transfer every frame.
     inline Transfer TickTransfer(const void* prepared);
 
-    // The same for a tick that calls nothing, for the records KeepsSteady takes (the pair known and
-    // the speed video read where the bonus service keeps it): the video's multiplier, then a record's
-    // rate and speed at that multiplier, false when its workshop levels moved or its district must be
-    // looked up again (TickTransfer works it out).
-    bool KeepsSteady(const void* prepared) const { return TicksInLine(prepared) && _speedX2Active; }
+    // What the transfers' steady tick reads of a transfer at every pour, kept at the front of its
+    // workshop's entry: the level field of the entry's one generator and the level the term was worked
+    // out at, the pair's balance speed plus the workshop sum, its rate, and the flag of the workshop
+    // matched (DistrictWorkshopSubController::Alive). The term holds while the level reads as seen and
+    // the workshop lives; a term whose speed or rate the steady pour cannot take (below 0 or not a
+    // number, a rate of 0) keeps a level that never reads as seen, and so does an entry of several
+    // generators: TickTransfer works those out, and finds a district gone.
+    struct SteadyTerm {
+        const int32_t* level = &kUnmatchedLevel;
+        int32_t seen = 0;
+        float speed = 0.0f;
+        float rate = 1.0f;
+        const bool* workshop = &kNoWorkshop;
+        bool Holds() const { return *level == seen && *workshop; }
+    };
+    // The term of a transfer the steady tick never takes.
+    static const SteadyTerm kNeverSteady;
+    // The term of a prepared record: its workshop's, when this rule prepared it for a pair it knows in
+    // a district, the speed video is read where the bonus service keeps it and its multiplier is a
+    // number of at least 0; kNeverSteady otherwise.
+    const SteadyTerm* SteadyTermOf(const void* prepared) const;
+    // The speed video's multiplier for the steady tick, for a rule that gave a term other than
+    // kNeverSteady.
     float SteadySpeedBonus() const { return *_speedX2Active ? _videoSpeedMultiplier : 1.0f; }
-    inline bool SteadyTransfer(const void* prepared, float bonus, float& rate, float& speed) const;
 
 private:
     // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;
@@ -87,20 +111,13 @@ private:
         float bonus = 0.0f;
         int32_t CurrentLevel() const;
     };
-    // Where an entry's steady level points while it must go through Sum (never its seen level), and
-    // while it has no generator.
-    static constexpr int32_t kUnmatchedLevel = -1;
-    static constexpr int32_t kNoGeneratorLevel = 0;
     // What a tick reads comes first, and an entry starts a cache line: every running transfer reads one.
     struct alignas(64) WorkshopEntry {
-        // The level field of the entry's one generator and the level `sum` holds for it (a fixed 0
-        // without a generator), read by the steady tick; a level never seen while the entry is not
-        // matched, or its generators are more or keep no level field: those go through Sum.
-        const int32_t* steadyLevel = &kUnmatchedLevel;
-        int32_t steadySeen = 0;
+        SteadyTerm steady;
         float sum = 0.0f;
-        std::weak_ptr<districts::DistrictController> controller;
         bool matched = false;
+        std::weak_ptr<districts::DistrictController> controller;
+        std::shared_ptr<const bool> workshopAlive; // where steady.workshop points, kept
         std::vector<WorkshopPart> parts; // beside generators and calculators, which keep them alive
         int32_t district = 0;
         generators::eVehicleType vehicle = generators::eVehicleType::Undefined;
@@ -177,21 +194,6 @@ inline float ResourceContainerTansferService::SpeedBonus() const
 {
     if (_speedX2Active) return *_speedX2Active ? _videoSpeedMultiplier : 1.0f;
     return AskSpeedBonus();
-}
-
-inline bool ResourceContainerTansferService::SteadyTransfer(const void* prepared, float bonus, float& rate,
-                                                            float& speed) const
-{
-    const auto& pair = *static_cast<const Prepared*>(prepared);
-    float workshop = 0.0f;
-    if (const WorkshopEntry* entry = pair.workshop) {
-        if (*entry->steadyLevel != entry->steadySeen || entry->controller.expired()) [[unlikely]]
-            return false;
-        workshop = entry->sum;
-    }
-    rate = pair.rate;
-    speed = (pair.speed + workshop) * bonus;
-    return true;
 }
 
 inline IResourceContainerTransferService::Transfer ResourceContainerTansferService::TickTransfer(const void* prepared)

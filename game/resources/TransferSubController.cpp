@@ -45,8 +45,10 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
     running.earned = _rewardPerTaken ? targetModel.EarnedMoney() : nullptr;
     running.views = targetContainer->PlainViewsSlot();
     if (_transferService) running.prepared = _transferService->PrepareTransfer(*resourceContainer, *targetContainer);
-    if (_gameRule && _gameRule->KeepsSteady(running.prepared.get()) && running.views && _ownViews && &targetModel != &source)
-        running.steady = running.prepared.get();
+    if (_gameRule && running.views && _ownViews && &targetModel != &source) {
+        running.steady = _gameRule->SteadyTermOf(running.prepared.get());
+        if (running.steady != &ResourceContainerTansferService::kNeverSteady) _steadyRule = _gameRule;
+    }
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
     return true;
 }

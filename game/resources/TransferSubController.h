@@ -17,7 +17,7 @@ namespace game::resources {
 // The timed transfers of a container into others. A transfer runs from StartTransferOvertime until its
 // target is full (positive rate) or empty (negative rate), the source is empty, it is stopped, or the
 // source is disposed. Nobody is told that a transfer ended: starters poll IsTransferingTo.
-class TransferSubController : public platform::di::IInjectable {
+class alignas(64) TransferSubController : public platform::di::IInjectable {
 public:
     using Factory = platform::di::PlaceholderFactory<TransferSubController, IResourceContainerController*>;
 
@@ -57,33 +57,39 @@ protected:
                  ResourceContainerModel& targetModel, const std::shared_ptr<ViewsSubController>* targetViews,
                  double* earned, float rate);
 
-    // What a tick reads of the sub-controller comes first, together: the list, the container, its model
-    // and the rule; the lists a tick rarely touches follow.
-
-    // The money a target earns per unit taken from this container, where the sub-controller keeps it
-    // (a water container's RewardPerFire); none: pours earn nothing.
-    const double* _rewardPerTaken = nullptr;
+    // What the steady tick reads of the sub-controller lies in its first cache line (the class starts
+    // one): the list, this container's model, the rule, and the reward with where it is kept; what a
+    // tick rarely reads follows.
 
     // The running transfers in the order they started, each with what a tick reads of it, taken when
     // it starts, side by side so a tick walks one list: first what every pour reads (the target's
-    // model, which a container keeps for its whole life; the game rule's record when the steady tick
-    // can pour it; where the target keeps the money this container's pours earn, when they earn any;
-    // the target's PlainViewsSlot), then the target (the source keeps it alive while it pours) and
-    // what the rule prepared for the pair. 64 bytes: an entry is found by a shift.
-    struct Running {
+    // model, which a container keeps for its whole life; the game rule's steady term for the pair;
+    // where the target keeps the money this container's pours earn, when they earn any; the target's
+    // PlainViewsSlot), then the target (the source keeps it alive while it pours) and what the rule
+    // prepared for the pair. One cache line each.
+    struct alignas(64) Running {
         ResourceContainerModel* model = nullptr;
-        // The record when the rule is the game's, knows the pair, and both containers are changed in
-        // place (each says where its views are) on models of their own; none: the general tick.
-        const void* steady = nullptr;
+        // The rule's term when the rule is the game's and knows the pair, and both containers are
+        // changed in place (each says where its views are) on models of their own; never holds
+        // otherwise.
+        const ResourceContainerTansferService::SteadyTerm* steady = &ResourceContainerTansferService::kNeverSteady;
         double* earned = nullptr;
         const std::shared_ptr<ViewsSubController>* views = nullptr;
         std::shared_ptr<IResourceContainerController> target;
         std::shared_ptr<const void> prepared;
     };
     std::vector<Running> _transferingTo;
-    IResourceContainerController* resourceContainer = nullptr;
-    // This container's model and PlainViewsSlot, kept as the targets' are, taken on first use.
+    // This container's model, kept as the targets' are, taken on first use (with its PlainViewsSlot).
     ResourceContainerModel* _model = nullptr;
+    // The game's rule once it gave a transfer of this container a steady term: the steady tick reads
+    // the speed video through it.
+    const ResourceContainerTansferService* _steadyRule = nullptr;
+    // The money a target earns per unit taken from this container, where the sub-controller keeps it
+    // (a water container's RewardPerFire, which is `_reward`); none: pours earn nothing.
+    const double* _rewardPerTaken = nullptr;
+    double _reward = 0.0;
+
+    IResourceContainerController* resourceContainer = nullptr;
     const std::shared_ptr<ViewsSubController>* _ownViews = nullptr;
     inline ResourceContainerModel& Model();
     std::shared_ptr<IResourceContainerTransferService> _transferService;
@@ -139,49 +145,63 @@ inline ResourceContainerModel& TransferSubController::Model()
 }
 
 // Every running transfer pours every frame. The steady tick takes a frame in which nothing is told
-// and nothing asked: each pour by the game rule's record, into a container with no view bound, out
-// of this one with none, at workshop levels read as the rule last worked them out. It calls nothing,
-// and all that values must survive lives in registers; the first transfer it cannot take hands the
-// rest of the frame to TickFrom, before anything of that transfer is changed.
+// and nothing asked: each pour by the game rule's term, into a container with no view bound, out of
+// this one with none, at workshop levels read as the rule last worked them out, cut by neither the
+// source nor the target. It calls nothing, keeps what the source holds in a register (no target is
+// the source), and the first transfer it cannot take hands the rest of the frame to TickFrom, before
+// anything of that transfer is changed.
+//
+// What it does is PourAt's, less what cannot happen there: the amount is a number between 0 and what
+// the source holds (a term's speed, the video's multiplier, the frame and the source's amount are
+// all at least 0), so each change is a number of at least 0 and the source gives exactly the amount;
+// a fire left with more than it loses keeps more than 0.
 [[gnu::always_inline]] inline void TransferSubController::Tick(float deltaTime)
 {
     const Running* const transfers = _transferingTo.data();
     const Running* const end = transfers + _transferingTo.size();
-    // A steady record was made with this container's model and the game rule known.
-    if (transfers == end || !transfers->steady || _model->BoundViews != 0) [[unlikely]]
+    const ResourceContainerTansferService* const rule = _steadyRule;
+    if (transfers == end || !rule) [[unlikely]]
         return TickFrom(deltaTime, 0, false);
+    // A steady term was given with this container's model known.
     ResourceContainerModel& source = *_model;
-    const ResourceContainerTansferService& rule = *_gameRule;
-    const float bonus = rule.SteadySpeedBonus();
+    float held = source.Amount;
+    // The frame and what the source holds at least 0, in one test: a frame that is not a number fails
+    // it, and a source amount that is not one pours as the general tick pours it.
+    if (source.BoundViews != 0 || !(std::min(deltaTime, held) >= 0.0f)) [[unlikely]]
+        return TickFrom(deltaTime, 0, false);
+    const float bonus = rule->SteadySpeedBonus();
     const double* const reward = _rewardPerTaken;
     for (const Running* running = transfers; running != end; ++running) {
         ResourceContainerModel& target = *running->model;
-        float rate = 0.0f;
-        float speed = 0.0f;
-        if (!running->steady || target.BoundViews != 0 || !rule.SteadyTransfer(running->steady, bonus, rate, speed))
-            [[unlikely]]
+        const ResourceContainerTansferService::SteadyTerm& term = *running->steady;
+        if (target.BoundViews != 0 || !term.Holds()) [[unlikely]]
             return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
-        // PourAt's cuts and changes (the two models are apart, so the target's change leaves the
-        // source's amount as it was); a value that is not a number is refused and logged by TickFrom,
-        // before anything of this transfer is changed.
-        float amount = std::min(speed * deltaTime, source.Amount);
-        const float change = detail::CutPour(rate, amount, target);
-        if (!std::isfinite(change) || !std::isfinite(amount)) [[unlikely]]
-            return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
-        bool ended;
-        if (rate > 0.0f) {
-            target.Add(change);
-            ended = target.Amount >= target.Capacity;
+        const float amount = std::min(term.speed * bonus * deltaTime, held);
+        const float had = target.Amount;
+        bool ended = false;
+        if (term.rate < 0.0f) {
+            const float removed = amount * -term.rate;
+            // Cut to what the fire holds (or not a number): the general pour.
+            if (!(removed < had)) [[unlikely]]
+                return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+            target.Amount = had - removed;
         } else {
-            target.Substract(change);
-            ended = rate < 0.0f && target.Amount <= 0.0f;
+            const float added = term.rate * amount;
+            // Cut to the target's room (or not a number): the general pour.
+            if (!(added <= target.Capacity - had)) [[unlikely]]
+                return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+            const float now = had + added;
+            // Rounding must never leave the amount above the capacity.
+            target.Amount = now > target.Capacity ? target.Capacity : now;
+            ended = target.Amount >= target.Capacity;
         }
-        const float taken = source.Substract(amount);
-        if (running->earned) *running->earned += *reward * static_cast<double>(taken);
+        held -= amount;
+        source.Amount = held;
+        if (running->earned) *running->earned += *reward * static_cast<double>(amount);
         if (ended) [[unlikely]]
             return TickEnded(deltaTime, static_cast<size_t>(running - transfers));
     }
-    if (source.Amount <= 0.0f) [[unlikely]]
+    if (held <= 0.0f) [[unlikely]]
         EndFinished(false);
 }
 

@@ -11,12 +11,13 @@ public:
     explicit WaterTransferSubController(IResourceContainerController* container) : TransferSubController(container)
     {
         // Every pour adds CalculateMoneyReward(taken) to the fire it pours into.
-        _rewardPerTaken = &RewardPerFire;
+        _rewardPerTaken = &_reward;
     }
     WaterTransferSubController(const WaterTransferSubController&) = delete;
     WaterTransferSubController& operator=(const WaterTransferSubController&) = delete;
 
-    double RewardPerFire = 0.0;
+    // Kept by the sub-controller beside what its tick reads.
+    double& RewardPerFire = _reward;
     void SetRewardPerFire(double rewardPerFire) { RewardPerFire = rewardPerFire; }
     double CalculateMoneyReward(double fireExtinguised) const { return RewardPerFire * fireExtinguised; }
 };

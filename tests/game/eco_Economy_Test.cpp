@@ -683,6 +683,124 @@ TEST_F(Economy, ATickPoursTheSameWhetherItTellsViewsOrNobody)
         }
 }
 
+// A balance and a frame a running transfer may pour by.
+struct PourCase {
+    const char* name;
+    double ratio;      // WATER_TO_FIRE_RATIO
+    double extinguish; // FIRE_EXTINGUISH_SPEED
+    double refill;     // WATER_TRANSFER_SPEED
+    double video;      // VIDEO_FOR_SPEED_MULTIPLIER
+    float frame;
+};
+
+void PrintTo(const PourCase& c, std::ostream* os) { *os << c.name; }
+
+class PourCases : public Economy, public ::testing::WithParamInterface<PourCase> {};
+
+// Whatever the balance and the frame, a tick pours the same, to the bit, with views to tell (every pour
+// then takes the general way) as with nobody: a truck's tank into three fires, one small enough to go
+// out, and a station's deposit, small enough to run dry, into a tank it fills to the brim and one it
+// does not; a workshop level bought and the speed video switched on on the way.
+TEST_P(PourCases, ATickPoursTheSameWhetherItTellsViewsOrNobody)
+{
+    const PourCase& c = GetParam();
+    globals->values["WATER_TO_FIRE_RATIO"] = c.ratio;
+    globals->values["FIRE_EXTINGUISH_SPEED"] = c.extinguish;
+    globals->values["WATER_TRANSFER_SPEED"] = c.refill;
+    globals->values["VIDEO_FOR_SPEED_MULTIPLIER"] = c.video;
+    AddSharedTruckHose(*generatorRecords);
+    Build();
+    auto resources = container->Resolve<game::resources::IResourcesSystem>();
+    using game::resources::eContainerType;
+    using Target = std::shared_ptr<game::resources::IResourceContainerController>;
+    struct Source {
+        std::shared_ptr<game::resources::WaterContainer> water;
+        std::vector<Target> targets;
+    };
+    // Sizes and amounts of the targets; the source holds `held` of 100.
+    const auto source = [&](eContainerType kind, eContainerType into, float held,
+                            std::initializer_list<std::pair<float, float>> targets) {
+        Source t;
+        t.water = resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(kind);
+        t.water->Model().DistrictNumber = 1;
+        t.water->Initialize();
+        t.water->SetCapacity(100);
+        t.water->Add(held);
+        t.water->WaterTransfer()->SetRewardPerFire(0.3);
+        for (const auto& [size, amount] : targets) {
+            Target target = into == eContainerType::FireDanger
+                              ? Target(resources->Create<game::resources::FireContainer, game::resources::FireModel>(into))
+                              : Target(resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(into));
+            static_cast<game::resources::ResourceContainerBaseModel&>(target->BaseModel()).DistrictNumber = 1;
+            target->Initialize();
+            target->SetCapacity(size);
+            target->Add(amount);
+            EXPECT_TRUE(t.water->Transfer()->StartTransferOvertime(target));
+            t.targets.push_back(target);
+        }
+        return t;
+    };
+    const auto world = [&] {
+        return std::vector<Source>{
+            source(eContainerType::TruckDeposit, eContainerType::FireDanger, 100, {{40, 20}, {1.3f, 0.65f}, {60, 30}}),
+            source(eContainerType::StationDeposit, eContainerType::HelicopterDeposit, 7, {{10, 8.5f}, {200, 100}})};
+    };
+    std::vector<Source> quiet = world();
+    std::vector<Source> told = world();
+    CountingContainerView view;
+    for (const Source& t : told) {
+        t.water->Views()->BindView(&view);
+        for (const auto& target : t.targets) target->Views()->BindView(&view);
+    }
+    auto generator = generators->Find("UPGRADE_TRUCK_HOSE");
+    for (int tick = 0; tick < 12; ++tick) {
+        SCOPED_TRACE(tick);
+        if (tick == 2) generator->LevelUpFree();
+        timedBonus->speedX2 = tick >= 6;
+        size_t errors[2] = {0, 0};
+        for (int w = 0; w < 2; ++w) {
+            platform::engine::LogCapture capture;
+            for (const Source& t : w == 0 ? quiet : told) t.water->Tick(c.frame);
+            errors[w] = capture.Count(platform::engine::LogLevel::Error);
+        }
+        EXPECT_EQ(errors[0], errors[1]);
+        for (size_t k = 0; k < quiet.size(); ++k) {
+            EXPECT_EQ(quiet[k].water->Amount(), told[k].water->Amount()) << k;
+            EXPECT_EQ(quiet[k].water->Transfer()->TransferCount(), told[k].water->Transfer()->TransferCount()) << k;
+            for (size_t f = 0; f < quiet[k].targets.size(); ++f) {
+                EXPECT_EQ(quiet[k].targets[f]->Amount(), told[k].targets[f]->Amount()) << k << " " << f;
+                const double* money[] = {quiet[k].targets[f]->BaseModel().EarnedMoney(), told[k].targets[f]->BaseModel().EarnedMoney()};
+                if (money[0] && money[1]) {
+                    EXPECT_EQ(*money[0], *money[1]) << k << " " << f;
+                }
+            }
+        }
+    }
+    for (const Source& t : told) {
+        t.water->Views()->UnbindView(&view);
+        for (const auto& target : t.targets) target->Views()->UnbindView(&view);
+    }
+    for (const auto* w : {&quiet, &told})
+        for (const Source& t : *w) {
+            t.water->Dispose();
+            for (const auto& target : t.targets) target->Dispose();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BalancesAndFrames, PourCases,
+    ::testing::Values(PourCase{"TheGamesBalance", -1.5, 2.0, 3.0, 2.0, 0.25f},
+                      PourCase{"AFireTheWaterFeeds", 0.5, 2.0, 3.0, 2.0, 0.25f},
+                      PourCase{"WaterThatPutsOutNothing", 0.0, 2.0, 3.0, 2.0, 0.25f},
+                      PourCase{"ARatioBeyondTheFloats", -1.0e30, 2.0, 3.0, 2.0, 0.25f},
+                      PourCase{"ARatioNextToNothing", -1.0e-30, 2.0, 3.0, 2.0, 0.25f},
+                      PourCase{"SpeedsBelowNothing", -1.5, -2.0, -3.0, 2.0, 0.25f},
+                      PourCase{"AVideoBelowNothing", -1.5, 2.0, 3.0, -1.0, 0.25f},
+                      PourCase{"AFrameOfNothing", -1.5, 2.0, 3.0, 2.0, 0.0f},
+                      PourCase{"AFrameBackInTime", -1.5, 2.0, 3.0, 2.0, -0.25f},
+                      PourCase{"ALongFrame", -1.5, 2.0, 3.0, 2.0, 1.0e30f}),
+    [](const ::testing::TestParamInfo<PourCase>& info) { return std::string(info.param.name); });
+
 // ---- stations ----
 
 TEST_F(Economy, ANewStationStartsHalfFullAndFillsByItsGenerationAndTheInfiniteDeposit)
