@@ -591,6 +591,101 @@ struct CountingContainerView final : game::resources::IResourceContainerView {
     void Show(Container&) override {}
 };
 
+// Two like sets of sources pouring into their targets, one with a counting view bound to every
+// container (each pour then takes the general way) and one with nobody bound, to be ticked alike and
+// compared to the bit.
+class TwinPours {
+public:
+    using Kind = game::resources::eContainerType;
+    using Target = std::shared_ptr<game::resources::IResourceContainerController>;
+    // A source of `held` of 100 pouring into targets of these sizes and amounts.
+    struct SourceSpec {
+        Kind kind;
+        Kind into;
+        float held;
+        std::vector<std::pair<float, float>> targets;
+    };
+
+    TwinPours(game::resources::IResourcesSystem& resources, const std::vector<SourceSpec>& specs)
+    {
+        for (const SourceSpec& spec : specs) quiet.push_back(Make(resources, spec));
+        for (const SourceSpec& spec : specs) told.push_back(Make(resources, spec));
+        for (const Source& t : told) {
+            t.water->Views()->BindView(&view);
+            for (const auto& target : t.targets) target->Views()->BindView(&view);
+        }
+    }
+    ~TwinPours()
+    {
+        for (const Source& t : told) {
+            t.water->Views()->UnbindView(&view);
+            for (const auto& target : t.targets) target->Views()->UnbindView(&view);
+        }
+        for (const auto* w : {&quiet, &told})
+            for (const Source& t : *w) {
+                t.water->Dispose();
+                for (const auto& target : t.targets) target->Dispose();
+            }
+    }
+
+    // Ticks both sets and expects the same amounts, transfers, fire money and logged errors. Returns
+    // how many errors each logged.
+    size_t TickBoth(float frame)
+    {
+        size_t errors[2] = {0, 0};
+        for (int w = 0; w < 2; ++w) {
+            platform::engine::LogCapture capture;
+            for (const Source& t : w == 0 ? quiet : told) t.water->Tick(frame);
+            errors[w] = capture.Count(platform::engine::LogLevel::Error);
+        }
+        EXPECT_EQ(errors[0], errors[1]);
+        for (size_t k = 0; k < quiet.size(); ++k) {
+            EXPECT_EQ(quiet[k].water->Amount(), told[k].water->Amount()) << k;
+            EXPECT_EQ(quiet[k].water->Transfer()->TransferCount(), told[k].water->Transfer()->TransferCount()) << k;
+            for (size_t f = 0; f < quiet[k].targets.size(); ++f) {
+                EXPECT_EQ(quiet[k].targets[f]->Amount(), told[k].targets[f]->Amount()) << k << " " << f;
+                const double* money[] = {quiet[k].targets[f]->BaseModel().EarnedMoney(), told[k].targets[f]->BaseModel().EarnedMoney()};
+                if (money[0] && money[1]) {
+                    EXPECT_EQ(*money[0], *money[1]) << k << " " << f;
+                }
+            }
+        }
+        return errors[0];
+    }
+
+    struct Source {
+        std::shared_ptr<game::resources::WaterContainer> water;
+        std::vector<Target> targets;
+    };
+    std::vector<Source> quiet;
+    std::vector<Source> told;
+    CountingContainerView view;
+
+private:
+    static Source Make(game::resources::IResourcesSystem& resources, const SourceSpec& spec)
+    {
+        Source t;
+        t.water = resources.Create<game::resources::WaterContainer, game::resources::WaterModel>(spec.kind);
+        t.water->Model().DistrictNumber = 1;
+        t.water->Initialize();
+        t.water->SetCapacity(100);
+        t.water->Add(spec.held);
+        t.water->WaterTransfer()->SetRewardPerFire(0.3);
+        for (const auto& [size, amount] : spec.targets) {
+            Target target = spec.into == Kind::FireDanger
+                              ? Target(resources.Create<game::resources::FireContainer, game::resources::FireModel>(spec.into))
+                              : Target(resources.Create<game::resources::WaterContainer, game::resources::WaterModel>(spec.into));
+            static_cast<game::resources::ResourceContainerBaseModel&>(target->BaseModel()).DistrictNumber = 1;
+            target->Initialize();
+            target->SetCapacity(size);
+            target->Add(amount);
+            EXPECT_TRUE(t.water->Transfer()->StartTransferOvertime(target));
+            t.targets.push_back(target);
+        }
+        return t;
+    }
+};
+
 // A tick pours the same, to the bit, whether it has views to tell or nobody: a truck's tank pouring into
 // three fires, one of which goes out in the middle of its list, through workshop levels bought and
 // written and the speed video; a station's deposit refilling a tank at a balance speed that is not a
@@ -603,84 +698,22 @@ TEST_F(Economy, ATickPoursTheSameWhetherItTellsViewsOrNobody)
     globals->values["VIDEO_FOR_SPEED_MULTIPLIER"] = 2.0;
     AddSharedTruckHose(*generatorRecords);
     Build();
-    auto resources = container->Resolve<game::resources::IResourcesSystem>();
-    using game::resources::eContainerType;
-    using Target = std::shared_ptr<game::resources::IResourceContainerController>;
-    struct Source {
-        std::shared_ptr<game::resources::WaterContainer> water;
-        std::vector<Target> targets;
-    };
-    const auto source = [&](eContainerType kind, eContainerType into, std::initializer_list<float> sizes) {
-        Source t;
-        t.water = resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(kind);
-        t.water->Model().DistrictNumber = 1;
-        t.water->Initialize();
-        t.water->SetCapacity(100);
-        t.water->Add(100);
-        t.water->WaterTransfer()->SetRewardPerFire(0.3);
-        for (const float size : sizes) {
-            Target target = into == eContainerType::FireDanger
-                              ? Target(resources->Create<game::resources::FireContainer, game::resources::FireModel>(into))
-                              : Target(resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(into));
-            static_cast<game::resources::ResourceContainerBaseModel&>(target->BaseModel()).DistrictNumber = 1;
-            target->Initialize();
-            target->SetCapacity(size);
-            target->Add(size / 2);
-            EXPECT_TRUE(t.water->Transfer()->StartTransferOvertime(target));
-            t.targets.push_back(target);
-        }
-        return t;
-    };
-    const auto world = [&] {
-        return std::vector<Source>{source(eContainerType::TruckDeposit, eContainerType::FireDanger, {40.0f, 1.3f, 60.0f}),
-                                 source(eContainerType::StationDeposit, eContainerType::HelicopterDeposit, {200.0f})};
-    };
-    std::vector<Source> quiet = world();
-    std::vector<Source> told = world();
-    CountingContainerView view;
-    for (const Source& t : told) {
-        t.water->Views()->BindView(&view);
-        for (const auto& target : t.targets) target->Views()->BindView(&view);
-    }
+    using Kind = TwinPours::Kind;
+    TwinPours pours(*container->Resolve<game::resources::IResourcesSystem>(),
+                    {{Kind::TruckDeposit, Kind::FireDanger, 100, {{40, 20}, {1.3f, 0.65f}, {60, 30}}},
+                     {Kind::StationDeposit, Kind::HelicopterDeposit, 100, {{200, 100}}}});
     auto generator = generators->Find("UPGRADE_TRUCK_HOSE");
     for (int tick = 0; tick < 10; ++tick) {
         SCOPED_TRACE(tick);
         if (tick == 2) generator->LevelUpFree();
         if (tick == 4) generator->GeneratorBaseModel()->level = 4;
         timedBonus->speedX2 = tick >= 6;
-        size_t errors[2] = {0, 0};
-        for (int w = 0; w < 2; ++w) {
-            platform::engine::LogCapture capture;
-            for (const Source& t : w == 0 ? quiet : told) t.water->Tick(0.25f);
-            errors[w] = capture.Count(platform::engine::LogLevel::Error);
-        }
-        EXPECT_EQ(errors[0], errors[1]);
-        EXPECT_GT(errors[0], 0u);
-        for (size_t k = 0; k < quiet.size(); ++k) {
-            EXPECT_EQ(quiet[k].water->Amount(), told[k].water->Amount()) << k;
-            EXPECT_EQ(quiet[k].water->Transfer()->TransferCount(), told[k].water->Transfer()->TransferCount()) << k;
-            for (size_t f = 0; f < quiet[k].targets.size(); ++f) {
-                EXPECT_EQ(quiet[k].targets[f]->Amount(), told[k].targets[f]->Amount()) << k << " " << f;
-                const double* money[] = {quiet[k].targets[f]->BaseModel().EarnedMoney(), told[k].targets[f]->BaseModel().EarnedMoney()};
-                if (money[0] && money[1]) {
-                    EXPECT_EQ(*money[0], *money[1]) << k << " " << f;
-                }
-            }
-        }
+        EXPECT_GT(pours.TickBoth(0.25f), 0u);
     }
-    EXPECT_EQ(quiet[0].targets[1]->Amount(), 0.0f);
-    EXPECT_EQ(quiet[0].water->Transfer()->TransferCount(), 2u);
-    EXPECT_EQ(quiet[1].water->Amount(), 100.0f);
-    EXPECT_GT(view.notices, 0);
-    for (const Source& t : told) {
-        t.water->Views()->UnbindView(&view);
-        for (const auto& target : t.targets) target->Views()->UnbindView(&view);
-    }
-    for (const auto* w : {&quiet, &told})
-        for (const Source& t : *w) {
-            t.water->Dispose();
-            for (const auto& target : t.targets) target->Dispose();
-        }
+    EXPECT_EQ(pours.quiet[0].targets[1]->Amount(), 0.0f);
+    EXPECT_EQ(pours.quiet[0].water->Transfer()->TransferCount(), 2u);
+    EXPECT_EQ(pours.quiet[1].water->Amount(), 100.0f);
+    EXPECT_GT(pours.view.notices, 0);
 }
 
 // A balance and a frame a running transfer may pour by.
@@ -710,81 +743,17 @@ TEST_P(PourCases, ATickPoursTheSameWhetherItTellsViewsOrNobody)
     globals->values["VIDEO_FOR_SPEED_MULTIPLIER"] = c.video;
     AddSharedTruckHose(*generatorRecords);
     Build();
-    auto resources = container->Resolve<game::resources::IResourcesSystem>();
-    using game::resources::eContainerType;
-    using Target = std::shared_ptr<game::resources::IResourceContainerController>;
-    struct Source {
-        std::shared_ptr<game::resources::WaterContainer> water;
-        std::vector<Target> targets;
-    };
-    // Sizes and amounts of the targets; the source holds `held` of 100.
-    const auto source = [&](eContainerType kind, eContainerType into, float held,
-                            std::initializer_list<std::pair<float, float>> targets) {
-        Source t;
-        t.water = resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(kind);
-        t.water->Model().DistrictNumber = 1;
-        t.water->Initialize();
-        t.water->SetCapacity(100);
-        t.water->Add(held);
-        t.water->WaterTransfer()->SetRewardPerFire(0.3);
-        for (const auto& [size, amount] : targets) {
-            Target target = into == eContainerType::FireDanger
-                              ? Target(resources->Create<game::resources::FireContainer, game::resources::FireModel>(into))
-                              : Target(resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(into));
-            static_cast<game::resources::ResourceContainerBaseModel&>(target->BaseModel()).DistrictNumber = 1;
-            target->Initialize();
-            target->SetCapacity(size);
-            target->Add(amount);
-            EXPECT_TRUE(t.water->Transfer()->StartTransferOvertime(target));
-            t.targets.push_back(target);
-        }
-        return t;
-    };
-    const auto world = [&] {
-        return std::vector<Source>{
-            source(eContainerType::TruckDeposit, eContainerType::FireDanger, 100, {{40, 20}, {1.3f, 0.65f}, {60, 30}}),
-            source(eContainerType::StationDeposit, eContainerType::HelicopterDeposit, 7, {{10, 8.5f}, {200, 100}})};
-    };
-    std::vector<Source> quiet = world();
-    std::vector<Source> told = world();
-    CountingContainerView view;
-    for (const Source& t : told) {
-        t.water->Views()->BindView(&view);
-        for (const auto& target : t.targets) target->Views()->BindView(&view);
-    }
+    using Kind = TwinPours::Kind;
+    TwinPours pours(*container->Resolve<game::resources::IResourcesSystem>(),
+                    {{Kind::TruckDeposit, Kind::FireDanger, 100, {{40, 20}, {1.3f, 0.65f}, {60, 30}}},
+                     {Kind::StationDeposit, Kind::HelicopterDeposit, 7, {{10, 8.5f}, {200, 100}}}});
     auto generator = generators->Find("UPGRADE_TRUCK_HOSE");
     for (int tick = 0; tick < 12; ++tick) {
         SCOPED_TRACE(tick);
         if (tick == 2) generator->LevelUpFree();
         timedBonus->speedX2 = tick >= 6;
-        size_t errors[2] = {0, 0};
-        for (int w = 0; w < 2; ++w) {
-            platform::engine::LogCapture capture;
-            for (const Source& t : w == 0 ? quiet : told) t.water->Tick(c.frame);
-            errors[w] = capture.Count(platform::engine::LogLevel::Error);
-        }
-        EXPECT_EQ(errors[0], errors[1]);
-        for (size_t k = 0; k < quiet.size(); ++k) {
-            EXPECT_EQ(quiet[k].water->Amount(), told[k].water->Amount()) << k;
-            EXPECT_EQ(quiet[k].water->Transfer()->TransferCount(), told[k].water->Transfer()->TransferCount()) << k;
-            for (size_t f = 0; f < quiet[k].targets.size(); ++f) {
-                EXPECT_EQ(quiet[k].targets[f]->Amount(), told[k].targets[f]->Amount()) << k << " " << f;
-                const double* money[] = {quiet[k].targets[f]->BaseModel().EarnedMoney(), told[k].targets[f]->BaseModel().EarnedMoney()};
-                if (money[0] && money[1]) {
-                    EXPECT_EQ(*money[0], *money[1]) << k << " " << f;
-                }
-            }
-        }
+        pours.TickBoth(c.frame);
     }
-    for (const Source& t : told) {
-        t.water->Views()->UnbindView(&view);
-        for (const auto& target : t.targets) target->Views()->UnbindView(&view);
-    }
-    for (const auto* w : {&quiet, &told})
-        for (const Source& t : *w) {
-            t.water->Dispose();
-            for (const auto& target : t.targets) target->Dispose();
-        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
