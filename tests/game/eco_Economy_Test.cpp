@@ -599,17 +599,17 @@ public:
     using Kind = game::resources::eContainerType;
     using Target = std::shared_ptr<game::resources::IResourceContainerController>;
     // A source of `held` of 100 pouring into targets of these sizes and amounts.
-    struct SourceSpec {
+    struct SourcePlan {
         Kind kind;
         Kind into;
         float held;
         std::vector<std::pair<float, float>> targets;
     };
 
-    TwinPours(game::resources::IResourcesSystem& resources, const std::vector<SourceSpec>& specs)
+    TwinPours(game::resources::IResourcesSystem& resources, const std::vector<SourcePlan>& plans)
     {
-        for (const SourceSpec& spec : specs) quiet.push_back(Make(resources, spec));
-        for (const SourceSpec& spec : specs) told.push_back(Make(resources, spec));
+        for (const SourcePlan& plan : plans) quiet.push_back(Make(resources, plan));
+        for (const SourcePlan& plan : plans) told.push_back(Make(resources, plan));
         for (const Source& t : told) {
             t.water->Views()->BindView(&view);
             for (const auto& target : t.targets) target->Views()->BindView(&view);
@@ -662,19 +662,19 @@ public:
     CountingContainerView view;
 
 private:
-    static Source Make(game::resources::IResourcesSystem& resources, const SourceSpec& spec)
+    static Source Make(game::resources::IResourcesSystem& resources, const SourcePlan& plan)
     {
         Source t;
-        t.water = resources.Create<game::resources::WaterContainer, game::resources::WaterModel>(spec.kind);
+        t.water = resources.Create<game::resources::WaterContainer, game::resources::WaterModel>(plan.kind);
         t.water->Model().DistrictNumber = 1;
         t.water->Initialize();
         t.water->SetCapacity(100);
-        t.water->Add(spec.held);
+        t.water->Add(plan.held);
         t.water->WaterTransfer()->SetRewardPerFire(0.3);
-        for (const auto& [size, amount] : spec.targets) {
-            Target target = spec.into == Kind::FireDanger
-                              ? Target(resources.Create<game::resources::FireContainer, game::resources::FireModel>(spec.into))
-                              : Target(resources.Create<game::resources::WaterContainer, game::resources::WaterModel>(spec.into));
+        for (const auto& [size, amount] : plan.targets) {
+            Target target = plan.into == Kind::FireDanger
+                              ? Target(resources.Create<game::resources::FireContainer, game::resources::FireModel>(plan.into))
+                              : Target(resources.Create<game::resources::WaterContainer, game::resources::WaterModel>(plan.into));
             static_cast<game::resources::ResourceContainerBaseModel&>(target->BaseModel()).DistrictNumber = 1;
             target->Initialize();
             target->SetCapacity(size);
