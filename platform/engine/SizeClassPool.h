@@ -10,9 +10,9 @@ namespace platform::engine::detail {
 // Size-classed free lists over bump-allocated chunks, one chunk in use per size class. Blocks of
 // one class allocated one after another sit next to each other even when other sizes are
 // allocated in between, so objects made together (the components of one type in a populated
-// scene, made alternately with their transforms) are walked in memory order later. Chunks start on a cache line, so a 64-byte block is exactly one
-// line. Chunks are never given back; a pool lives for the whole process, since blocks may be
-// released during static destruction.
+// scene, made alternately with their transforms) are walked in memory order later. Chunks start
+// on a cache line, so a 64-byte block is exactly one line. Chunks are never given back; a pool
+// lives for the whole process, since blocks may be released during static destruction.
 //
 // Each block starts with a small header naming its size class, so releasing a block never relies
 // on the size a caller passes (g++ 12 does not always pass a coroutine frame's sized delete the
