@@ -5,10 +5,12 @@
 // Beside each, its floor against the same baseline: the same reads, or the same maths, with each
 // walker's values in a plain object of a transform's size reached through a pointer. An engine that
 // hands out transform pointers pays that whatever its code, so the floor's ratio is where the
-// subject's stops.
+// subject's stops. A cached pose also has to test its mark before each read; the marked floor adds
+// just that test (never true there) to the plain object's read.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -86,7 +88,36 @@ struct Walkers {
     };
     std::unique_ptr<Plain[]> plain;
     std::vector<Plain*> plainOf;
+
+    // The marked floor's walker: the plain one with a mark beside its world position.
+    struct Marked {
+        glm::vec3 world;
+        std::uint8_t dirty = 0;
+        glm::vec3 local;
+        const glm::mat4* parent;
+        std::byte rest[sizeof(Transform) - 40];
+    };
+    std::unique_ptr<Marked[]> marked;
+    std::vector<Marked*> markedOf;
+
+    void MakeMarked()
+    {
+        marked = std::make_unique<Marked[]>(walkers.size());
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            marked[i].world = world[i];
+            marked[i].local = local[i];
+            marked[i].parent = &parents[static_cast<size_t>(parentOf[i])];
+            markedOf.push_back(&marked[i]);
+        }
+    }
 };
+
+// Out of line, as the engine's clean-up is, so the read's loop carries only the test.
+[[gnu::noinline]] void CleanMarked(Walkers::Marked& m)
+{
+    m.world = glm::vec3(*m.parent * glm::vec4(m.local, 1.0f));
+    m.dirty = 0;
+}
 
 // Each read lands in an output array (as a culling or drawing pass would use it), on both sides.
 void BM_PoseReadsUnchanged(benchmark::State& state)
@@ -159,6 +190,33 @@ void BM_Floor_PoseReadsUnchanged(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
 }
 BENCHMARK(BM_Floor_PoseReadsUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_Floor_MarkedPoseReadsUnchanged(benchmark::State& state)
+{
+    Log::SetConsoleEnabled(false);
+    Application app(Quiet());
+    Walkers city;
+    city.MakeMarked();
+    const size_t n = city.walkers.size();
+    std::vector<glm::vec3> out(n);
+    bench::SideBySide(
+        state,
+        [p = city.markedOf.data(), o = out.data(), n] {
+            for (size_t i = 0; i < n; ++i) {
+                Walkers::Marked* m = p[i];
+                if (m->dirty) [[unlikely]]
+                    CleanMarked(*m);
+                o[i] = m->world;
+            }
+            benchmark::ClobberMemory();
+        },
+        [p = city.world.data(), o = out.data(), n] {
+            for (size_t i = 0; i < n; ++i) o[i] = p[i];
+            benchmark::ClobberMemory();
+        });
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+}
+BENCHMARK(BM_Floor_MarkedPoseReadsUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_Floor_PoseReadsAfterMoving(benchmark::State& state)
 {
