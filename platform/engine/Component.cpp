@@ -35,7 +35,7 @@ void* Component::operator new(std::size_t size)
 void Component::operator delete(void* p, std::size_t /*size*/) noexcept
 {
     if (detail::kPoolAllocations) {
-        detail::SizeClassPool::Free(p);
+        ComponentPool().Free(p);
     } else {
         ::operator delete(p);
     }

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -56,88 +55,12 @@ struct TimedLater {
 };
 
 // Coroutine frames come from their own pool: frames of routines started one after another sit
-// next to each other, so a frame phase resuming them walks memory in order. A frame carries no
-// header (the chunk it lies in names its size), so the phase streams nothing but the frames:
-// with thousands of routines waiting, those bytes are what a frame's walk costs. Chunks are never
-// given back, since frames may be released during static destruction. Thread-safe: tasks may be
-// made on worker threads.
-class RoutineFramePool {
-public:
-    void* Allocate(std::size_t size)
-    {
-        const std::size_t cls = size == 0 ? 0 : (size - 1) / kGranule;
-        if (cls >= kClasses) {
-            return ::operator new(size);
-        }
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (FreeBlock* b = free_[cls]) {
-            free_[cls] = b->next;
-            return b;
-        }
-        const std::size_t bytes = (cls + 1) * kGranule;
-        Bump& bump = bump_[cls];
-        if (bump.left < bytes) {
-            // Line-aligned, so that blocks of a class lie across lines the same way in every chunk.
-            auto* start = static_cast<std::byte*>(::operator new(kChunk, std::align_val_t{kLine}));
-            const auto base = reinterpret_cast<std::uintptr_t>(start);
-            chunks_.insert(std::upper_bound(chunks_.begin(), chunks_.end(), base,
-                                            [](std::uintptr_t b, const ChunkInfo& c) { return b < c.base; }),
-                           ChunkInfo{base, cls});
-            bump.next = start;
-            bump.left = kChunk;
-        }
-        void* block = bump.next;
-        bump.next += bytes;
-        bump.left -= bytes;
-        return block;
-    }
-
-    // Takes no size: the compiler does not always pass a frame's sized delete the size it allocated.
-    void Free(void* p) noexcept
-    {
-        if (p == nullptr) {
-            return;
-        }
-        const auto address = reinterpret_cast<std::uintptr_t>(p);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            auto it = std::upper_bound(chunks_.begin(), chunks_.end(), address,
-                                       [](std::uintptr_t a, const ChunkInfo& c) { return a < c.base; });
-            if (it != chunks_.begin() && address - (--it)->base < kChunk) {
-                auto* b = static_cast<FreeBlock*>(p);
-                b->next = free_[it->cls];
-                free_[it->cls] = b;
-                return;
-            }
-        }
-        ::operator delete(p);  // larger than any class: it came from the global heap
-    }
-
-private:
-    static constexpr std::size_t kGranule = 16;  // keeps every block at the alignment operator new gives
-    static constexpr std::size_t kClasses = 32;  // frames up to 512 bytes
-    static constexpr std::size_t kChunk = 64 * 1024;
-    static constexpr std::size_t kLine = 64;
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-    struct Bump {
-        std::byte* next = nullptr;
-        std::size_t left = 0;
-    };
-    struct ChunkInfo {
-        std::uintptr_t base;
-        std::size_t cls;
-    };
-    std::mutex mutex_;
-    FreeBlock* free_[kClasses] = {};
-    Bump bump_[kClasses];
-    std::vector<ChunkInfo> chunks_;  // by address
-};
-
-RoutineFramePool& FramePool()
+// next to each other, so a frame phase resuming them walks memory in order, and with thousands of
+// routines waiting the frames' own bytes are all that walk streams. Never destroyed, since frames
+// may be released during static destruction. Tasks may be made on worker threads.
+detail::SizeClassPool& FramePool()
 {
-    static auto* pool = new RoutineFramePool();  // never destroyed: frames may outlive statics
+    static auto* pool = new detail::SizeClassPool();
     return *pool;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -10,45 +10,56 @@ namespace platform::engine::detail {
 // Size-classed free lists over bump-allocated chunks, one chunk in use per size class. Blocks of
 // one class allocated one after another sit next to each other even when other sizes are
 // allocated in between, so objects made together (the components of one type in a populated
-// scene, made alternately with their transforms) are walked in memory order later. Chunks start
-// on a cache line, so a 64-byte block is exactly one line. Chunks are never given back; a pool
-// lives for the whole process, since blocks may be released during static destruction.
+// scene, made alternately with their transforms; the frames of routines started in one go) are
+// walked in memory order later.
 //
-// Each block starts with a small header naming its size class, so releasing a block never relies
-// on the size a caller passes (g++ 12 does not always pass a coroutine frame's sized delete the
-// size it allocated). Thread-safe.
+// A block carries no header: the chunk it lies in names its class. The walks that made the
+// objects contiguous then stream nothing but the objects, and a chunk's blocks start where the
+// chunk does, so a line-sized object is exactly one line. Releasing a block never relies on the
+// size a caller passes (g++ 12 does not always pass a coroutine frame's sized delete the size it
+// allocated). Sizes over the largest class go to the global heap and come back through Free all
+// the same.
+//
+// Blocks are aligned as operator new aligns them; over-aligned types must not come here. Chunks are
+// given back only when the pool is destroyed, so a pool serving the whole process is never
+// destroyed: blocks may be released during static destruction. Thread-safe.
 class SizeClassPool {
 public:
-    void* Allocate(std::size_t size);
-    static void Free(void* p) noexcept;
+    SizeClassPool() = default;
+    SizeClassPool(const SizeClassPool&) = delete;
+    SizeClassPool& operator=(const SizeClassPool&) = delete;
+    ~SizeClassPool();
 
-    // Keeps blocks at the alignment operator new gives.
-    static constexpr std::size_t kHeader = alignof(std::max_align_t);
+    void* Allocate(std::size_t size);
+    // Any block this pool handed out, or null.
+    void Free(void* p) noexcept;
+
+    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+    static constexpr std::size_t kLargestPooled = 512;
 
 private:
+    static constexpr std::size_t kGranule = kAlignment;
+    static constexpr std::size_t kClasses = kLargestPooled / kGranule;
+    static constexpr std::size_t kChunk = 64 * 1024;
+    static constexpr std::size_t kLine = 64;
+    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
+
     struct FreeBlock {
         FreeBlock* next;
     };
-    struct Header {
-        SizeClassPool* pool;  // null: the block came from the global heap
-        std::size_t sizeClass;
-    };
-    static_assert(sizeof(Header) <= kHeader);
-    static constexpr std::size_t kGranule = 32;
-    static constexpr std::size_t kClasses = 16;  // blocks up to 512 bytes
-    static constexpr std::size_t kChunk = 64 * 1024;
-    static constexpr std::size_t kLine = 64;
-    static std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
-    void Release(std::byte* block, std::size_t sizeClass) noexcept;
-
-    std::mutex mutex_;
-    FreeBlock* free_[kClasses] = {};
     struct Bump {
         std::byte* next = nullptr;
         std::size_t left = 0;
     };
+    struct Chunk {
+        std::uintptr_t base;
+        std::size_t sizeClass;
+    };
+
+    std::mutex mutex_;
+    FreeBlock* free_[kClasses] = {};
     Bump bump_[kClasses];
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::vector<Chunk> chunks_;  // by address
 };
 
 // Sanitizer builds use the global heap, so that misuse of pooled objects is still caught.

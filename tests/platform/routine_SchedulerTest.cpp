@@ -397,33 +397,26 @@ TEST_F(RoutineSchedulerTest, FramesOfEverySizeKeepTheirOwnMemoryWhileOthersComeA
 }
 
 
-// Coroutine frames keep no header in their pool: every size, pooled or passed on to the heap,
-// comes back aligned and usable to its last byte, and is released whatever size the release is
-// told (the compiler does not always tell the one it allocated). A released frame is the next
-// one made of its size.
-TEST(RoutineFramePoolTest, FramesOfEverySizeAreAlignedDisjointAndReleasedWithoutTheirSize)
+// Coroutine frames come from the size-class pool (whose own tests cover every size): a frame is
+// released whatever size the release is told (the compiler does not always tell the one it
+// allocated), and a released frame is the next one made of its size; one over the largest class
+// goes to the heap and back.
+TEST(RoutineFramePoolTest, FramesAreReleasedWithoutTheirSize)
 {
-    for (const std::size_t size : {1, 16, 17, 80, 96, 300, 512, 513, 4096}) {
+    for (const std::size_t size : {80, 512, 513}) {
         std::vector<void*> frames;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 8; ++i) {
             void* p = detail::ChainPromise::operator new(size);
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u) << size;
             std::memset(p, 0xA5, size);
             frames.push_back(p);
         }
-        for (std::size_t i = 1; i < frames.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                const auto a = reinterpret_cast<std::uintptr_t>(frames[i]);
-                const auto b = reinterpret_cast<std::uintptr_t>(frames[j]);
-                EXPECT_TRUE(a + size <= b || b + size <= a) << size << ": frames " << i << " and " << j << " overlap";
-            }
-        }
         for (void* p : frames) {
             detail::ChainPromise::operator delete(p, 1);
         }
         void* again = detail::ChainPromise::operator new(size);
-        if (detail::kPoolAllocations && size <= 512) {
+        if (detail::kPoolAllocations && size <= detail::SizeClassPool::kLargestPooled) {
             EXPECT_EQ(again, frames.back()) << size;
         }
         detail::ChainPromise::operator delete(again, 0);
