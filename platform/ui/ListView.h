@@ -141,8 +141,11 @@ private:
         bool alive() const { return component.get() != nullptr; }
     };
     static Cell CellOf(ListCellView* view);
-    void Place(const ScrollRect& scroll, const Cell& cell, int dataIndex);
-    void Recycle(const Cell& cell);
+    // `content` and `component`: the scroll's content and the cell's, known alive.
+    void Place(const ScrollRect& scroll, RectTransform* content, platform::engine::Component* component, const Cell& cell,
+               int dataIndex);
+    // `alive`: the cell is known alive.
+    void Recycle(const Cell& cell, bool alive = false);
     // Switches off the recycled cells no row took back.
     void DeactivateParked();
     RectTransform* Content() const;

@@ -105,9 +105,8 @@ UiRuntime::~UiRuntime()
     if (current_ == this) current_ = nullptr;
 }
 
-UiRuntime* UiRuntime::TryCurrent()
+UiRuntime* UiRuntime::MakeCurrent()
 {
-    if (current_) return current_;
     Application* app = Application::TryCurrent();
     if (!app || app->HasQuit()) return nullptr;
     auto runtime = std::make_shared<UiRuntime>(*app);

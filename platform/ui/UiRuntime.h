@@ -55,7 +55,7 @@ public:
     UiRuntime& operator=(const UiRuntime&) = delete;
 
     // The running application's (made when first asked); null without an application.
-    static UiRuntime* TryCurrent();
+    static UiRuntime* TryCurrent() { return current_ ? current_ : MakeCurrent(); }
     // Marks the root canvas above `t` (if any) for a layout pass.
     static void MarkDirtyAt(const platform::engine::Transform* t);
     // The same for a change of rect fields or of a transform's pose only.
@@ -85,6 +85,8 @@ public:
     {
         if (anyDirty_ || screenStamp_ != platform::engine::Screen::stamp()) LayoutPendingNow();
     }
+    // Some canvas is marked, or the screen changed since the last pass.
+    bool Pending() const { return anyDirty_ || screenStamp_ != platform::engine::Screen::stamp(); }
     // Lays out the root canvas above `t` when it is marked.
     void EnsureLaidOut(const platform::engine::Transform* t);
     void LayoutNow(Canvas& root);
@@ -120,6 +122,7 @@ public:
     platform::engine::Application& app() { return app_; }
 
 private:
+    static UiRuntime* MakeCurrent();
     void LayoutPendingNow();
     void InputPhase();
     void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
