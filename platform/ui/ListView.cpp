@@ -19,14 +19,13 @@ namespace platform::ui {
 using platform::engine::Component;
 using platform::engine::GameObject;
 
-ScrollRect* ListView::Scroll() const
+// Polled twice a frame; components are only ever added after the ones there, so the first found
+// stays the first until one is deleted. Only ever called here.
+inline ScrollRect* ListView::Scroll() const
 {
-    // Polled twice a frame; components are only ever added after the ones there, so the first
-    // found stays the first until one is deleted.
-    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (scroll_ && scrollEpoch_ == epoch) return scroll_;
+    if (scroll_ && scrollEpoch_ == platform::engine::Object::DeletionEpoch()) return scroll_;
     scroll_ = FindOn<ScrollRect>(*gameObject());
-    scrollEpoch_ = epoch;
+    scrollEpoch_ = platform::engine::Object::DeletionEpoch();
     return scroll_;
 }
 
@@ -64,18 +63,25 @@ void ListView::MeasureStraight(const RectTransform& c, const Rect& v, int axis, 
     offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
 }
 
-bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
+// Only ever called here, mostly to find the memo standing: the rest is out of line.
+inline bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
 {
-    MeasureMemo& m = measured_;
-    const uint64_t stamp = RectTransform::GeometryStamp();
-    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (m.valid && m.stamp == stamp && m.epoch == epoch && m.scroll == &scroll && m.axis == axis &&
-        m.content == scroll.content && m.viewport == scroll.viewport) {
+    const MeasureMemo& m = measured_;
+    if (m.valid && m.stamp == RectTransform::GeometryStamp() && m.epoch == platform::engine::Object::DeletionEpoch() &&
+        m.scroll == &scroll && m.axis == axis && m.content == scroll.content && m.viewport == scroll.viewport) {
         offset = m.offset;
         view = m.view;
         total = m.total;
         return true;
     }
+    return MeasureNow(scroll, axis, offset, view, total);
+}
+
+bool ListView::MeasureNow(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
+{
+    MeasureMemo& m = measured_;
+    const uint64_t stamp = RectTransform::GeometryStamp();
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
     m.valid = false;
     RectTransform* viewRect = scroll.viewRect();
     RectTransform* c = scroll.content.get();
@@ -517,50 +523,48 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
     // Mostly one row entered at one end beside the cells kept: one walk over the siblings finds where
     // the kept ones lie (still in order, unless someone else moved them) and where the new one does,
     // and the cell moved is the one the general count below would move.
-    if (keptTo - keptFrom + 1 == n && (keptFrom == 0 || keptFrom == 1)) {
+    order_.resize(n);
+    if (noneGone && keptTo - keptFrom + 1 == n && (keptFrom == 0 || keptFrom == 1)) {
         const size_t enter = keptFrom == 0 ? n - 1 : 0;
-        const platform::engine::Transform* entering = transformOf(enter);
-        const platform::engine::Transform* parent = transformOf(keptFrom)->parent();
+        const Cell* cells = active_.data();
+        const platform::engine::Transform* entering = cells[enter].transform;
+        const platform::engine::Transform* parent = cells[keptFrom].transform->parent();
         if (parent && entering->parent() == parent) {
-            const auto& siblings = parent->children();
+            const std::vector<platform::engine::Transform*>& siblings = parent->children();
+            platform::engine::Transform* const* at = siblings.data();
+            const size_t count = siblings.size();
+            int* found = order_.data();
             size_t k = keptFrom;
-            const platform::engine::Transform* want = transformOf(k);
-            int firstAt = -1;
-            int secondAt = -1;
-            int lastAt = -1;
+            const platform::engine::Transform* want = cells[k].transform;
             int enterAt = -1;
-            for (size_t j = 0; j < siblings.size(); ++j) {
-                const platform::engine::Transform* at = siblings[j];
-                if (at == entering) {
+            for (size_t j = 0; j < count; ++j) {
+                if (at[j] == want) {
+                    found[k] = static_cast<int>(j);
+                    if (++k < keptTo) {
+                        want = cells[k].transform;
+                        continue;
+                    }
+                    want = nullptr;
+                    if (enterAt >= 0) break;
+                } else if (at[j] == entering) {
                     enterAt = static_cast<int>(j);
                     if (k == keptTo) break;
-                } else if (at == want) {
-                    if (k == keptFrom) firstAt = static_cast<int>(j);
-                    else if (k == keptFrom + 1) secondAt = static_cast<int>(j);
-                    lastAt = static_cast<int>(j);
-                    if (++k == keptTo) {
-                        if (enterAt >= 0) break;
-                        want = nullptr;
-                    } else {
-                        want = transformOf(k);
-                    }
                 }
             }
             if (k == keptTo && enterAt >= 0) {
                 if (enter == n - 1) {
                     // Behind the last kept cell: it goes right after it.
-                    if (enterAt < lastAt) moveTo(enter, lastAt);
-                } else if (enterAt > firstAt) {
+                    if (enterAt < found[keptTo - 1]) moveTo(enter, found[keptTo - 1]);
+                } else if (enterAt > found[keptFrom]) {
                     // Ahead of the first kept cell: it goes right before it, unless it lies just past
                     // the first kept one, where taking that one out to just after it moves as few.
-                    if (secondAt < 0 || enterAt < secondAt) moveTo(keptFrom, enterAt);
-                    else moveTo(enter, firstAt);
+                    if (keptTo - keptFrom < 2 || enterAt < found[keptFrom + 1]) moveTo(keptFrom, enterAt);
+                    else moveTo(enter, found[keptFrom]);
                 }
                 return;
             }
         }
     }
-    order_.resize(n);
     // The cells kept from before mostly still lie in order among their siblings: one walk over the
     // siblings finds those; any it misses, and the new cells, are searched for one by one.
     std::fill(order_.begin(), order_.end(), -1);

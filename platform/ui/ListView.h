@@ -107,6 +107,7 @@ private:
     // A frame asks this two or three times over rects that mostly did not change in between: the
     // answer is kept while no rect was written and nothing destroyed (RectTransform::GeometryStamp).
     bool Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
+    bool MeasureNow(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
     // The content's bounds in the view, as Measure finds them for a content straight under the view.
     static void MeasureStraight(const RectTransform& content, const Rect& v, int axis, float& offset, float& total);
     struct MeasureMemo {

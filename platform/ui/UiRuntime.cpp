@@ -274,7 +274,12 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
         const Transform* at = t;
         while (at && at != root) at = at->parent();
         if (at) {
-            top = TopCanvas(root->parent());
+            // A root without a parent is topped by the first canvas on its object, which stays the
+            // first while no component is deleted (components are only added after the ones there).
+            const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+            const bool parentless = !root->parent();
+            if (parentless && topMemo_.canvas == c && topMemo_.epoch == epoch) top = topMemo_.top;
+            else if (!parentless) top = TopCanvas(root->parent());
             if (!top) {
                 // The first canvas on the root's object, which is mostly `c` itself: the components
                 // after it need not be asked.
@@ -289,6 +294,7 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
                         break;
                     }
                 }
+                if (parentless) topMemo_ = {c, epoch, top};
             }
         }
         break;
@@ -948,28 +954,29 @@ namespace {
 // `start`.
 bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i, int start)
 {
-    const Canvas::Entry& e = entries[static_cast<size_t>(i)];
+    const Canvas::Entry* at = entries.data();
+    const Canvas::Entry& e = at[i];
     const int begin = i + 1;
-    int next = start;
-    if (start == begin) {
-        for (const Transform* child : e.transform->children()) {
-            if (!child->gameObject()->activeInHierarchy()) continue;
-            if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
-            next = entries[static_cast<size_t>(next)].end;
+    // Walked for the scrolled content every pass: one tight loop per run of entries.
+    const std::vector<Transform*>& children = e.transform->children();
+    Transform* const* child = children.data();
+    Transform* const* const stop = child + children.size();
+    // Matches the active children, in order, with the entries from `next` up to `limit`; the first
+    // active child past them is left for the next run.
+    const auto run = [&](int next, int limit) {
+        for (; child != stop; ++child) {
+            if (!(*child)->gameObject()->activeInHierarchy()) continue;
+            if (next >= limit) return next == limit;
+            if (at[next].transform != *child) return false;
+            next = at[next].end;
         }
-        return next == e.end;
-    }
-    int limit = e.end;
-    for (const Transform* child : e.transform->children()) {
-        if (!child->gameObject()->activeInHierarchy()) continue;
-        if (next == e.end && limit == e.end) {
-            next = begin;
-            limit = start;
-        }
-        if (next >= limit || entries[static_cast<size_t>(next)].transform != child) return false;
-        next = entries[static_cast<size_t>(next)].end;
-    }
-    return limit == start && next == start;
+        return next == limit;
+    };
+    if (!run(start, e.end)) return false;
+    if (start != begin && !run(begin, start)) return false;
+    for (; child != stop; ++child)
+        if ((*child)->gameObject()->activeInHierarchy()) return false;
+    return true;
 }
 
 // Where the children of entry i begin in hierarchy order.

@@ -196,6 +196,14 @@ private:
     // the same few rects frame after frame, and with many canvases registered the search for theirs
     // starts there (it is checked against the rect, so a stale place only costs the search).
     size_t markedCanvas_ = 0;
+    // The canvas topping a parentless registered canvas's root, as last found, and the deletion
+    // count then.
+    struct TopMemo {
+        const Canvas* canvas = nullptr;
+        uint64_t epoch = 0;
+        Canvas* top = nullptr;
+    };
+    TopMemo topMemo_;
     // A scaler's factor depends on its settings and the screen alone, and root canvases mostly share
     // settings: the last factor worked out is kept with what it was worked out from (a pass after
     // moves alone then skips the logarithms).
