@@ -77,6 +77,16 @@ inline bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset,
     return MeasureNow(scroll, axis, offset, view, total);
 }
 
+// The memo's content while the memo stands for this scroll and nothing was deleted since (so the
+// rect found then is still the one the handle leads to), else looked up.
+inline RectTransform* ListView::ContentOf(const ScrollRect& scroll) const
+{
+    const MeasureMemo& m = measured_;
+    if (m.valid && m.scroll == &scroll && m.epoch == platform::engine::Object::DeletionEpoch() && m.content == scroll.content)
+        return m.contentRect;
+    return scroll.content.get();
+}
+
 bool ListView::MeasureNow(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
 {
     MeasureMemo& m = measured_;
@@ -121,7 +131,7 @@ void ListView::EnsureLaidOut(const RectTransform& content)
 void ListView::SetScrollOffset(float offset)
 {
     ScrollRect* scroll = Scroll();
-    RectTransform* content = scroll ? scroll->content.get() : nullptr;
+    RectTransform* content = scroll ? ContentOf(*scroll) : nullptr;
     if (!content) return;
     EnsureLaidOut(*content);
     const int axis = AxisOf(*scroll);
@@ -338,7 +348,7 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     // Polled every frame: the scroll rect, its view and the content's bounds are looked up once.
     ScrollRect* scroll = known ? known : Scroll();
     if (!scroll) return;
-    RectTransform* content = scroll->content.get();
+    RectTransform* content = ContentOf(*scroll);
     if (!content) return;
     if (!asIs) EnsureLaidOut(*content);
     float offset = 0.0f;

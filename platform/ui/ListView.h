@@ -108,6 +108,7 @@ private:
     // answer is kept while no rect was written and nothing destroyed (RectTransform::GeometryStamp).
     bool Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
     bool MeasureNow(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
+    RectTransform* ContentOf(const ScrollRect& scroll) const;
     // The content's bounds in the view, as Measure finds them for a content straight under the view.
     static void MeasureStraight(const RectTransform& content, const Rect& v, int axis, float& offset, float& total);
     struct MeasureMemo {
