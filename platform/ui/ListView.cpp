@@ -372,12 +372,11 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     // which only move the content.
     const uint64_t epoch = platform::engine::Object::DeletionEpoch();
     const bool noneGone = epoch == aliveEpoch_;
-    // The cells were found to show first_..last_ in order, and none can have gone since.
-    const bool knownInOrder = noneGone && inOrder_ && first_ >= 0 && active_.size() == static_cast<size_t>(last_ - first_ + 1);
     if (!force && !parked_ && first == first_ && last == last_ &&
         active_.size() == static_cast<size_t>(first < 0 ? 0 : last - first + 1)) {
+        // Nothing destroyed since the cells were found to show the rows in order: they still do.
         bool same = true;
-        if (!knownInOrder)
+        if (!(noneGone && inOrder_))
             for (size_t k = 0; k < active_.size() && same; ++k)
                 same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
         if (same) {
@@ -385,7 +384,15 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
             return;
         }
     }
+    ChangeRows(*scroll, content, force, first, last);
+}
 
+void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force, int first, int last)
+{
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    const bool noneGone = epoch == aliveEpoch_;
+    // The cells were found to show first_..last_ in order, and none can have gone since.
+    const bool knownInOrder = noneGone && inOrder_ && first_ >= 0 && active_.size() == static_cast<size_t>(last_ - first_ + 1);
     // Cells that left go back to the pool; the rest stay where they are, in place.
     bool changed = false;
     size_t kept = 0;
@@ -438,8 +445,8 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
         recycled_.erase(std::remove_if(recycled_.begin(), recycled_.end(), [&](const Cell& c) { return c.view == view; }),
                         recycled_.end());
         // The data source may have destroyed anything; otherwise the content is the one found above.
-        Place(*scroll, platform::engine::Object::DeletionEpoch() == epoch ? content : scroll->content.get(), component,
-              cell, d);
+        Place(scroll, platform::engine::Object::DeletionEpoch() == epoch ? content : scroll.content.get(), component, cell,
+              d);
         into.push_back(cell);
         changed = true;
     };

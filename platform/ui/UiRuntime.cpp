@@ -400,12 +400,13 @@ void UiRuntime::InputPhase()
         module_ = system ? system->currentInputModule() : nullptr;
         moduleKnown_ = true;
     }
+    if (!module_) return;
     // Most frames nobody touches the screen: the module is not run for nothing.
     // The right and middle buttons do not count against the pointer being idle.
     bool otherButtons = false;
     for (int b = 1; b <= 2 && !otherButtons; ++b)
         otherButtons = input_.GetMouseButton(b) || input_.GetMouseButtonDown(b) || input_.GetMouseButtonUp(b);
-    if (!module_ || (!otherButtons && module_->SkipIdle(input_))) return;
+    if (!otherButtons && module_->SkipIdle(input_)) return;
     module_->Process();
 }
 
