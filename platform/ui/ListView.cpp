@@ -292,8 +292,9 @@ void ListView::Place(const ScrollRect& scroll, RectTransform* content, Component
     // Re-parenting or switching a cell on runs other code, after which nothing kept is trusted.
     const uint64_t before = RectTransform::GeometryStamp();
     bool own = true;
-    if (go->transform()->parent() != content->transform()) {
-        go->transform()->SetParent(content->transform(), false);
+    platform::engine::Transform* into = content->gameObject()->transform();
+    if (go->transform()->parent() != into) {
+        go->transform()->SetParent(into, false);
         own = false;
     }
     if (!go->activeSelf()) {

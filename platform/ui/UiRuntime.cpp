@@ -47,6 +47,13 @@ struct PassGuard {
     ~PassGuard() { flag = previous; }
 };
 
+// A component's transform, read in place: every mark of a moved rect asks for two.
+inline Transform* UiTransformOf(const platform::engine::Component& c)
+{
+    GameObject* go = c.gameObject();
+    return go ? go->transform() : nullptr;
+}
+
 void UseBlock(Canvas::Laid& laid, Canvas* canvas, int rootEntry)
 {
     if (laid.usedBlocks == laid.blocks.size()) laid.blocks.emplace_back();
@@ -128,7 +135,7 @@ void UiRuntime::MarkMovedAt(const Transform* t)
 
 void UiRuntime::MarkRectMovedAt(RectTransform& rect)
 {
-    if (current_ && rect.transform()) current_->MarkRectMoved(rect);
+    if (current_ && UiTransformOf(rect)) current_->MarkRectMoved(rect);
 }
 
 Canvas* UiRuntime::CanvasOn(const GameObject& object)
@@ -261,7 +268,7 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     // A move's every step lands here. While the rect still lies under the root canvas it was last laid
     // out under (a registered one), only the objects above that canvas are looked at for a canvas
     // further up, not the components of every ancestor of the rect.
-    const Transform* t = rect.transform();
+    const Transform* t = UiTransformOf(rect);
     Canvas* top = nullptr;
     // A rect is laid out under one canvas at most, so the first that holds it is the one.
     const size_t count = canvases_.size();
@@ -270,7 +277,7 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
         Canvas* c = canvases_[i];
         if (rect.LaidEntry(c, c->laidAsIs().remakes) < 0) continue;
         markedCanvas_ = i;
-        const Transform* root = c->transform();
+        const Transform* root = UiTransformOf(*c);
         const Transform* at = t;
         while (at && at != root) at = at->parent();
         if (at) {
@@ -497,7 +504,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         return;
     }
 
-    Transform& t = *root.transform();
+    Transform& t = *UiTransformOf(root);
     // After moves alone under the root, on the screen it was placed for, nothing the root's place
     // comes from can have changed: a scaler, the root's rect or pose, or a new parent marks the canvas
     // to be remade (a parent's scale is not watched, so a root with a parent is placed every pass).
