@@ -791,7 +791,8 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
         }
         return end;
     };
-    std::sort(laid.moved.begin(), laid.moved.end());
+    // Mostly the content alone, or it and the row just placed, already in order.
+    if (!std::is_sorted(laid.moved.begin(), laid.moved.end())) std::sort(laid.moved.begin(), laid.moved.end());
     // A root kept where it was would be worked out to what it holds.
     int covered = entries.empty() ? 0 : rootKept ? 1 : run(0);
     for (int i : laid.moved)
