@@ -103,7 +103,7 @@ private:
     // `known`: the scroll rect, when the caller has just looked it up.
     void RefreshVisible(bool force, bool asIs = false, ScrollRect* known = nullptr);
     // The rows shown become first..last (-1, -1 for none): the refresh's part that asks for cells.
-    [[gnu::noinline]] void ChangeRows(ScrollRect& scroll, RectTransform* content, bool force, int first, int last);
+    void ChangeRows(ScrollRect& scroll, RectTransform* content, bool force, int first, int last);
     // The content's offset from the view's start along `axis`, the view's length and the content's,
     // from the rects' fields as they are; false without a view or content.
     // A frame asks this two or three times over rects that mostly did not change in between: the
