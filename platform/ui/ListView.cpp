@@ -19,14 +19,13 @@ namespace platform::ui {
 using platform::engine::Component;
 using platform::engine::GameObject;
 
-ScrollRect* ListView::Scroll() const
+// Polled twice a frame; components are only ever added after the ones there, so the first found
+// stays the first until one is deleted. Only ever called here.
+inline ScrollRect* ListView::Scroll() const
 {
-    // Polled twice a frame; components are only ever added after the ones there, so the first
-    // found stays the first until one is deleted.
-    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (scroll_ && scrollEpoch_ == epoch) return scroll_;
+    if (scroll_ && scrollEpoch_ == platform::engine::Object::DeletionEpoch()) return scroll_;
     scroll_ = FindOn<ScrollRect>(*gameObject());
-    scrollEpoch_ = epoch;
+    scrollEpoch_ = platform::engine::Object::DeletionEpoch();
     return scroll_;
 }
 
@@ -64,18 +63,35 @@ void ListView::MeasureStraight(const RectTransform& c, const Rect& v, int axis, 
     offset = axis == 1 ? bounds.max().y - v.max().y : v.min().x - bounds.min().x;
 }
 
-bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
+// Only ever called here, mostly to find the memo standing: the rest is out of line.
+inline bool ListView::Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
 {
-    MeasureMemo& m = measured_;
-    const uint64_t stamp = RectTransform::GeometryStamp();
-    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (m.valid && m.stamp == stamp && m.epoch == epoch && m.scroll == &scroll && m.axis == axis &&
-        m.content == scroll.content && m.viewport == scroll.viewport) {
+    const MeasureMemo& m = measured_;
+    if (m.valid && m.stamp == RectTransform::GeometryStamp() && m.epoch == platform::engine::Object::DeletionEpoch() &&
+        m.scroll == &scroll && m.axis == axis && m.content == scroll.content && m.viewport == scroll.viewport) {
         offset = m.offset;
         view = m.view;
         total = m.total;
         return true;
     }
+    return MeasureNow(scroll, axis, offset, view, total);
+}
+
+// The memo's content while the memo stands for this scroll and nothing was deleted since (so the
+// rect found then is still the one the handle leads to), else looked up.
+inline RectTransform* ListView::ContentOf(const ScrollRect& scroll) const
+{
+    const MeasureMemo& m = measured_;
+    if (m.valid && m.scroll == &scroll && m.epoch == platform::engine::Object::DeletionEpoch() && m.content == scroll.content)
+        return m.contentRect;
+    return scroll.content.get();
+}
+
+bool ListView::MeasureNow(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const
+{
+    MeasureMemo& m = measured_;
+    const uint64_t stamp = RectTransform::GeometryStamp();
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
     m.valid = false;
     RectTransform* viewRect = scroll.viewRect();
     RectTransform* c = scroll.content.get();
@@ -108,13 +124,14 @@ void ListView::KeepMeasureOver(uint64_t before) const
 void ListView::EnsureLaidOut(const RectTransform& content)
 {
     if (UiRuntime::InPass()) return;
-    if (UiRuntime* runtime = UiRuntime::TryCurrent()) runtime->EnsureLaidOut(content.transform());
+    // Polled twice a frame, mostly with nothing marked.
+    if (UiRuntime* runtime = UiRuntime::TryCurrent(); runtime && runtime->Pending()) runtime->EnsureLaidOut(content.transform());
 }
 
 void ListView::SetScrollOffset(float offset)
 {
     ScrollRect* scroll = Scroll();
-    RectTransform* content = scroll ? scroll->content.get() : nullptr;
+    RectTransform* content = scroll ? ContentOf(*scroll) : nullptr;
     if (!content) return;
     EnsureLaidOut(*content);
     const int axis = AxisOf(*scroll);
@@ -192,9 +209,9 @@ ListView::Cell ListView::CellOf(ListCellView* view)
     return {platform::engine::Handle<Component>::From(component), view, component, component ? component->transform() : nullptr};
 }
 
-void ListView::Recycle(const Cell& cell)
+void ListView::Recycle(const Cell& cell, bool alive)
 {
-    if (!cell.alive()) return;
+    if (!alive && !cell.alive()) return;
     cell.view->active = false;
     // Its object stays on until the refresh is over: a row entering in the same refresh mostly takes
     // it straight back, and switching it off and on would remake its part of the layout for nothing.
@@ -268,17 +285,16 @@ ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTem
     return view;
 }
 
-void ListView::Place(const ScrollRect& scroll, const Cell& cell, int dataIndex)
+void ListView::Place(const ScrollRect& scroll, RectTransform* content, Component* component, const Cell& cell, int dataIndex)
 {
-    RectTransform* content = scroll.content.get();
-    Component* component = cell.component.get();
     if (!content || !component) return;
     GameObject* go = component->gameObject();
     // Re-parenting or switching a cell on runs other code, after which nothing kept is trusted.
     const uint64_t before = RectTransform::GeometryStamp();
     bool own = true;
-    if (go->transform()->parent() != content->transform()) {
-        go->transform()->SetParent(content->transform(), false);
+    platform::engine::Transform* into = content->gameObject()->transform();
+    if (go->transform()->parent() != into) {
+        go->transform()->SetParent(into, false);
         own = false;
     }
     if (!go->activeSelf()) {
@@ -332,8 +348,10 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     if (!loaded_ || !dataSource_) return;
     // Polled every frame: the scroll rect, its view and the content's bounds are looked up once.
     ScrollRect* scroll = known ? known : Scroll();
-    if (!scroll || !scroll->content.get()) return;
-    if (!asIs) EnsureLaidOut(*scroll->content.get());
+    if (!scroll) return;
+    RectTransform* content = ContentOf(*scroll);
+    if (!content) return;
+    if (!asIs) EnsureLaidOut(*content);
     float offset = 0.0f;
     float view = 0.0f;
     float total = 0.0f;
@@ -367,36 +385,69 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
             return;
         }
     }
+    ChangeRows(*scroll, content, force, first, last);
+}
 
+void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force, int first, int last)
+{
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    const bool noneGone = epoch == aliveEpoch_;
+    // The cells were found to show first_..last_ in order, and none can have gone since.
+    const bool knownInOrder = noneGone && inOrder_ && first_ >= 0 && active_.size() == static_cast<size_t>(last_ - first_ + 1);
     // Cells that left go back to the pool; the rest stay where they are, in place.
     bool changed = false;
     size_t kept = 0;
-    for (size_t r = 0; r < active_.size(); ++r) {
-        const Cell& c = active_[r];
-        if (!noneGone && !c.alive()) {
-            changed = true;
-            continue;
+    if (!force && knownInOrder && first >= 0 && first <= last_ && last >= first_) {
+        // The rows overlap the ones shown (a scroll's usual case): those that left lie at the ends.
+        const size_t front = static_cast<size_t>(std::max(first, first_) - first_);
+        const size_t back = static_cast<size_t>(last_ - std::min(last, last_));
+        const size_t n = active_.size();
+        for (size_t r = 0; r < front; ++r) Recycle(active_[r], true);
+        for (size_t r = n - back; r < n; ++r) Recycle(active_[r], true);
+        active_.resize(n - back);
+        active_.erase(active_.begin(), active_.begin() + static_cast<std::ptrdiff_t>(front));
+        kept = active_.size();
+        changed = front + back > 0;
+    } else {
+        for (size_t r = 0; r < active_.size(); ++r) {
+            const Cell& c = active_[r];
+            if (!noneGone && !c.alive()) {
+                changed = true;
+                continue;
+            }
+            const int d = c.view->dataIndex;
+            if (d < first || d > last) {
+                Recycle(c);
+                changed = true;
+            } else {
+                if (kept != r) active_[kept] = c;
+                ++kept;
+            }
         }
-        const int d = c.view->dataIndex;
-        if (d < first || d > last) {
-            Recycle(c);
-            changed = true;
-        } else {
-            if (kept != r) active_[kept] = c;
-            ++kept;
-        }
+        active_.resize(kept);
     }
-    active_.resize(kept);
+    // Every row asked for came as a cell of its own that was not showing a row.
+    bool clean = true;
     // A cell for row d from the data source, placed and added to `into`.
     const auto take = [&](int d, std::vector<Cell>& into) {
         ListCellView* view = dataSource_->GetCellView(*this, d, d);
-        if (!view) return;
+        if (!view) {
+            clean = false;
+            return;
+        }
         // Mostly the cell just handed out, whose component is known without a cross-cast.
         Cell cell = !handedOut_.empty() && handedOut_.back().view == view ? handedOut_.back() : CellOf(view);
-        if (!cell.alive()) return;
+        Component* component = cell.component.get();
+        if (!component) {
+            clean = false;
+            return;
+        }
+        if (view->active) clean = false;
         recycled_.erase(std::remove_if(recycled_.begin(), recycled_.end(), [&](const Cell& c) { return c.view == view; }),
                         recycled_.end());
-        Place(*scroll, cell, d);
+        // The data source may have destroyed anything; otherwise the content is the one found above.
+        Place(scroll, platform::engine::Object::DeletionEpoch() == epoch ? content : scroll.content.get(), component, cell,
+              d);
         into.push_back(cell);
         changed = true;
     };
@@ -405,8 +456,10 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     size_t keptTo = 0;
     const int low = kept ? active_.front().view->dataIndex : last + 1;
     const int high = kept ? active_.back().view->dataIndex : last;
+    bool unbroken = false;
     if (first >= 0 && (kept == 0 || high - low + 1 == static_cast<int>(kept))) {
         // The rows kept run unbroken (a scroll's usual case): new rows come only before and after them.
+        unbroken = true;
         for (int d = first; d < low; ++d) take(d, incoming_);
         const auto before = static_cast<std::ptrdiff_t>(incoming_.size());
         for (int d = high + 1; d <= last; ++d) take(d, incoming_);
@@ -433,10 +486,18 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     DeactivateParked();
     first_ = active_.empty() ? -1 : active_.front().view->dataIndex;
     last_ = active_.empty() ? -1 : active_.back().view->dataIndex;
-    inOrder_ = true;
-    for (size_t k = 0; k < active_.size() && inOrder_; ++k) inOrder_ = active_[k].view->dataIndex == first_ + static_cast<int>(k);
+    // Cells kept in order with every new row placed beside them, none of them touched by anyone else
+    // meanwhile, show first_..last_ in order without a look at each.
+    const bool untouched = platform::engine::Object::DeletionEpoch() == epoch;
+    if (unbroken && clean && untouched && (kept == 0 || knownInOrder)) {
+        inOrder_ = true;
+    } else {
+        inOrder_ = true;
+        for (size_t k = 0; k < active_.size() && inOrder_; ++k)
+            inOrder_ = active_[k].view->dataIndex == first_ + static_cast<int>(k);
+    }
     // Every cell kept was alive when taken; that holds only if nothing was destroyed since.
-    aliveEpoch_ = platform::engine::Object::DeletionEpoch() == epoch ? epoch : ~uint64_t{0};
+    aliveEpoch_ = untouched ? epoch : ~uint64_t{0};
 }
 
 namespace {
@@ -469,10 +530,59 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
     // (it grew at its start), whichever moves fewer. Every move re-places an object in the world.
     const size_t n = active_.size();
     if (n < 2) return;
-    order_.resize(n);
     const auto transformOf = [&](size_t k) {
         return noneGone ? active_[k].transform : active_[k].component.get()->transform();
     };
+    const auto moveTo = [&](size_t k, int index) {
+        const uint64_t before = RectTransform::GeometryStamp();
+        transformOf(k)->SetSiblingIndex(index);
+        KeepMeasureOver(before);
+    };
+    // Mostly one row entered at one end beside the cells kept: one walk over the siblings finds where
+    // the kept ones lie (still in order, unless someone else moved them) and where the new one does,
+    // and the cell moved is the one the general count below would move.
+    order_.resize(n);
+    if (noneGone && keptTo - keptFrom + 1 == n && (keptFrom == 0 || keptFrom == 1)) {
+        const size_t enter = keptFrom == 0 ? n - 1 : 0;
+        const Cell* cells = active_.data();
+        const platform::engine::Transform* entering = cells[enter].transform;
+        const platform::engine::Transform* parent = cells[keptFrom].transform->parent();
+        if (parent && entering->parent() == parent) {
+            const std::vector<platform::engine::Transform*>& siblings = parent->children();
+            platform::engine::Transform* const* at = siblings.data();
+            const size_t count = siblings.size();
+            int* found = order_.data();
+            size_t k = keptFrom;
+            const platform::engine::Transform* want = cells[k].transform;
+            int enterAt = -1;
+            for (size_t j = 0; j < count; ++j) {
+                if (at[j] == want) {
+                    found[k] = static_cast<int>(j);
+                    if (++k < keptTo) {
+                        want = cells[k].transform;
+                        continue;
+                    }
+                    want = nullptr;
+                    if (enterAt >= 0) break;
+                } else if (at[j] == entering) {
+                    enterAt = static_cast<int>(j);
+                    if (k == keptTo) break;
+                }
+            }
+            if (k == keptTo && enterAt >= 0) {
+                if (enter == n - 1) {
+                    // Behind the last kept cell: it goes right after it.
+                    if (enterAt < found[keptTo - 1]) moveTo(enter, found[keptTo - 1]);
+                } else if (enterAt > found[keptFrom]) {
+                    // Ahead of the first kept cell: it goes right before it, unless it lies just past
+                    // the first kept one, where taking that one out to just after it moves as few.
+                    if (keptTo - keptFrom < 2 || enterAt < found[keptFrom + 1]) moveTo(keptFrom, enterAt);
+                    else moveTo(enter, found[keptFrom]);
+                }
+                return;
+            }
+        }
+    }
     // The cells kept from before mostly still lie in order among their siblings: one walk over the
     // siblings finds those; any it misses, and the new cells, are searched for one by one.
     std::fill(order_.begin(), order_.end(), -1);
@@ -503,11 +613,6 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
         else low = k;
     }
     if (forward == 0) return;
-    const auto moveTo = [&](size_t k, int index) {
-        const uint64_t before = RectTransform::GeometryStamp();
-        transformOf(k)->SetSiblingIndex(index);
-        KeepMeasureOver(before);
-    };
     // A move takes a cell out and puts it in right after the previous cell (or right before the next),
     // which shifts only siblings between the two places: cells already placed, or cells still out of
     // order that move anyway. So the indices found above still tell which cells to move.

@@ -102,11 +102,15 @@ private:
     // they are.
     // `known`: the scroll rect, when the caller has just looked it up.
     void RefreshVisible(bool force, bool asIs = false, ScrollRect* known = nullptr);
+    // The rows shown become first..last (-1, -1 for none): the refresh's part that asks for cells.
+    void ChangeRows(ScrollRect& scroll, RectTransform* content, bool force, int first, int last);
     // The content's offset from the view's start along `axis`, the view's length and the content's,
     // from the rects' fields as they are; false without a view or content.
     // A frame asks this two or three times over rects that mostly did not change in between: the
     // answer is kept while no rect was written and nothing destroyed (RectTransform::GeometryStamp).
     bool Measure(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
+    bool MeasureNow(const ScrollRect& scroll, int axis, float& offset, float& view, float& total) const;
+    RectTransform* ContentOf(const ScrollRect& scroll) const;
     // The content's bounds in the view, as Measure finds them for a content straight under the view.
     static void MeasureStraight(const RectTransform& content, const Rect& v, int axis, float& offset, float& total);
     struct MeasureMemo {
@@ -141,8 +145,11 @@ private:
         bool alive() const { return component.get() != nullptr; }
     };
     static Cell CellOf(ListCellView* view);
-    void Place(const ScrollRect& scroll, const Cell& cell, int dataIndex);
-    void Recycle(const Cell& cell);
+    // `content` and `component`: the scroll's content and the cell's, known alive.
+    void Place(const ScrollRect& scroll, RectTransform* content, platform::engine::Component* component, const Cell& cell,
+               int dataIndex);
+    // `alive`: the cell is known alive.
+    void Recycle(const Cell& cell, bool alive = false);
     // Switches off the recycled cells no row took back.
     void DeactivateParked();
     RectTransform* Content() const;

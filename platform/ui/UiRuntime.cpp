@@ -47,6 +47,13 @@ struct PassGuard {
     ~PassGuard() { flag = previous; }
 };
 
+// A component's transform, read in place: every mark of a moved rect asks for two.
+inline Transform* UiTransformOf(const platform::engine::Component& c)
+{
+    GameObject* go = c.gameObject();
+    return go ? go->transform() : nullptr;
+}
+
 void UseBlock(Canvas::Laid& laid, Canvas* canvas, int rootEntry)
 {
     if (laid.usedBlocks == laid.blocks.size()) laid.blocks.emplace_back();
@@ -105,9 +112,8 @@ UiRuntime::~UiRuntime()
     if (current_ == this) current_ = nullptr;
 }
 
-UiRuntime* UiRuntime::TryCurrent()
+UiRuntime* UiRuntime::MakeCurrent()
 {
-    if (current_) return current_;
     Application* app = Application::TryCurrent();
     if (!app || app->HasQuit()) return nullptr;
     auto runtime = std::make_shared<UiRuntime>(*app);
@@ -129,7 +135,7 @@ void UiRuntime::MarkMovedAt(const Transform* t)
 
 void UiRuntime::MarkRectMovedAt(RectTransform& rect)
 {
-    if (current_ && rect.transform()) current_->MarkRectMoved(rect);
+    if (current_ && UiTransformOf(rect)) current_->MarkRectMoved(rect);
 }
 
 Canvas* UiRuntime::CanvasOn(const GameObject& object)
@@ -262,7 +268,7 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     // A move's every step lands here. While the rect still lies under the root canvas it was last laid
     // out under (a registered one), only the objects above that canvas are looked at for a canvas
     // further up, not the components of every ancestor of the rect.
-    const Transform* t = rect.transform();
+    const Transform* t = UiTransformOf(rect);
     Canvas* top = nullptr;
     // A rect is laid out under one canvas at most, so the first that holds it is the one.
     const size_t count = canvases_.size();
@@ -271,11 +277,16 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
         Canvas* c = canvases_[i];
         if (rect.LaidEntry(c, c->laidAsIs().remakes) < 0) continue;
         markedCanvas_ = i;
-        const Transform* root = c->transform();
+        const Transform* root = UiTransformOf(*c);
         const Transform* at = t;
         while (at && at != root) at = at->parent();
         if (at) {
-            top = TopCanvas(root->parent());
+            // A root without a parent is topped by the first canvas on its object, which stays the
+            // first while no component is deleted (components are only added after the ones there).
+            const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+            const bool parentless = !root->parent();
+            if (parentless && topMemo_.canvas == c && topMemo_.epoch == epoch) top = topMemo_.top;
+            else if (!parentless) top = TopCanvas(root->parent());
             if (!top) {
                 // The first canvas on the root's object, which is mostly `c` itself: the components
                 // after it need not be asked.
@@ -290,6 +301,7 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
                         break;
                     }
                 }
+                if (parentless) topMemo_ = {c, epoch, top};
             }
         }
         break;
@@ -395,12 +407,13 @@ void UiRuntime::InputPhase()
         module_ = system ? system->currentInputModule() : nullptr;
         moduleKnown_ = true;
     }
+    if (!module_) return;
     // Most frames nobody touches the screen: the module is not run for nothing.
     // The right and middle buttons do not count against the pointer being idle.
     bool otherButtons = false;
     for (int b = 1; b <= 2 && !otherButtons; ++b)
         otherButtons = input_.GetMouseButton(b) || input_.GetMouseButtonDown(b) || input_.GetMouseButtonUp(b);
-    if (!module_ || (!otherButtons && module_->SkipIdle(input_))) return;
+    if (!otherButtons && module_->SkipIdle(input_)) return;
     module_->Process();
 }
 
@@ -491,7 +504,7 @@ void UiRuntime::LayoutNow(Canvas& root)
         return;
     }
 
-    Transform& t = *root.transform();
+    Transform& t = *UiTransformOf(root);
     // After moves alone under the root, on the screen it was placed for, nothing the root's place
     // comes from can have changed: a scaler, the root's rect or pose, or a new parent marks the canvas
     // to be remade (a parent's scale is not watched, so a root with a parent is placed every pass).
@@ -778,7 +791,8 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
         }
         return end;
     };
-    std::sort(laid.moved.begin(), laid.moved.end());
+    // Mostly the content alone, or it and the row just placed, already in order.
+    if (!std::is_sorted(laid.moved.begin(), laid.moved.end())) std::sort(laid.moved.begin(), laid.moved.end());
     // A root kept where it was would be worked out to what it holds.
     int covered = entries.empty() ? 0 : rootKept ? 1 : run(0);
     for (int i : laid.moved)
@@ -949,28 +963,29 @@ namespace {
 // `start`.
 bool ChildrenHold(const std::vector<Canvas::Entry>& entries, int i, int start)
 {
-    const Canvas::Entry& e = entries[static_cast<size_t>(i)];
+    const Canvas::Entry* at = entries.data();
+    const Canvas::Entry& e = at[i];
     const int begin = i + 1;
-    int next = start;
-    if (start == begin) {
-        for (const Transform* child : e.transform->children()) {
-            if (!child->gameObject()->activeInHierarchy()) continue;
-            if (next >= e.end || entries[static_cast<size_t>(next)].transform != child) return false;
-            next = entries[static_cast<size_t>(next)].end;
+    // Walked for the scrolled content every pass: one tight loop per run of entries.
+    const std::vector<Transform*>& children = e.transform->children();
+    Transform* const* child = children.data();
+    Transform* const* const stop = child + children.size();
+    // Matches the active children, in order, with the entries from `next` up to `limit`; the first
+    // active child past them is left for the next run.
+    const auto run = [&](int next, int limit) {
+        for (; child != stop; ++child) {
+            if (!(*child)->gameObject()->activeInHierarchy()) continue;
+            if (next >= limit) return next == limit;
+            if (at[next].transform != *child) return false;
+            next = at[next].end;
         }
-        return next == e.end;
-    }
-    int limit = e.end;
-    for (const Transform* child : e.transform->children()) {
-        if (!child->gameObject()->activeInHierarchy()) continue;
-        if (next == e.end && limit == e.end) {
-            next = begin;
-            limit = start;
-        }
-        if (next >= limit || entries[static_cast<size_t>(next)].transform != child) return false;
-        next = entries[static_cast<size_t>(next)].end;
-    }
-    return limit == start && next == start;
+        return next == limit;
+    };
+    if (!run(start, e.end)) return false;
+    if (start != begin && !run(begin, start)) return false;
+    for (; child != stop; ++child)
+        if ((*child)->gameObject()->activeInHierarchy()) return false;
+    return true;
 }
 
 // Where the children of entry i begin in hierarchy order.

@@ -55,7 +55,7 @@ public:
     UiRuntime& operator=(const UiRuntime&) = delete;
 
     // The running application's (made when first asked); null without an application.
-    static UiRuntime* TryCurrent();
+    static UiRuntime* TryCurrent() { return current_ ? current_ : MakeCurrent(); }
     // Marks the root canvas above `t` (if any) for a layout pass.
     static void MarkDirtyAt(const platform::engine::Transform* t);
     // The same for a change of rect fields or of a transform's pose only.
@@ -85,6 +85,8 @@ public:
     {
         if (anyDirty_ || screenStamp_ != platform::engine::Screen::stamp()) LayoutPendingNow();
     }
+    // Some canvas is marked, or the screen changed since the last pass.
+    bool Pending() const { return anyDirty_ || screenStamp_ != platform::engine::Screen::stamp(); }
     // Lays out the root canvas above `t` when it is marked.
     void EnsureLaidOut(const platform::engine::Transform* t);
     void LayoutNow(Canvas& root);
@@ -120,6 +122,7 @@ public:
     platform::engine::Application& app() { return app_; }
 
 private:
+    static UiRuntime* MakeCurrent();
     void LayoutPendingNow();
     void InputPhase();
     void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
@@ -193,6 +196,14 @@ private:
     // the same few rects frame after frame, and with many canvases registered the search for theirs
     // starts there (it is checked against the rect, so a stale place only costs the search).
     size_t markedCanvas_ = 0;
+    // The canvas topping a parentless registered canvas's root, as last found, and the deletion
+    // count then.
+    struct TopMemo {
+        const Canvas* canvas = nullptr;
+        uint64_t epoch = 0;
+        Canvas* top = nullptr;
+    };
+    TopMemo topMemo_;
     // A scaler's factor depends on its settings and the screen alone, and root canvases mostly share
     // settings: the last factor worked out is kept with what it was worked out from (a pass after
     // moves alone then skips the logarithms).

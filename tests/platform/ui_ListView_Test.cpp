@@ -175,6 +175,38 @@ TEST_F(ListViewTest, ActiveCellsStayInDataOrderAmongTheSiblingsWhicheverWayTheLi
     EXPECT_EQ(list->MadeCells(), 17);
 }
 
+// Someone else moves a shown cell among its fellows between two scrolls: the next scroll that swaps
+// a row puts every shown cell back in data order, whichever cell moved and whichever way it went.
+TEST_F(ListViewTest, ACellMovedAmongItsFellowsByAnotherHandIsPutBackInOrderByTheNextRowSwap)
+{
+    const struct {
+        int row;      // which shown row's cell is moved, counted from the first
+        int to;       // the sibling index it is moved to (-1: the last)
+        float step;   // the scroll that follows
+    } cases[] = {
+        {0, -1, 100}, {0, -1, -100}, {1, 0, 100}, {1, 0, -100}, {8, 0, 100}, {8, -1, -100}, {15, 0, 100}, {15, 0, -100},
+    };
+    for (const auto& c : cases) {
+        Load(std::vector<float>(60, 100.0f));
+        list->SetScrollOffset(1000.0f);
+        list->SetScrollOffset(1050.0f);
+        ASSERT_EQ(Visible(), "10..26");
+        auto* moved = dynamic_cast<Component*>(list->ActiveCell(10 + c.row))->transform();
+        moved->SetSiblingIndex(c.to < 0 ? moved->parent()->childCount() - 1 : c.to);
+        list->SetScrollOffset(1050.0f + c.step);
+        int previous = -1;
+        for (int d = list->FirstVisible(); d <= list->LastVisible(); ++d) {
+            auto* cell = dynamic_cast<Component*>(list->ActiveCell(d));
+            ASSERT_NE(cell, nullptr) << "row " << d;
+            const int at = cell->transform()->GetSiblingIndex();
+            EXPECT_LT(previous, at) << "row " << d << " after moving row " << 10 + c.row << " to " << c.to
+                                    << " and a step of " << c.step;
+            previous = at;
+        }
+        EXPECT_EQ(list->ActiveCellCount(), list->LastVisible() - list->FirstVisible() + 1);
+    }
+}
+
 TEST_F(ListViewTest, AStepwiseScrollSwapsRowsWithoutRemakingTheLayoutAndPlacesEveryRowWhereItStarts)
 {
     Load(std::vector<float>(200, 100.0f));

@@ -1,6 +1,7 @@
 #include "devtools/samples/template/TemplateGame.h"
 
 #include <charconv>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -86,7 +87,11 @@ void LevelCellView::Inject(platform::di::Container& container) { _kernel = conta
 
 void LevelCellView::Show(const std::shared_ptr<LevelData>& model)
 {
-    if (auto* label = text.get()) label->text = model ? model->text : std::string();
+    // Written in place: a row's text fits the label's own buffer, so a scroll copies no string.
+    if (auto* label = text.get()) {
+        if (model) label->text = model->text;
+        else label->text.clear();
+    }
 }
 
 void LevelCellView::OnCellViewClick()
@@ -115,7 +120,10 @@ float LevelMenu::GetCellViewSize(platform::ui::ListView&, int) { return 100.0f; 
 platform::ui::ListCellView* LevelMenu::GetCellView(platform::ui::ListView& listView, int dataIndex, int)
 {
     platform::ui::ListCellView* cell = listView.GetCellView(_cellViewPrefab);
-    auto* view = dynamic_cast<LevelCellView*>(cell);
+    // The template's own cells are exactly this type, which a type check tells without the search a
+    // cross-cast makes.
+    auto* view = cell && typeid(*cell) == typeid(LevelCellView) ? static_cast<LevelCellView*>(cell)
+                                                                 : dynamic_cast<LevelCellView*>(cell);
     if (!view) return cell;
     // Named after its row, as "LevelCell 12"; written by hand, as a scroll renames a cell every row.
     char name[32] = "LevelCell ";
