@@ -173,9 +173,9 @@ inline ResourceContainerModel& TransferSubController::Model()
     // The multiplier lies past the first line: read only while the video runs.
     float bonus = 1.0f;
     if (*_steadyVideo) bonus = _steadyVideoMultiplier;
-    // Read once, as nothing in the loop writes it; only a container that earns gives its transfers
-    // where to keep the money.
-    const double reward = _rewardPerTaken ? *_rewardPerTaken : 0.0;
+    // Read once, as nothing in the loop writes it. A container that earns nothing keeps 0 there and
+    // gives its transfers nowhere to keep money.
+    const double reward = _reward;
     // What the source holds is written back once, before the tick leaves the loop: no target is the
     // source, so nothing in the loop reads it.
     for (const Running* running = transfers; running != end; ++running) {
