@@ -93,9 +93,11 @@ public:
     // a district, the speed video is read where the bonus service keeps it and its multiplier is a
     // number of at least 0; kNeverSteady otherwise.
     const SteadyTerm* SteadyTermOf(const void* prepared) const;
-    // The speed video's multiplier for the steady tick, for a rule that gave a term other than
-    // kNeverSteady.
-    float SteadySpeedBonus() const { return *_speedX2Active ? _videoSpeedMultiplier : 1.0f; }
+    // The speed video for the steady tick, for a rule that gave a term other than kNeverSteady: where
+    // the bonus service keeps whether it runs, and its multiplier, which never changes once a term is
+    // given (the balance is read before). The tick keeps both beside its transfers.
+    const bool* SteadyVideoFlag() const { return _speedX2Active; }
+    float SteadyVideoMultiplier() const { return _videoSpeedMultiplier; }
 
 private:
     // The workshop generators of one (district, vehicle, hose or pump), found once per district controller;

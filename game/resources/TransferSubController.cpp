@@ -47,7 +47,10 @@ bool TransferSubController::StartTransferOvertime(const std::shared_ptr<IResourc
     if (_transferService) running.prepared = _transferService->PrepareTransfer(*resourceContainer, *targetContainer);
     if (_gameRule && running.views && _ownViews && &targetModel != &source) {
         running.steady = _gameRule->SteadyTermOf(running.prepared.get());
-        if (running.steady != &ResourceContainerTansferService::kNeverSteady) _steadyRule = _gameRule;
+        if (running.steady != &ResourceContainerTansferService::kNeverSteady) {
+            _steadyVideo = _gameRule->SteadyVideoFlag();
+            _steadyVideoMultiplier = _gameRule->SteadyVideoMultiplier();
+        }
     }
     if (targetTransfer) targetTransfer->_transferingFrom.push_back(resourceContainer);
     return true;

@@ -58,8 +58,8 @@ protected:
                  double* earned, float rate);
 
     // What the steady tick reads of the sub-controller lies in its first cache line (the class starts
-    // one): the list, this container's model, the rule, and the reward with where it is kept; what a
-    // tick rarely reads follows.
+    // one): the list, this container's model, where the speed video is read, and the reward with
+    // where it is kept; what a tick rarely reads follows.
 
     // The running transfers in the order they started, each with what a tick reads of it, taken when
     // it starts, side by side so a tick walks one list: first what every pour reads (the target's
@@ -81,13 +81,15 @@ protected:
     std::vector<Running> _transferingTo;
     // This container's model, kept as the targets' are, taken on first use (with its PlainViewsSlot).
     ResourceContainerModel* _model = nullptr;
-    // The game's rule once it gave a transfer of this container a steady term: the steady tick reads
-    // the speed video through it.
-    const ResourceContainerTansferService* _steadyRule = nullptr;
+    // Where the game's rule reads whether the speed video runs, once it gave a transfer of this
+    // container a steady term, and the video's multiplier (the balance never changes once read): the
+    // steady tick reads them here rather than through the rule.
+    const bool* _steadyVideo = nullptr;
     // The money a target earns per unit taken from this container, where the sub-controller keeps it
     // (a water container's RewardPerFire, which is `_reward`); none: pours earn nothing.
     const double* _rewardPerTaken = nullptr;
     double _reward = 0.0;
+    float _steadyVideoMultiplier = 1.0f;
 
     IResourceContainerController* resourceContainer = nullptr;
     const std::shared_ptr<ViewsSubController>* _ownViews = nullptr;
@@ -159,8 +161,7 @@ inline ResourceContainerModel& TransferSubController::Model()
 {
     const Running* const transfers = _transferingTo.data();
     const Running* const end = transfers + _transferingTo.size();
-    const ResourceContainerTansferService* const rule = _steadyRule;
-    if (transfers == end || !rule) [[unlikely]]
+    if (transfers == end || !_steadyVideo) [[unlikely]]
         return TickFrom(deltaTime, 0, false);
     // A steady term was given with this container's model known.
     ResourceContainerModel& source = *_model;
@@ -169,38 +170,52 @@ inline ResourceContainerModel& TransferSubController::Model()
     // it, and a source amount that is not one pours as the general tick pours it.
     if (source.BoundViews != 0 || !(std::min(deltaTime, held) >= 0.0f)) [[unlikely]]
         return TickFrom(deltaTime, 0, false);
-    const float bonus = rule->SteadySpeedBonus();
-    const double* const reward = _rewardPerTaken;
+    // The multiplier lies past the first line: read only while the video runs.
+    float bonus = 1.0f;
+    if (*_steadyVideo) bonus = _steadyVideoMultiplier;
+    // Read once, as nothing in the loop writes it. A container that earns nothing keeps 0 there and
+    // gives its transfers nowhere to keep money.
+    const double reward = _reward;
+    // What the source holds is written back once, before the tick leaves the loop: no target is the
+    // source, so nothing in the loop reads it.
     for (const Running* running = transfers; running != end; ++running) {
         ResourceContainerModel& target = *running->model;
         const ResourceContainerTansferService::SteadyTerm& term = *running->steady;
-        if (target.BoundViews != 0 || !term.Holds()) [[unlikely]]
+        if (target.BoundViews != 0 || !term.Holds()) [[unlikely]] {
+            source.Amount = held;
             return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+        }
         const float amount = std::min(term.speed * bonus * deltaTime, held);
         const float had = target.Amount;
         bool ended = false;
         if (term.rate < 0.0f) {
             const float removed = amount * -term.rate;
             // Cut to what the fire holds (or not a number): the general pour.
-            if (!(removed < had)) [[unlikely]]
+            if (!(removed < had)) [[unlikely]] {
+                source.Amount = held;
                 return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+            }
             target.Amount = had - removed;
         } else {
             const float added = term.rate * amount;
             // Cut to the target's room (or not a number): the general pour.
-            if (!(added <= target.Capacity - had)) [[unlikely]]
+            if (!(added <= target.Capacity - had)) [[unlikely]] {
+                source.Amount = held;
                 return TickFrom(deltaTime, static_cast<size_t>(running - transfers), false);
+            }
             const float now = had + added;
             // Rounding must never leave the amount above the capacity.
             target.Amount = now > target.Capacity ? target.Capacity : now;
             ended = target.Amount >= target.Capacity;
         }
         held -= amount;
-        source.Amount = held;
-        if (running->earned) *running->earned += *reward * static_cast<double>(amount);
-        if (ended) [[unlikely]]
+        if (running->earned) *running->earned += reward * static_cast<double>(amount);
+        if (ended) [[unlikely]] {
+            source.Amount = held;
             return TickEnded(deltaTime, static_cast<size_t>(running - transfers));
+        }
     }
+    source.Amount = held;
     if (held <= 0.0f) [[unlikely]]
         EndFinished(false);
 }
