@@ -4,6 +4,7 @@
 // scenes place them) and one built in code of 10 districts x 20 squares x 8 buildings with one building in
 // eight burning.
 
+#include "bench/support/SideBySide.h"
 #include "game/buildings/BuildingsModuleInstaller.h"
 #include "game/buildings/IBuildingMarkers.h"
 #include "game/currencies/ICurrenciesService.h"
@@ -304,6 +305,29 @@ City& CodeCity()
     return city;
 }
 
+// Both sides timed in turn within each iteration, so the ratio is the one they saw at the same moment
+// (the machine's speed drifts over seconds, and rows timed apart can catch it in different moods).
+void RunSideBySide(benchmark::State& state, City& city)
+{
+    if (!city.service) {
+        state.SkipWithError("the city did not build");
+        return;
+    }
+    city.service->Refresh();
+    if (city.service->MoneyPerSecond() != FlatSum(city.flat, city.states)) {
+        state.SkipWithError("the two sums differ");
+        return;
+    }
+    bench::SideBySide(
+        state,
+        [&city] {
+            city.service->Refresh();
+            benchmark::DoNotOptimize(city.service->MoneyPerSecond());
+        },
+        [&city] { benchmark::DoNotOptimize(FlatSum(city.flat, city.states)); }, 4);
+    state.counters["squares"] = static_cast<double>(city.flat.size());
+}
+
 void BM_Refresh_ShippedDistricts(benchmark::State& state) { Run(state, ShippedCity(), false); }
 void BM_FlatLoop_ShippedDistricts(benchmark::State& state) { Run(state, ShippedCity(), true); }
 void BM_Refresh_City10x20x8(benchmark::State& state) { Run(state, CodeCity(), false); }
@@ -312,6 +336,10 @@ BENCHMARK(BM_Refresh_ShippedDistricts);
 BENCHMARK(BM_FlatLoop_ShippedDistricts);
 BENCHMARK(BM_Refresh_City10x20x8);
 BENCHMARK(BM_FlatLoop_City10x20x8);
+void BM_RefreshBesideFlatLoop_ShippedDistricts(benchmark::State& state) { RunSideBySide(state, ShippedCity()); }
+void BM_RefreshBesideFlatLoop_City10x20x8(benchmark::State& state) { RunSideBySide(state, CodeCity()); }
+BENCHMARK(BM_RefreshBesideFlatLoop_ShippedDistricts);
+BENCHMARK(BM_RefreshBesideFlatLoop_City10x20x8);
 
 } // namespace
 

@@ -16,6 +16,7 @@
 // are bound to be told (the count the model keeps), the fire's money and the end test.
 
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/SideBySide.h"
 #include "game/FireTypes.h"
 #include "game/GameSystem.h"
 #include "game/districts/DistrictController.h"
@@ -477,41 +478,48 @@ struct FlatTransfer {
     float rate;
 };
 
-void BM_Baseline_PlainLoop_100Transfers(benchmark::State& state)
-{
-    Game& game = TheGame();
-    if (!game.container) {
-        state.SkipWithError("the game scene never started playing");
-        return;
-    }
-    auto districts = game.container->Resolve<game::districts::IDistrictsSystem>();
-    auto timed = game.container->Resolve<meta::ITimedBonusService>();
-    const auto [ratio, extinguish, refill, video] = ReadTransferRules(*game.container->Resolve<game::IGlobalsService>());
-    auto workshop = [&](int district, game::generators::eVehicleType vehicle, game::districts::WorkshopUpgradeType kind) {
-        auto d = districts->FindByNumber(district);
-        return d && d->Workshop() ? d->Workshop()->GetTotalBonus(vehicle, kind) : 0.0f;
-    };
+// The plain loop's arrays, made from the booted game's rules and workshops.
+struct PlainTransfers {
     std::vector<float> amounts;
-    amounts.reserve(kFires * 2 + kStations + kRefills);
     std::vector<FlatTransfer> transfers;
-    for (int i = 0; i < kFires; ++i) {
-        amounts.push_back(5.0e6f);
-        amounts.push_back(5.0e6f);
-        float* tank = &amounts[amounts.size() - 2];
-        const int district = 1 + i % kStations;
-        transfers.push_back({tank, tank + 1, kCapacity, extinguish,
-                             workshop(district, kTransferVehicles[i % 3], game::districts::WorkshopUpgradeType::Hose), ratio});
+    std::vector<unsigned char> finished;
+    std::shared_ptr<meta::ITimedBonusService> timed;
+    float video = 1.0f;
+
+    explicit PlainTransfers(platform::di::Container& container)
+    {
+        auto districts = container.Resolve<game::districts::IDistrictsSystem>();
+        timed = container.Resolve<meta::ITimedBonusService>();
+        const auto [ratio, extinguish, refill, videoBonus] = ReadTransferRules(*container.Resolve<game::IGlobalsService>());
+        video = videoBonus;
+        auto workshop = [&](int district, game::generators::eVehicleType vehicle, game::districts::WorkshopUpgradeType kind) {
+            auto d = districts->FindByNumber(district);
+            return d && d->Workshop() ? d->Workshop()->GetTotalBonus(vehicle, kind) : 0.0f;
+        };
+        amounts.reserve(kFires * 2 + kStations + kRefills);
+        for (int i = 0; i < kFires; ++i) {
+            amounts.push_back(5.0e6f);
+            amounts.push_back(5.0e6f);
+            float* tank = &amounts[amounts.size() - 2];
+            const int district = 1 + i % kStations;
+            transfers.push_back({tank, tank + 1, kCapacity, extinguish,
+                                 workshop(district, kTransferVehicles[i % 3], game::districts::WorkshopUpgradeType::Hose),
+                                 ratio});
+        }
+        for (int s = 0; s < kStations; ++s) amounts.push_back(9.0e6f);
+        float* deposits = &amounts[amounts.size() - kStations];
+        for (int i = 0; i < kRefills; ++i) {
+            amounts.push_back(1.0e6f);
+            transfers.push_back({deposits + i % kStations, &amounts.back(), kCapacity, refill,
+                                 workshop(1 + i % kStations, kTransferVehicles[i % 3],
+                                          game::districts::WorkshopUpgradeType::Pump),
+                                 1.0f});
+        }
+        finished.assign(transfers.size(), 0);
     }
-    for (int s = 0; s < kStations; ++s) amounts.push_back(9.0e6f);
-    float* deposits = &amounts[amounts.size() - kStations];
-    for (int i = 0; i < kRefills; ++i) {
-        amounts.push_back(1.0e6f);
-        transfers.push_back({deposits + i % kStations, &amounts.back(), kCapacity, refill,
-                             workshop(1 + i % kStations, kTransferVehicles[i % 3], game::districts::WorkshopUpgradeType::Pump),
-                             1.0f});
-    }
-    std::vector<unsigned char> finished(transfers.size(), 0);
-    for (auto _ : state) {
+
+    void Frame()
+    {
         const float bonus = timed->IsTimedBonusActive(meta::eTimedBonus::SpeedX2) ? video : 1.0f;
         for (size_t i = 0; i < transfers.size(); ++i) {
             FlatTransfer& t = transfers[i];
@@ -531,8 +539,51 @@ void BM_Baseline_PlainLoop_100Transfers(benchmark::State& state)
         benchmark::DoNotOptimize(finished.data());
         benchmark::ClobberMemory();
     }
+};
+
+void BM_Baseline_PlainLoop_100Transfers(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.container) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    PlainTransfers plain(*game.container);
+    for (auto _ : state) plain.Frame();
 }
 BENCHMARK(BM_Baseline_PlainLoop_100Transfers);
+
+// The subject and the plain loop again, timed in turn within each iteration: the machine's speed
+// drifts over seconds, so two rows timed apart can catch it in different moods. This ratio is the one
+// both saw at the same moment.
+void BM_TransfersBesidePlainLoop(benchmark::State& state)
+{
+    Game& game = TheGame();
+    if (!game.container) {
+        state.SkipWithError("the game scene never started playing");
+        return;
+    }
+    Containers c = Build(*game.container->Resolve<IResourcesSystem>());
+    PlainTransfers plain(*game.container);
+    for (int warm = 0; warm < 10; ++warm) {
+        for (auto& source : c.sources) source->Tick(kFrame);
+        plain.Frame();
+    }
+    bench::SideBySide(
+        state,
+        [&c] {
+            for (auto& source : c.sources) source->Tick(kFrame);
+            benchmark::ClobberMemory();
+        },
+        [&plain] { plain.Frame(); }, 8);
+    // The frame's allocations are counted by the row above; the pairing keeps sample arrays of its own.
+    size_t running = 0;
+    for (auto& source : c.sources) running += source->Transfer()->TransferCount();
+    state.counters["transfers"] = static_cast<double>(running);
+    if (running != kFires + kRefills) state.SkipWithError("a transfer ended during the measured frames");
+    for (auto& source : c.sources) source->Dispose();
+}
+BENCHMARK(BM_TransfersBesidePlainLoop);
 
 } // namespace
 
