@@ -11,7 +11,9 @@
 // goes to the transport's thread and its reply is read into objects, which takes the heap by nature.
 // Per upload (allocs/upload: the call frames' allocations less those of as many quiet frames) it is shown
 // beside its floor (floor_allocs/upload: the JSON library's writing and reading and the transport's hand-off
-// of the day's last upload, measured alone after the day).
+// of the day's last upload, measured alone after the day), and beside the least of the path the game takes
+// (path_floor_allocs/upload: the same upload written into a kept text and its reply read as the call reads
+// it, with the same hand-off).
 // The real boot against the built-in server: a shared machine makes the figures noisy, so run it with
 // --benchmark_repetitions and read the medians.
 
@@ -29,6 +31,7 @@
 #include "game/generators/IGeneratorsSystem.h"
 #include "game/squares/SquareController.h"
 #include "kernel/KernelSettings.h"
+#include "kernel/json/IJsonSystem.h"
 #include "platform/di/Container.h"
 #include "platform/di/Contexts.h"
 #include "platform/engine/Application.h"
@@ -39,6 +42,7 @@
 #include "scene/loading/DistrictDecorationSubController.h"
 #include "scene/loading/DistrictSceneSubController.h"
 #include "server/calls/BuiltinServer.h"
+#include "server/calls/CallBase.h"
 #include "server/calls/IWebCallEngine.h"
 #include "server/calls/WebCallJsonEngine.h"
 
@@ -131,6 +135,39 @@ double UploadFloorAllocations(BenchCountingTransport& transport)
     benchmark::DoNotOptimize(written.size() + reply.size());
     return static_cast<double>(made);
 }
+// The same least for the path the game takes now, on the same upload: its data text written by the
+// JSON service into a kept text (as the engine's kept form is), its reply read by the call (the codes
+// alone are read without a document), and the same hand-off to the transport.
+double UploadPathFloorAllocations(BenchCountingTransport& transport, kernel::IJsonSystem& json)
+{
+    if (!transport.kept || !transport.last || !transport.last->isDone()) return -1.0;
+    server::CallParameters parameters;
+    std::string written;
+    try {
+        json.PopulateObject(transport.form[0].value, parameters);
+        json.SerializeObjectInto(parameters, written);
+    } catch (const std::exception&) {
+        return -1.0;
+    }
+    long long before = bench::FrameAllocations();
+    json.SerializeObjectInto(parameters, written);
+    long long made = bench::FrameAllocations() - before;
+    server::CallBase call;
+    before = bench::FrameAllocations();
+    try {
+        call.PopulateReply(json, transport.last->response().body);
+    } catch (const std::exception&) {
+        return -1.0;
+    }
+    made += bench::FrameAllocations() - before;
+    before = bench::FrameAllocations();
+    const std::shared_ptr<platform::net::HttpRequest> again = transport.inner->PostForm(transport.url, transport.form);
+    made += bench::FrameAllocations() - before;
+    BenchAwait(*transport.inner, *again);
+    benchmark::DoNotOptimize(written.size() + static_cast<std::size_t>(call.result));
+    return static_cast<double>(made);
+}
+
 // A game hour lasts 15 real seconds in the game scene's settings: a game day is 360 seconds of frames.
 constexpr int kDayFrames = 24 * 15 * 60;
 
@@ -282,6 +319,8 @@ void PlayADay(benchmark::State& state, bool midGame)
             state.counters["allocs/upload"] = benchmark::Counter(
                 posts > 0 ? (static_cast<double>(callAllocations) - quiet * static_cast<double>(callFrames)) / posts : 0.0);
             state.counters["floor_allocs/upload"] = benchmark::Counter(UploadFloorAllocations(*transport));
+            state.counters["path_floor_allocs/upload"] =
+                benchmark::Counter(calls->json ? UploadPathFloorAllocations(*transport, *calls->json) : -1.0);
         }
         const double quietFrames = steadyFrames - static_cast<double>(callFrames);
         state.counters["allocs/steady_frame_without_calls"] = benchmark::Counter(

@@ -4,6 +4,7 @@
 #include "kernel/save/CallLoadData.h"
 #include "platform/di/Container.h"
 #include "server/calls/CoreServerSettings.h"
+#include "server/calls/ResultCodesReply.h"
 
 namespace kernel {
 
@@ -22,7 +23,12 @@ void CallSaveData::Inject(platform::di::Container& container)
     AddParameter("session", serverSettings ? serverSettings->session() : std::string());
 }
 
-void CallSaveData::PopulateReply(kernel::IJsonSystem& json, std::string_view reply) { json.PopulateObject(reply, *this); }
+void CallSaveData::PopulateReply(kernel::IJsonSystem& json, std::string_view reply)
+{
+    // The save's upload is answered with the codes alone, read without the service.
+    if (server::ReadResultCodesReply(reply, result, errorCode)) return;
+    json.PopulateObject(reply, *this);
+}
 
 platform::di::NeedList CallLoadData::Needs()
 {

@@ -10,7 +10,8 @@ namespace platform::json {
 std::string KeyPath::Text() const
 {
     std::string text;
-    for (const Part& p : parts_) {
+    for (std::size_t i = 0; i < depth_; ++i) {
+        const Part& p = At(i);
         if (p.kind == Kind::Index) {
             char buf[24];
             auto r = std::to_chars(buf, buf + sizeof(buf), p.number);

@@ -38,16 +38,27 @@ public:
     virtual ~ContextHooks() = default;
 };
 
-// Where in the document we are, for messages ("generators.D01_TRUCK_01.level").
+// Where in the document we are, for messages ("generators.D01_TRUCK_01.level"). The first levels are
+// kept in place, so a context made for each read or write of a shallow document takes no heap.
 class KeyPath {
 public:
     // The key's text must outlive the entry (field keys, keys of the document or the map).
-    void PushKey(std::string_view key) { parts_.push_back({key.data(), key.size(), 0, Kind::Key}); }
-    void PushIndex(std::size_t index) { parts_.push_back({nullptr, 0, static_cast<long long>(index), Kind::Index}); }
-    void PushNumber(long long key) { parts_.push_back({nullptr, 0, key, Kind::Number}); }
-    void Pop() { parts_.pop_back(); }
-    std::size_t depth() const { return parts_.size(); }
-    void Truncate(std::size_t depth) { parts_.resize(depth); }
+    void PushKey(std::string_view key) { Push({key.data(), key.size(), 0, Kind::Key}); }
+    void PushIndex(std::size_t index) { Push({nullptr, 0, static_cast<long long>(index), Kind::Index}); }
+    void PushNumber(long long key) { Push({nullptr, 0, key, Kind::Number}); }
+    void Pop()
+    {
+        --depth_;
+        if (depth_ >= kInPlace) deeper_.pop_back();
+    }
+    std::size_t depth() const { return depth_; }
+    // Back to an outer depth (a deeper one is not reached this way).
+    void Truncate(std::size_t depth)
+    {
+        if (depth >= depth_) return;
+        depth_ = depth;
+        deeper_.resize(depth > kInPlace ? depth - kInPlace : 0);
+    }
     std::string Text() const;
 
 private:
@@ -58,7 +69,19 @@ private:
         long long number;
         Kind kind;
     };
-    std::vector<Part> parts_;
+    static constexpr std::size_t kInPlace = 8;
+    void Push(const Part& part)
+    {
+        if (depth_ < kInPlace)
+            inPlace_[depth_] = part;
+        else
+            deeper_.push_back(part);
+        ++depth_;
+    }
+    const Part& At(std::size_t i) const { return i < kInPlace ? inPlace_[i] : deeper_[i - kInPlace]; }
+    Part inPlace_[kInPlace];
+    std::vector<Part> deeper_;
+    std::size_t depth_ = 0;
 };
 
 // A part of a document that could not be read and was left at its default (or, for a map entry,

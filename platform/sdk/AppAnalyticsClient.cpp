@@ -62,9 +62,11 @@ void AppAnalyticsClient::LogEvent(const std::string& name, const Parameters& par
         _log.Add("LogEvent " + name + " refused");
         throw std::runtime_error("the app-analytics service refused the event " + name);
     }
-    std::string line = "LogEvent " + name;
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
-    _log.Add(std::move(line));
+    // Every server call's answer logs one: the line is put together in the log's kept room.
+    _log.AddWith([&](std::string& line) {
+        line.append("LogEvent ").append(name);
+        for (const auto& [key, value] : parameters) line.append(" ").append(key).append("=").append(value);
+    });
 }
 
 void AppAnalyticsClient::SetAnalyticsCollectionEnabled(bool enabled)

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 namespace platform::sdk {
 
 std::shared_ptr<GameAnalyticsClient> GameAnalyticsClient::Shared()
@@ -28,11 +30,15 @@ void GameAnalyticsClient::Initialize()
     _log.Add("Initialize");
 }
 
-void GameAnalyticsClient::NewDesignEvent(const std::string& eventId) { _log.Add("DesignEvent " + eventId); }
+void GameAnalyticsClient::NewDesignEvent(const std::string& eventId)
+{
+    // Every server call's answer reports one: the line is put together in the log's kept room.
+    _log.AddWith([&](std::string& line) { line.append("DesignEvent ").append(eventId); });
+}
 
 void GameAnalyticsClient::NewDesignEvent(const std::string& eventId, float value)
 {
-    _log.Add(fmt::format("DesignEvent {} value={}", eventId, value));
+    _log.AddWith([&](std::string& line) { fmt::format_to(std::back_inserter(line), "DesignEvent {} value={}", eventId, value); });
 }
 
 void GameAnalyticsClient::NewResourceEvent(FlowType flow, const std::string& currency, int amount,

@@ -68,6 +68,11 @@ const std::string& SdkCallLog::CurrentFile()
 void SdkCallLog::Add(std::string line)
 {
     std::lock_guard lock(_mutex);
+    WriteToFile(_calls.Add(line));
+}
+
+void SdkCallLog::WriteToFile(std::string_view line)
+{
     if (const std::string& path = CurrentFile(); !path.empty()) {
         // Opened for each line, so a folder removed and made again meanwhile gets the line all the same.
         int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
@@ -78,32 +83,31 @@ void SdkCallLog::Add(std::string line)
         }
         if (fd >= 0) {
             char newline = '\n';
-            iovec parts[2] = {{line.data(), line.size()}, {&newline, 1}};
+            iovec parts[2] = {{const_cast<char*>(line.data()), line.size()}, {&newline, 1}};
             [[maybe_unused]] const ssize_t written = ::writev(fd, parts, 2);
             ::close(fd);
         }
     }
-    _calls.push_back(std::move(line));
 }
 
 std::vector<std::string> SdkCallLog::Calls() const
 {
     std::lock_guard lock(_mutex);
-    return _calls;
+    return _calls.Lines();
 }
 
 bool SdkCallLog::Has(std::string_view prefix) const
 {
     std::lock_guard lock(_mutex);
-    for (const auto& line : _calls)
-        if (line.rfind(prefix, 0) == 0) return true;
+    for (std::size_t i = 0; i < _calls.size(); ++i)
+        if (_calls[i].rfind(prefix, 0) == 0) return true;
     return false;
 }
 
 void SdkCallLog::Clear()
 {
     std::lock_guard lock(_mutex);
-    _calls.clear();
+    _calls.Clear();
 }
 
 std::string SdkCallLog::Mask(std::string_view secret)

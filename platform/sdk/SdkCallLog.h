@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdk/KeptLines.h"
+
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -10,11 +12,20 @@ namespace platform::sdk {
 // The ordered record of what one outside-service client was asked. Tests read Calls(); a person reads
 // the same lines in <data folder>/sdk/<client>.log (written while an application runs, or into the
 // folder given with SetFolder). Secrets never reach a line: callers pass them through Mask().
+// The record keeps the last KeptLines::kLines lines (the file keeps them all).
 class SdkCallLog {
 public:
     explicit SdkCallLog(std::string clientName);
 
     void Add(std::string line);
+    // The same with the line written by `fill(std::string&)` straight into the kept record's room: a
+    // client called on every server call's answer puts its line together without the heap.
+    template<class Fill>
+    void AddWith(Fill&& fill)
+    {
+        std::lock_guard lock(_mutex);
+        WriteToFile(_calls.AddWith(fill));
+    }
     std::vector<std::string> Calls() const;
     // True when some recorded line starts with `prefix`.
     bool Has(std::string_view prefix) const;
@@ -31,10 +42,12 @@ public:
 private:
     // The folder the file was last worked out for, and that file: one line is one append to it.
     const std::string& CurrentFile();
+    // Appends the line to the file, when there is one. Called under _mutex.
+    void WriteToFile(std::string_view line);
 
     std::string _clientName;
     mutable std::mutex _mutex;
-    std::vector<std::string> _calls;
+    KeptLines _calls;
     std::string _fileFolder;
     std::string _file;
 };

@@ -9,10 +9,12 @@
 
 namespace server::analytics {
 
-std::string AnalyticsRecordKind(const IEvent* analyticsEvent)
+const std::string& AnalyticsRecordKind(const IEvent* analyticsEvent)
 {
-    if (analyticsEvent == nullptr) return "null";
-    // Every record sent names its kind: each type is demangled once.
+    static const std::string kNull = "null";
+    if (analyticsEvent == nullptr) return kNull;
+    // Every record sent names its kind: each type is demangled once. The map's values stay where they
+    // are as it grows.
     static std::mutex mutex;
     static std::unordered_map<std::type_index, std::string> names;
     std::lock_guard lock(mutex);

@@ -7,7 +7,7 @@ namespace server::analytics {
 void RecordingAnalyticsAdapter::Record(std::string line)
 {
     if (_observer) _observer(_adapterName + ": " + line);
-    _received.push_back(std::move(line));
+    _received.Add(line);
 }
 
 bool RecordingAnalyticsAdapter::RecordSend(const IEvent* analyticsEvent, const std::string& sent, bool answer)
@@ -18,12 +18,19 @@ bool RecordingAnalyticsAdapter::RecordSend(const IEvent* analyticsEvent, const s
 bool RecordingAnalyticsAdapter::RecordSend(const IEvent* analyticsEvent, std::string_view sentHead,
                                            std::string_view sent, bool answer)
 {
-    // One line per record, put together in one block: every server call's answer sends one.
-    const std::string kind = AnalyticsRecordKind(analyticsEvent);
-    std::string line;
-    line.reserve(kind.size() + sentHead.size() + sent.size() + 13);
-    line.append("SendEvent(").append(kind).append("): ").append(sentHead).append(sent);
-    Record(std::move(line));
+    // Every server call's answer sends one: the line is put together in the record's kept room (an
+    // observer, which sees it first, takes its own copy).
+    const std::string& kind = AnalyticsRecordKind(analyticsEvent);
+    const auto fill = [&](std::string& line) {
+        line.append("SendEvent(").append(kind).append("): ").append(sentHead).append(sent);
+    };
+    if (_observer) {
+        std::string line;
+        fill(line);
+        Record(std::move(line));
+    } else {
+        _received.AddWith(fill);
+    }
     return answer;
 }
 

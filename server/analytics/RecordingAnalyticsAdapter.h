@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdk/KeptLines.h"
 #include "server/analytics/IAnalyticsProvider.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace server::analytics {
 // that reaches an adapter is kept, in order, as a line such as "Initialize", "SetUserId(u1)" or
 // "SendEvent(ResourceEvent): resource event" (after the colon: what the service would be sent, or
 // "nothing"). An observer sees the same lines prefixed with the adapter's name, for an ordered trace
-// across adapters.
+// across adapters. The last KeptLines::kLines lines are kept.
 class RecordingAnalyticsAdapter : public IAnalyticsProvider {
 public:
     using IAnalyticsProvider::SendEvent;
@@ -22,8 +23,8 @@ public:
     explicit RecordingAnalyticsAdapter(std::string adapterName) : _adapterName(std::move(adapterName)) {}
 
     const std::string& AdapterName() const { return _adapterName; }
-    const std::vector<std::string>& Received() const { return _received; }
-    void ClearReceived() { _received.clear(); }
+    std::vector<std::string> Received() const { return _received.Lines(); }
+    void ClearReceived() { _received.Clear(); }
     void SetObserver(Observer observer) { _observer = std::move(observer); }
 
 protected:
@@ -35,7 +36,7 @@ protected:
 
 private:
     std::string _adapterName;
-    std::vector<std::string> _received;
+    platform::sdk::KeptLines _received;
     Observer _observer;
 };
 

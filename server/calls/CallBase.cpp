@@ -12,6 +12,7 @@
 #include "server/calls/ErrorCodes.h"
 #include "server/calls/IHoursDifferenceSource.h"
 #include "server/calls/IWebCallEngine.h"
+#include "server/calls/ResultCodesReply.h"
 #include "server/calls/WebCallEngineEvents.h"
 
 namespace server {
@@ -85,6 +86,7 @@ void CallBase::OnTerminatedFail()
 
 void CallBase::PopulateReply(kernel::IJsonSystem& json, std::string_view reply)
 {
+    if (ReadResultCodesReply(reply, result, errorCode)) return;
     json.PopulateObject(reply, *this);
 }
 

@@ -63,7 +63,8 @@ public:
     // Ends the call according to `result`.
     void ProcessResult();
 
-    // Reads the reply text onto the reply fields (throws platform::json::JsonException).
+    // Reads the reply text onto the reply fields (throws platform::json::JsonException). A reply of the
+    // codes alone is read without the JSON service (see ReadResultCodesReply).
     virtual void PopulateReply(kernel::IJsonSystem& json, std::string_view reply);
 
     // --- state ---

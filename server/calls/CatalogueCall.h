@@ -5,6 +5,7 @@
 #include "server/calls/CallBase.h"
 #include "server/calls/CallCreator.h"
 #include "server/calls/ReplyModel.h"
+#include "server/calls/ResultCodesReply.h"
 
 #include <memory>
 #include <string>
@@ -69,6 +70,8 @@ public:
 
     void PopulateReply(kernel::IJsonSystem& json, std::string_view reply) override
     {
+        // A reply of the codes alone touches no field of the call's own: it is read without the service.
+        if (ReadResultCodesReply(reply, this->result, this->errorCode)) return;
         json.PopulateObject(reply, static_cast<Derived&>(*this));
     }
 };

@@ -84,11 +84,18 @@ std::vector<std::string> SessionValuesIn(std::string_view text)
 
 std::string RedactSessions(std::string_view text, std::string_view current, std::string_view reply)
 {
-    std::string out = RemoveSessionValues(text);
+    std::string out;
+    RedactSessionsInto(text, current, reply, out);
+    return out;
+}
+
+void RedactSessionsInto(std::string_view text, std::string_view current, std::string_view reply, std::string& out)
+{
+    RemoveSessionValuesInto(text, out);
     // Most replies name no session: then only the current one is looked for.
     if (text.find("session") == std::string_view::npos && reply.find("session") == std::string_view::npos) {
         if (!current.empty()) ReplaceAll(out, current, kSessionRedactionMark);
-        return out;
+        return;
     }
     std::vector<std::string> values = SessionValuesIn(reply);
     const std::vector<std::string> own = SessionValuesIn(text);
@@ -101,7 +108,6 @@ std::string RedactSessions(std::string_view text, std::string_view current, std:
     // Longest first, so a value that holds another is replaced whole.
     std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const auto& value : values) ReplaceAll(out, value, kSessionRedactionMark);
-    return out;
 }
 
 std::string BoundedMessage(std::string text, std::size_t limit)

@@ -23,6 +23,9 @@ std::vector<std::string> SessionValuesIn(std::string_view text);
 // and every session value of `reply` (the reply being reported) replaced by the mark wherever they
 // appear, such as bare inside a parser's error message.
 std::string RedactSessions(std::string_view text, std::string_view current, std::string_view reply = {});
+// The same written into `out` (which must be none of the texts), whose room it keeps when neither text
+// names a session.
+void RedactSessionsInto(std::string_view text, std::string_view current, std::string_view reply, std::string& out);
 
 // At most `limit` bytes of a message, marked where it was cut: a parser's error text quotes the input.
 std::string BoundedMessage(std::string text, std::size_t limit = 300);

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -26,11 +27,12 @@ struct OnCallAnotherDeviceError : kernel::IMessageBusEvent {
     const std::shared_ptr<CallBase> CallObject;
 };
 
-// A reply was read and is not a server error.
+// A reply was read and is not a server error. Every answered call tells one, so the reply is not
+// copied: it is the publisher's text, valid while the event is being told.
 struct CallSuccessEvent : kernel::IMessageBusEvent {
-    CallSuccessEvent(std::shared_ptr<CallBase> call, std::string reply) : Call(std::move(call)), Reply(std::move(reply)) {}
+    CallSuccessEvent(std::shared_ptr<CallBase> call, std::string_view reply) : Call(std::move(call)), Reply(reply) {}
     const std::shared_ptr<CallBase> Call;
-    const std::string Reply;
+    const std::string_view Reply;
 };
 
 // A reply was read and is a server error, or the connection failed.

@@ -368,7 +368,19 @@ void WebCallJsonEngine::EndWithReply(const std::shared_ptr<CallBase>& call, cons
         CallServerErrorEvent failure(call, call->errorCode, Redact(reply, reply));
         _messageBus->Notify(failure);
     } else {
-        CallSuccessEvent success(call, Redact(reply, reply));
+        // The redacted reply goes into the kept text, which the event shows while it is told; a reply
+        // ended while it is told (a call added during the quit is answered at once) takes its own.
+        std::string own;
+        std::string& redacted = _successReplyTold ? own : _successReply;
+        const bool outer = !_successReplyTold;
+        _successReplyTold = true;
+        struct Release {
+            bool& told;
+            bool outer;
+            ~Release() { if (outer) told = false; }
+        } release{_successReplyTold, outer};
+        RedactSessionsInto(reply, settings ? std::string_view(settings->session()) : std::string_view(), reply, redacted);
+        CallSuccessEvent success(call, redacted);
         _messageBus->Notify(success);
     }
 }

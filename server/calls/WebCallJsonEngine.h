@@ -112,6 +112,9 @@ private:
     // go, which copies what it sends, so their room serves every upload of the game.
     std::string _sendUrl;
     std::vector<platform::net::FormField> _sendForm{{"data", {}}, {"data2", {}}};
+    // The redacted reply a success event shows, kept between calls, and whether an event shows it now.
+    std::string _successReply;
+    bool _successReplyTold = false;
     // The calls between their send's start and their end; shared with their send routines, which may
     // outlive the engine.
     std::shared_ptr<int> _callsBeingSent = std::make_shared<int>(0);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace jsontest;
 using pj::JsonErrorKind;
@@ -92,6 +93,50 @@ TEST(JsonReading, HostileNestingIsAReadingFailure)
     std::string deep(100000, '[');
     Stats s;
     EXPECT_EQ(Failure([&] { Plain().Populate(deep, s); }).kind(), JsonErrorKind::Reading);
+}
+
+namespace {
+template<int N>
+struct DeepListOf {
+    using type = std::vector<typename DeepListOf<N - 1>::type>;
+};
+template<>
+struct DeepListOf<0> {
+    using type = int;
+};
+struct DeepLists {
+    DeepListOf<9>::type deep;
+    int after = 0;
+    static void JsonFields(pj::FieldList<DeepLists>& f)
+    {
+        f.Field("deep", &DeepLists::deep);
+        f.Field("after", &DeepLists::after);
+    }
+};
+} // namespace
+
+// The key path is named in full however deep the failure lies, and a path that went deep is back at
+// its start for the next key.
+TEST(JsonReading, AFailureDeepDownNamesItsWholePath)
+{
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"deep":[[[[[[[[["x"]]]]]]]]]})", "deep[0][0][0][0][0][0][0][0][0]"},
+        {R"({"deep":[[[[[[[[[1,2]],[[3,"x"]]]]]]]]]})", "deep[0][0][0][0][0][0][1][0][1]"},
+        {R"({"deep":[[[[[[[[[1]]]]]]]]],"after":"x"})", "after"},
+        {R"({"deep":[[[[[[[["x"]]]]]]]]})", "deep[0][0][0][0][0][0][0][0]"},
+    };
+    for (const Case& c : cases) {
+        DeepLists d;
+        EXPECT_EQ(Failure([&] { Plain().Populate(c.text, d); }).path(), c.path) << c.text;
+    }
+    DeepLists d;
+    Plain().Populate(R"({"deep":[[[[[[[[[5]]]]]]]]],"after":3})", d);
+    EXPECT_EQ(d.deep[0][0][0][0][0][0][0][0][0], 5);
+    EXPECT_EQ(d.after, 3);
 }
 
 struct IntCase {

@@ -2,6 +2,7 @@
 #include "platform/engine/Preferences.h"
 #include "platform/sdk/AppAnalyticsClient.h"
 #include "platform/sdk/AttributionClient.h"
+#include "platform/sdk/KeptLines.h"
 #include "platform/sdk/LocalNotificationPackage.h"
 #include "platform/sdk/PreferencesIntArray.h"
 #include "platform/sdk/SdkCallLog.h"
@@ -62,6 +63,45 @@ TEST(SdkCallLog, FollowsItsFolderWhenRemovedOrChanged)
     EXPECT_EQ(read(root / "b" / "sdk" / "Folders.log"), "three\n");
     EXPECT_EQ(log.Calls(), (std::vector<std::string>{"one", "two", "three"}));
     std::filesystem::remove_all(root);
+}
+
+// The record keeps its last lines, oldest first, and writes a new line over the oldest one in the
+// room that slot already has; the file still gets every line.
+TEST(SdkCallLog, KeepsItsLastLinesInTheRoomOfTheOldest)
+{
+    KeptLines ring(3, 16);
+    for (const char* line : {"a", "b", "c", "d", "e"}) ring.Add(line);
+    EXPECT_EQ(ring.Lines(), (std::vector<std::string>{"c", "d", "e"}));
+    const char* oldest = ring[0].data();
+    EXPECT_EQ(ring.AddWith([](std::string& line) { line.append("f").append("g"); }), "fg");
+    EXPECT_EQ(ring.back().data(), oldest);
+    EXPECT_EQ(ring.Lines(), (std::vector<std::string>{"d", "e", "fg"}));
+    ring.Clear();
+    EXPECT_TRUE(ring.empty());
+    ring.Add("h");
+    EXPECT_EQ(ring.Lines(), (std::vector<std::string>{"h"}));
+
+    const auto folder = std::filesystem::temp_directory_path() / "sdk_calllog_ring_test";
+    std::filesystem::remove_all(folder);
+    SdkCallLog::SetFolder(folder.string());
+    SdkCallLog log("Ring");
+    std::string written;
+    for (std::size_t i = 0; i < KeptLines::kLines + 2; ++i) {
+        log.AddWith([i](std::string& line) { line.append("line ").append(std::to_string(i)).append(";"); });
+        written += "line " + std::to_string(i) + ";\n";
+    }
+    SdkCallLog::SetFolder({});
+    const std::vector<std::string> calls = log.Calls();
+    ASSERT_EQ(calls.size(), KeptLines::kLines);
+    EXPECT_EQ(calls.front(), "line 2;");
+    EXPECT_EQ(calls.back(), "line " + std::to_string(KeptLines::kLines + 1) + ";");
+    EXPECT_TRUE(log.Has("line 2;"));
+    EXPECT_FALSE(log.Has("line 1;"));
+    std::ifstream in(folder / "sdk" / "Ring.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), written);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SdkAppAnalytics, DependencyCheckRunsItsContinuationOnAWorkerThread)

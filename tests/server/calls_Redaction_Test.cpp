@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(CallsRedaction, EverySessionValueBecomesEmptyWhateverTheShapeOfTheText)
 {
     struct Case {
@@ -45,4 +48,32 @@ TEST(CallsRedaction, SessionValuesAreReplacedWhereverTheyAppearAndMessagesAreBou
               (std::vector<std::string>{"def", "abc"}));
     EXPECT_EQ(server::BoundedMessage(std::string(1000, 'x'), 10), "xxxxxxxxxx... (cut)");
     EXPECT_EQ(server::BoundedMessage("short", 10), "short");
+}
+
+// Written into a kept text, the redaction is the same text whatever the text held before; with no
+// session named anywhere the kept room serves it.
+TEST(CallsRedaction, IntoAKeptTextIsTheSameRedactionInTheSameRoom)
+{
+    const std::string current = "aaaabbbbccccdddd";
+    struct Case {
+        std::string text;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {R"({"result":1,"errorCode":99})", R"({"result":1,"errorCode":99})"},
+        {"token aaaabbbbccccdddd expired", R"({"result":1})"},
+        {R"({"session":"aaaabbbbccccdddd","x":"aaaabbbbccccdddd"})", ""},
+        {"syntax error; last read: '\"0123456789abcdef'", R"({"result":1,"session":"0123456789abcdef)"},
+        {"", ""},
+    };
+    std::string kept(200, '#');
+    for (const Case& c : cases) {
+        server::RedactSessionsInto(c.text, current, c.reply, kept);
+        EXPECT_EQ(kept, server::RedactSessions(c.text, current, c.reply)) << c.text;
+    }
+    kept.assign(200, '#');
+    const char* room = kept.data();
+    server::RedactSessionsInto(R"({"result":1,"errorCode":99} aaaabbbbccccdddd)", current, R"({"result":1})", kept);
+    EXPECT_EQ(kept, R"({"result":1,"errorCode":99} <session>)");
+    EXPECT_EQ(kept.data(), room);
 }
