@@ -180,9 +180,6 @@ private:
     bool destroyQueued_ = false;
     bool isTemplate_ = false;
     bool persistent_ = false;
-    // Place in the update order of the loaded scenes (see World::KeyTree); only meaningful while the
-    // object is in a live loaded scene.
-    uint64_t orderKey_ = 0;
 };
 
 template <class T>
