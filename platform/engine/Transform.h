@@ -172,7 +172,6 @@ private:
     friend class GameObject;
     friend class World;
     friend class SceneLoader;
-    friend class UpdateList;
 
     // Whether a fence or a watcher is set and whether there are children, beside the marks, so a
     // change or a read tests one byte of the line it touches anyway instead of pointers further on.
@@ -264,10 +263,9 @@ private:
     mutable uint32_t siblingHint_ = 0;
     Transform* parent_ = nullptr;
     ITransformFence* fence_ = nullptr;
-    // The object's place in the update order of the loaded scenes (see World::KeyTree); only
-    // meaningful while the object is in a live loaded scene. Kept here beside the children rather
-    // than on the object: working out a placed object's key reads its neighbours' children and keys,
-    // and on the transform both come in one line, where the object would be two more lines away.
+    // The object's order key (GameObject::orderKey_, set with it), beside the children: working out
+    // a placed object's key reads its neighbours' children and keys, and here both come in one line,
+    // where the object's copy would be two more lines away.
     uint64_t orderKey_ = 0;
     std::vector<Transform*> children_;
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

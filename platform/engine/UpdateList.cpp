@@ -115,7 +115,7 @@ void UpdateList::RefreshKeys()
     for (auto& chunk : chunks_)
         for (uint32_t i = 0; i < chunk->count; ++i) {
             Component* c = chunk->items[i];
-            c->listKey_ = c->gameObject_->transform_->orderKey_;
+            c->listKey_ = c->gameObject_->orderKey_;
             chunk->keys[i] = c->listKey_;
         }
     for (size_t i = 0; i < chunks_.size(); ++i) NoteLast(i);

@@ -599,7 +599,7 @@ void World::ApplyListEdits()
         if (!bits) continue;
         uint32_t ordinal = 0;
         while (ordinal < g->components_.size() && g->components_[ordinal].get() != c) ++ordinal;
-        c->listKey_ = g->transform_->orderKey_;
+        c->listKey_ = g->orderKey_;
         c->listOrdinal_ = ordinal;
         if (bits & kCbUpdate) updateList_.Insert(c);
         if (bits & kCbLateUpdate) lateList_.Insert(c);
@@ -710,11 +710,11 @@ uint64_t World::KeyAfter(GameObject* go, bool& nextSibling) const
     const size_t i = t->PlaceIn(s->roots, g);
     if (i + 1 < s->roots.size()) {
         nextSibling = own;
-        return s->roots[i + 1]->transform_->orderKey_;
+        return s->roots[i + 1]->orderKey_;
     }
     for (size_t k = IndexOf(loadedOrder_, s) + 1; k < loadedOrder_.size(); ++k) {
         SceneRecord* next = loadedOrder_[k];
-        if (next->live && !next->roots.empty()) return next->roots.front()->transform_->orderKey_;
+        if (next->live && !next->roots.empty()) return next->roots.front()->orderKey_;
     }
     return UINT64_MAX;
 }
@@ -742,7 +742,7 @@ void World::KeyTree(GameObject* const* tree, size_t count)
     uint64_t key = first && nextSibling ? after - (count + 1) * step : before;
     for (size_t k = 0; k < count; ++k) {
         key += step;
-        tree[k]->transform_->orderKey_ = key;
+        tree[k]->SetOrderKey(key);
     }
 }
 
@@ -754,7 +754,7 @@ void World::Relabel()
         for (GameObject* r : s->roots)
             r->VisitTree(true, [&](const GameObject& g) {
                 key += kKeySpacing;
-                g.transform_->orderKey_ = key;
+                const_cast<GameObject&>(g).SetOrderKey(key);
                 return true;
             });
     }
