@@ -181,8 +181,14 @@ private:
     bool isTemplate_ = false;
     bool persistent_ = false;
     // Place in the update order of the loaded scenes (see World::KeyTree); only meaningful while the
-    // object is in a live loaded scene.
+    // object is in a live loaded scene. Its transform holds the same key, for the walks that go by
+    // transforms; this one serves the walks over a scene's roots, which hold objects.
     uint64_t orderKey_ = 0;
+    void SetOrderKey(uint64_t key)
+    {
+        orderKey_ = key;
+        transform_->orderKey_ = key;
+    }
 };
 
 template <class T>

@@ -331,7 +331,9 @@ void Transform::SetSiblingIndex(int index)
 {
     GameObject* go = gameObject();
     auto move = [this, index](auto& list, auto* item) {
-        const size_t from = PlaceIn(list, item);
+        // A list view moves its rows from one end to the other: the front is tried first (the
+        // search tries the end early on its own).
+        const size_t from = !list.empty() && list.front() == item ? NotePlace(0) : PlaceIn(list, item);
         if (from == list.size()) return;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
         const int n = static_cast<int>(list.size());

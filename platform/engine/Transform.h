@@ -186,7 +186,8 @@ private:
     // The index of `self` (this transform, or its object for a list of roots) in `list`, or the
     // list's size when absent. Re-parenting and pooling ask this of lists of hundreds: the place it
     // was last seen is tried first, then the few places before it (removals before an item move it
-    // down), then the whole list from the front.
+    // down), then the last place (a list view's row taken from the end to the front, after each row
+    // moved to the front before it pushed it one place up), then the whole list from the front.
     template <class List, class Item>
     size_t PlaceIn(const List& list, const Item* self) const
     {
@@ -196,6 +197,7 @@ private:
         size_t at = hint < n ? hint : n;
         for (size_t k = 0; k < 8 && at > 0; ++k)
             if (list[--at] == self) return NotePlace(at);
+        if (n > 0 && list[n - 1] == self) return NotePlace(n - 1);
         for (at = 0; at < n; ++at)
             if (list[at] == self) return NotePlace(at);
         return n;
@@ -261,7 +263,10 @@ private:
     mutable uint32_t siblingHint_ = 0;
     Transform* parent_ = nullptr;
     ITransformFence* fence_ = nullptr;
-    ITransformWatcher* watcher_ = nullptr;
+    // The object's order key (GameObject::orderKey_, set with it), beside the children: working out
+    // a placed object's key reads its neighbours' children and keys, and here both come in one line,
+    // where the object's copy would be two more lines away.
+    uint64_t orderKey_ = 0;
     std::vector<Transform*> children_;
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
@@ -272,6 +277,8 @@ private:
     // pose kept (a pool's root, a group): each such join asks for it. Made on the first ask, since
     // most transforms are never asked: in every transform it would add a line to each pool block.
     mutable std::unique_ptr<glm::mat4> worldToLocal_;
+    // Read only when hooks_ says it is set, so it waits at the far end.
+    ITransformWatcher* watcher_ = nullptr;
 };
 
 } // namespace platform::engine

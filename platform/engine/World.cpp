@@ -536,17 +536,24 @@ void World::QueueComponent(Component* c)
     listQueue_.push_back(c->handle());
 }
 
-void World::QueueTree(GameObject* root)
+void World::QueueObject(const GameObject& g)
 {
     constexpr uint32_t kLists = kCbUpdate | kCbLateUpdate | kCbFixedUpdate;
-    auto queue = [&](const GameObject& g) {
-        for (auto& c : g.components_)
-            if ((c->mask_ & kLists) || c->listed_) QueueComponent(c.get());
-        return true;
-    };
+    for (auto& c : g.components_)
+        if ((c->mask_ & kLists) || c->listed_) QueueComponent(c.get());
+}
+
+void World::QueueTree(GameObject* root)
+{
     // Most objects placed are leaves (pooled objects, re-parented walkers): no walk.
-    if (root->transform_->children_.empty()) queue(*root);
-    else root->VisitTree(true, queue);
+    if (root->transform_->children_.empty()) {
+        QueueObject(*root);
+        return;
+    }
+    root->VisitTree(true, [&](const GameObject& g) {
+        QueueObject(g);
+        return true;
+    });
 }
 
 void World::Unlist(Component* c)
@@ -612,8 +619,22 @@ std::vector<Component*> World::UpdateOrder(uint32_t callbackBit)
 
 void World::Placed(GameObject* go)
 {
-    if (Eligible(go)) KeyTree(go);
-    QueueTree(go);
+    const bool eligible = Eligible(go);
+    // Most objects placed are leaves (pooled objects, re-parented walkers): no walk.
+    if (go->transform_->children_.empty()) {
+        if (eligible) KeyTree(&go, 1);
+        QueueObject(*go);
+        return;
+    }
+    // A tree is walked once: the keys and the queue both go over what the walk collected.
+    std::vector<GameObject*>& tree = placeScratch_;
+    tree.clear();
+    go->VisitTree(true, [&](const GameObject& g) {
+        tree.push_back(const_cast<GameObject*>(&g));
+        return true;
+    });
+    if (eligible) KeyTree(tree.data(), tree.size());
+    for (GameObject* g : tree) QueueObject(*g);
 }
 
 namespace {
@@ -628,10 +649,10 @@ constexpr uint64_t kPlaceStep = uint64_t(1) << 20;
 
 // Walked by transforms: a placed object's neighbour is mostly cold, and going through its object for
 // the children would wait for one more line before the one holding the key.
-GameObject* LastDescendant(const Transform* t)
+const Transform* LastDescendant(const Transform* t)
 {
     while (!t->children().empty()) t = t->children().back();
-    return t->gameObject();
+    return t;
 }
 
 // Index of `item` in `list`, searched from the back (new places are mostly at the end).
@@ -645,42 +666,52 @@ size_t IndexOf(const List& list, const Item* item)
 
 } // namespace
 
-uint64_t World::KeyBefore(GameObject* go) const
+uint64_t World::KeyBefore(GameObject* go, bool& first) const
 {
-    Transform* parent = go->transform_->parent_;
-    if (parent) {
+    const Transform* t = go->transform_;
+    if (const Transform* parent = t->parent_) {
         const auto& sib = parent->children_;
-        const size_t i = go->transform_->PlaceIn(sib, go->transform_);
-        return i > 0 && i < sib.size() ? LastDescendant(sib[i - 1])->orderKey_
-                                       : parent->gameObject()->orderKey_;
+        const size_t i = t->PlaceIn(sib, t);
+        first = !(i > 0 && i < sib.size());
+        return first ? parent->orderKey_ : LastDescendant(sib[i - 1])->orderKey_;
     }
     SceneRecord* s = go->scene_;
-    const size_t i = go->transform_->PlaceIn(s->roots, go);
-    if (i > 0 && i < s->roots.size()) return LastDescendant(s->roots[i - 1]->transform())->orderKey_;
+    const size_t i = t->PlaceIn(s->roots, go);
+    first = !(i > 0 && i < s->roots.size());
+    if (!first) return LastDescendant(s->roots[i - 1]->transform_)->orderKey_;
     // The last object of the nearest earlier live scene.
     const size_t si = IndexOf(loadedOrder_, s);
     for (size_t k = si; k-- > 0;) {
         SceneRecord* prev = loadedOrder_[k];
-        if (prev->live && !prev->roots.empty()) return LastDescendant(prev->roots.back()->transform())->orderKey_;
+        if (prev->live && !prev->roots.empty()) return LastDescendant(prev->roots.back()->transform_)->orderKey_;
     }
     return 0;
 }
 
-uint64_t World::KeyAfter(GameObject* go) const
+uint64_t World::KeyAfter(GameObject* go, bool& nextSibling) const
 {
-    // Up by transforms too: of an ancestor only its place among its siblings is read, and its
-    // object only at the root.
+    // Up by transforms: of an ancestor only its place among its siblings is read, and its object
+    // only at the root.
     const Transform* t = go->transform_;
+    nextSibling = false;
+    bool own = true;
     while (const Transform* parent = t->parent_) {
         const auto& sib = parent->children_;
         const size_t i = t->PlaceIn(sib, t);
-        if (i + 1 < sib.size()) return sib[i + 1]->gameObject()->orderKey_;
+        if (i + 1 < sib.size()) {
+            nextSibling = own;
+            return sib[i + 1]->orderKey_;
+        }
         t = parent;
+        own = false;
     }
     const GameObject* g = t->gameObject();
     SceneRecord* s = g->scene_;
     const size_t i = t->PlaceIn(s->roots, g);
-    if (i + 1 < s->roots.size()) return s->roots[i + 1]->orderKey_;
+    if (i + 1 < s->roots.size()) {
+        nextSibling = own;
+        return s->roots[i + 1]->orderKey_;
+    }
     for (size_t k = IndexOf(loadedOrder_, s) + 1; k < loadedOrder_.size(); ++k) {
         SceneRecord* next = loadedOrder_[k];
         if (next->live && !next->roots.empty()) return next->roots.front()->orderKey_;
@@ -688,23 +719,15 @@ uint64_t World::KeyAfter(GameObject* go) const
     return UINT64_MAX;
 }
 
-void World::KeyTree(GameObject* go)
+void World::KeyTree(GameObject* const* tree, size_t count)
 {
-    const uint64_t before = KeyBefore(go);
-    const uint64_t after = KeyAfter(go);
+    bool first = false;
+    bool nextSibling = false;
+    const uint64_t before = KeyBefore(tree[0], first);
+    const uint64_t after = KeyAfter(tree[0], nextSibling);
     const uint64_t room = after > before ? after - before : 0;
-    // Most objects placed are leaves (pooled objects, re-parented walkers): no walks, and a
-    // halving instead of a division.
-    const bool leaf = go->transform_->children_.empty();
-    uint64_t count = 1;
-    if (!leaf) {
-        count = 0;
-        go->VisitTree(true, [&](const GameObject&) {
-            ++count;
-            return true;
-        });
-    }
-    const uint64_t gap = leaf ? room / 2 : room / (count + 1);
+    // A leaf (most objects placed: pooled objects, re-parented walkers) halves instead of dividing.
+    const uint64_t gap = count == 1 ? room / 2 : room / (count + 1);
     if (gap == 0) {
         Relabel();
         return;
@@ -712,16 +735,15 @@ void World::KeyTree(GameObject* go)
     // At the world's end (objects being made) keys are spaced as a renumbering spaces them, so
     // what is placed among them later finds the same room.
     const uint64_t step = std::min(gap, after == UINT64_MAX ? kKeySpacing : kPlaceStep);
-    if (leaf) {
-        go->orderKey_ = before + step;
-        return;
-    }
-    uint64_t key = before;
-    go->VisitTree(true, [&](const GameObject& g) {
+    // Keys go right after the neighbour before, so that appends at one place each use one step of
+    // the room. An object put first before its siblings (a list's row moved from the end to the
+    // front, again and again) takes them right below its next sibling's instead: placed after the
+    // parent's key, each such move would take a third of what the last one left.
+    uint64_t key = first && nextSibling ? after - (count + 1) * step : before;
+    for (size_t k = 0; k < count; ++k) {
         key += step;
-        const_cast<GameObject&>(g).orderKey_ = key;
-        return true;
-    });
+        tree[k]->SetOrderKey(key);
+    }
 }
 
 void World::Relabel()
@@ -732,7 +754,7 @@ void World::Relabel()
         for (GameObject* r : s->roots)
             r->VisitTree(true, [&](const GameObject& g) {
                 key += kKeySpacing;
-                const_cast<GameObject&>(g).orderKey_ = key;
+                const_cast<GameObject&>(g).SetOrderKey(key);
                 return true;
             });
     }

@@ -141,15 +141,19 @@ private:
     void ApplyListEdits();
     void QueueComponent(Component* c);
     void QueueTree(GameObject* root);
+    void QueueObject(const GameObject& g);
     void Unlist(Component* c);
     void UnlistTree(GameObject* root);
     bool Eligible(const GameObject* g) const;
     // Order keys: the objects of the live loaded scenes, in scene load order and then hierarchy
-    // order (parents before children), carry increasing keys.
-    void KeyTree(GameObject* go);
+    // order (parents before children), carry increasing keys. A placed tree comes as its objects in
+    // that order, its root first.
+    void KeyTree(GameObject* const* tree, size_t count);
     void Relabel();
-    uint64_t KeyBefore(GameObject* go) const;
-    uint64_t KeyAfter(GameObject* go) const;
+    // `first`: nothing comes before the object among its siblings; `nextSibling`: the key after
+    // it is its next sibling's.
+    uint64_t KeyBefore(GameObject* go, bool& first) const;
+    uint64_t KeyAfter(GameObject* go, bool& nextSibling) const;
     void Activate(GameObject* go);
     void Deactivate(GameObject* go);
     void WakeComponent(Component* c);
@@ -171,6 +175,8 @@ private:
     UpdateList lateList_;
     UpdateList fixedList_;
     std::vector<GameObject*> activeScratch_;
+    // A placed tree's objects, kept between placings (a list's rows move every frame of a scroll).
+    std::vector<GameObject*> placeScratch_;
     std::vector<Handle<GameObject>> activeHandles_;
     std::vector<Handle<Component>> listQueue_;
     std::vector<Handle<Component>> listBatch_;

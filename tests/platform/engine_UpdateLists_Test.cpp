@@ -358,4 +358,40 @@ TEST(UpdateListWalk, PoolTrafficAppendsWithoutRenumbering)
     EXPECT_EQ(World::Current().listRebuilds(), renumbered);
 }
 
+// A scrolled list's rows (each with a label under it) rotated through their parent the way a list
+// view moves the row leaving one end to the other, hundreds of times in one direction. Neither
+// direction runs out of keys and renumbers the world; the order still equals a full walk.
+TEST(UpdateListWalk, RowsRotatedThroughAListKeepTheOrderWithoutRenumbering)
+{
+    struct Case {
+        const char* name;
+        bool toFront;
+    };
+    for (const Case& c : {Case{"end to front", true}, Case{"front to end", false}}) {
+        SCOPED_TRACE(c.name);
+        ApplicationOptions o;
+        o.consoleLog = false;
+        Application app(o);
+        GameObject* content = GameObject::Create("Content");
+        for (int i = 0; i < 12; ++i) {
+            GameObject* row = GameObject::Create("Row", content->transform());
+            row->AddComponent<Runs>();
+            GameObject::Create("Label", row->transform())->AddComponent<Runs>();
+        }
+        GameObject::Create("After")->AddComponent<Runs>();  // the list's end is not the world's end
+        app.Step(1.0f / 60.0f);
+        const int renumbered = World::Current().listRebuilds();
+        Transform* rows = content->transform();
+        for (int move = 0; move < 300; ++move) {
+            if (c.toFront) rows->GetChild(rows->childCount() - 1)->SetAsFirstSibling();
+            else rows->GetChild(0)->SetAsLastSibling();
+            if (move % 50 == 49) {
+                app.Step(1.0f / 60.0f);
+                ASSERT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate)) << "move " << move;
+            }
+        }
+        EXPECT_EQ(World::Current().listRebuilds(), renumbered);
+    }
+}
+
 } // namespace
