@@ -252,7 +252,7 @@ private:
     void CleanScale() const;
 
     // What a read of a clean transform touches comes first, 16 bytes right after the component's
-    // 64: pooled transforms start 16 or 48 bytes into a cache line, and from either these share one.
+    // 64: pooled transforms start on a cache line, so these open the second one.
     mutable uint8_t dirty_ = kPoseAll | kInverseStale;
     uint8_t hooks_ = 0;
     mutable glm::vec3 worldPosition_{0.0f};
