@@ -250,11 +250,21 @@ void UnitWorkersSubController::SendEvent(const std::shared_ptr<WorkerController>
         if (kernel::IFsm* fsm = view->Fsm()) fsm->SendEvent(eventName);
 }
 
+void UnitWorkersSubController::Reserve(int crew)
+{
+    if (crew <= _reserved) return;
+    Flamewards.reserve(static_cast<size_t>(crew));
+    if (_workers) _workers->Reserve(crew - _reserved);
+    _reserved = crew;
+}
+
 void UnitWorkersSubController::Dispose()
 {
     const std::vector<std::shared_ptr<WorkerController>> crew = Flamewards;
     for (const auto& worker : crew) RemoveFlameward(worker);
     Flamewards.clear();
+    if (_workers) _workers->Unreserve(_reserved);
+    _reserved = 0;
 }
 
 // ---- unit ----
