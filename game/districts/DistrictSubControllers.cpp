@@ -642,6 +642,10 @@ void DistrictFiresSubController::Initialize()
 {
     _activeFires.clear();
     _timeUntilNextFire = _dangerDataProvider->GetTimeBetweenFires(district->Number(), UnlockedCount(district));
+    // The most fires the district can ever have at once, with every building unlocked.
+    const int32_t most = _dangerDataProvider->GetMaxFiresOnDistrict(district->Number(), std::numeric_limits<int32_t>::max());
+    _activeFires.reserve(static_cast<size_t>(std::max(most, 0)));
+    if (_dangersService) _dangersService->ReserveFires(most);
 }
 
 int32_t DistrictFiresSubController::MaxFiresCount() const
@@ -651,6 +655,10 @@ int32_t DistrictFiresSubController::MaxFiresCount() const
 
 void DistrictFiresSubController::Tick(float deltaTime)
 {
+    // Room to pick among all the district's buildings, taken on the first frame they are there rather
+    // than on the frames of fires, as more of them can burn.
+    if (auto* buildings = district->Buildings(); buildings && _candidates.capacity() < buildings->Count())
+        _candidates.reserve(buildings->Count());
     RefreshFireTimer(deltaTime);
     for (const auto& fire : _activeFires) fire->Tick(deltaTime);
 }

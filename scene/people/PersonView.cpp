@@ -48,19 +48,23 @@ void PersonView::Inject(platform::di::Container& container)
 
 void PersonView::Initialize(int personId)
 {
-    _seeker = GetComponent<platform::pathfinding::PathRequester>();
+    MakeWalker();
     _fsm = GetComponent<kernel::Fsm>();
-    if (!_unitWalk) {
-        _unitWalk = std::make_unique<UnitWalkController>(_seeker, this, this, UnitWalkController::DISABLE_CURVE);
-        _unitWalk->autoWalkOnPathCalculated = false;
-        _unitWalk->ReserveWalk(PersonModel::kPathRoom);
-    }
     if (_walkSystem) _unitWalk->Initialize(*_walkSystem);
     if (_fsm) {
         _fsm->Initialize();
         _fsm->Enable();
         _fsm->SetInt("ID", personId);
     }
+}
+
+void PersonView::MakeWalker()
+{
+    _seeker = GetComponent<platform::pathfinding::PathRequester>();
+    if (_unitWalk) return;
+    _unitWalk = std::make_unique<UnitWalkController>(_seeker, this, this, UnitWalkController::DISABLE_CURVE);
+    _unitWalk->autoWalkOnPathCalculated = false;
+    _unitWalk->ReserveWalk(PersonModel::kPathRoom);
 }
 
 void PersonView::Dispose()
@@ -130,6 +134,8 @@ void PersonView::PrepareVisuals()
 void PersonView::PrepareVisualsAhead(const PrefabFolderData& folder)
 {
     if (_hasFolder || _fsm || gameObject()->activeInHierarchy()) return;
+    // Its walker too, which its first life would make otherwise.
+    MakeWalker();
     SetVisualsFolder(folder);
     for (const std::string& suffix : _prefabsFolder.prefabNames) {
         // Made as a root of the scene, which is awake, then put under the view as a pick would leave it.
@@ -138,6 +144,8 @@ void PersonView::PrepareVisualsAhead(const PrefabFolderData& folder)
         name += suffix;
         platform::engine::GameObject* made = MakeVisual(name, nullptr);
         if (!made) continue;
+        // Through the view, as a pick shows it, so that the view has room for it among its children.
+        made->transform()->SetParent(transform(), false);
         _visual = made->handle();
         StashVisual();
     }

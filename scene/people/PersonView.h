@@ -59,8 +59,9 @@ public:
     // appears. For a view between lives (its next pick shows one).
     void PrepareVisuals();
     // The same for a view that has not lived yet, asleep in its pool, with `folder`: its visuals are
-    // woken as they are made (as those of a view in play are), then put asleep under it, so that its
-    // first life makes nothing, whatever it picks. Nothing when the view has lived or has a folder.
+    // woken as they are made (as those of a view in play are), then put asleep under it, and its walker
+    // is made, so that its first life makes neither, whatever it picks. Nothing when the view has lived
+    // or has a folder.
     void PrepareVisualsAhead(const PrefabFolderData& folder);
 
     glm::vec3 Position() const override;
@@ -88,6 +89,8 @@ private:
     platform::engine::GameObject* MakeVisual(const std::string& name, platform::engine::Transform* parent);
     void StashVisual();
     void DropVisuals();
+    // The walker, kept across lives, made once.
+    void MakeWalker();
     void AdoptVisual();
 
     std::weak_ptr<platform::di::Container> _container;

@@ -39,6 +39,8 @@ std::vector<std::shared_ptr<WorkerController>> WorkersSystem::Workers() const
 void WorkersSystem::Initialize()
 {
     if (_pool) _pool->Initialize();
+    // Units made before the pool was there reserved their crews already.
+    MakeReservedRoom();
 }
 
 void WorkersSystem::Dispose()
@@ -106,6 +108,13 @@ void WorkersSystem::Reserve(int members)
 {
     if (members <= 0) return;
     _reserved += members;
+    if (_peopleSystem) _peopleSystem->Reserve(members);
+    MakeReservedRoom();
+}
+
+void WorkersSystem::MakeReservedRoom()
+{
+    if (_reserved <= 0) return;
     const size_t room = static_cast<size_t>(_reserved);
     std::shared_ptr<platform::di::Container> container = _container.lock();
     const std::vector<PrefabFolderData>* folders = _settings ? &_settings->GetWorkerPrefabFolders() : nullptr;
@@ -123,7 +132,6 @@ void WorkersSystem::Reserve(int members)
     _workers.reserve(room);
     _spare.reserve(room);
     _ahead.reserve(room);
-    _peopleSystem->Reserve(members);
     // The first folder's looks: the only one of the game's crews (a member of another makes its own).
     _pool->Reserve(_reserved, folders->front());
 }

@@ -62,6 +62,8 @@ protected:
 private:
     using Entry = std::pair<int, std::shared_ptr<WorkerController>>;
     std::vector<Entry>::const_iterator FindEntry(int id) const;
+    // Members, views and visuals for the crews reserved so far, made where missing.
+    void MakeReservedRoom();
 
     // By id, kept with its capacity: a crew getting out of its truck makes no node per member.
     std::vector<Entry> _workers;
