@@ -655,10 +655,6 @@ int32_t DistrictFiresSubController::MaxFiresCount() const
 
 void DistrictFiresSubController::Tick(float deltaTime)
 {
-    // Room to pick among all the district's buildings, taken on the first frame they are there rather
-    // than on the frames of fires, as more of them can burn.
-    if (auto* buildings = district->Buildings(); buildings && _candidates.capacity() < buildings->Count())
-        _candidates.reserve(buildings->Count());
     RefreshFireTimer(deltaTime);
     for (const auto& fire : _activeFires) fire->Tick(deltaTime);
 }
@@ -685,6 +681,8 @@ std::shared_ptr<resources::FireContainer> DistrictFiresSubController::StartNewFi
 {
     auto* buildingsSub = district->Buildings();
     if (!buildingsSub) return nullptr;
+    // Room for every building at once, rather than growing as more of them can burn.
+    if (_candidates.capacity() < buildingsSub->Count()) _candidates.reserve(buildingsSub->Count());
     // The kept list is emptied once the building is picked, so it holds no building past the start.
     buildingsSub->FindAll(NORMAL_BUILDINGS_INTACT, _candidates);
     if (_candidates.empty()) return nullptr;

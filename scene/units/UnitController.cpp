@@ -16,6 +16,7 @@
 #include "scene/points/IPointController.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IWorkersSystem.h"
+#include "scene/units/UnitView.h"
 #include "scene/units/WorkerController.h"
 #include "scene/vehicles/IVehicleView.h"
 #include "scene/walk/UnitWalkController.h"
@@ -336,6 +337,15 @@ void UnitController::TierLevelUp(int tierLevel)
 {
     _unitModel->TierLevel = tierLevel;
     RefreshVisual();
+    ReserveCrew();
+}
+
+void UnitController::ReserveCrew()
+{
+    const auto* unitView = dynamic_cast<const UnitView*>(_view);
+    // A view without crew sizes makes no crew (and says so when one is asked for).
+    if (!Workers || !unitView || unitView->workersPerTierLevel.empty()) return;
+    Workers->Reserve(unitView->GetNumberOfFlamewards(_unitModel->TierLevel));
 }
 
 void UnitController::RefreshVisual()

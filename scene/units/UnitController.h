@@ -130,6 +130,9 @@ public:
     void DisposeUnit();
     virtual void LevelUp(int level);
     virtual void TierLevelUp(int tierLevel);
+    // Room for the crew its tier takes out, made now (see IWorkersSystem::Reserve): when the unit is
+    // made and as its tier grows, not on the frame the crew first gets out.
+    void ReserveCrew();
     void RefreshVisual();
 
     UnitModel& unitModel() const { return *_unitModel; }

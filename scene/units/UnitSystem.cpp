@@ -1,7 +1,5 @@
 #include "scene/units/UnitSystem.h"
 
-#include <algorithm>
-
 #include "game/generators/FireExtensions.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/generators/GeneratorModel.h"
@@ -10,7 +8,6 @@
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
 #include "scene/units/UnitController.h"
-#include "scene/units/UnitView.h"
 #include "scene/vehicles/IVehicleView.h"
 
 namespace scene {
@@ -61,12 +58,7 @@ std::shared_ptr<UnitController> UnitSystem::Create(const std::string& generatorI
     unit->unitModel().TierLevel = generator->GeneratorCalculator() ? generator->GeneratorCalculator()->GetCurrentTier() : 0;
     if (folder) unit->RefreshVisual();
     if (unit->Speed) unit->Speed->Refresh();
-    // Its largest crew, whatever tier it reaches, so that no crew of it makes its members on the road.
-    const auto* unitView = dynamic_cast<const UnitView*>(unit->view());
-    if (unitView && unit->Workers && !unitView->workersPerTierLevel.empty()) {
-        const std::vector<int>& crews = unitView->workersPerTierLevel;
-        unit->Workers->Reserve(*std::max_element(crews.begin(), crews.end()));
-    }
+    unit->ReserveCrew();
     _units.insert_or_assign(generatorId, unit);
     return unit;
 }
