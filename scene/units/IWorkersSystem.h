@@ -24,8 +24,8 @@ public:
         return std::dynamic_pointer_cast<T>(CreateWorker());
     }
     virtual void Remove(int id) = 0;
-    // Room for `members` more crew members out at once (a unit's largest crew, asked when the unit is
-    // made), taken while the city loads rather than on the frame a new number of them first gets out
+    // Room for `members` more crew members out at once (a unit's crew, asked when the unit is made and
+    // as its tier grows), taken then rather than on the frame a new number of them first gets out
     // together; Unreserve gives it back when the unit goes. Neither draws a random number or takes an
     // id: members get theirs when they are made, in the same order as without.
     virtual void Reserve(int members) { (void)members; }

@@ -104,8 +104,8 @@ public:
     std::shared_ptr<WorkerController> CreateFlameward();
     void RemoveFlameward(const std::shared_ptr<WorkerController>& worker);
     void SendEvent(const std::shared_ptr<WorkerController>& worker, const std::string& eventName);
-    // Room for a crew of that many, made while the unit is made (see IWorkersSystem::Reserve); the
-    // unit's going gives it back.
+    // Room for a crew of that many (only ever grows; see IWorkersSystem::Reserve); the unit's going
+    // gives it back.
     void Reserve(int crew);
     void Dispose();
 
