@@ -681,14 +681,15 @@ std::shared_ptr<resources::FireContainer> DistrictFiresSubController::StartNewFi
 {
     auto* buildingsSub = district->Buildings();
     if (!buildingsSub) return nullptr;
-    // Room for every building at once, rather than growing as more of them can burn.
-    if (_candidates.capacity() < buildingsSub->Count()) _candidates.reserve(buildingsSub->Count());
     // The kept list is emptied once the building is picked, so it holds no building past the start.
     buildingsSub->FindAll(NORMAL_BUILDINGS_INTACT, _candidates);
     if (_candidates.empty()) return nullptr;
     const BuildingPtr building =
         _candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(_candidates.size())))];
     _candidates.clear();
+    // Room for every building, taken on this frame, which starts a fire, rather than on later ones as
+    // more buildings can burn (nor on a frame that finds none to set on fire).
+    if (_candidates.capacity() < buildingsSub->Count()) _candidates.reserve(buildingsSub->Count());
     auto fire = _dangersService->CreateFire(district->Number(), UnlockedCount(district), this);
     if (!fire) return nullptr;
     fire->ShowInScene(FirePositionOf(*building), 1.0f, true);
