@@ -77,13 +77,41 @@ void FiresSystem::Reset()
     _firesToRemove.clear();
     _fireListeners.clear();
     _spareFires.clear();
+    _aheadFires.clear();
     _generatedIds = 0;
+    _reserved = 0;
+}
+
+void FiresSystem::Reserve(int32_t fires)
+{
+    if (fires <= 0) return;
+    _reserved += fires;
+    const size_t room = static_cast<size_t>(_reserved);
+    _activeFires.reserve(room);
+    _firesToRemove.reserve(room);
+    _fireListeners.reserve(room);
+    _pass.reserve(room);
+    _spareFires.reserve(std::max(room, kSpareFires));
+    _aheadFires.reserve(room);
+    // Each left as a removed fire is, its sub-controllers made and disposed: the next fires take them.
+    while (_activeFires.size() + _spareFires.size() + _aheadFires.size() < room) {
+        FirePtr fire = _resourcesSystem->Create<resources::FireContainer, resources::FireModel>(
+            resources::eContainerType::FireDanger);
+        if (!fire) return;
+        fire->Initialize();
+        fire->Dispose();
+        _aheadFires.push_back(std::move(fire));
+    }
 }
 
 FirePtr FiresSystem::CreateFire(int32_t districtNumber, int32_t buildingsCount, float fireMultiplier,
                                 dangers::IFireEventsListener* listener)
 {
     FirePtr fire = TakeSpareFire();
+    if (!fire && !_aheadFires.empty()) {
+        fire = std::move(_aheadFires.back());
+        _aheadFires.pop_back();
+    }
     const bool reused = fire != nullptr;
     if (!reused)
         fire = _resourcesSystem->Create<resources::FireContainer, resources::FireModel>(
@@ -197,7 +225,8 @@ void FiresSystem::RemovalPass()
             FirePtr fire = std::move(it->fire);
             _activeFires.erase(it);
             // The longest kept goes first: one still held elsewhere may never come free.
-            if (_spareFires.size() == kSpareFires) _spareFires.erase(_spareFires.begin());
+            if (_spareFires.size() >= std::max(kSpareFires, static_cast<size_t>(_reserved)))
+                _spareFires.erase(_spareFires.begin());
             _spareFires.push_back(std::move(fire));
         }
     _firesToRemove.clear();

@@ -71,6 +71,10 @@ public:
     void OnFireStarted(resources::FireContainer& fire) override;
     void OnFireExtinguised(resources::FireContainer& fire) override;
     void RemoveFire(int32_t id);
+    // Room for `fires` more fires burning at once (a district's most, asked when it is set up): their
+    // containers made now, as spares, rather than on the frame a new number of them first burns. No id
+    // is taken and no random number drawn: a fire gets its id when it starts, as without.
+    void Reserve(int32_t fires);
     std::vector<FirePtr> FindAll(const std::function<bool(const resources::FireContainer&)>& predicate) const;
     FirePtr FindFirst(const std::function<bool(const resources::FireContainer&)>& predicate) const;
     void ExtinguishPass();
@@ -103,6 +107,10 @@ private:
     std::vector<FirePtr> _spareFires;
     FirePtr TakeSpareFire();
     int32_t _generatedIds = 0;
+    // Made for the reservations, never burnt yet: taken after the spares, so that a fire let go of is
+    // still the next one made.
+    std::vector<FirePtr> _aheadFires;
+    int32_t _reserved = 0;
 };
 
 class DisastersSystem final : public IDisasterEventsListener, public platform::di::IInjectable {
@@ -145,6 +153,7 @@ public:
     void Load(const DangersPersistentData& persistentData) override;
     DangersPersistentData Save() const override;
     FirePtr CreateFire(int32_t districtNumber, int32_t buildingsCount, dangers::IFireEventsListener* listener) override;
+    void ReserveFires(int32_t fires) override { _firesSystem->Reserve(fires); }
     std::shared_ptr<DisasterController> CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                        std::shared_ptr<buildings::IBuildingController> building,
                                                        IDisasterEventsListener* listener) override;

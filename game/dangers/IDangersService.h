@@ -36,6 +36,8 @@ public:
     virtual std::shared_ptr<DisasterController> CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                                std::shared_ptr<buildings::IBuildingController> building,
                                                                IDisasterEventsListener* listener) = 0;
+    // Room for `fires` more fires at once, made ahead (see FiresSystem::Reserve).
+    virtual void ReserveFires(int32_t fires) { (void)fires; }
     virtual void SetBuildingAsAffectedByDisaster(const std::string& buildingId) = 0;
     virtual int32_t GetDisastersCountInBuilding(const std::string& buildingId) const = 0;
     virtual bool ShouldShowDisasterCinematic(const std::string& buildingId) = 0;

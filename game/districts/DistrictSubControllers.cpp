@@ -642,6 +642,10 @@ void DistrictFiresSubController::Initialize()
 {
     _activeFires.clear();
     _timeUntilNextFire = _dangerDataProvider->GetTimeBetweenFires(district->Number(), UnlockedCount(district));
+    // The most fires the district can ever have at once, with every building unlocked.
+    const int32_t most = _dangerDataProvider->GetMaxFiresOnDistrict(district->Number(), std::numeric_limits<int32_t>::max());
+    _activeFires.reserve(static_cast<size_t>(std::max(most, 0)));
+    if (_dangersService) _dangersService->ReserveFires(most);
 }
 
 int32_t DistrictFiresSubController::MaxFiresCount() const
@@ -683,6 +687,9 @@ std::shared_ptr<resources::FireContainer> DistrictFiresSubController::StartNewFi
     const BuildingPtr building =
         _candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(_candidates.size())))];
     _candidates.clear();
+    // Room for every building, taken on this frame, which starts a fire, rather than on later ones as
+    // more buildings can burn (nor on a frame that finds none to set on fire).
+    if (_candidates.capacity() < buildingsSub->Count()) _candidates.reserve(buildingsSub->Count());
     auto fire = _dangersService->CreateFire(district->Number(), UnlockedCount(district), this);
     if (!fire) return nullptr;
     fire->ShowInScene(FirePositionOf(*building), 1.0f, true);

@@ -58,55 +58,56 @@ void LogNode(int hash, std::string_view what)
 
 bool AnimationStateInformer::ListenersKnown(const platform::engine::Animator& animator)
 {
-    if (_animator != &animator) return false;
+    if (_memory.animator != &animator) return false;
     const std::uint64_t epoch = platform::engine::Object::DeletionEpoch();
-    if (_deletionEpoch != epoch) {
+    if (_memory.deletionEpoch != epoch) {
         if (!SameObjectsAsFound(animator)) return false;
-        _deletionEpoch = epoch;
+        _memory.deletionEpoch = epoch;
         return true;
     }
     size_t i = 0;
     for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject(), ++i)
-        if (i >= _chainSize || _chain[i].object != g || _chain[i].components != g->Components().size()) return false;
-    return i == _chainSize;
+        if (i >= _memory.chainSize || _memory.chain[i].object != g || _memory.chain[i].components != g->Components().size())
+            return false;
+    return i == _memory.chainSize;
 }
 
 bool AnimationStateInformer::SameObjectsAsFound(const platform::engine::Animator& animator) const
 {
-    if (_idCount > _ids.size()) return false;
+    if (_memory.idCount > _memory.ids.size()) return false;
     size_t i = 0;
     for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject()) {
-        if (i == _idCount || _ids[i++] != g->GetInstanceID()) return false;
+        if (i == _memory.idCount || _memory.ids[i++] != g->GetInstanceID()) return false;
         for (const auto& c : g->Components())
-            if (i == _idCount || _ids[i++] != (c ? c->GetInstanceID() : 0)) return false;
+            if (i == _memory.idCount || _memory.ids[i++] != (c ? c->GetInstanceID() : 0)) return false;
     }
-    return i == _idCount;
+    return i == _memory.idCount;
 }
 
 bool AnimationStateInformer::FindListeners(const platform::engine::Animator& animator)
 {
-    _animator = nullptr;
-    _chainSize = 0;
-    _listenerCount = 0;
-    _idCount = 0;
+    _memory.animator = nullptr;
+    _memory.chainSize = 0;
+    _memory.listenerCount = 0;
+    _memory.idCount = 0;
     const auto keepId = [this](std::int64_t id) {
-        if (_idCount < _ids.size()) _ids[_idCount] = id;
-        if (_idCount <= _ids.size()) ++_idCount;
+        if (_memory.idCount < _memory.ids.size()) _memory.ids[_memory.idCount] = id;
+        if (_memory.idCount <= _memory.ids.size()) ++_memory.idCount;
     };
     for (const platform::engine::GameObject* g = animator.gameObject(); g; g = g->ParentObject()) {
-        if (_chainSize == _chain.size()) return false;
-        _chain[_chainSize++] = {g, g->Components().size()};
+        if (_memory.chainSize == _memory.chain.size()) return false;
+        _memory.chain[_memory.chainSize++] = {g, g->Components().size()};
         keepId(g->GetInstanceID());
         for (const auto& c : g->Components()) {
             keepId(c ? c->GetInstanceID() : 0);
             if (auto* listener = dynamic_cast<IAnimationStateListener*>(c.get())) {
-                if (_listenerCount == _listeners.size()) return false;
-                _listeners[_listenerCount++] = listener;
+                if (_memory.listenerCount == _memory.listeners.size()) return false;
+                _memory.listeners[_memory.listenerCount++] = listener;
             }
         }
     }
-    _animator = &animator;
-    _deletionEpoch = platform::engine::Object::DeletionEpoch();
+    _memory.animator = &animator;
+    _memory.deletionEpoch = platform::engine::Object::DeletionEpoch();
     return true;
 }
 
@@ -116,7 +117,7 @@ void AnimationStateInformer::Tell(const platform::engine::Animator& animator, Fn
     if (ListenersKnown(animator) || FindListeners(animator)) {
         // Copied before any is told: a listener may add components while it handles the state.
         Listeners listeners;
-        for (size_t i = 0; i < _listenerCount; ++i) listeners.Add(_listeners[i]);
+        for (size_t i = 0; i < _memory.listenerCount; ++i) listeners.Add(_memory.listeners[i]);
         listeners.ForEach(fn);
         return;
     }

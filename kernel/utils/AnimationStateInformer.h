@@ -20,6 +20,13 @@ class AnimationStateInformer : public platform::engine::AnimatorStateBehaviour {
 public:
     void OnStateEnter(platform::engine::Animator& animator, const platform::engine::AnimatorStateInfo& state) override;
     void OnStateExit(platform::engine::Animator& animator, const platform::engine::AnimatorStateInfo& state) override;
+    // All it holds is what it remembers of the chain, which starts empty again: a building's visual
+    // shown again keeps its informers instead of making them anew for every state change.
+    bool Restart() override
+    {
+        _memory = {};
+        return true;
+    }
 
     // How deep a parent chain, and how many listeners on it, are remembered. A new truck or crew member
     // brings fresh informers whose first state entry comes frames later, so the memory is inline: a
@@ -46,14 +53,18 @@ private:
     template <class Fn>
     void Tell(const platform::engine::Animator& animator, Fn&& fn);
 
-    const platform::engine::Animator* _animator = nullptr;
-    std::uint64_t _deletionEpoch = 0;
-    std::array<Link, kChainCapacity> _chain{};
-    std::size_t _chainSize = 0;
-    std::array<IAnimationStateListener*, kListenerCapacity> _listeners{};
-    std::size_t _listenerCount = 0;
-    std::array<std::int64_t, kIdCapacity> _ids{};
-    std::size_t _idCount = 0; // past kIdCapacity: none kept
+    // Everything an informer keeps, in one piece so that a restart forgets all of it at once.
+    struct Memory {
+        const platform::engine::Animator* animator = nullptr;
+        std::uint64_t deletionEpoch = 0;
+        std::array<Link, kChainCapacity> chain{};
+        std::size_t chainSize = 0;
+        std::array<IAnimationStateListener*, kListenerCapacity> listeners{};
+        std::size_t listenerCount = 0;
+        std::array<std::int64_t, kIdCapacity> ids{};
+        std::size_t idCount = 0; // past kIdCapacity: none kept
+    };
+    Memory _memory;
 };
 
 } // namespace kernel

@@ -122,9 +122,14 @@ void Animator::ResetRuntime()
 {
     StopWaiting();
     _values.clear();
-    // Each state's list keeps its room: a visual shown again (the same controller set anew) makes only
-    // its behaviours afresh.
-    for (auto& list : _behaviours) list.clear();
+    // A visual shown again sets the same controller anew: each state keeps its behaviours when every
+    // one of them starts over exactly as made, and its list's room otherwise, so that only those that
+    // cannot are made afresh. The old controller lived until now, so a new one never has its address.
+    const bool sameController = _controller && _controller.get() == _behavioursFor;
+    for (auto& list : _behaviours)
+        if (!sameController || !std::all_of(list.begin(), list.end(), [](const auto& b) { return b->Restart(); }))
+            list.clear();
+    _behavioursFor = _controller.get();
     _current = -1;
     _stateTime = 0.0f;
     _freshEntry = false;

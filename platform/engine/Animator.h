@@ -146,6 +146,8 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;
     std::vector<std::vector<std::unique_ptr<AnimatorStateBehaviour>>> _behaviours; // per state, made on first use
+    // The controller the behaviours above were made for (never read through: only compared).
+    const AnimatorController* _behavioursFor = nullptr;
     int _current = -1;
     float _stateTime = 0.0f;     // seconds into the current state
     bool _freshEntry = false;    // no update has advanced the state yet

@@ -28,6 +28,10 @@ public:
     virtual ~AnimatorStateBehaviour() = default;
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) { (void)animator, (void)state; }
     virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state) { (void)animator, (void)state; }
+    // Puts the behaviour back exactly as its factory makes it, for an animator whose controller is set
+    // again (a visual shown again): true when it did, and the animator keeps it rather than making
+    // another. A behaviour that cannot promise that keeps the default and is made anew.
+    virtual bool Restart() { return false; }
 
     using Factory = std::function<std::unique_ptr<AnimatorStateBehaviour>()>;
 

@@ -102,6 +102,8 @@ public:
     virtual std::shared_ptr<IPersonController> Find(int id) const = 0;
     virtual std::vector<std::shared_ptr<IPersonController>> FindAll(const Filter& filter) const = 0;
     virtual std::shared_ptr<IPersonController> FindFirst(const Filter& filter) const = 0;
+    // Room for `persons` more persons at once than reserved before (a unit's crew, while the city loads).
+    virtual void Reserve(int persons) { (void)persons; }
 
 protected:
     virtual std::shared_ptr<IPersonController> CreatePerson(const Maker& maker) = 0;

@@ -89,6 +89,15 @@ bool PeopleSystem::Remove(int id)
     return true;
 }
 
+void PeopleSystem::Reserve(int persons)
+{
+    if (persons <= 0) return;
+    _reserved += persons;
+    const size_t room = static_cast<size_t>(_count + _reserved);
+    _people.reserve(room);
+    _removedWhileTicking.reserve(room);
+}
+
 std::shared_ptr<IPersonController> PeopleSystem::Find(int id) const
 {
     auto it = FindEntry(id);

@@ -24,6 +24,7 @@ public:
     std::shared_ptr<IPersonController> Find(int id) const override;
     std::vector<std::shared_ptr<IPersonController>> FindAll(const Filter& filter) const override;
     std::shared_ptr<IPersonController> FindFirst(const Filter& filter) const override;
+    void Reserve(int persons) override;
 
     int Count() const { return _count; }
     // Persons made while the system lived: the next id.
@@ -44,6 +45,7 @@ private:
     std::vector<std::shared_ptr<IPersonController>> _removedWhileTicking;
     bool _ticking = false;
     int _count = 0;
+    int _reserved = 0;
 
     std::vector<Entry>::iterator FindEntry(int id);
     std::vector<Entry>::const_iterator FindEntry(int id) const;

@@ -48,19 +48,23 @@ void PersonView::Inject(platform::di::Container& container)
 
 void PersonView::Initialize(int personId)
 {
-    _seeker = GetComponent<platform::pathfinding::PathRequester>();
+    MakeWalker();
     _fsm = GetComponent<kernel::Fsm>();
-    if (!_unitWalk) {
-        _unitWalk = std::make_unique<UnitWalkController>(_seeker, this, this, UnitWalkController::DISABLE_CURVE);
-        _unitWalk->autoWalkOnPathCalculated = false;
-        _unitWalk->ReserveWalk(PersonModel::kPathRoom);
-    }
     if (_walkSystem) _unitWalk->Initialize(*_walkSystem);
     if (_fsm) {
         _fsm->Initialize();
         _fsm->Enable();
         _fsm->SetInt("ID", personId);
     }
+}
+
+void PersonView::MakeWalker()
+{
+    _seeker = GetComponent<platform::pathfinding::PathRequester>();
+    if (_unitWalk) return;
+    _unitWalk = std::make_unique<UnitWalkController>(_seeker, this, this, UnitWalkController::DISABLE_CURVE);
+    _unitWalk->autoWalkOnPathCalculated = false;
+    _unitWalk->ReserveWalk(PersonModel::kPathRoom);
 }
 
 void PersonView::Dispose()
@@ -127,6 +131,26 @@ void PersonView::PrepareVisuals()
     }
 }
 
+void PersonView::PrepareVisualsAhead(const PrefabFolderData& folder)
+{
+    if (_hasFolder || _fsm || gameObject()->activeInHierarchy()) return;
+    // Its walker too, which its first life would make otherwise.
+    MakeWalker();
+    SetVisualsFolder(folder);
+    for (const std::string& suffix : _prefabsFolder.prefabNames) {
+        // Made as a root of the scene, which is awake, then put under the view as a pick would leave it.
+        std::string name = _prefabsFolder.prefabsPrefix;
+        if (name.empty() || name.back() != '_') name += '_';
+        name += suffix;
+        platform::engine::GameObject* made = MakeVisual(name, nullptr);
+        if (!made) continue;
+        // Through the view, as a pick shows it, so that the view has room for it among its children.
+        made->transform()->SetParent(transform(), false);
+        _visual = made->handle();
+        StashVisual();
+    }
+}
+
 platform::engine::GameObject* PersonView::ShowVisual(const std::string& suffix)
 {
     using platform::engine::GameObject;
@@ -150,19 +174,24 @@ platform::engine::GameObject* PersonView::ShowVisual(const std::string& suffix)
             _visual = spare->handle();
             return spare;
         }
+    GameObject* made = MakeVisual(name, transform());
+    if (made) _visual = made->handle();
+    return made;
+}
+
+platform::engine::GameObject* PersonView::MakeVisual(const std::string& name, platform::engine::Transform* parent)
+{
     std::string path = _prefabsFolder.folderPath;
     if (!path.empty() && path.back() != '/') path += "/";
     path += name;
     auto* app = platform::engine::Application::TryCurrent();
-    const GameObject* prefab = app ? app->GetResources().LoadTemplate(path) : nullptr;
+    const platform::engine::GameObject* prefab = app ? app->GetResources().LoadTemplate(path) : nullptr;
     if (!prefab) {
         platform::engine::Log::Error("No prefab found at path " + path);
         return nullptr;
     }
     std::shared_ptr<platform::di::Container> container = _container.lock();
-    GameObject* made = kernel::PrefabCollectionLoader::Instantiate(*prefab, transform(), container.get());
-    if (made) _visual = made->handle();
-    return made;
+    return kernel::PrefabCollectionLoader::Instantiate(*prefab, parent, container.get());
 }
 
 void PersonView::StashVisual()

@@ -58,6 +58,11 @@ public:
     // view's first life pays for all its looks, and no later pick makes one on the frame its person
     // appears. For a view between lives (its next pick shows one).
     void PrepareVisuals();
+    // The same for a view that has not lived yet, asleep in its pool, with `folder`: its visuals are
+    // woken as they are made (as those of a view in play are), then put asleep under it, and its walker
+    // is made, so that its first life makes neither, whatever it picks. Nothing when the view has lived
+    // or has a folder.
+    void PrepareVisualsAhead(const PrefabFolderData& folder);
 
     glm::vec3 Position() const override;
     void SetPosition(const glm::vec3& position) override;
@@ -80,8 +85,12 @@ public:
 
 private:
     platform::engine::GameObject* ShowVisual(const std::string& suffix);
+    // A copy of the folder's template of that name under `parent` (a root when none), not yet shown.
+    platform::engine::GameObject* MakeVisual(const std::string& name, platform::engine::Transform* parent);
     void StashVisual();
     void DropVisuals();
+    // The walker, kept across lives, made once.
+    void MakeWalker();
     void AdoptVisual();
 
     std::weak_ptr<platform::di::Container> _container;

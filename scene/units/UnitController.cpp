@@ -16,6 +16,7 @@
 #include "scene/points/IPointController.h"
 #include "scene/points/IPointsSystem.h"
 #include "scene/units/IWorkersSystem.h"
+#include "scene/units/UnitView.h"
 #include "scene/units/WorkerController.h"
 #include "scene/vehicles/IVehicleView.h"
 #include "scene/walk/UnitWalkController.h"
@@ -250,11 +251,21 @@ void UnitWorkersSubController::SendEvent(const std::shared_ptr<WorkerController>
         if (kernel::IFsm* fsm = view->Fsm()) fsm->SendEvent(eventName);
 }
 
+void UnitWorkersSubController::Reserve(int crew)
+{
+    if (crew <= _reserved) return;
+    Flamewards.reserve(static_cast<size_t>(crew));
+    if (_workers) _workers->Reserve(crew - _reserved);
+    _reserved = crew;
+}
+
 void UnitWorkersSubController::Dispose()
 {
     const std::vector<std::shared_ptr<WorkerController>> crew = Flamewards;
     for (const auto& worker : crew) RemoveFlameward(worker);
     Flamewards.clear();
+    if (_workers) _workers->Unreserve(_reserved);
+    _reserved = 0;
 }
 
 // ---- unit ----
@@ -326,6 +337,15 @@ void UnitController::TierLevelUp(int tierLevel)
 {
     _unitModel->TierLevel = tierLevel;
     RefreshVisual();
+    ReserveCrew();
+}
+
+void UnitController::ReserveCrew()
+{
+    const auto* unitView = dynamic_cast<const UnitView*>(_view);
+    // A view without crew sizes makes no crew (and says so when one is asked for).
+    if (!Workers || !unitView || unitView->workersPerTierLevel.empty()) return;
+    Workers->Reserve(unitView->GetNumberOfFlamewards(_unitModel->TierLevel));
 }
 
 void UnitController::RefreshVisual()

@@ -104,6 +104,9 @@ public:
     std::shared_ptr<WorkerController> CreateFlameward();
     void RemoveFlameward(const std::shared_ptr<WorkerController>& worker);
     void SendEvent(const std::shared_ptr<WorkerController>& worker, const std::string& eventName);
+    // Room for a crew of that many (only ever grows; see IWorkersSystem::Reserve); the unit's going
+    // gives it back.
+    void Reserve(int crew);
     void Dispose();
 
     std::vector<std::shared_ptr<WorkerController>> Flamewards;
@@ -111,6 +114,7 @@ public:
 private:
     UnitController* const _unit;
     std::shared_ptr<IWorkersSystem> _workers;
+    int _reserved = 0;
 };
 
 // A station's fire unit: a vehicle of one vehicle generator, with its tank, speed and crew.
@@ -126,6 +130,9 @@ public:
     void DisposeUnit();
     virtual void LevelUp(int level);
     virtual void TierLevelUp(int tierLevel);
+    // Room for the crew its tier takes out, made now (see IWorkersSystem::Reserve): when the unit is
+    // made and as its tier grows, not on the frame the crew first gets out.
+    void ReserveCrew();
     void RefreshVisual();
 
     UnitModel& unitModel() const { return *_unitModel; }

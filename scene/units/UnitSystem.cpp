@@ -7,6 +7,7 @@
 #include "game/generators/IGeneratorsSystem.h"
 #include "kernel/assertions/Debug.h"
 #include "platform/di/Container.h"
+#include "scene/units/UnitController.h"
 #include "scene/vehicles/IVehicleView.h"
 
 namespace scene {
@@ -57,6 +58,7 @@ std::shared_ptr<UnitController> UnitSystem::Create(const std::string& generatorI
     unit->unitModel().TierLevel = generator->GeneratorCalculator() ? generator->GeneratorCalculator()->GetCurrentTier() : 0;
     if (folder) unit->RefreshVisual();
     if (unit->Speed) unit->Speed->Refresh();
+    unit->ReserveCrew();
     _units.insert_or_assign(generatorId, unit);
     return unit;
 }

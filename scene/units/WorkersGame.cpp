@@ -48,6 +48,14 @@ void WorkersPool::Despawn(WorkerView* view)
     if (_pool && view) _pool->Despawn(view);
 }
 
+void WorkersPool::Reserve(int views, const PrefabFolderData& folder)
+{
+    if (!_pool) return;
+    _pool->Reserve(views);
+    for (const auto& entry : _pool->Entries())
+        if (WorkerView* view = entry.isUsed ? nullptr : entry.sceneObject.get()) view->PrepareVisualsAhead(folder);
+}
+
 void WorkersPool::Dispose()
 {
     if (_pool) _pool->Dispose();

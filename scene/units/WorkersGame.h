@@ -54,6 +54,7 @@ public:
     void Initialize() override;
     WorkerView* Spawn() override;
     void Despawn(WorkerView* view) override;
+    void Reserve(int views, const PrefabFolderData& folder) override;
     void Dispose() override;
 
     platform::engine::Transform* Container() const;

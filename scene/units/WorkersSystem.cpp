@@ -17,7 +17,7 @@ using kernel::Debug;
 platform::di::NeedList WorkersSystem::Needs()
 {
     return {platform::di::Need::Optional<IPeopleSystem>(), platform::di::Need::Optional<IWorkersPool>(),
-            platform::di::Need::Optional<IWorkersSettings>()};
+            platform::di::Need::Optional<IWorkersSettings>(), platform::di::Need::Optional<platform::di::Container>()};
 }
 
 void WorkersSystem::Inject(platform::di::Container& container)
@@ -25,6 +25,7 @@ void WorkersSystem::Inject(platform::di::Container& container)
     _peopleSystem = container.TryResolve<IPeopleSystem>();
     _pool = container.TryResolve<IWorkersPool>();
     _settings = container.TryResolve<IWorkersSettings>();
+    _container = container.weak_from_this();
 }
 
 std::vector<std::shared_ptr<WorkerController>> WorkersSystem::Workers() const
@@ -38,6 +39,8 @@ std::vector<std::shared_ptr<WorkerController>> WorkersSystem::Workers() const
 void WorkersSystem::Initialize()
 {
     if (_pool) _pool->Initialize();
+    // Units made before the pool was there reserved their crews already.
+    MakeReservedRoom();
 }
 
 void WorkersSystem::Dispose()
@@ -47,6 +50,8 @@ void WorkersSystem::Dispose()
     for (const auto& [id, worker] : _workers) ids.push_back(id);
     for (int id : ids) Remove(id);
     _spare.clear();
+    _ahead.clear();
+    _reserved = 0;
     if (_pool) _pool->Dispose();
 }
 
@@ -69,11 +74,15 @@ std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
         const std::shared_ptr<WorkerController> reused = std::move(*spare);
         _spare.erase(spare);
         worker = _peopleSystem->Readmit(reused);
+    } else if (!_ahead.empty()) {
+        const std::shared_ptr<WorkerController> reserved = std::move(_ahead.back());
+        _ahead.pop_back();
+        worker = _peopleSystem->Readmit(reserved);
     } else {
         worker = _peopleSystem->Create<WorkerController, WorkerModel>();
         // Room to keep every member made so far when they have all left, taken on this frame, which
         // makes a member anyway, rather than on the one some later member leaves.
-        const size_t made = _workers.size() + _spare.size() + 1;
+        const size_t made = _workers.size() + _spare.size() + _ahead.size() + 1;
         if (_spare.capacity() < made) _spare.reserve(2 * made);
     }
     if (!worker) return nullptr;
@@ -94,6 +103,40 @@ std::shared_ptr<WorkerController> WorkersSystem::CreateWorker()
                     Entry{id, worker});
     return worker;
 }
+
+void WorkersSystem::Reserve(int members)
+{
+    if (members <= 0) return;
+    _reserved += members;
+    if (_peopleSystem) _peopleSystem->Reserve(members);
+    MakeReservedRoom();
+}
+
+void WorkersSystem::MakeReservedRoom()
+{
+    if (_reserved <= 0) return;
+    const size_t room = static_cast<size_t>(_reserved);
+    std::shared_ptr<platform::di::Container> container = _container.lock();
+    const std::vector<PrefabFolderData>* folders = _settings ? &_settings->GetWorkerPrefabFolders() : nullptr;
+    if (!container || !_peopleSystem || !_pool || !folders || folders->empty()) return;
+    // Each made as the people system makes a person, then left as a member that left is (its parts
+    // kept for its next life), under no id: Readmit gives it the next one when it is first made.
+    while (_workers.size() + _spare.size() + _ahead.size() < room) {
+        std::shared_ptr<WorkerModel> model = container->Instantiate<WorkerModel>(-1);
+        std::shared_ptr<WorkerController> worker = container->Instantiate<WorkerController>(model);
+        if (!worker) break;
+        worker->Initialize();
+        worker->Dispose();
+        _ahead.push_back(std::move(worker));
+    }
+    _workers.reserve(room);
+    _spare.reserve(room);
+    _ahead.reserve(room);
+    // The first folder's looks: the only one of the game's crews (a member of another makes its own).
+    _pool->Reserve(_reserved, folders->front());
+}
+
+void WorkersSystem::Unreserve(int members) { _reserved = std::max(0, _reserved - std::max(0, members)); }
 
 std::vector<WorkersSystem::Entry>::const_iterator WorkersSystem::FindEntry(int id) const
 {

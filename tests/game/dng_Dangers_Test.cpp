@@ -13,6 +13,7 @@
 #include "game/squares/SquareController.h"
 #include "platform/engine/Random.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -209,6 +210,49 @@ TEST_F(Dangers, AFireLetGoOfMakesTheNextOneAsANewContainerWould)
     dangers->Tick(0.016f);
     EXPECT_EQ(dangers->BurningFiresCount(), 1) << "only the fire made while the old one was held";
     EXPECT_EQ(district->Fires()->ActiveFires().size(), districtFires);
+}
+
+// Fires reserved ahead take no id and no random number; the fires made of them read as one made anew,
+// and a fire let go of is still the next one made.
+TEST_F(Dangers, ReservedFiresTakeNoIdNorRandomNumberAndStartAsNewOnes)
+{
+    Table(1, {0});
+    Build();
+    auto& random = platform::engine::Random::Shared();
+    random.Seed(3);
+    const std::uint64_t next = random.NextU64();
+    random.Seed(3);
+    dangers->ReserveFires(2);
+    EXPECT_EQ(random.NextU64(), next);
+    EXPECT_EQ(dangers->BurningFiresCount(), 0);
+
+    std::vector<std::shared_ptr<FireContainer>> fires;
+    for (int i = 0; i < 3; ++i) fires.push_back(dangers->CreateFire(1, 0, nullptr));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(fires[static_cast<size_t>(i)]);
+        EXPECT_EQ(fires[static_cast<size_t>(i)]->FireId(), i + 1);
+    }
+    const std::vector<std::pair<const char*, std::function<double(FireContainer&)>>> readers = {
+        {"amount", [](FireContainer& f) { return double(f.Amount()); }},
+        {"capacity", [](FireContainer& f) { return double(f.Capacity()); }},
+        {"change per second", [](FireContainer& f) { return double(f.DeltaPerSecond()); }},
+        {"district", [](FireContainer& f) { return double(f.DistrictNumber()); }},
+        {"money earned", [](FireContainer& f) { return f.Model().accumulatedMoney; }},
+        {"views bound", [](FireContainer& f) { return double(f.Model().BoundViews); }},
+        {"has a building", [](FireContainer& f) { return f.AssociatedBuilding() ? 1.0 : 0.0; }},
+        {"has a world view", [](FireContainer& f) { return f.WorldView() ? 1.0 : 0.0; }},
+        {"pours out", [](FireContainer& f) { return double(f.Transfer()->TransferCount()); }},
+        {"has views", [](FireContainer& f) { return f.Views()->HasViews() ? 1.0 : 0.0; }},
+    };
+    for (int i = 0; i < 2; ++i)
+        for (const auto& [name, read] : readers) EXPECT_EQ(read(*fires[static_cast<size_t>(i)]), read(*fires[2])) << name << i;
+
+    const FireContainer* first = fires[0].get();
+    fires[0]->Substract(fires[0]->Amount());
+    dangers->Tick(0.016f);
+    fires[0].reset();
+    ASSERT_EQ(dangers->BurningFiresCount(), 2);
+    EXPECT_EQ(dangers->CreateFire(1, 0, nullptr).get(), first);
 }
 
 TEST_F(Dangers, AZeroDisasterEndsAtOnceAndIsCounted)

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "kernel/utils/AnimationChildManagement.h"
 #include "kernel/utils/AnimationNodesNames.h"
@@ -209,6 +211,86 @@ TEST_F(AnimationUtils, InformerFollowsItsListenersAcrossDestructions)
     tell();
     EXPECT_EQ(std::vector<std::string>{"Grand enter 7"}, lines);
     EXPECT_EQ(std::vector<std::string>{"Parent enter 7"}, others);
+}
+
+// An informer started over (as its animator does when its controller is set again) tells what a new
+// one tells, whatever changed above the animator since it last told anyone.
+TEST_F(AnimationUtils, ARestartedInformerTellsWhatANewOneTells)
+{
+    GameObject* parent = building->GetTransform().parent()->gameObject();
+    std::vector<std::string> others;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a listener added on the building", [&] { building->AddComponent<StateJournal>()->lines = &lines; }},
+        {"the parent's listener replaced by another",
+         [&] {
+             platform::engine::Destroy(parent->GetComponent<StateJournal>());
+             app->Step(0.0f);
+             parent->AddComponent<StateJournal>()->lines = &others;
+         }},
+        {"the building moved under another listening parent",
+         [&] {
+             GameObject* other = GameObject::Create("Other");
+             other->AddComponent<StateJournal>()->lines = &lines;
+             building->GetTransform().SetParent(&other->GetTransform(), false);
+         }},
+        {"the building's listeners gone", [&] {
+             for (auto* journal : building->GetComponents<StateJournal>()) platform::engine::Destroy(journal);
+             app->Step(0.0f);
+         }},
+    };
+    kernel::AnimationStateInformer reused;
+    platform::engine::AnimatorStateInfo info;
+    info.shortNameHash = 9;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        reused.OnStateEnter(*animator, info);
+        ASSERT_TRUE(reused.Restart());
+        c.apply();
+        const auto heard = [&](kernel::AnimationStateInformer& informer) {
+            lines.clear();
+            others.clear();
+            informer.OnStateExit(*animator, info);
+            std::vector<std::string> all = lines;
+            all.insert(all.end(), others.begin(), others.end());
+            return all;
+        };
+        kernel::AnimationStateInformer fresh;
+        const std::vector<std::string> want = heard(fresh);
+        EXPECT_FALSE(want.empty());
+        EXPECT_EQ(want, heard(reused));
+    }
+}
+
+// The building's controller set again keeps its informers; they tell the next states as new ones would.
+TEST_F(AnimationUtils, AControllerSetAgainKeepsItsInformers)
+{
+    static int made;
+    made = 0;
+    platform::engine::AnimatorStateBehaviour::Register("AnimationStateInformer", [] {
+        ++made;
+        return std::unique_ptr<platform::engine::AnimatorStateBehaviour>(std::make_unique<kernel::AnimationStateInformer>());
+    });
+    // Read again, so that its states make their informers through the factory above.
+    auto controller = std::make_shared<platform::engine::AnimatorController>();
+    ASSERT_TRUE(platform::engine::AnimatorController::Read(
+        *controller, nlohmann::json::parse(std::ifstream(root / "resources/anim/Fire.json")), "Fire"));
+    animator->SetController(controller);
+    ASSERT_EQ(2, made) << "one for each state of a controller met anew";
+    const auto play = [&] {
+        lines.clear();
+        app->Step(0.1f);
+        animator->SetBool("Burn", true);
+        app->Step(0.1f);
+        return lines;
+    };
+    const std::vector<std::string> firstLife = play();
+    animator->SetController(controller);
+    EXPECT_EQ(2, made);
+    EXPECT_EQ(firstLife, play());
 }
 
 TEST(AnimationNodes, LookupsTakeTheFirstMatchAndHaveDefaults)

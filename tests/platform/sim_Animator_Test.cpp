@@ -612,3 +612,81 @@ TEST(SimAnimatorPhase, WaitingAnimatorsAfterADestroyedOneKeepTheirOwnTime)
     EXPECT_EQ(Animator::NameToHash("Wait"), animators[2]->currentStateHash());
     EXPECT_NEAR(0.6f, animators[2]->normalizedTime(), 1e-5f);
 }
+
+namespace {
+
+// Numbers the entries of its own life and counts the instances made; the second kind can start over.
+class SimLifeCounter : public AnimatorStateBehaviour {
+public:
+    static inline int made = 0;
+    SimLifeCounter() { ++made; }
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override
+    {
+        Journal().push_back(fmt::format("entry {} of its life", ++entries));
+    }
+
+protected:
+    int entries = 0;
+};
+class SimRestartingLifeCounter final : public SimLifeCounter {
+public:
+    bool Restart() override
+    {
+        entries = 0;
+        return true;
+    }
+};
+
+std::shared_ptr<AnimatorController> SimLifeController(const char* behaviours)
+{
+    auto c = std::make_shared<AnimatorController>();
+    const nlohmann::json doc = nlohmann::json::parse(
+        fmt::format(R"({{"states": [{{"name": "Idle", "length": 1, "loop": true, "behaviours": [{}]}}]}})", behaviours));
+    return AnimatorController::Read(*c, doc, "inline") ? c : nullptr;
+}
+
+} // namespace
+
+// A controller set again starts its states' behaviours as new ones: those that can start over are
+// kept (none made), any other, or any on another controller, is made afresh. Each hears its first
+// entry as the first of its life either way.
+TEST(SimAnimatorContent, ControllerSetAgainKeepsOnlyBehavioursThatStartOverAsNew)
+{
+    const struct {
+        const char* name;
+        const char* behaviours;
+        size_t count;
+        bool sameController;
+        int madeAgain;
+    } cases[] = {
+        {"one that starts over, same controller", R"("SimRestartingLifeCounter")", 1, true, 0},
+        {"one that cannot, same controller", R"("SimLifeCounter")", 1, true, 1},
+        {"one that starts over beside one that cannot", R"("SimRestartingLifeCounter", "SimLifeCounter")", 2, true, 2},
+        {"one that starts over, another controller", R"("SimRestartingLifeCounter")", 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        simtest::SimApp app;
+        AnimatorStateBehaviour::Register<SimLifeCounter>("SimLifeCounter");
+        AnimatorStateBehaviour::Register<SimRestartingLifeCounter>("SimRestartingLifeCounter");
+        Journal().clear();
+        const auto first = SimLifeController(c.behaviours);
+        const auto second = SimLifeController(c.behaviours);
+        ASSERT_TRUE(first && second);
+        Animator* a = GameObject::Create("Visual")->AddComponent<Animator>();
+        a->SetController(first);
+        app->Step(0.1f);
+        a->Play("Idle");
+        app->Step(0.1f);
+        std::vector<std::string> firstLife(c.count, "entry 1 of its life");
+        firstLife.insert(firstLife.end(), c.count, "entry 2 of its life");
+        EXPECT_EQ(firstLife, Journal());
+
+        const int madeBefore = SimLifeCounter::made;
+        a->SetController(c.sameController ? first : second);
+        EXPECT_EQ(c.madeAgain, SimLifeCounter::made - madeBefore);
+        Journal().clear();
+        app->Step(0.1f);
+        EXPECT_EQ(std::vector<std::string>(c.count, "entry 1 of its life"), Journal());
+    }
+}

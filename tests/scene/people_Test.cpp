@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/MathUtil.h"
+#include "platform/engine/Random.h"
 #include "scene/PointsGameInstaller.h"
 #include "scene/people/PeopleModuleInstaller.h"
 #include "scene/people/PersonNavigationSubController.h"
@@ -710,4 +713,53 @@ TEST_F(People, AMemberHeldAfterItLeftIsNotReusedUntilLetGo)
     auto third = Member();
     EXPECT_EQ(third.get(), address);
     EXPECT_EQ(third->model->id(), 2);
+}
+
+// Room made ahead for crews draws no random number, takes no id and makes no person. Its members are
+// new members in all but their address, each showing one of the visuals made ahead, already awake,
+// and a member that left is still the next one made.
+TEST_F(People, AReservedCrewTakesNoRandomNumberNorIdAndItsMembersAreNewOnes)
+{
+    auto& random = platform::engine::Random::Shared();
+    random.Seed(5);
+    const std::uint64_t next = random.NextU64();
+    random.Seed(5);
+    workers->Reserve(2);
+    EXPECT_EQ(random.NextU64(), next);
+    EXPECT_EQ(people->FindFirst({}), nullptr);
+    EXPECT_TRUE(workers->Workers().empty());
+    const auto* pool = dynamic_cast<scene::WorkersPool*>(container->Resolve<scene::IWorkersPool>().get());
+    ASSERT_NE(pool, nullptr);
+    std::vector<const GameObject*> madeAhead;
+    for (auto* animator : pool->Container()->gameObject()->GetComponentsInChildren<platform::engine::Animator>(true)) {
+        EXPECT_FALSE(animator->gameObject()->activeInHierarchy());
+        EXPECT_NE(animator->runtimeAnimatorController(), nullptr) << "woken as it was made";
+        madeAhead.push_back(animator->gameObject());
+    }
+    EXPECT_GE(madeAhead.size(), 4u) << "both visuals of the folder, for each view reserved";
+
+    std::vector<std::shared_ptr<scene::WorkerController>> crew;
+    for (int i = 0; i < 3; ++i) crew.push_back(Member());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(crew[static_cast<size_t>(i)]);
+        EXPECT_EQ(crew[static_cast<size_t>(i)]->model->id(), i);
+        GameObject* shown = dynamic_cast<scene::WorkerView*>(crew[static_cast<size_t>(i)]->View())->Visual();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->activeInHierarchy());
+        EXPECT_NE(std::find(madeAhead.begin(), madeAhead.end(), shown), madeAhead.end());
+    }
+    const auto want = HandedOutMember(*crew[2], *people, *workers);
+    for (int i = 0; i < 2; ++i) {
+        const auto got = HandedOutMember(*crew[static_cast<size_t>(i)], *people, *workers);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t row = 0; row < want.size(); ++row) EXPECT_EQ(got[row], want[row]) << i;
+    }
+
+    const scene::WorkerController* left = crew[1].get();
+    workers->Remove(1);
+    crew[1].reset();
+    auto again = Member();
+    EXPECT_EQ(again.get(), left);
+    EXPECT_EQ(again->model->id(), 3);
 }
