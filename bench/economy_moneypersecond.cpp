@@ -244,17 +244,24 @@ std::shared_ptr<game::FireStaticModel> ShippedBalance(const std::filesystem::pat
     return model;
 }
 
-void Run(benchmark::State& state, City& city, bool flat)
+// The city built, and both sides agree on its sum; else the row is skipped with the reason.
+bool Ready(benchmark::State& state, City& city)
 {
     if (!city.service) {
         state.SkipWithError("the city did not build");
-        return;
+        return false;
     }
     city.service->Refresh();
     if (city.service->MoneyPerSecond() != FlatSum(city.flat, city.states)) {
         state.SkipWithError("the two sums differ");
-        return;
+        return false;
     }
+    return true;
+}
+
+void Run(benchmark::State& state, City& city, bool flat)
+{
+    if (!Ready(state, city)) return;
     for (auto _ : state) {
         if (flat) {
             benchmark::DoNotOptimize(FlatSum(city.flat, city.states));
@@ -309,15 +316,7 @@ City& CodeCity()
 // (the machine's speed drifts over seconds, and rows timed apart can catch it in different moods).
 void RunSideBySide(benchmark::State& state, City& city)
 {
-    if (!city.service) {
-        state.SkipWithError("the city did not build");
-        return;
-    }
-    city.service->Refresh();
-    if (city.service->MoneyPerSecond() != FlatSum(city.flat, city.states)) {
-        state.SkipWithError("the two sums differ");
-        return;
-    }
+    if (!Ready(state, city)) return;
     bench::SideBySide(
         state,
         [&city] {

@@ -152,6 +152,27 @@ TEST_F(Dangers, FireIdsCountFromOneAcrossDistrictsAndAFireGoesOutOnlyAtExactlyZe
     EXPECT_EQ(dangers->CreateFire(1, 0, nullptr)->FireId(), 1);
 }
 
+// What readers of a fire see, to compare a fire made of a kept or reserved one with one made anew.
+struct FireReader {
+    const char* name;
+    std::function<double(FireContainer&)> read;
+};
+std::vector<FireReader> FireReaders()
+{
+    return {
+        {"amount", [](FireContainer& f) { return double(f.Amount()); }},
+        {"capacity", [](FireContainer& f) { return double(f.Capacity()); }},
+        {"change per second", [](FireContainer& f) { return double(f.DeltaPerSecond()); }},
+        {"district", [](FireContainer& f) { return double(f.DistrictNumber()); }},
+        {"money earned", [](FireContainer& f) { return f.Model().accumulatedMoney; }},
+        {"views bound", [](FireContainer& f) { return double(f.Model().BoundViews); }},
+        {"has a building", [](FireContainer& f) { return f.AssociatedBuilding() ? 1.0 : 0.0; }},
+        {"has a world view", [](FireContainer& f) { return f.WorldView() ? 1.0 : 0.0; }},
+        {"pours out", [](FireContainer& f) { return double(f.Transfer()->TransferCount()); }},
+        {"has views", [](FireContainer& f) { return f.Views()->HasViews() ? 1.0 : 0.0; }},
+    };
+}
+
 // A fire put out and let go of makes the next one: what anyone reads of it is what a new container
 // shows, nothing of the old fire's building, pour or money left; one still held elsewhere is left as
 // it was, and the next fire gets a new container.
@@ -184,25 +205,10 @@ TEST_F(Dangers, AFireLetGoOfMakesTheNextOneAsANewContainerWould)
     ASSERT_NE(fresh.get(), oldAddress);
     EXPECT_EQ(reused->FireId() + 1, fresh->FireId());
 
-    struct Reader {
-        const char* name;
-        std::function<double(FireContainer&)> read;
-    };
-    const std::vector<Reader> readers = {
-        {"amount", [](FireContainer& f) { return double(f.Amount()); }},
-        {"capacity", [](FireContainer& f) { return double(f.Capacity()); }},
-        {"change per second", [](FireContainer& f) { return double(f.DeltaPerSecond()); }},
-        {"district", [](FireContainer& f) { return double(f.DistrictNumber()); }},
-        {"money earned", [](FireContainer& f) { return f.Model().accumulatedMoney; }},
-        {"views bound", [](FireContainer& f) { return double(f.Model().BoundViews); }},
-        {"has a building", [](FireContainer& f) { return f.AssociatedBuilding() ? 1.0 : 0.0; }},
-        {"has a world view", [](FireContainer& f) { return f.WorldView() ? 1.0 : 0.0; }},
-        {"pours out", [](FireContainer& f) { return double(f.Transfer()->TransferCount()); }},
-        {"poured into by the tank",
-         [&](FireContainer& f) { return f.Transfer()->IsReceivingTransferFrom(tank.get()) ? 1.0 : 0.0; }},
-        {"has views", [](FireContainer& f) { return f.Views()->HasViews() ? 1.0 : 0.0; }},
-    };
-    for (const Reader& r : readers) EXPECT_EQ(r.read(*reused), r.read(*fresh)) << r.name;
+    std::vector<FireReader> readers = FireReaders();
+    readers.push_back({"poured into by the tank",
+                       [&](FireContainer& f) { return f.Transfer()->IsReceivingTransferFrom(tank.get()) ? 1.0 : 0.0; }});
+    for (const FireReader& r : readers) EXPECT_EQ(r.read(*reused), r.read(*fresh)) << r.name;
 
     // Both burn and go out alike; the old fire's district listener hears neither.
     const size_t districtFires = district->Fires()->ActiveFires().size();
@@ -232,20 +238,8 @@ TEST_F(Dangers, ReservedFiresTakeNoIdNorRandomNumberAndStartAsNewOnes)
         ASSERT_TRUE(fires[static_cast<size_t>(i)]);
         EXPECT_EQ(fires[static_cast<size_t>(i)]->FireId(), i + 1);
     }
-    const std::vector<std::pair<const char*, std::function<double(FireContainer&)>>> readers = {
-        {"amount", [](FireContainer& f) { return double(f.Amount()); }},
-        {"capacity", [](FireContainer& f) { return double(f.Capacity()); }},
-        {"change per second", [](FireContainer& f) { return double(f.DeltaPerSecond()); }},
-        {"district", [](FireContainer& f) { return double(f.DistrictNumber()); }},
-        {"money earned", [](FireContainer& f) { return f.Model().accumulatedMoney; }},
-        {"views bound", [](FireContainer& f) { return double(f.Model().BoundViews); }},
-        {"has a building", [](FireContainer& f) { return f.AssociatedBuilding() ? 1.0 : 0.0; }},
-        {"has a world view", [](FireContainer& f) { return f.WorldView() ? 1.0 : 0.0; }},
-        {"pours out", [](FireContainer& f) { return double(f.Transfer()->TransferCount()); }},
-        {"has views", [](FireContainer& f) { return f.Views()->HasViews() ? 1.0 : 0.0; }},
-    };
     for (int i = 0; i < 2; ++i)
-        for (const auto& [name, read] : readers) EXPECT_EQ(read(*fires[static_cast<size_t>(i)]), read(*fires[2])) << name << i;
+        for (const FireReader& r : FireReaders()) EXPECT_EQ(r.read(*fires[static_cast<size_t>(i)]), r.read(*fires[2])) << r.name << i;
 
     const FireContainer* first = fires[0].get();
     fires[0]->Substract(fires[0]->Amount());
