@@ -26,6 +26,15 @@ const std::string kNavigationCompleted = "NAVIGATION_COMPLETED";
 const std::string kNavigationFailed = "NAVIGATION_FAILED";
 // The inactive child that holds the visuals of earlier picks.
 constexpr const char* kPersonViewSpareVisuals = "SpareVisuals";
+
+// A visual's template name: the folder's prefix and the pick's suffix, joined by one '_'.
+std::string PersonVisualName(const std::string& prefix, const std::string& suffix)
+{
+    std::string name = prefix;
+    if (prefix.empty() || prefix.back() != '_') name += '_';
+    name += suffix;
+    return name;
+}
 } // namespace
 
 PersonView::PersonView(const PersonView& other)
@@ -139,10 +148,7 @@ void PersonView::PrepareVisualsAhead(const PrefabFolderData& folder)
     SetVisualsFolder(folder);
     for (const std::string& suffix : _prefabsFolder.prefabNames) {
         // Made as a root of the scene, which is awake, then put under the view as a pick would leave it.
-        std::string name = _prefabsFolder.prefabsPrefix;
-        if (name.empty() || name.back() != '_') name += '_';
-        name += suffix;
-        platform::engine::GameObject* made = MakeVisual(name, nullptr);
+        platform::engine::GameObject* made = MakeVisual(PersonVisualName(_prefabsFolder.prefabsPrefix, suffix), nullptr);
         if (!made) continue;
         // Through the view, as a pick shows it, so that the view has room for it among its children.
         made->transform()->SetParent(transform(), false);
@@ -154,10 +160,7 @@ void PersonView::PrepareVisualsAhead(const PrefabFolderData& folder)
 platform::engine::GameObject* PersonView::ShowVisual(const std::string& suffix)
 {
     using platform::engine::GameObject;
-    const std::string& prefix = _prefabsFolder.prefabsPrefix;
-    std::string name = prefix;
-    if (prefix.empty() || prefix.back() != '_') name += '_';
-    name += suffix;
+    const std::string name = PersonVisualName(_prefabsFolder.prefabsPrefix, suffix);
     GameObject* current = Visual();
     if (current && current->name() == name) return current;
     StashVisual();
