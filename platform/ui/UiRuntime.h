@@ -80,13 +80,13 @@ public:
     // The first enabled event system, or null.
     EventSystem* CurrentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.front(); }
 
+    // Some canvas is marked, or the screen changed since the last pass.
+    bool Pending() const { return anyDirty_ || screenStamp_ != platform::engine::Screen::stamp(); }
     // Lays out every marked root canvas (most frames: nothing marked, the screen unchanged).
     void LayoutPending()
     {
-        if (anyDirty_ || screenStamp_ != platform::engine::Screen::stamp()) LayoutPendingNow();
+        if (Pending()) LayoutPendingNow();
     }
-    // Some canvas is marked, or the screen changed since the last pass.
-    bool Pending() const { return anyDirty_ || screenStamp_ != platform::engine::Screen::stamp(); }
     // Lays out the root canvas above `t` when it is marked.
     void EnsureLaidOut(const platform::engine::Transform* t);
     void LayoutNow(Canvas& root);
