@@ -132,7 +132,12 @@ inline void TraceReport(const char* title, int top = 40, int lines = 14)
                  title, g_counted, g_otherThread, g_dropped, g_siteCount);
     std::vector<int> order(static_cast<std::size_t>(g_siteCount));
     for (int i = 0; i < g_siteCount; ++i) order[static_cast<std::size_t>(i)] = i;
-    std::sort(order.begin(), order.end(), [](int a, int b) { return g_sites[a].count > g_sites[b].count; });
+    // The frame's threads first: only their allocations are counted, the others (the built-in server,
+    // the transport's workers) are shown after them for what they tell.
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        if (g_sites[a].stack.mainThread != g_sites[b].stack.mainThread) return g_sites[a].stack.mainThread;
+        return g_sites[a].count > g_sites[b].count;
+    });
     if (static_cast<int>(order.size()) > top) order.resize(static_cast<std::size_t>(top));
     // One addr2line run for every frame printed: offsets in this program, which holds the whole game.
     std::map<void*, std::string> names;
