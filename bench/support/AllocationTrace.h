@@ -138,6 +138,8 @@ inline void TraceReport(const char* title, int top = 40, int lines = 14)
         if (g_sites[a].stack.mainThread != g_sites[b].stack.mainThread) return g_sites[a].stack.mainThread;
         return g_sites[a].count > g_sites[b].count;
     });
+    // BENCH_TRACE_TOP asks for more (or fewer) sites than the caller's default.
+    if (const char* wanted = std::getenv("BENCH_TRACE_TOP"); wanted && std::atoi(wanted) > 0) top = std::atoi(wanted);
     if (static_cast<int>(order.size()) > top) order.resize(static_cast<std::size_t>(top));
     // One addr2line run for every frame printed: offsets in this program, which holds the whole game.
     std::map<void*, std::string> names;

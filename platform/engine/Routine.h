@@ -178,7 +178,7 @@ void RoutineHandle::Awaiter::await_suspend(std::coroutine_handle<P> h)
     const uint32_t chain = p.EnsureChain();
     const detail::WaitTicket ticket = p.scheduler->BeginWait(chain, h);
     if (ticket.valid() && record->state == detail::RoutineRecord::State::Running) {
-        record->awaiters.push_back(ticket);
+        record->AddAwaiter(ticket);
     }
 }
 

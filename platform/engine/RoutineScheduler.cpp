@@ -442,7 +442,7 @@ void RoutineScheduler::StopChain(uint32_t index)
     if (const auto& record = info_[index].record) {
         if (record->state == detail::RoutineRecord::State::Running) {
             record->state = detail::RoutineRecord::State::Stopped;
-            record->awaiters.clear();
+            record->DropAwaiters();
         }
         record->scheduler = nullptr;
     }
@@ -540,9 +540,13 @@ void RoutineScheduler::FinishRoutine(uint32_t index, std::exception_ptr error)
     record->state = error ? detail::RoutineRecord::State::Failed : detail::RoutineRecord::State::Done;
     record->error = error;
     record->scheduler = nullptr;
-    std::vector<detail::WaitTicket> awaiters = std::move(record->awaiters);
-    record->awaiters.clear();
-    for (const detail::WaitTicket& t : awaiters) {
+    const detail::WaitTicket first = record->firstAwaiter;
+    std::vector<detail::WaitTicket> more = std::move(record->moreAwaiters);
+    record->DropAwaiters();
+    if (first.valid()) {
+        first.ResumeNow();
+    }
+    for (const detail::WaitTicket& t : more) {
         t.ResumeNow();
     }
 }

@@ -82,9 +82,25 @@ struct RoutineRecord {
     enum class State { Running, Done, Failed, Stopped };
     State state = State::Running;
     std::exception_ptr error;
-    std::vector<WaitTicket> awaiters;
+    // The routines waiting for this one's end, in the order they began to wait. The first is kept in
+    // place: a routine is nearly always awaited by one caller at most, which then takes no heap.
+    WaitTicket firstAwaiter;
+    std::vector<WaitTicket> moreAwaiters;
     RoutineScheduler* scheduler = nullptr;
     uint32_t chain = kNoChain;
+
+    void AddAwaiter(const WaitTicket& ticket)
+    {
+        if (!firstAwaiter.valid())
+            firstAwaiter = ticket;
+        else
+            moreAwaiters.push_back(ticket);
+    }
+    void DropAwaiters()
+    {
+        firstAwaiter = {};
+        moreAwaiters.clear();
+    }
 };
 
 } // namespace detail

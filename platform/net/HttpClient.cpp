@@ -137,27 +137,70 @@ HttpClient::~HttpClient() { Shutdown(); }
 
 std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const std::vector<FormField>& fields)
 {
-    return Enqueue({nullptr, url, EncodeForm(fields), true});
+    return Enqueue(url, &fields);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url)
-{
-    return Enqueue({nullptr, url, {}, false});
-}
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) { return Enqueue(url, nullptr); }
 
-std::shared_ptr<HttpRequest> HttpClient::Enqueue(Job job)
+std::shared_ptr<HttpRequest> HttpClient::NewRequest()
 {
+    // Called under the lock. Only this list holding a request means its owners have let it go and no
+    // job or reply refers to it; the count drops on the thread that let go, hence the fence.
+    for (std::size_t i = 0; i < _issued.size();) {
+        const std::shared_ptr<HttpRequest>& kept = _issued[i];
+        if (kept.use_count() != 1) {
+            ++i;
+            continue;
+        }
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (kept->isDone() && !kept->isCancelled()) {
+            kept->Reset();
+            return kept;
+        }
+        // A cancelled request is never handed out again: it is let go.
+        _issued.erase(_issued.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     auto request = std::make_shared<HttpRequest>();
+    // A game has few requests out at once; past this many the extra ones are not kept.
+    constexpr std::size_t kMaxIssued = 16;
+    if (_issued.size() < kMaxIssued) _issued.push_back(request);
+    return request;
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Enqueue(const std::string& url, const std::vector<FormField>* fields)
+{
+    std::shared_ptr<HttpRequest> request;
+    Job job;
+    {
+        std::lock_guard lock(_mutex);
+        request = NewRequest();
+        if (_stopping.load(std::memory_order_relaxed)) {
+            _done.emplace_back(request, HttpResponse{true, "HTTP client is shut down", 0, {}});
+            _doneCount.store(_done.size(), std::memory_order_release);
+            return request;
+        }
+        if (!_spareJobs.empty()) {
+            job = std::move(_spareJobs.back());
+            _spareJobs.pop_back();
+        }
+    }
+    // Filled outside the lock: a form can carry a whole save.
     job.request = request;
+    job.url.assign(url);
+    job.post = fields != nullptr;
+    if (fields)
+        EncodeFormInto(*fields, job.body);
+    else
+        job.body.clear();
     std::lock_guard lock(_mutex);
     if (_stopping.load(std::memory_order_relaxed)) {
-        _done.emplace_back(request, HttpResponse{true, "HTTP client is shut down", 0, {}});
+        _done.emplace_back(std::move(job.request), HttpResponse{true, "HTTP client is shut down", 0, {}});
         _doneCount.store(_done.size(), std::memory_order_release);
         return request;
     }
     if (_threads.empty()) StartWorkers();
     _jobs.push_back(std::move(job));
-    _jobCount.store(_jobs.size(), std::memory_order_release);
+    _jobCount.store(_jobs.size() - _jobsHead, std::memory_order_release);
     // A spinning worker sees the job by itself; it re-checks under this lock before it parks.
     if (!_spinnerActive) _wake.notify_one();
     return request;
@@ -185,11 +228,19 @@ bool HttpClient::TakeJob(Job& job)
     std::unique_lock lock(_mutex);
     bool spun = false;
     for (;;) {
-        if (!_jobs.empty()) {
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
-            _jobCount.store(_jobs.size(), std::memory_order_release);
-            if (!_jobs.empty() && !_spinnerActive) _wake.notify_one();
+        if (_jobsHead < _jobs.size()) {
+            job = std::move(_jobs[_jobsHead++]);
+            // The taken slots are dropped once the queue empties, or once they are most of it, so the
+            // vector's room is reused and a queue that never empties does not grow for good.
+            if (_jobsHead == _jobs.size()) {
+                _jobs.clear();
+                _jobsHead = 0;
+            } else if (_jobsHead * 2 > _jobs.size()) {
+                _jobs.erase(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(_jobsHead));
+                _jobsHead = 0;
+            }
+            _jobCount.store(_jobs.size() - _jobsHead, std::memory_order_release);
+            if (_jobsHead < _jobs.size() && !_spinnerActive) _wake.notify_one();
             return true;
         }
         if (_stopping.load(std::memory_order_relaxed)) return false;
@@ -216,6 +267,9 @@ void HttpClient::WorkerLoop()
         std::lock_guard lock(_mutex);
         _done.emplace_back(std::move(job.request), std::move(response));
         _doneCount.store(_done.size(), std::memory_order_release);
+        // Its texts' room serves a later request; a burst's extra jobs are let go.
+        constexpr std::size_t kMaxSpareJobs = 8;
+        if (_spareJobs.size() < kMaxSpareJobs) _spareJobs.push_back(std::move(job));
         job = Job{};
     }
 }
@@ -227,20 +281,28 @@ void HttpClient::DrainCompletions()
     {
         std::lock_guard lock(_mutex);
         done.swap(_done);
+        _done.swap(_doneSpare);
         _doneCount.store(0, std::memory_order_release);
     }
+    // A completion may drain again (a call answered at once during the quit): this list is local.
     for (auto& [request, response] : done) request->Complete(std::move(response));
+    done.clear();
+    std::lock_guard lock(_mutex);
+    if (_doneSpare.capacity() < done.capacity()) _doneSpare.swap(done);
 }
 
 void HttpClient::Shutdown()
 {
-    std::deque<Job> dropped;
+    std::vector<Job> dropped;
+    std::size_t droppedFrom = 0;
     std::vector<std::thread> threads;
     {
         std::lock_guard lock(_mutex);
         if (_stopping.load(std::memory_order_relaxed) && _threads.empty()) return;
         _stopping.store(true, std::memory_order_release);
         dropped.swap(_jobs);
+        droppedFrom = _jobsHead;
+        _jobsHead = 0;
         _jobCount.store(0, std::memory_order_release);
         threads.swap(_threads);
     }
@@ -249,7 +311,8 @@ void HttpClient::Shutdown()
     for (auto& t : threads) t.join();
     _pool->Clear();
     std::lock_guard lock(_mutex);
-    for (auto& job : dropped) _done.emplace_back(job.request, HttpResponse{true, "HTTP client is shut down", 0, {}});
+    for (std::size_t i = droppedFrom; i < dropped.size(); ++i)
+        _done.emplace_back(std::move(dropped[i].request), HttpResponse{true, "HTTP client is shut down", 0, {}});
     _doneCount.store(_done.size(), std::memory_order_release);
 }
 

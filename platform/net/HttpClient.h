@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -25,6 +24,9 @@ struct HttpClientSettings {
 // cpp-httplib on a small worker pool. Finished requests leave their keep-alive connection open for
 // the next request to the same server; concurrent requests never share a connection. Workers start
 // on first use.
+// A game posts the same few calls all session, so a request's object and its job's address and body
+// texts are used again once done with: a request nobody else holds any more (completed, its callbacks
+// run, never cancelled) is handed out anew, reset, and sending one then takes no heap.
 class HttpClient final : public IHttpClient {
 public:
     explicit HttpClient(HttpClientSettings settings = {});
@@ -47,7 +49,9 @@ private:
     };
     class ConnectionPool;
 
-    std::shared_ptr<HttpRequest> Enqueue(Job job);
+    // The fields are encoded into the job's body for a post; none for a get.
+    std::shared_ptr<HttpRequest> Enqueue(const std::string& url, const std::vector<FormField>* fields);
+    std::shared_ptr<HttpRequest> NewRequest();
     void StartWorkers();
     void WorkerLoop();
     bool TakeJob(Job& job);
@@ -59,7 +63,11 @@ private:
     std::unique_ptr<ConnectionPool> _pool;
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<Job> _jobs;
+    // Queued jobs from _jobsHead on (a vector, unlike a deque, keeps its room as jobs come and go).
+    std::vector<Job> _jobs;
+    std::size_t _jobsHead = 0;
+    // Jobs sent and done with, their texts' room kept for the next requests.
+    std::vector<Job> _spareJobs;
     // The size of _jobs, written under the lock, so a spinning worker can watch it without the lock.
     std::atomic<std::size_t> _jobCount{0};
     // Whether a worker is spinning for work: the thread queueing a request then skips the wake-up.
@@ -68,6 +76,11 @@ private:
     // The size of _done, written under the lock: a frame with nothing to drain skips the lock, so
     // the main thread polling every frame never holds up a worker handing back its reply.
     std::atomic<std::size_t> _doneCount{0};
+    // An empty list with room, swapped in for the one a drain takes, so a worker handing back its
+    // reply does not grow a fresh list each time.
+    std::vector<std::pair<std::shared_ptr<HttpRequest>, HttpResponse>> _doneSpare;
+    // The requests handed out, kept to be handed out again once only this list holds them; under the lock.
+    std::vector<std::shared_ptr<HttpRequest>> _issued;
     std::vector<std::thread> _threads;
     std::atomic<bool> _stopping{false};
 };

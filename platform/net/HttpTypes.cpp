@@ -23,8 +23,9 @@ void HttpRequest::Complete(HttpResponse response)
     _done = true;
     _response = std::move(response);
     if (_cancelled) return;
-    auto callbacks = std::move(_callbacks);
-    _callbacks.clear();
+    // Taken out first: a callback may cancel the request or add another (which runs at once).
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(_callbacks);
     for (auto& cb : callbacks) {
         try {
             cb();
@@ -32,6 +33,21 @@ void HttpRequest::Complete(HttpResponse response)
             platform::engine::Log::Error(std::string("HTTP completion failed: ") + e.what());
         }
     }
+    // The list's room goes back for the object's next life.
+    callbacks.clear();
+    if (_callbacks.empty()) _callbacks.swap(callbacks);
+}
+
+void HttpRequest::Reset()
+{
+    _done = false;
+    _cancelled = false;
+    _response.networkError = false;
+    _response.error.clear();
+    _response.status = 0;
+    // A reply's text arrives in a buffer of its own: the old one is let go rather than kept.
+    std::string().swap(_response.body);
+    _callbacks.clear();
 }
 
 namespace {
@@ -100,10 +116,17 @@ std::string UrlDecode(const std::string& text)
 
 std::string EncodeForm(const std::vector<FormField>& fields)
 {
+    std::string out;
+    EncodeFormInto(fields, out);
+    return out;
+}
+
+void EncodeFormInto(const std::vector<FormField>& fields, std::string& out)
+{
     // Measured first and written in place: a form carries a whole save, so the text is made in one block.
     std::size_t size = 0;
     for (const auto& f : fields) size += (size ? 1 : 0) + HttpTypesEncodedSize(f.name) + 1 + HttpTypesEncodedSize(f.value);
-    std::string out;
+    out.clear();
     out.reserve(size);
     for (const auto& f : fields) {
         if (!out.empty()) out.push_back('&');
@@ -111,7 +134,6 @@ std::string EncodeForm(const std::vector<FormField>& fields)
         out.push_back('=');
         HttpTypesEncodeInto(out, f.value);
     }
-    return out;
 }
 
 std::vector<FormField> DecodeForm(const std::string& body)

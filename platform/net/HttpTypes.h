@@ -36,6 +36,11 @@ public:
     void Complete(HttpResponse response);
 
 private:
+    friend class HttpClient;
+    // Back to a new request's state for the client that hands the object out again; what it carried
+    // is cleared but its room kept.
+    void Reset();
+
     bool _done = false;
     bool _cancelled = false;
     HttpResponse _response;
@@ -47,6 +52,8 @@ private:
 std::string UrlEncode(const std::string& text);
 std::string UrlDecode(const std::string& text);
 std::string EncodeForm(const std::vector<FormField>& fields);
+// The same bytes written over `out`, whose room serves the next form.
+void EncodeFormInto(const std::vector<FormField>& fields, std::string& out);
 std::vector<FormField> DecodeForm(const std::string& body);
 
 } // namespace platform::net

@@ -10,6 +10,8 @@ namespace platform::net {
 
 // The HTTP port. Requests run off the main thread; completions are handed to the main thread by
 // `DrainCompletions`, which the application calls once per frame (its asynchronous phase).
+// A client may hand a request's object out again once nobody holds it any more: whoever needs to tell
+// a request from later ones holds it rather than watching it through a weak_ptr.
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;

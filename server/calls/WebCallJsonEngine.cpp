@@ -151,8 +151,8 @@ void WebCallJsonEngine::OnApplicationQuit() { FlushAtQuit(); }
 
 bool WebCallJsonEngine::HasRequestInFlight() const
 {
-    for (const auto& weak : _inFlight)
-        if (auto request = weak.lock(); request && !request->isDone() && !request->isCancelled()) return true;
+    for (const auto& request : _inFlight)
+        if (!request->isDone() && !request->isCancelled()) return true;
     return false;
 }
 
@@ -177,8 +177,8 @@ void WebCallJsonEngine::FlushAtQuit()
         return request.isDone();
     };
 
-    for (const auto& weak : _inFlight)
-        if (auto request = weak.lock(); request && !request->isCancelled() && !waitFor(*request))
+    for (const auto& request : _inFlight)
+        if (!request->isCancelled() && !waitFor(*request))
             Log::Error(fmt::format("#Server# a call in flight at quit had no reply within {} s",
                                    settings->quitFlushSeconds()));
     _inFlight.clear();
@@ -291,8 +291,9 @@ Routine WebCallJsonEngine::ProcessCall(std::shared_ptr<CallBase> call)
     _sendUrl.append(route);
     signer->SignInto(data, _sendForm[1].value);
 
+    // The requests seen done are let go first, so the transport can hand this call one of them.
+    std::erase_if(_inFlight, [](const auto& sent) { return sent->isDone() || sent->isCancelled(); });
     std::shared_ptr<platform::net::HttpRequest> request = _http->PostForm(_sendUrl, _sendForm);
-    std::erase_if(_inFlight, [](const auto& weak) { return weak.expired(); });
     _inFlight.push_back(request);
     // A request that hangs must not hold the queue for good: past the time-out it is a network failure.
     const auto limit = std::chrono::duration<double>(settings->requestTimeoutSeconds());

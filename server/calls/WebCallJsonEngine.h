@@ -107,7 +107,9 @@ private:
     static bool Quitting();
 
     platform::engine::RoutineHandle _sendLoop;
-    std::vector<std::weak_ptr<platform::net::HttpRequest>> _inFlight;
+    // The requests sent and not yet seen done or cancelled. Held, not watched: a transport may hand a
+    // request's object out again once nobody holds it, and a watcher would then see another request.
+    std::vector<std::shared_ptr<platform::net::HttpRequest>> _inFlight;
     // A call's address and form, kept between calls: they are filled and handed to the transport in one
     // go, which copies what it sends, so their room serves every upload of the game.
     std::string _sendUrl;

@@ -83,8 +83,11 @@ TEST(NetForm, EncodesEachFieldByteForByte)
         {{{"", ""}, {"k", "-_.~AZaz09"}}, "=&k=-_.~AZaz09"},
         {{{"t", "\xC3\xA9/\n"}}, "t=%C3%A9%2F%0A"},
     };
+    std::string kept = "an earlier, longer body that must not show through";
     for (const auto& c : cases) {
         EXPECT_EQ(EncodeForm(c.fields), c.body);
+        EncodeFormInto(c.fields, kept);
+        EXPECT_EQ(kept, c.body);
         const std::vector<FormField> back = DecodeForm(c.body);
         ASSERT_EQ(back.size(), c.fields.size()) << c.body;
         for (size_t i = 0; i < back.size(); ++i) {
@@ -165,6 +168,77 @@ TEST(NetHttpClient, KeepsItsConnectionAndReopensAfterAFailure)
     EXPECT_FALSE(portOfNext().empty());
     server.releaseStall = true;
     client.Shutdown();
+}
+
+TEST(NetHttpClient, ARequestHandedOutAgainCarriesNothingOfItsLastLife)
+{
+    LoopbackServer server;
+    enum class Then { LetGo, Cancel, Hold };
+    const struct {
+        const char* what;
+        std::string url;
+        Then then;
+        bool reused;
+    } cases[] = {
+        {"a reply with a body and a callback", server.Url("/echo"), Then::LetGo, true},
+        {"a reply of no route", server.Url("/text"), Then::LetGo, true},
+        {"a network failure", "http://127.0.0.1:1/nothing", Then::LetGo, true},
+        {"a cancelled request", server.Url("/echo"), Then::Cancel, false},
+        {"a request still held", server.Url("/echo"), Then::Hold, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpClient client({2.0f, 1});
+        int lastLifeCalls = 0;
+        auto first = client.PostForm(c.url, {{"data", "first"}});
+        first->OnCompleted([&] { ++lastLifeCalls; });
+        if (c.then == Then::Cancel) first->Cancel();
+        // Drained until the client is done with it, cancelled or not.
+        for (int i = 0; i < 2000 && !first->isDone(); ++i) {
+            client.DrainCompletions();
+            if (!first->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(first->isDone());
+        EXPECT_EQ(lastLifeCalls, c.then == Then::Cancel ? 0 : 1);
+        // Watched, not held: a request let go and handed out again is the same object.
+        const std::weak_ptr<HttpRequest> firstObject = first;
+        std::shared_ptr<HttpRequest> held = c.then == Then::Hold ? first : nullptr;
+        first.reset();
+
+        auto next = client.PostForm(server.Url("/echo"), {{"data", "next"}});
+        EXPECT_EQ(firstObject.lock() == next, c.reused);
+        EXPECT_FALSE(next->isDone());
+        EXPECT_FALSE(next->isCancelled());
+        EXPECT_FALSE(next->response().networkError);
+        EXPECT_TRUE(next->response().error.empty());
+        EXPECT_EQ(next->response().status, 0);
+        EXPECT_TRUE(next->response().body.empty());
+        int nextCalls = 0;
+        next->OnCompleted([&] { ++nextCalls; });
+        WaitFor(client, next);
+        ASSERT_TRUE(next->isDone());
+        EXPECT_FALSE(next->response().networkError) << next->response().error;
+        EXPECT_EQ(DecodeForm(next->response().body)[0].value, "next");
+        EXPECT_EQ(nextCalls, 1);
+        EXPECT_EQ(lastLifeCalls, c.then == Then::Cancel ? 0 : 1);
+        if (held) {
+            EXPECT_EQ(DecodeForm(held->response().body)[0].value, "first");
+        }
+
+        // After the shut-down a request, reused or not, completes with the client's error alone.
+        next.reset();
+        client.Shutdown();
+        auto late = client.Get(server.Url("/text"));
+        EXPECT_FALSE(late->isDone());
+        EXPECT_EQ(late->response().status, 0);
+        EXPECT_TRUE(late->response().body.empty());
+        client.DrainCompletions();
+        ASSERT_TRUE(late->isDone());
+        EXPECT_TRUE(late->response().networkError);
+        EXPECT_EQ(late->response().error, "HTTP client is shut down");
+        EXPECT_EQ(late->response().status, 0);
+        EXPECT_TRUE(late->response().body.empty());
+    }
 }
 
 TEST(NetFakeClient, RecordsAndCompletesAtNextDrain)

@@ -373,6 +373,34 @@ TEST_F(RoutineHostTest, AwaitingAStartedRoutineResumesWhereItEnds)
     EXPECT_EQ(events, (std::vector<std::string>{"worker ends 2", "awaiter 2", "again 2"}));
 }
 
+TEST_F(RoutineHostTest, EveryAwaiterResumesInTheOrderItBeganToWaitAndAStoppedOneIsSkipped)
+{
+    const struct {
+        int awaiters;
+        int stopped;  // the awaiter stopped before the routine ends, or -1
+    } cases[] = {{1, -1}, {1, 0}, {3, -1}, {3, 0}, {3, 1}};
+    for (const auto& c : cases) {
+        events.clear();
+        RoutineHandle worker = StartRoutine(*host, [this]() -> Routine {
+            co_await NextFrame{};
+            events.push_back("worker ends");
+        });
+        std::vector<RoutineHandle> waiting;
+        for (int i = 0; i < c.awaiters; ++i)
+            waiting.push_back(StartRoutine(*host, [this, worker, i]() -> Routine {
+                co_await worker;
+                events.push_back("awaiter " + std::to_string(i));
+            }));
+        if (c.stopped >= 0) waiting[static_cast<size_t>(c.stopped)].Stop();
+        app->Step(0.1f);
+        std::vector<std::string> expected{"worker ends"};
+        for (int i = 0; i < c.awaiters; ++i)
+            if (i != c.stopped) expected.push_back("awaiter " + std::to_string(i));
+        EXPECT_EQ(events, expected) << c.awaiters << " awaiters, stopped " << c.stopped;
+        EXPECT_EQ(Scheduler().RunningCount(host), 0u);
+    }
+}
+
 TEST_F(RoutineHostTest, AFailureIsLoggedWithHostAndReachesTheAwaiter)
 {
     RoutineHandle failing = StartRoutine(*host, []() -> Routine {
