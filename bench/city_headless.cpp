@@ -105,8 +105,9 @@ public:
 
 // What one upload allocates on the frame's thread in the JSON library and the transport's hand-off alone,
 // on the day's last upload: its data text written by the library (the text's growth), its reply read into
-// the library's tree, and the same form handed to the transport (the request's shared state, the address
-// and the encoded body that go to its thread). No code of the game can make an upload cheaper than this.
+// the library's tree, and the same form handed to the transport (which, warm, hands out a done request
+// again and writes the address and body into a done job's texts). No code of the game can make an upload
+// cheaper than this.
 void BenchAwait(platform::net::IHttpClient& transport, const platform::net::HttpRequest& request)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);

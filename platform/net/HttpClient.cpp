@@ -268,7 +268,7 @@ void HttpClient::WorkerLoop()
         _done.emplace_back(std::move(job.request), std::move(response));
         _doneCount.store(_done.size(), std::memory_order_release);
         // Its texts' room serves a later request; a burst's extra jobs are let go.
-        constexpr std::size_t kMaxSpareJobs = 8;
+        constexpr std::size_t kMaxSpareJobs = 4;
         if (_spareJobs.size() < kMaxSpareJobs) _spareJobs.push_back(std::move(job));
         job = Job{};
     }
