@@ -9,7 +9,9 @@
 // a call is queued, in flight or answered (call_frames) still counts as steady, and what the steady
 // frames without one allocate is shown beside (allocs/steady_frame_without_calls): the call's request body
 // goes to the transport's thread and its reply is read into objects, which takes the heap by nature.
-// Per upload (allocs/upload: the call frames' allocations less those of as many quiet frames) it is shown
+// Per upload (allocs/upload: the call frames' allocations less those of as many quiet frames; an upload
+// follows the game event that saved, so its frames also hold what that event's crews and vehicles allocate
+// as they set off) it is shown beside the transport's share measured on each post (handoff_allocs/upload),
 // beside its floor (floor_allocs/upload: the JSON library's writing and reading and the transport's hand-off
 // of the day's last upload, measured alone after the day), and beside the least of the path the game takes
 // (path_floor_allocs/upload: the same upload written into a kept text and its reply read as the call reads
@@ -66,7 +68,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The game's transport, counting its posts and keeping the last one for the floor below: the address and
-// form are copied into room made before the day, and the request is held, so it allocates nothing itself.
+// form are copied into room made before the day, and the request is held, so it allocates nothing itself;
+// what the wrapped transport allocates handing each post over is counted.
 class BenchCountingTransport final : public platform::net::IHttpClient {
 public:
     explicit BenchCountingTransport(std::shared_ptr<platform::net::IHttpClient> wrapped) : inner(std::move(wrapped))
@@ -88,7 +91,9 @@ public:
                 form[i].value.assign(fields[i].value);
             }
         }
+        const long long before = bench::FrameAllocations();
         last = inner->PostForm(address, fields);
+        handOffAllocations += bench::FrameAllocations() - before;
         return last;
     }
     std::shared_ptr<platform::net::HttpRequest> Get(const std::string& address) override { return inner->Get(address); }
@@ -97,6 +102,8 @@ public:
 
     std::shared_ptr<platform::net::IHttpClient> inner;
     long long posts = 0;
+    // What the wrapped transport's PostForm allocated on the frame's thread over the day.
+    long long handOffAllocations = 0;
     bool kept = false;
     std::string url;
     std::vector<platform::net::FormField> form{{"data", {}}, {"data2", {}}};
@@ -319,6 +326,9 @@ void PlayADay(benchmark::State& state, bool midGame)
             state.counters["uploads"] = benchmark::Counter(posts);
             state.counters["allocs/upload"] = benchmark::Counter(
                 posts > 0 ? (static_cast<double>(callAllocations) - quiet * static_cast<double>(callFrames)) / posts : 0.0);
+            // The transport's own share, measured in place on every post of the day.
+            state.counters["handoff_allocs/upload"] = benchmark::Counter(
+                posts > 0 ? static_cast<double>(transport->handOffAllocations) / posts : 0.0);
             state.counters["floor_allocs/upload"] = benchmark::Counter(UploadFloorAllocations(*transport));
             state.counters["path_floor_allocs/upload"] =
                 benchmark::Counter(calls->json ? UploadPathFloorAllocations(*transport, *calls->json) : -1.0);
