@@ -5,6 +5,7 @@
 #include "game/currencies/IMoneyPerSecondService.h"
 #include "game/dangers/DangersSystems.h"
 #include "game/dangers/IDangersService.h"
+#include "game/districts/IDistrictsStaticModelService.h"
 #include "game/generators/GeneratorCalculator.h"
 #include "game/globals/IGlobalsService.h"
 #include "game/models/FireStaticModel.h"
@@ -203,7 +204,12 @@ platform::di::NeedList DangersEventsListenerProxy::Needs()
     return {Need::Optional<meta::statistics::Primary::IStatisticsSystem>(),
             Need::Optional<currencies::IMoneyPerSecondService>(), Need::Optional<squares::ISquaresSystem>(),
             Need::Of<IGlobalsService>(), Need::Optional<meta::IGameplayEventsListener>(),
-            Need::Optional<meta::FireQuestSystem>()};
+            Need::Optional<meta::FireQuestSystem>(), Need::Optional<districts::IDistrictsStaticModelService>()};
+}
+
+DangersEventsListenerProxy::DangersEventsListenerProxy()
+    : _firesDownKey(StatisticConstants::GlobalFiresDown), _rewardMultiplierKey("FIRE_REWARD_MULTIPLIER")
+{
 }
 
 void DangersEventsListenerProxy::Inject(platform::di::Container& container)
@@ -214,6 +220,14 @@ void DangersEventsListenerProxy::Inject(platform::di::Container& container)
     _globals = container.Resolve<IGlobalsService>();
     _gameplayEventsListener = container.TryResolve<meta::IGameplayEventsListener>();
     _fireQuestSystem = container.TryResolve<meta::FireQuestSystem>();
+    // Every district of the balance has its key written with the proxy; one the balance does not
+    // name is written by its first fire put out.
+    if (auto records = container.TryResolve<districts::IDistrictsStaticModelService>()) {
+        const std::vector<std::string> ids = records->DistrictsIds();
+        _districtFiresDownKeys.reserve(ids.size());
+        for (const std::string& id : ids)
+            if (auto record = records->FindDistrictStaticModel(id)) DistrictFiresDownKey(record->number);
+    }
 }
 
 void DangersEventsListenerProxy::OnFireStarted(resources::FireContainer&)
@@ -240,9 +254,7 @@ double DangersEventsListenerProxy::CalculateMoneyRewardForFire(const resources::
     const auto& list = square->Buildings()->Buildings();
     const auto k = std::count_if(list.begin(), list.end(), [](const auto& b) { return !b->IsLocked(); });
     if (k == 0) return 0.0;
-    // Made once: the key is too long for the short-string buffer and every fire put out asks for it.
-    static const std::string kMultiplier = "FIRE_REWARD_MULTIPLIER";
-    return _globals->GetFloat(kMultiplier) * (production / static_cast<double>(k)) * capacity;
+    return _globals->GetFloat(_rewardMultiplierKey) * (production / static_cast<double>(k)) * capacity;
 }
 
 const std::string& DangersEventsListenerProxy::DistrictFiresDownKey(int32_t district)
@@ -262,8 +274,7 @@ void DangersEventsListenerProxy::OnFireExtinguised(resources::FireContainer& fir
     if (reward > 0.0 && building && building->Money()) building->Money()->AddMoney(reward);
     if (_statisticsSystem) {
         const double capacity = fire.Capacity();
-        static const std::string kFiresDown = StatisticConstants::GlobalFiresDown;
-        _statisticsSystem->AddDouble(kFiresDown, capacity);
+        _statisticsSystem->AddDouble(_firesDownKey, capacity);
         const int32_t district = building ? building->DistrictNumber() : fire.DistrictNumber();
         _statisticsSystem->AddDouble(DistrictFiresDownKey(district), capacity);
     }

@@ -76,6 +76,7 @@ private:
 // Pays a fire's reward into its building and counts fires and disasters.
 class DangersEventsListenerProxy final : public IDangersEventsListenerProxy, public platform::di::IInjectable {
 public:
+    DangersEventsListenerProxy();
     static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;
 
@@ -90,6 +91,10 @@ private:
     const std::string& DistrictFiresDownKey(int32_t district);
 
     std::vector<std::pair<int32_t, std::string>> _districtFiresDownKeys;
+    // The statistics and balance keys a fire put out writes and reads, too long for the short-string
+    // buffer: made with the proxy, not by the first fire put out in play.
+    const std::string _firesDownKey;
+    const std::string _rewardMultiplierKey;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
     std::shared_ptr<currencies::IMoneyPerSecondService> _moneyPerSecond;
     std::shared_ptr<squares::ISquaresSystem> _squaresSystem;

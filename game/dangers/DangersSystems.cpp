@@ -257,6 +257,14 @@ void DisastersSystem::Reset()
     _generatedIds = 0;
 }
 
+void DisastersSystem::Reserve(int32_t disasters)
+{
+    if (disasters <= 0) return;
+    _reserved += disasters;
+    _disasters.reserve(static_cast<size_t>(_reserved));
+    _disasterListeners.reserve(static_cast<size_t>(_reserved));
+}
+
 std::shared_ptr<DisasterController> DisastersSystem::CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                                     IDisasterEventsListener* listener)
 {
@@ -266,7 +274,12 @@ std::shared_ptr<DisasterController> DisastersSystem::CreateDisaster(int32_t dist
     if (!disaster) return nullptr;
     disaster->Initialize();
     disaster->SetListener(this);
-    if (listener) _disasterListeners[disaster.get()] = listener;
+    if (listener) {
+        const auto held = std::find_if(_disasterListeners.begin(), _disasterListeners.end(),
+                                       [&](const auto& entry) { return entry.first == disaster.get(); });
+        if (held != _disasterListeners.end()) held->second = listener;
+        else _disasterListeners.emplace_back(disaster.get(), listener);
+    }
     const float multiplier = _dangerDataProvider->GetDisasterFireMultiplier(districtNumber, buildingsCount);
     disaster->SetFire(_firesSystem->CreateFire(districtNumber, buildingsCount, multiplier, disaster.get()));
     _disasters.push_back(disaster);
@@ -279,7 +292,9 @@ void DisastersSystem::OnDisasterFinished(DisasterController& disaster)
     std::shared_ptr<DisasterController> keep;
     for (const auto& d : _disasters)
         if (d.get() == &disaster) keep = d;
-    if (auto it = _disasterListeners.find(&disaster); it != _disasterListeners.end()) {
+    if (auto it = std::find_if(_disasterListeners.begin(), _disasterListeners.end(),
+                               [&](const auto& entry) { return entry.first == &disaster; });
+        it != _disasterListeners.end()) {
         IDisasterEventsListener* listener = it->second;
         _disasterListeners.erase(it);
         listener->OnDisasterFinished(disaster);

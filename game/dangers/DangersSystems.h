@@ -120,6 +120,8 @@ public:
 
     void Reset();
     void ForgetListeners() { _disasterListeners.clear(); }
+    // Room for `disasters` more disasters at once, so that starting one takes no room of its own.
+    void Reserve(int32_t disasters);
     std::shared_ptr<DisasterController> CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                        IDisasterEventsListener* listener);
     void OnDisasterFinished(DisasterController& disaster) override;
@@ -136,10 +138,12 @@ private:
     std::shared_ptr<IDangersEventsListenerProxy> _listenerProxy;
     std::shared_ptr<meta::statistics::Primary::IStatisticsSystem> _statisticsSystem;
     std::map<std::string, int32_t> _affectedBuildings;
-    std::map<const DisasterController*, IDisasterEventsListener*> _disasterListeners;
+    // A few at once (one a district): a list, searched, rather than a tree with a node per disaster.
+    std::vector<std::pair<const DisasterController*, IDisasterEventsListener*>> _disasterListeners;
     // Each disaster lives while its fire burns; the district may drop its reference first.
     std::vector<std::shared_ptr<DisasterController>> _disasters;
     int32_t _generatedIds = 0;
+    int32_t _reserved = 0;
 };
 
 class DangersService final : public IDangersService, public platform::di::IInjectable {
@@ -154,6 +158,7 @@ public:
     DangersPersistentData Save() const override;
     FirePtr CreateFire(int32_t districtNumber, int32_t buildingsCount, dangers::IFireEventsListener* listener) override;
     void ReserveFires(int32_t fires) override { _firesSystem->Reserve(fires); }
+    void ReserveDisasters(int32_t disasters) override { _disastersSystem->Reserve(disasters); }
     std::shared_ptr<DisasterController> CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                        std::shared_ptr<buildings::IBuildingController> building,
                                                        IDisasterEventsListener* listener) override;

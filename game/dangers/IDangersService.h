@@ -38,6 +38,8 @@ public:
                                                                IDisasterEventsListener* listener) = 0;
     // Room for `fires` more fires at once, made ahead (see FiresSystem::Reserve).
     virtual void ReserveFires(int32_t fires) { (void)fires; }
+    // Room for `disasters` more disasters at once (see DisastersSystem::Reserve).
+    virtual void ReserveDisasters(int32_t disasters) { (void)disasters; }
     virtual void SetBuildingAsAffectedByDisaster(const std::string& buildingId) = 0;
     virtual int32_t GetDisastersCountInBuilding(const std::string& buildingId) const = 0;
     virtual bool ShouldShowDisasterCinematic(const std::string& buildingId) = 0;

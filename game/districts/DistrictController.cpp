@@ -4,6 +4,7 @@
 #include "game/buildings/IBuildingView.h"
 #include "game/currencies/ICurrenciesService.h"
 #include "game/currencies/MoneyCurrencyController.h"
+#include "game/resources/IResourceContainerTransferService.h"
 #include "game/squares/ISquareView.h"
 #include "game/squares/SquareController.h"
 #include "kernel/assertions/Debug.h"
@@ -256,6 +257,13 @@ platform::engine::Task<void> DistrictController::BindView(IDistrictView* view)
         square->Progress()->RefreshBuildings();
         _squares->RefreshBuildIndicator();
     }
+    if (_fires) _fires->ReserveCandidates(_buildings->Count());
+    if (_disasters && _specialBuildings) _disasters->ReserveCandidates(_specialBuildings->Count());
+    // The district's transfers are prepared with its scene: the first fire it has in play would
+    // otherwise match the workshop and make the rule's records on its frame.
+    if (auto container = _containerRef.lock())
+        if (auto transfers = container->TryResolve<resources::IResourceContainerTransferService>())
+            transfers->PrepareDistrict(Number());
 }
 
 platform::engine::Task<void> DistrictController::UnbindView()

@@ -245,9 +245,15 @@ std::vector<DistrictSpecialBuildingsSubController::Special>
 DistrictSpecialBuildingsSubController::FindAll(const BuildingPredicate& filter) const
 {
     std::vector<Special> out;
+    FindAll(filter, out);
+    return out;
+}
+
+void DistrictSpecialBuildingsSubController::FindAll(const BuildingPredicate& filter, std::vector<Special>& out) const
+{
+    out.clear();
     for (const auto& [id, b] : _buildings)
         if (!filter || filter(*b)) out.push_back(b);
-    return out;
 }
 
 // ---- squares ----
@@ -733,6 +739,8 @@ void DistrictDisastersSubController::Initialize()
 {
     _timeUntilNextDisaster = 0.0f;
     _nextDisasterPrepared = false;
+    // A district has one disaster at a time.
+    if (_dangersService) _dangersService->ReserveDisasters(1);
 }
 
 bool DistrictDisastersSubController::CanHaveDisasters() const
@@ -760,10 +768,12 @@ bool DistrictDisastersSubController::StartDisaster()
 {
     auto* specials = district->SpecialBuildings();
     if (!specials) return false;
-    const auto candidates = specials->FindAll(SPECIAL_BUILDINGS_INTACT);
-    if (candidates.empty()) return false;
-    const auto& building =
-        candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+    // The kept list is emptied once the building is picked, so it holds no building past the start.
+    specials->FindAll(SPECIAL_BUILDINGS_INTACT, _candidates);
+    if (_candidates.empty()) return false;
+    const std::shared_ptr<buildings::SpecialBuildingController> building =
+        _candidates[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(_candidates.size())))];
+    _candidates.clear();
     _activeDisaster = _dangersService->CreateDisaster(district->Number(), UnlockedCount(district), building, this);
     return _activeDisaster != nullptr;
 }

@@ -140,6 +140,8 @@ public:
     Special FindById(const std::string& id) const;
     Special FindFirst(const BuildingPredicate& filter) const;
     std::vector<Special> FindAll(const BuildingPredicate& filter) const;
+    // The same into a kept list, emptied first, for readers that keep its room.
+    void FindAll(const BuildingPredicate& filter, std::vector<Special>& out) const;
     size_t Count() const { return _buildings.size(); }
 
     DistrictController* district;
@@ -305,6 +307,9 @@ public:
     bool TryStartNewFire();
     std::shared_ptr<resources::FireContainer> StartNewFire();
     std::shared_ptr<resources::FireContainer> ForceStartNewFire() { return StartNewFire(); }
+    // Room for every building of the district to be a fire's candidate, taken when the district binds
+    // its buildings rather than by its first fires.
+    void ReserveCandidates(size_t buildings) { _candidates.reserve(buildings); }
     void OnFireStarted(resources::FireContainer& fire) override;
     void OnFireExtinguised(resources::FireContainer& fire) override;
     const std::vector<std::shared_ptr<resources::FireContainer>>& ActiveFires() const { return _activeFires; }
@@ -340,6 +345,9 @@ public:
     bool TryStartDisaster();
     bool StartDisaster();
     void ForceStartDisaster() { StartDisaster(); }
+    // Room for every special building of the district to be a disaster's candidate, taken when the
+    // district binds its buildings rather than by its first disasters.
+    void ReserveCandidates(size_t buildings) { _candidates.reserve(buildings); }
     void OnDisasterFinished(DisasterController& disaster) override;
     void SelectRandomDelayForNextDisaster();
     void SetDelayForNextDisaster(float seconds);
@@ -354,6 +362,8 @@ private:
     std::shared_ptr<IDangersService> _dangersService;
     std::shared_ptr<IDangerDataProvider> _dangerDataProvider;
     std::shared_ptr<DisasterController> _activeDisaster;
+    // The kept list StartDisaster picks from, empty between starts.
+    std::vector<std::shared_ptr<buildings::SpecialBuildingController>> _candidates;
     float _timeUntilNextDisaster = 0.0f;
     bool _nextDisasterPrepared = false;
 };

@@ -11,6 +11,14 @@
 
 namespace game::resources {
 
+namespace {
+
+// Made with the program: the id is too long for the short-string buffer, and every fire start looks it
+// up (a local static would be made by the first fire in play).
+const std::string kFireContainerSprinklersId = FireContainer::SPRINKLERS_GENERATOR;
+
+} // namespace
+
 platform::di::NeedList FireContainer::Needs()
 {
     platform::di::NeedList needs = ResourceContainerController<FireModel>::Needs();
@@ -36,10 +44,8 @@ void FireContainer::SetFireAmount(float fireAmount)
 void FireContainer::Refresh()
 {
     float delta = 0.0f;
-    // Made once: the id is too long for the short-string buffer, and every fire start looks it up.
-    static const std::string kSprinklers = SPRINKLERS_GENERATOR;
     std::shared_ptr<generators::IGeneratorController> sprinklers =
-        _generatorsSystem ? _generatorsSystem->Find(kSprinklers) : nullptr;
+        _generatorsSystem ? _generatorsSystem->Find(kFireContainerSprinklersId) : nullptr;
     if (sprinklers && sprinklers->Level() > 0) {
         if (std::shared_ptr<generators::GeneratorCalculator> calculator = sprinklers->GeneratorCalculator())
             delta = calculator->GetTotalBonusForLevel(sprinklers->Level());

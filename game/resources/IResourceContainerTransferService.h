@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace game::resources {
@@ -35,6 +36,9 @@ public:
     {
         return nullptr;
     }
+    // Makes ready what the first transfers of the district's containers would prepare, when the
+    // district binds its scene, so that its first fires in play find it done. Nothing by default.
+    virtual void PrepareDistrict(int32_t district) { (void)district; }
     virtual Transfer CalculateTransfer(const IResourceContainerController& source,
                                        const IResourceContainerController& target, const void* prepared)
     {

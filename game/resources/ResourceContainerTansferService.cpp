@@ -121,17 +121,21 @@ std::shared_ptr<const void> ResourceContainerTansferService::PrepareTransfer(con
     const int32_t district = DistrictOf(source);
     const Prepared pair = PairOf(static_cast<eContainerType>(source.ContainerType()),
                                  static_cast<eContainerType>(target.ContainerType()), district);
-    // The district's first transfer prepares it whole: every vehicle's hose and pump matched to its
-    // workshop, and the record of every pair of kinds made, so the first pours of its other units, all
-    // through play, find both ready.
-    if (pair.workshop && !pair.workshop->matched) {
+    // A district its scene did not prepare (see PrepareDistrict) is prepared whole by its first transfer,
+    // so the first pours of its other units, all through play, find it ready.
+    if (pair.workshop && !pair.workshop->matched) PrepareDistrict(district);
+    return Kept(pair);
+}
+
+void ResourceContainerTansferService::PrepareDistrict(int32_t district)
+{
+    ReadBalance();
+    if (_hasDistricts)
         for (int32_t v = 0; v < kVehicleKinds; ++v)
             for (const bool hose : {false, true}) Sum(Entry(district, static_cast<generators::eVehicleType>(v), hose));
-        for (int32_t from = 0; from < kContainerKinds; ++from)
-            for (int32_t to = 0; to < kContainerKinds; ++to)
-                Kept(PairOf(static_cast<eContainerType>(from), static_cast<eContainerType>(to), district));
-    }
-    return Kept(pair);
+    for (int32_t from = 0; from < kContainerKinds; ++from)
+        for (int32_t to = 0; to < kContainerKinds; ++to)
+            Kept(PairOf(static_cast<eContainerType>(from), static_cast<eContainerType>(to), district));
 }
 
 bool ResourceContainerTansferService::TicksInLine(const void* prepared)

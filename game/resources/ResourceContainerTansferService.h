@@ -56,6 +56,9 @@ public:
                                                 const IResourceContainerController& target) override;
     Transfer CalculateTransfer(const IResourceContainerController& source, const IResourceContainerController& target,
                                const void* prepared) override;
+    // Every vehicle's hose and pump matched to the district's workshop and the record of every pair of
+    // kinds made: what the district's first transfer would do, done ahead.
+    void PrepareDistrict(int32_t district) override;
 
     float CalculateTransferRate(eContainerType source, eContainerType target);
     float CalculateTransferSpeed(eContainerType source, eContainerType target, int32_t districtNumber);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace kernel {
 
@@ -19,8 +19,9 @@ public:
     // Applies `volume` (0 while muted) to the mixer; never changes the saved volume.
     virtual void SetVolume(float volume) = 0;
     // Plays the first clip named exactly `soundName` once, over whatever plays; an unknown name is
-    // logged and plays nothing.
-    virtual void PlaySound(const std::string& soundName) = 0;
+    // logged and plays nothing. A view: the callers' names are mostly constants, and a fire's alarm
+    // plays without making its name anew.
+    virtual void PlaySound(std::string_view soundName) = 0;
 };
 
 } // namespace kernel

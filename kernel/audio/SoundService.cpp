@@ -40,7 +40,7 @@ void SoundService::SetSoundsVolume(float volume)
     AudioVolume::Apply(settings ? settings->Mixer() : nullptr, VOLUME_ATTRIBUTE, volume, _reportedMixer);
 }
 
-void SoundService::PlaySound(const std::string& soundName)
+void SoundService::PlaySound(std::string_view soundName)
 {
     if (settings) {
         for (const auto& clip : settings->clips) {
@@ -49,7 +49,7 @@ void SoundService::PlaySound(const std::string& soundName)
             return;
         }
     }
-    platform::engine::Log::Error("#Audio# No audio clip with name " + soundName +
+    platform::engine::Log::Error("#Audio# No audio clip with name " + std::string(soundName) +
                                  " found in sound settings. Ignoring play operation.");
 }
 

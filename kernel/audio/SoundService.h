@@ -26,7 +26,7 @@ public:
     void SetIsMuted(bool muted) override;
     float Volume() const override { return _volume; }
     void SetVolume(float volume) override;
-    void PlaySound(const std::string& soundName) override;
+    void PlaySound(std::string_view soundName) override;
 
     // The effects parameter only: neither the volume nor the saved volume changes.
     void SetSoundsVolume(float volume);

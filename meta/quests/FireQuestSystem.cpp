@@ -49,8 +49,10 @@ void FireQuestSystem::RefreshActiveQuestGroup()
 {
     RefreshAllGroups();
     ActiveQuestGroup.reset();
+    // Walked in place: looking a group up and counting its quests never reads the list again, which
+    // would rewrite it under the walk.
     if (_questDataService)
-        for (const std::string& id : std::vector<std::string>(_questDataService->GetQuestGroupList())) {
+        for (const std::string& id : _questDataService->GetQuestGroupList()) {
             auto group = GetQuestGroup(id);
             if (group && group->TotalQuests() > 0) {
                 ActiveQuestGroup = group;

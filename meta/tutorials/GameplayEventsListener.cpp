@@ -62,6 +62,20 @@ const std::string& GameplayEventsListenerId()
     return id;
 }
 
+// Makes every fixed id ahead, with the listener: the first pour or fire put out in play would make its
+// own on its frame otherwise.
+void MakeGameplayEventsListenerIds()
+{
+    GameplayEventsListenerId<&TutorialFsmEvents::WATER_CAPACITY_UPGRADED>();
+    GameplayEventsListenerId<&TutorialFsmEvents::WATER_GENERATION_UPGRADED>();
+    GameplayEventsListenerId<&TutorialFsmEvents::MONEY_COLLECTED>();
+    GameplayEventsListenerId<&TutorialFsmEvents::WATER_TRANSFER_STARTED>();
+    GameplayEventsListenerId<&TutorialFsmEvents::WATER_TRANSFER_FINISHED>();
+    GameplayEventsListenerId<&TutorialFsmEvents::FIRE_EXTINGUISED>();
+    GameplayEventsListenerId<&TutorialFsmEvents::FIRE_STATION_TAPPED>();
+    GameplayEventsListenerId<&TutorialFsmEvents::SQUARE_LEVEL_UP_GENERIC>();
+}
+
 } // namespace
 
 platform::di::NeedList GameplayEventsListener::Needs()
@@ -78,6 +92,7 @@ void GameplayEventsListener::Inject(platform::di::Container& container)
 void GameplayEventsListener::InjectDependencies(std::shared_ptr<Primary::ITutorialsService> tutorials)
 {
     _tutorials = std::move(tutorials);
+    MakeGameplayEventsListenerIds();
 }
 
 bool GameplayEventsListener::Running() const

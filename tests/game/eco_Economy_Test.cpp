@@ -523,14 +523,27 @@ void AddSharedTruckHose(gen_test::FakeStaticModels& records)
     hose.bonusPerLevel = 0.25f;
 }
 
+// Whether the district binds its scene, which prepares its transfers, before the transfer starts; or
+// the transfer prepares them.
+class WorkshopPours : public Economy, public ::testing::WithParamInterface<bool> {};
+
 // A running transfer reads the workshop at every tick: a level bought, or written into the model (a load,
-// a reset, down as well as up), changes the very next pour.
-TEST_F(Economy, ARunningTransferPoursAtTheWorkshopLevelOfEachTick)
+// a reset, down as well as up), changes the very next pour; alike when the district's binding matched
+// its workshop first, with a level bought between the binding and the start.
+TEST_P(WorkshopPours, ARunningTransferPoursAtTheWorkshopLevelOfEachTick)
 {
     globals->values["WATER_TO_FIRE_RATIO"] = -1.0;
     globals->values["FIRE_EXTINGUISH_SPEED"] = 2.0;
     AddSharedTruckHose(*generatorRecords);
     Build();
+    auto generator = generators->Find("UPGRADE_TRUCK_HOSE");
+    // A pour of one second at the hose's level: 0.5 from level 1, 0.25 more a level.
+    const auto pour = [](int level) { return level <= 0 ? 2.0f : 2.5f + 0.25f * static_cast<float>(level - 1); };
+    const int bought = GetParam() ? 1 : 0;
+    if (GetParam()) {
+        BindDistrict(1);
+        generator->LevelUpFree();
+    }
     auto resources = container->Resolve<game::resources::IResourcesSystem>();
     using game::resources::eContainerType;
     auto tank = resources->Create<game::resources::WaterContainer, game::resources::WaterModel>(eContainerType::TruckDeposit);
@@ -544,16 +557,15 @@ TEST_F(Economy, ARunningTransferPoursAtTheWorkshopLevelOfEachTick)
         c->Add(1000);
     }
     ASSERT_TRUE(tank->Transfer()->StartTransferOvertime(fire));
-    auto generator = generators->Find("UPGRADE_TRUCK_HOSE");
     struct Step {
         const char* name;
         std::function<void()> change;
         float poured;
     };
     const Step steps[] = {
-        {"level 0 adds nothing", [] {}, 2.0f},
-        {"two levels bought", [&] { generator->LevelUpFree(); generator->LevelUpFree(); }, 2.75f},
-        {"unchanged: the same sum", [] {}, 2.75f},
+        {"the level it starts at (0 adds nothing)", [] {}, pour(bought)},
+        {"two levels bought", [&] { generator->LevelUpFree(); generator->LevelUpFree(); }, pour(bought + 2)},
+        {"unchanged: the same sum", [] {}, pour(bought + 2)},
         {"reset to 0 in the model", [&] { generator->GeneratorBaseModel()->level = 0; }, 2.0f},
         {"loaded at 3", [&] { generator->GeneratorBaseModel()->level = 3; }, 3.0f},
     };
@@ -567,6 +579,8 @@ TEST_F(Economy, ARunningTransferPoursAtTheWorkshopLevelOfEachTick)
     tank->Dispose();
     fire->Dispose();
 }
+
+INSTANTIATE_TEST_SUITE_P(PreparedByTheBindingOrTheTransfer, WorkshopPours, ::testing::Bool());
 
 // A view that only counts what it is told: bound, it makes every pour of its container a told one.
 struct CountingContainerView final : game::resources::IResourceContainerView {

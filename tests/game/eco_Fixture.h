@@ -284,7 +284,7 @@ public:
     void SetIsMuted(bool) override {}
     float Volume() const override { return 1; }
     void SetVolume(float) override {}
-    void PlaySound(const std::string& name) override { played.push_back(name); }
+    void PlaySound(std::string_view name) override { played.emplace_back(name); }
 };
 
 class Review final : public meta::IReviewService {

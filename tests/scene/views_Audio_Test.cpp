@@ -41,7 +41,7 @@ struct Sounds final : kernel::ISoundService {
     void SetIsMuted(bool) override {}
     float Volume() const override { return 1; }
     void SetVolume(float) override {}
-    void PlaySound(const std::string& name) override { played.push_back(name); }
+    void PlaySound(std::string_view name) override { played.emplace_back(name); }
 };
 
 class SceneAudio : public viewstest::ViewsApp {

@@ -291,7 +291,7 @@ struct RecordingAudio : kernel::ISoundService, kernel::IMusicService {
     void SetIsMuted(bool) override {}
     float Volume() const override { return 1.0f; }
     void SetVolume(float) override {}
-    void PlaySound(const std::string& name) override { calls.push_back(name); }
+    void PlaySound(std::string_view name) override { calls.emplace_back(name); }
     void PlayMusic() override { calls.push_back("music:play"); }
     void PlayMusicOneShot(std::shared_ptr<platform::engine::AudioClip>) override {}
     void PauseMusic() override {}

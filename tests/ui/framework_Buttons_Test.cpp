@@ -28,9 +28,9 @@ struct RecordingSound : kernel::ISoundService {
     void SetIsMuted(bool) override {}
     float Volume() const override { return 1.0f; }
     void SetVolume(float) override {}
-    void PlaySound(const std::string& name) override
+    void PlaySound(std::string_view name) override
     {
-        played.push_back(name);
+        played.emplace_back(name);
         times.push_back(platform::engine::Time::Current().time());
     }
 };

@@ -92,7 +92,7 @@ public:
     void SetIsMuted(bool) override {}
     float Volume() const override { return 1; }
     void SetVolume(float) override {}
-    void PlaySound(const std::string& name) override { played.push_back(name); }
+    void PlaySound(std::string_view name) override { played.emplace_back(name); }
 };
 
 // The main screen made in code: its nine buttons, the lab and prestige ones hidden as the scene has

@@ -193,7 +193,7 @@ void ButtonBase::ShowClickReleasedAnimation(float duration)
 void ButtonBase::PlayClickFeedback()
 {
     if (auto* fx = _onClickedFx.get()) fx->Play();
-    if (soundService) soundService->PlaySound(_useCustomSound ? _soundName : std::string(kDefaultSound));
+    if (soundService) soundService->PlaySound(_useCustomSound ? std::string_view(_soundName) : std::string_view(kDefaultSound));
 }
 
 void ButtonBase::ShowClickAnimation() { PlayClickFeedback(); }

@@ -72,6 +72,8 @@ void RecommendedQuestWidget::KeepTexts()
     _textsLanguage = language;
     _descriptionKept = false;
     _completedHeader = kernel::ExtensionsUtil::Localized("UI_QUEST_COMPLETED_HEADER", "UI");
+    // The progress label shows the header once a quest completes, in play: it takes its room here.
+    if (auto* label = _progressLabel.get()) label->text.reserve(_completedHeader.size());
 }
 
 void RecommendedQuestWidget::Refresh()
