@@ -16,9 +16,9 @@ public:
     AudioClip() = default;
     AudioClip(std::string name, float length) : _name(std::move(name)), _length(length) {}
 
+    // Fixed once made or read: a source's one-shot log keeps views of it.
     const std::string& name() const { return _name; }
     float length() const { return _length; }
-    void SetName(std::string name) { _name = std::move(name); }
     void SetLength(float seconds) { _length = seconds; }
 
     // Fills `clip` from {"name": "...", "length": seconds}. A missing name takes the base name of

@@ -63,6 +63,7 @@ void AudioSource::Awake()
     // The first sounds of a game come in the middle of its frames (a menu's show, a fire): the log's
     // whole span and room for a few overlapping one-shots are taken here instead of growing then.
     _oneShotLog.reserve(kOneShotLogLimit);
+    _oneShotLogClips.reserve(kOneShotLogLimit);
     _oneShots.reserve(kAudioSourceOneShotsReserved);
 }
 
@@ -122,9 +123,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         Log::Warning(fmt::format("AudioSource '{}': PlayOneShot without a clip", Path()));
         return;
     }
-    if (_oneShotLog.size() >= kOneShotLogLimit)
+    if (_oneShotLog.size() >= kOneShotLogLimit) {
         _oneShotLog.erase(_oneShotLog.begin(), _oneShotLog.begin() + kOneShotLogLimit / 2);
+        _oneShotLogClips.erase(_oneShotLogClips.begin(), _oneShotLogClips.begin() + kOneShotLogLimit / 2);
+    }
     _oneShotLog.emplace_back(clip->name(), volumeScale);
+    _oneShotLogClips.push_back(clip);
     OneShot shot;
     shot.remaining = clip->length();
     shot.volumeScale = volumeScale;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/AudioClip.h"
@@ -66,8 +67,10 @@ public:
     const std::vector<OneShot>& oneShotsPlaying() const { return _oneShots; }
     // The one-shots asked for, in order (clip name and volume scale): the most recent
     // kOneShotLogLimit at most, so that a game running for hours doesn't grow it without end.
+    // The names are views of the clips' own, which the log keeps alive, so recording a one-shot
+    // copies no text.
     static constexpr std::size_t kOneShotLogLimit = 256;
-    const std::vector<std::pair<std::string, float>>& oneShotLog() const { return _oneShotLog; }
+    const std::vector<std::pair<std::string_view, float>>& oneShotLog() const { return _oneShotLog; }
 
     // Advances playback by `unscaledDelta` seconds (the animation phase calls it).
     void Advance(float unscaledDelta);
@@ -95,7 +98,8 @@ private:
     float _time = 0.0f;
     int _playCount = 0;
     std::vector<OneShot> _oneShots;
-    std::vector<std::pair<std::string, float>> _oneShotLog;
+    std::vector<std::pair<std::string_view, float>> _oneShotLog;
+    std::vector<std::shared_ptr<AudioClip>> _oneShotLogClips; // beside _oneShotLog, entry for entry
     bool _registered = false;
 
 };
