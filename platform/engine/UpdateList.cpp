@@ -14,19 +14,17 @@ size_t UpdateList::size() const
     return n;
 }
 
+size_t UpdateList::FirstChunkWith(uint64_t key) const
+{
+    return static_cast<size_t>(std::lower_bound(last_.begin(), last_.end(), key) - last_.begin());
+}
+
 size_t UpdateList::ChunkFor(const Key& k) const
 {
     // Object keys alone decide each step; only a tie (components of one object) reads ordinals.
-    const Key* last = last_.data();
     const size_t n = last_.size();
-    size_t lo = 0;
-    size_t hi = n;
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (last[mid].key < k.key) lo = mid + 1;
-        else hi = mid;
-    }
-    while (lo < n && last[lo].key == k.key && last[lo].ordinal < k.ordinal) ++lo;
+    size_t lo = FirstChunkWith(k.key);
+    while (lo < n && last_[lo] == k.key && Less(KeyAt(*chunks_[lo], chunks_[lo]->count - 1), k)) ++lo;
     return lo < n ? lo : n - 1;
 }
 
@@ -47,7 +45,7 @@ void UpdateList::Insert(Component* c)
         chunks_[0]->keys[0] = key.key;
         chunks_[0]->items[0] = c;
         chunks_[0]->count = 1;
-        last_.push_back(key);
+        last_.push_back(key.key);
         return;
     }
     size_t ci = ChunkFor(key);
@@ -74,30 +72,33 @@ void UpdateList::Insert(Component* c)
     k.keys[at] = key.key;
     k.items[at] = c;
     ++k.count;
-    if (tail == 0) last_[ci] = key;
+    if (tail == 0) last_[ci] = key.key;
 }
 
 bool UpdateList::Remove(Component* c)
 {
-    if (chunks_.empty()) return false;
-    const Key key = KeyOf(c);
-    const size_t ci = ChunkFor(key);
-    Chunk& k = *chunks_[ci];
-    // Every walk reads the items, so they are at hand where the keys may not be: the component is
-    // looked for among them instead of searched for among the keys.
-    for (uint32_t at = 0; at < k.count; ++at) {
-        if (k.items[at] != c) continue;
-        const size_t tail = k.count - at - 1;
-        std::memmove(k.keys + at, k.keys + at + 1, tail * sizeof(uint64_t));
-        std::memmove(k.items + at, k.items + at + 1, tail * sizeof(Component*));
-        if (--k.count == 0) {
-            if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
-            chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
-            last_.erase(last_.begin() + static_cast<std::ptrdiff_t>(ci));
-        } else if (tail == 0) {
-            NoteLast(ci);
+    // By key alone: entries under one key (components of one object) may run over into the chunks
+    // after the first that holds it, so those are looked at too, and no ordinal is read.
+    const uint64_t key = c->listKey_;
+    for (size_t ci = FirstChunkWith(key); ci < chunks_.size(); ++ci) {
+        Chunk& k = *chunks_[ci];
+        // Every walk reads the items, so they are at hand where the keys may not be: the component
+        // is looked for among them instead of searched for among the keys.
+        for (uint32_t at = 0; at < k.count; ++at) {
+            if (k.items[at] != c) continue;
+            const size_t tail = k.count - at - 1;
+            std::memmove(k.keys + at, k.keys + at + 1, tail * sizeof(uint64_t));
+            std::memmove(k.items + at, k.items + at + 1, tail * sizeof(Component*));
+            if (--k.count == 0) {
+                if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
+                chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
+                last_.erase(last_.begin() + static_cast<std::ptrdiff_t>(ci));
+            } else if (tail == 0) {
+                NoteLast(ci);
+            }
+            return true;
         }
-        return true;
+        if (last_[ci] != key) break;
     }
     return false;
 }

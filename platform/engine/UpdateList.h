@@ -59,15 +59,19 @@ private:
     static Key KeyOf(const Component* c) { return Key{c->listKey_, c->listOrdinal_}; }
     // A listed component's key and ordinal are the ones it was inserted under until it is removed.
     static Key KeyAt(const Chunk& chunk, uint32_t i) { return Key{chunk.keys[i], chunk.items[i]->listOrdinal_}; }
+    // First chunk whose last key is not below `key`: the first that can hold an entry under it.
+    size_t FirstChunkWith(uint64_t key) const;
     // First chunk whose last entry is not before `k` (the chunk it belongs in), or the last chunk.
     size_t ChunkFor(const Key& k) const;
 
     std::unique_ptr<Chunk> NewChunk();
-    void NoteLast(size_t ci) { last_[ci] = KeyAt(*chunks_[ci], chunks_[ci]->count - 1); }
+    void NoteLast(size_t ci) { last_[ci] = chunks_[ci]->keys[chunks_[ci]->count - 1]; }
 
     std::vector<std::unique_ptr<Chunk>> chunks_;
-    // Each chunk's last key, so finding a chunk reads one small array.
-    std::vector<Key> last_;
+    // Each chunk's last key, so finding a chunk reads one small array: of keys alone, since the
+    // lines its search touches come from memory after every frame's walk, and a tie (components of
+    // one object at a chunk's end) reads the chunk's last ordinal instead.
+    std::vector<uint64_t> last_;
     // Emptied chunks, kept for the next split: a list whose entries drain at one end and grow at
     // the other (a pool's parking spot) would otherwise allocate every few frames.
     std::vector<std::unique_ptr<Chunk>> spare_;

@@ -145,6 +145,35 @@ INSTANTIATE_TEST_SUITE_P(
                          p->transform()->SetParent(t.Get("Pool")->transform());
                      }
                  }},
+        ListCase{"move again before the list is walked",
+                 [](Town& t) {
+                     // The fixed walk between the moves leaves the other lists' old entries in place.
+                     World& w = World::Current();
+                     t.Get("D")->transform()->SetParent(t.Get("E")->transform());
+                     t.Get("C")->transform()->SetParent(t.Get("A")->transform());
+                     w.RunFixedUpdate();
+                     t.Get("D")->transform()->SetParent(t.Get("B")->transform());
+                     t.Get("C")->transform()->SetParent(t.Get("F")->transform());
+                     w.RunFixedUpdate();
+                     t.Get("D")->transform()->SetParent(nullptr);
+                 }},
+        ListCase{"move then destroy before the list is walked",
+                 [](Town& t) {
+                     World& w = World::Current();
+                     t.Get("C")->transform()->SetParent(t.Get("A")->transform());
+                     t.Get("F")->transform()->SetParent(t.Get("A")->transform());
+                     w.RunFixedUpdate();
+                     Destroy(t.Get("C"));
+                     Destroy(t.Get("F")->GetComponent<RunsBoth>());
+                     w.FlushDestroy();
+                 }},
+        ListCase{"move among siblings and back",
+                 [](Town& t) {
+                     t.Get("D")->transform()->SetAsFirstSibling();
+                     World::Current().RunFixedUpdate();
+                     t.Get("D")->transform()->SetAsLastSibling();
+                     t.Get("B")->transform()->SetSiblingIndex(0);
+                 }},
         ListCase{"instantiate a copy under a parent",
                  [](Town& t) { Instantiate(*t.Get("A"), t.Get("E")->transform()); }},
         ListCase{"many appends at one place",
@@ -193,6 +222,52 @@ TEST(UpdateListWalk, AnObjectMovedDuringTheWalkIsUpdatedOnceThisFrame)
     app.Step(1.0f / 60.0f);
     EXPECT_EQ(runs->updates, before + 1);
     EXPECT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate));
+}
+
+// A moved entry is taken out by the walk that meets it at its old place: an object moved (some of
+// them twice between walks, some destroyed right after) is updated exactly once a frame wherever
+// it went, and a destroyed one never again.
+TEST(UpdateListWalk, MovedObjectsAreUpdatedOnceAFrame)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    std::vector<GameObject*> groups;
+    std::vector<Runs*> items;
+    for (int g = 0; g < 6; ++g) {
+        groups.push_back(GameObject::Create("Group"));
+        for (int i = 0; i < 60; ++i)
+            items.push_back(GameObject::Create("Item", groups.back()->transform())->AddComponent<Runs>());
+    }
+    app.Step(1.0f / 60.0f);
+    std::vector<int> expected;
+    for (Runs* r : items) expected.push_back(r->updates);
+    std::vector<bool> gone(items.size(), false);
+    uint32_t seed = 777;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int frame = 0; frame < 15; ++frame) {
+        for (int k = 0; k < 40; ++k) {
+            const size_t i = next(static_cast<uint32_t>(items.size()));
+            if (gone[i]) continue;
+            items[i]->transform()->SetParent(groups[next(static_cast<uint32_t>(groups.size()))]->transform());
+            if (k % 5 == 0) World::Current().RunFixedUpdate();  // the update list keeps its old entries
+            if (k % 13 == 0) {
+                Destroy(items[i]->gameObject());
+                World::Current().FlushDestroy();
+                gone[i] = true;
+            }
+        }
+        app.Step(1.0f / 60.0f);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (gone[i]) continue;
+            ++expected[i];
+            ASSERT_EQ(items[i]->updates, expected[i]) << "frame " << frame << ", item " << i;
+        }
+        ASSERT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate)) << "frame " << frame;
+    }
 }
 
 // Re-parenting and pooling find an object among its siblings from where it was last seen; every
