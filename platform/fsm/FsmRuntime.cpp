@@ -22,6 +22,9 @@ using platform::engine::Log;
 
 namespace {
 
+// Room of a machine's text variable: the ids of the game's objects fit.
+constexpr std::size_t kStringVariableRoom = 31;
+
 // Where a graph error sits, for the one line that reports it.
 struct Where {
     std::string graph;
@@ -443,6 +446,10 @@ std::unique_ptr<StateMachine> FsmRuntime::Build(const std::shared_ptr<const FsmG
         for (const auto& [event, target] : s.transitions) state.transitions_.emplace_back(event, machine->FindState(target));
     }
     machine->start_ = machine->FindState(graph->startState);
+    machine->ReserveQueueForStates();
+    // Actions store ids and names into these (a truck its station's, a worker its point's) on its
+    // first errands, in play: each has room for an ordinary id from the build on.
+    for (auto& v : machine->variables_.List<std::string>()) v.value.reserve(kStringVariableRoom);
     return machine;
 }
 

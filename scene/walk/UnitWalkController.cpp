@@ -13,6 +13,7 @@ namespace scene {
 
 using platform::engine::Log;
 using platform::pathfinding::Path;
+using platform::pathfinding::PathPool;
 using platform::pathfinding::PathRequester;
 
 namespace {
@@ -43,6 +44,8 @@ UnitWalkController::UnitWalkController(PathRequester* seeker, INavigationUnit* u
     : _seeker(platform::engine::Handle<PathRequester>::From(seeker)), _unit(unit), _eventsListener(eventsListener),
       _model(useCurves)
 {
+    // It keeps its last path until its next one (see OnPathComplete): the pool holds one more for it.
+    PathPool::AddKeeper();
 }
 
 UnitWalkController::~UnitWalkController()
@@ -50,6 +53,7 @@ UnitWalkController::~UnitWalkController()
     DetachPathHandler();
     ReleaseCalculatedPath();
     if (_unitWalkSystem) _unitWalkSystem->Forget(this);
+    PathPool::RemoveKeeper();
 }
 
 PathRequester* UnitWalkController::Seeker() const { return _seeker.get(); }
@@ -71,11 +75,16 @@ void UnitWalkController::ReleaseCalculatedPath()
     _calculatedPath = nullptr;
 }
 
+void UnitWalkController::TakeJobSlot(UnitWalkSystem& walkSystem)
+{
+    if (_jobHandle == NO_JOB_HANDLE) _jobHandle = walkSystem.AddNewUnit(VisualUnit());
+}
+
 void UnitWalkController::Initialize(UnitWalkSystem& walkSystem)
 {
     _unitWalkSystem = &walkSystem;
     walkSystem.Attach(this);
-    if (_jobHandle == NO_JOB_HANDLE) _jobHandle = walkSystem.AddNewUnit(VisualUnit());
+    TakeJobSlot(walkSystem);
     UnitWalkSegment slot = walkSystem.GetSegment(_jobHandle);
     slot.inUse = 0;
     walkSystem.SetSegment(_jobHandle, slot);
@@ -83,6 +92,13 @@ void UnitWalkController::Initialize(UnitWalkSystem& walkSystem)
     DetachPathHandler();
     if (PathRequester* seeker = Seeker()) _pathHandler = seeker->pathCallback.Add([this](Path& p) { OnPathComplete(p); });
     _isInitialized = true;
+}
+
+void UnitWalkController::ReserveHandlerRoom()
+{
+    PathRequester* seeker = Seeker();
+    if (_pathHandler != 0 || !seeker) return;
+    seeker->pathCallback.Remove(seeker->pathCallback.Add([this](Path& p) { OnPathComplete(p); }));
 }
 
 void UnitWalkController::Dispose()

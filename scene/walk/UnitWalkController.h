@@ -56,6 +56,13 @@ public:
     {
         _model.Segments.reserve(_model.useCurves ? 2 * points : points);
     }
+    // Leaves an emptied box for this walker's handler in its requester's list of listeners, which
+    // keeps emptied boxes: its first Initialize (a crew member's first life, in play) takes it
+    // instead of making one. Does nothing once a handler is attached.
+    void ReserveHandlerRoom();
+    // Takes its slot in the walk system's job now, unless it has one: what its first Initialize
+    // would do, for a walker made ahead of its first life (a pooled crew view at load).
+    void TakeJobSlot(UnitWalkSystem& walkSystem);
     virtual void Dispose();
     void MoveWithPath(std::span<const glm::vec3> pathPoints);
     void MoveWithPathfinding(const glm::vec3& fromPoint, const glm::vec3& targetPoint, const std::string& from,
