@@ -146,7 +146,6 @@ void PersonView::PrepareVisualsAhead(const PrefabFolderData& folder)
     // Its walker and its host's links too, which its first life would make otherwise.
     MakeWalker();
     _unitWalk->ReserveHandlerRoom();
-    if (_walkSystem) _unitWalk->TakeJobSlot(*_walkSystem);
     if (auto* host = GetComponent<kernel::Fsm>()) host->Discover();
     SetVisualsFolder(folder);
     for (const std::string& suffix : _prefabsFolder.prefabNames) {

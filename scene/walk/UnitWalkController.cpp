@@ -42,10 +42,11 @@ float AngleDegrees(const glm::vec3& a, const glm::vec3& b)
 UnitWalkController::UnitWalkController(PathRequester* seeker, INavigationUnit* unit,
                                        INavigationEventsListener* eventsListener, bool useCurves)
     : _seeker(platform::engine::Handle<PathRequester>::From(seeker)), _unit(unit), _eventsListener(eventsListener),
-      _model(useCurves)
+      _model(useCurves), _keepsPaths(seeker != nullptr)
 {
-    // It keeps its last path until its next one (see OnPathComplete): the pool holds one more for it.
-    PathPool::AddKeeper();
+    // With a requester it keeps its last path until its next one (see OnPathComplete): the pool
+    // holds one more for it.
+    if (_keepsPaths) PathPool::AddKeeper();
 }
 
 UnitWalkController::~UnitWalkController()
@@ -53,7 +54,7 @@ UnitWalkController::~UnitWalkController()
     DetachPathHandler();
     ReleaseCalculatedPath();
     if (_unitWalkSystem) _unitWalkSystem->Forget(this);
-    PathPool::RemoveKeeper();
+    if (_keepsPaths) PathPool::RemoveKeeper();
 }
 
 PathRequester* UnitWalkController::Seeker() const { return _seeker.get(); }
@@ -75,16 +76,11 @@ void UnitWalkController::ReleaseCalculatedPath()
     _calculatedPath = nullptr;
 }
 
-void UnitWalkController::TakeJobSlot(UnitWalkSystem& walkSystem)
-{
-    if (_jobHandle == NO_JOB_HANDLE) _jobHandle = walkSystem.AddNewUnit(VisualUnit());
-}
-
 void UnitWalkController::Initialize(UnitWalkSystem& walkSystem)
 {
     _unitWalkSystem = &walkSystem;
     walkSystem.Attach(this);
-    TakeJobSlot(walkSystem);
+    if (_jobHandle == NO_JOB_HANDLE) _jobHandle = walkSystem.AddNewUnit(VisualUnit());
     UnitWalkSegment slot = walkSystem.GetSegment(_jobHandle);
     slot.inUse = 0;
     walkSystem.SetSegment(_jobHandle, slot);

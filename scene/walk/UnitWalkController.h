@@ -60,9 +60,6 @@ public:
     // keeps emptied boxes: its first Initialize (a crew member's first life, in play) takes it
     // instead of making one. Does nothing once a handler is attached.
     void ReserveHandlerRoom();
-    // Takes its slot in the walk system's job now, unless it has one: what its first Initialize
-    // would do, for a walker made ahead of its first life (a pooled crew view at load).
-    void TakeJobSlot(UnitWalkSystem& walkSystem);
     virtual void Dispose();
     void MoveWithPath(std::span<const glm::vec3> pathPoints);
     void MoveWithPathfinding(const glm::vec3& fromPoint, const glm::vec3& targetPoint, const std::string& from,
@@ -108,6 +105,8 @@ private:
     INavigationUnit* const _unit;
     INavigationEventsListener* const _eventsListener;
     UnitWalkModel _model;
+    // Made with a requester: counted among the path pool's keepers for its life.
+    const bool _keepsPaths;
     UnitWalkSystem* _unitWalkSystem = nullptr;
     glm::vec3 _lastPointInPath{0.0f};
     glm::vec3 _lastDirectionInPath{0.0f};
