@@ -22,9 +22,6 @@ using platform::engine::Log;
 
 namespace {
 
-// Room of a machine's text variable: the ids of the game's objects fit.
-constexpr std::size_t kStringVariableRoom = 31;
-
 // Where a graph error sits, for the one line that reports it.
 struct Where {
     std::string graph;
@@ -447,9 +444,6 @@ std::unique_ptr<StateMachine> FsmRuntime::Build(const std::shared_ptr<const FsmG
     }
     machine->start_ = machine->FindState(graph->startState);
     machine->ReserveQueueForStates();
-    // Actions store ids and names into these (a truck its station's, a worker its point's) on its
-    // first errands, in play: each has room for an ordinary id from the build on.
-    for (auto& v : machine->variables_.List<std::string>()) v.value.reserve(kStringVariableRoom);
     return machine;
 }
 
