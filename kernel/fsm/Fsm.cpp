@@ -73,8 +73,12 @@ void Fsm::DiscoverReferences() {
         if (Fsm* c = child.get()) c->DiscoverReferences();
 }
 
-void Fsm::Initialize() {
+void Fsm::Discover() {
     if (!discovered_ || !fsm_.get()) DiscoverReferences();
+}
+
+void Fsm::Initialize() {
+    Discover();
     if (auto* component = fsm_.get()) component->SetManualUpdate(isManualUpdate);
     if (auto container = container_.lock()) {
         if (StateMachine* machine = Machine())

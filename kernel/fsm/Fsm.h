@@ -43,6 +43,9 @@ public:
     IFsm* Parent() const override;
     bool IsEnabled() const override;
     void Initialize() override;
+    // Finds its machine and its child and parent hosts now, unless it has already: what its first
+    // Initialize would do, for a host made ahead of its first use (a pooled view at load).
+    void Discover();
     void Dispose() override;
     // Final and in line so that code holding an Fsm ticks it without a call: a steady tick is
     // a check of two counters and a step of the leaf's wait.

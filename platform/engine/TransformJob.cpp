@@ -40,17 +40,23 @@ int TransformAccessArray::PointerTable::Find(const void* key) const
     return -1;
 }
 
+void TransformAccessArray::PointerTable::Reserve(std::size_t capacity)
+{
+    if (!slots.empty() && 2 * capacity <= slots.size()) return;
+    // Grown with its keys.
+    std::vector<Slot> old;
+    old.swap(slots);
+    const uint32_t oldStamp = stamp;
+    Reset(std::max<std::size_t>({16, old.size(), capacity}));
+    for (const Slot& s : old)
+        if (s.stamp == oldStamp) Insert(s.key, s.value);
+}
+
 bool TransformAccessArray::PointerTable::Insert(const void* key, int value)
 {
-    if (slots.empty() || 2 * static_cast<std::size_t>(count + 1) > slots.size()) {
-        // Grown with its keys: only ever when it holds more than it was sized for.
-        std::vector<Slot> old;
-        old.swap(slots);
-        const uint32_t oldStamp = stamp;
-        Reset(std::max<std::size_t>(16, old.size()));
-        for (const Slot& s : old)
-            if (s.stamp == oldStamp) Insert(s.key, s.value);
-    }
+    // Only ever when it holds more than it was sized for.
+    if (slots.empty() || 2 * static_cast<std::size_t>(count + 1) > slots.size())
+        Reserve(static_cast<std::size_t>(count) + 1);
     const std::size_t mask = slots.size() - 1;
     std::size_t i = HashOf(key, mask);
     for (; slots[i].stamp == stamp; i = (i + 1) & mask) {
@@ -176,9 +182,17 @@ int TransformAccessArray::ParentSlot(Transform* parent)
 void TransformAccessArray::ResolveFrom(std::size_t from)
 {
     const std::size_t n = entries_.size();
+    // What follows the entries is sized for the room the entries have: a list that keeps gaining
+    // entries within it (walkers taking their slots) grows none of it at each, nor at the first
+    // frame that touches more of them than ever.
+    const std::size_t room = entries_.capacity();
+    access_.reserve(room);
+    parentOf_.reserve(room);
+    touched_.reserve(room);
+    index_.Reserve(room);
+    touchedSet_.Reserve(room);
     access_.resize(n);
     parentOf_.resize(n);
-    touched_.reserve(n);
     for (std::size_t i = from; i < n; ++i) {
         TransformAccess& a = access_[i];
         Transform* t = entries_[i].get();

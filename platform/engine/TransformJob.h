@@ -164,6 +164,8 @@ private:
         int count = 0;
         // Empties the table, with room for `capacity` keys.
         void Reset(std::size_t capacity);
+        // Room for `capacity` keys, those it holds kept.
+        void Reserve(std::size_t capacity);
         // The value of `key`, or -1.
         int Find(const void* key) const;
         // Adds `key` unless present; answers whether it was added.

@@ -443,6 +443,7 @@ std::unique_ptr<StateMachine> FsmRuntime::Build(const std::shared_ptr<const FsmG
         for (const auto& [event, target] : s.transitions) state.transitions_.emplace_back(event, machine->FindState(target));
     }
     machine->start_ = machine->FindState(graph->startState);
+    machine->ReserveQueueForStates();
     return machine;
 }
 

@@ -76,18 +76,30 @@ void StateMachine::HookThrew(FsmAction& action, const char* hook) {
     }
 }
 
+void StateMachine::GrowQueue(std::size_t slots) {
+    if (slots <= queue_.size()) return;
+    // Unroll the ring into order, then grow at its end.
+    std::rotate(queue_.begin(), queue_.begin() + head_, queue_.end());
+    head_ = 0;
+    const std::size_t grown = queue_.size();
+    queue_.resize(slots, Op{OpKind::Event, {}, 0});
+    // Names swap between the slots and current_ as ops are handled, so every one of them is
+    // given room for an ordinary event name now rather than at its first long name.
+    for (std::size_t i = grown; i < queue_.size(); ++i) queue_[i].name.reserve(kEventNameRoom);
+    current_.name.reserve(kEventNameRoom);
+}
+
+void StateMachine::ReserveQueueForStates() {
+    // Entering a state queues its finished check and one per action that finishes on entry, and
+    // an event raised meanwhile waits behind them: a machine given that much room when it is
+    // built never grows its ring in play, where a crew's first walk would otherwise grow it.
+    std::size_t most = 0;
+    for (const auto& state : states_) most = std::max(most, state->actions_.size());
+    GrowQueue(std::max<std::size_t>(4, most + 2));
+}
+
 void StateMachine::Push(OpKind kind, std::string_view name, std::uint64_t entry) {
-    if (queued_ == queue_.size()) {
-        // Full: unroll the ring into order, then grow at its end.
-        std::rotate(queue_.begin(), queue_.begin() + head_, queue_.end());
-        head_ = 0;
-        const std::size_t grown = queue_.size();
-        queue_.resize(queue_.empty() ? 4 : queue_.size() * 2, Op{OpKind::Event, {}, 0});
-        // Names swap between the slots and current_ as ops are handled, so every one of them is
-        // given room for an ordinary event name now rather than at its first long name.
-        for (std::size_t i = grown; i < queue_.size(); ++i) queue_[i].name.reserve(kEventNameRoom);
-        current_.name.reserve(kEventNameRoom);
-    }
+    if (queued_ == queue_.size()) GrowQueue(queue_.empty() ? 4 : queue_.size() * 2);
     Op& slot = queue_[(head_ + queued_) % queue_.size()];
     slot.kind = kind;
     slot.name.assign(name);

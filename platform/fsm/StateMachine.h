@@ -72,6 +72,8 @@ public:
     // Manual machines are advanced only by Update(); others once per frame by their component.
     bool ManualUpdate() const { return manualUpdate_; }
     void SetManualUpdate(bool manual) { manualUpdate_ = manual; }
+    // Slots of the op queue made so far (it grows only when a handling outgrows it).
+    std::size_t QueueRoom() const { return queue_.size(); }
 
     // Starts a stopped machine: every action's OnReset, then the start state is entered.
     void Start();
@@ -146,6 +148,10 @@ private:
 
     void Enqueue(OpKind kind, std::string_view name = {}, std::uint64_t entry = 0);
     void Push(OpKind kind, std::string_view name, std::uint64_t entry);
+    // At least `slots` slots in the ring, each with room for an event name.
+    void GrowQueue(std::size_t slots);
+    // Room for what entering the state with the most actions queues (see Build).
+    void ReserveQueueForStates();
     bool QueueEmpty() const { return queued_ == 0; }
     void ClearQueue() { head_ = 0; queued_ = 0; }
     void Drain();

@@ -16,7 +16,12 @@ struct Pool {
     std::deque<std::unique_ptr<Path>> all;
     std::vector<Path*> free;
     uint64_t lastRequest = 0;
+    // Live holders that keep their last path (see PathPool::AddKeeper).
+    std::size_t keepers = 0;
 };
+
+// A city's walkers and trucks keep a few dozen searches in flight.
+constexpr std::size_t kPathsInFlight = 32;
 
 Pool& ThePool()
 {
@@ -25,6 +30,21 @@ Pool& ThePool()
 }
 
 } // namespace
+
+// Paths for the searches in flight and one for every keeper, made where missing: a search started
+// in play then takes a kept path instead of making one.
+void PathPool::MakeRoom()
+{
+    Pool& pool = ThePool();
+    const std::size_t wanted = kPathsInFlight + pool.keepers;
+    if (pool.all.size() >= wanted) return;
+    pool.free.reserve(wanted);
+    while (pool.all.size() < wanted) {
+        pool.all.push_back(std::make_unique<Path>());
+        pool.all.back()->inPool_ = true;
+        pool.free.push_back(pool.all.back().get());
+    }
+}
 
 void Path::Claim(const void* holder)
 {
@@ -75,17 +95,8 @@ Path* PathPool::Get()
 {
     Pool& pool = ThePool();
     Path* p = nullptr;
-    if (pool.all.empty()) {
-        // A city's walkers and trucks keep a few dozen searches in flight; they are made with the
-        // first, at load, so a search started in play takes a kept path instead of making one.
-        constexpr std::size_t kFirstPaths = 32;
-        pool.free.reserve(kFirstPaths);
-        for (std::size_t i = 0; i < kFirstPaths; ++i) {
-            pool.all.push_back(std::make_unique<Path>());
-            pool.all.back()->inPool_ = true;
-            pool.free.push_back(pool.all.back().get());
-        }
-    }
+    // Made with the first search (or the first keeper), at load.
+    if (pool.all.empty()) MakeRoom();
     if (!pool.free.empty()) {
         p = pool.free.back();
         pool.free.pop_back();
@@ -106,6 +117,19 @@ void PathPool::ReturnIfUnused(Path& path)
     path.callback_ = nullptr;
     path.inPool_ = true;
     ThePool().free.push_back(&path);
+}
+
+void PathPool::AddKeeper()
+{
+    Pool& pool = ThePool();
+    ++pool.keepers;
+    MakeRoom();
+}
+
+void PathPool::RemoveKeeper()
+{
+    Pool& pool = ThePool();
+    if (pool.keepers > 0) --pool.keepers;
 }
 
 int PathPool::FreeCount() { return static_cast<int>(ThePool().free.size()); }

@@ -87,8 +87,16 @@ public:
     static Path* Get();
     // Back to the pool when the path is done, unheld and not inside its callbacks.
     static void ReturnIfUnused(Path& path);
+    // A holder that keeps its last delivered path until its next one (a walker) takes one path out
+    // of the pool for good: while it lives the pool has a path more, made when it comes, so that the
+    // searches in flight still find theirs kept. Paths made stay when it goes.
+    static void AddKeeper();
+    static void RemoveKeeper();
     static int FreeCount();
     static int CreatedCount();
+
+private:
+    static void MakeRoom();
 };
 
 } // namespace platform::pathfinding

@@ -253,6 +253,8 @@ void SetDangerDataAerial::OnEnterInternal()
 Unpark::Unpark() : ease(this, "ease", "Ease", platform::fsm::EaseEnumTable(), platform::fsm::kOptional,
                          static_cast<int>(platform::tween::Ease::InOutCirc))
 {
+    // The way out is the kept way in, less its first point.
+    _path.reserve(VehicleModel::kParkingPoints);
 }
 
 void Unpark::OnEnterInternal()

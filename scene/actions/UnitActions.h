@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -130,6 +131,11 @@ protected:
 
 class SendEventToFlamewards final : public BaseUnitAction {
 public:
+    // Room for the largest crew of the game's units (three) from the machine's build on.
+    static constexpr std::size_t kCrewRoom = 4;
+
+    SendEventToFlamewards() { _crew.reserve(kCrewRoom); }
+
     platform::fsm::StringParam eventName{this, "eventName"};
 
 protected:

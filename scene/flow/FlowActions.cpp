@@ -31,7 +31,7 @@ void BuildingBaseAction::Inject(platform::di::Container& container)
 
 void BuildingBaseAction::OnEnter()
 {
-    const std::string id = buildingId.Get();
+    const std::string& id = buildingId.Get();
     Building = _buildingSystem ? _buildingSystem->Find(id) : nullptr;
     if (!Building) {
         kernel::Debug::LogError("Unable to enter action " + TypeName() + ". No building with ID " + id + " found.");

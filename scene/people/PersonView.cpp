@@ -143,8 +143,10 @@ void PersonView::PrepareVisuals()
 void PersonView::PrepareVisualsAhead(const PrefabFolderData& folder)
 {
     if (_hasFolder || _fsm || gameObject()->activeInHierarchy()) return;
-    // Its walker too, which its first life would make otherwise.
+    // Its walker and its host's links too, which its first life would make otherwise.
     MakeWalker();
+    _unitWalk->ReserveHandlerRoom();
+    if (auto* host = GetComponent<kernel::Fsm>()) host->Discover();
     SetVisualsFolder(folder);
     for (const std::string& suffix : _prefabsFolder.prefabNames) {
         // Made as a root of the scene, which is awake, then put under the view as a pick would leave it.

@@ -19,7 +19,10 @@ class IPointsSystem;
 // A fire unit's vehicle: the generator it belongs to, the tier it shows and the point it has reserved.
 class UnitModel : public VehicleModel, public platform::di::IInjectable {
 public:
-    UnitModel(int id, eVehicleType type) : VehicleModel(id, type) {}
+    // Room for a parking point's id, which a unit takes on its errands in play.
+    static constexpr std::size_t kParkingIdRoom = 31;
+
+    UnitModel(int id, eVehicleType type) : VehicleModel(id, type) { _parkingId.reserve(kParkingIdRoom); }
 
     static platform::di::NeedList Needs();
     void Inject(platform::di::Container& container) override;

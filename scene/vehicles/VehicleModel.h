@@ -17,8 +17,15 @@ public:
     // The way into the parking place keeps this many points; their room comes with the vehicle, not with
     // its first drive.
     static constexpr std::size_t kParkingPoints = 3;
+    // An ordinary drive's points (a search's room and its repairs): their room comes with the vehicle
+    // too, so that its first drives through the city do not grow the buffer step by step.
+    static constexpr std::size_t kPathPoints = 144;
 
-    VehicleModel(int id, eVehicleType type) : _id(id), _type(type) { LastParkingPath.reserve(kParkingPoints); }
+    VehicleModel(int id, eVehicleType type) : _id(id), _type(type)
+    {
+        LastParkingPath.reserve(kParkingPoints);
+        lastCalculatedPath.reserve(kPathPoints);
+    }
     virtual ~VehicleModel() = default;
 
     int id() const { return _id; }

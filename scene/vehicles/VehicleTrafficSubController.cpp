@@ -63,6 +63,7 @@ constexpr size_t kRepairRoom = 16;
 // Every buffer a found path passes through is made once at the room a search result has, so buffers
 // handed around between searches never grow again for the next, longer road.
 constexpr size_t kFoundPathRoom = platform::pathfinding::Path::kPointsRoom + kRepairRoom;
+static_assert(VehicleModel::kPathPoints >= kFoundPathRoom, "a vehicle keeps room for a found path's points");
 
 // Never destroyed: searches held by static objects may still go at exit.
 std::vector<std::vector<glm::vec3>>& SparePaths()
@@ -102,6 +103,8 @@ public:
         if (table.free.empty()) {
             index_ = static_cast<uint32_t>(table.slots.size());
             table.slots.emplace_back().points.reserve(kFoundPathRoom);
+            // Room to give every slot back, taken with the slot rather than when a search ends.
+            table.free.reserve(table.slots.capacity());
         } else {
             index_ = table.free.back();
             table.free.pop_back();

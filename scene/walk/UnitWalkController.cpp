@@ -13,6 +13,7 @@ namespace scene {
 
 using platform::engine::Log;
 using platform::pathfinding::Path;
+using platform::pathfinding::PathPool;
 using platform::pathfinding::PathRequester;
 
 namespace {
@@ -41,8 +42,11 @@ float AngleDegrees(const glm::vec3& a, const glm::vec3& b)
 UnitWalkController::UnitWalkController(PathRequester* seeker, INavigationUnit* unit,
                                        INavigationEventsListener* eventsListener, bool useCurves)
     : _seeker(platform::engine::Handle<PathRequester>::From(seeker)), _unit(unit), _eventsListener(eventsListener),
-      _model(useCurves)
+      _model(useCurves), _keepsPaths(seeker != nullptr)
 {
+    // With a requester it keeps its last path until its next one (see OnPathComplete): the pool
+    // holds one more for it.
+    if (_keepsPaths) PathPool::AddKeeper();
 }
 
 UnitWalkController::~UnitWalkController()
@@ -50,6 +54,7 @@ UnitWalkController::~UnitWalkController()
     DetachPathHandler();
     ReleaseCalculatedPath();
     if (_unitWalkSystem) _unitWalkSystem->Forget(this);
+    if (_keepsPaths) PathPool::RemoveKeeper();
 }
 
 PathRequester* UnitWalkController::Seeker() const { return _seeker.get(); }
@@ -83,6 +88,13 @@ void UnitWalkController::Initialize(UnitWalkSystem& walkSystem)
     DetachPathHandler();
     if (PathRequester* seeker = Seeker()) _pathHandler = seeker->pathCallback.Add([this](Path& p) { OnPathComplete(p); });
     _isInitialized = true;
+}
+
+void UnitWalkController::ReserveHandlerRoom()
+{
+    PathRequester* seeker = Seeker();
+    if (_pathHandler != 0 || !seeker) return;
+    seeker->pathCallback.Remove(seeker->pathCallback.Add([this](Path& p) { OnPathComplete(p); }));
 }
 
 void UnitWalkController::Dispose()

@@ -56,6 +56,10 @@ public:
     {
         _model.Segments.reserve(_model.useCurves ? 2 * points : points);
     }
+    // Leaves an emptied box for this walker's handler in its requester's list of listeners, which
+    // keeps emptied boxes: its first Initialize (a crew member's first life, in play) takes it
+    // instead of making one. Does nothing once a handler is attached.
+    void ReserveHandlerRoom();
     virtual void Dispose();
     void MoveWithPath(std::span<const glm::vec3> pathPoints);
     void MoveWithPathfinding(const glm::vec3& fromPoint, const glm::vec3& targetPoint, const std::string& from,
@@ -101,6 +105,8 @@ private:
     INavigationUnit* const _unit;
     INavigationEventsListener* const _eventsListener;
     UnitWalkModel _model;
+    // Made with a requester: counted among the path pool's keepers for its life.
+    const bool _keepsPaths;
     UnitWalkSystem* _unitWalkSystem = nullptr;
     glm::vec3 _lastPointInPath{0.0f};
     glm::vec3 _lastDirectionInPath{0.0f};

@@ -381,3 +381,29 @@ TEST_F(FsmMachine, ApplicationQuitWithoutAnApplicationLogsAndFinishes) {
     EXPECT_EQ(m->ActiveStateName(), "After");
     EXPECT_TRUE(log.Contains(platform::engine::LogLevel::Error, "ApplicationQuit: no application is running"));
 }
+
+// A state whose actions all finish on entry queues a check per action besides its own: the
+// machine has that room from its build, so handling the state grows nothing in play.
+class FsmQueueRoom : public ::testing::TestWithParam<int>, public fsmtest::FsmFixture {};
+
+TEST_P(FsmQueueRoom, EnteringTheBusiestStateFitsTheRoomMadeAtBuild) {
+    std::string actions;
+    for (int i = 0; i < GetParam(); ++i)
+        actions += std::string(i ? "," : "") + R"({"type": "Probe", "params": {"tag": "p)" + std::to_string(i) +
+                   R"(", "finishOnEnter": true}})";
+    auto m = Make(R"({"startState": "Idle", "states": [
+        {"name": "Idle", "transitions": {"GO": "Busy"}},
+        {"name": "Busy", "actions": [)" + actions + R"(], "transitions": {"FINISHED": "End"}},
+        {"name": "End", "transitions": {"GO": "Busy"}}]})");
+    ASSERT_TRUE(m);
+    m->Start();
+    const std::size_t built = m->QueueRoom();
+    EXPECT_GE(built, static_cast<std::size_t>(GetParam() + 2));
+    for (int lap = 0; lap < 3; ++lap) {
+        m->SendEvent("GO");
+        EXPECT_EQ(m->ActiveStateName(), "End");
+    }
+    EXPECT_EQ(m->QueueRoom(), built);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, FsmQueueRoom, ::testing::Values(0, 1, 6, 11));

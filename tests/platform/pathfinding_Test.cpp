@@ -492,4 +492,33 @@ TEST_F(PathfindingTest, PathsReturnToThePoolOnlyAfterTheLastRelease)
     app.Step(0.02f);
 }
 
+// Every keeper holding its last path, with the pool's searches in flight besides: all of them take
+// paths made before, none is made in play.
+TEST_F(PathfindingTest, KeepersAndTheSearchesInFlightTakeKeptPaths)
+{
+    Row("row", 3);
+    system->Scan();
+    system->maxSearchesPerFrame = 0;
+    constexpr int kInFlight = 32;
+    for (const int keepers : {1, 40}) {
+        for (int i = 0; i < keepers; ++i) PathPool::AddKeeper();
+        const int made = PathPool::CreatedCount();
+        EXPECT_GE(made, kInFlight + keepers);
+        std::vector<int> holders(static_cast<std::size_t>(keepers));
+        std::vector<Path*> held;
+        for (int i = 0; i < keepers; ++i)
+            Requester()->StartPath({0, 0, 0}, {4, 0, 0}, [&, i](Path& p) {
+                p.Claim(&holders[static_cast<std::size_t>(i)]);
+                held.push_back(&p);
+            });
+        app.Step(0.02f);
+        ASSERT_EQ(held.size(), static_cast<std::size_t>(keepers));
+        for (int i = 0; i < kInFlight; ++i) Requester()->StartPath({0, 0, 0}, {4, 0, 0});
+        EXPECT_EQ(PathPool::CreatedCount(), made) << keepers << " keepers";
+        app.Step(0.02f);
+        for (int i = 0; i < keepers; ++i) held[static_cast<std::size_t>(i)]->Release(&holders[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < keepers; ++i) PathPool::RemoveKeeper();
+    }
+}
+
 } // namespace
