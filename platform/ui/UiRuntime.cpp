@@ -263,30 +263,36 @@ void UiRuntime::MarkMoved(const Transform* t)
     }
 }
 
+namespace {
+
+// Whether the rect's entry in `canvas` is marked as moved (out of line: most marks are a frame's first).
+[[gnu::noinline]] bool UiMarkedAlready(Canvas& canvas, const RectTransform& rect)
+{
+    const Canvas::Laid& laid = canvas.laidAsIs();
+    const int entry = rect.LaidEntry(&canvas, laid.remakes);
+    return entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].moved &&
+           laid.entries[static_cast<size_t>(entry)].rect == &rect;
+}
+
+} // namespace
+
 void UiRuntime::MarkRectMoved(RectTransform& rect)
 {
     // A move's every step lands here. While the rect still lies under the root canvas it was last laid
     // out under (a registered one), only the objects above that canvas are looked at for a canvas
     // further up, not the components of every ancestor of the rect.
-    const size_t count = canvases_.size();
-    // Marked again before the pass (a row placed, then put in its place among its fellows): its entry
-    // waits in the moved list already. A change that took the rect under another root since marked
-    // that root's entries to be visited anew, which visits the rect too.
-    if (markedCanvas_ < count) {
-        Canvas* c = canvases_[markedCanvas_];
-        const Canvas::Laid& laid = c->laidAsIs();
-        const int entry = rect.LaidEntry(c, laid.remakes);
-        if (entry >= 0 && laid.dirty && static_cast<size_t>(entry) < laid.entries.size() &&
-            laid.entries[static_cast<size_t>(entry)].moved && laid.entries[static_cast<size_t>(entry)].rect == &rect)
-            return;
-    }
     const Transform* t = UiTransformOf(rect);
     Canvas* top = nullptr;
     // A rect is laid out under one canvas at most, so the first that holds it is the one.
+    const size_t count = canvases_.size();
     for (size_t n = 0, i = markedCanvas_; n < count; ++n, ++i) {
         if (i >= count) i = 0;
         Canvas* c = canvases_[i];
         if (rect.LaidEntry(c, c->laidAsIs().remakes) < 0) continue;
+        // Marked again before the pass (a row placed, then put in its place among its fellows): its
+        // entry waits in the moved list already. A change that took the rect under another root since
+        // marked that root's entries to be visited anew, which visits the rect too.
+        if (c->laidAsIs().dirty && UiMarkedAlready(*c, rect)) return;
         markedCanvas_ = i;
         const Transform* root = UiTransformOf(*c);
         const Transform* at = t;
