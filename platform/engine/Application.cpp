@@ -275,12 +275,14 @@ void Application::RemoveHook(HookId id)
     }
 }
 
-void Application::RunHooks(FramePhase phase)
+namespace {
+
+// Most phases have no hooks in most games; the walk stays out of line so a phase without any costs
+// the frame a test and no call.
+template <class HookList, size_t N>
+[[gnu::noinline]] void AppRunHookList(HookList& list, HookList (&all)[N], int& depth, bool& dirty)
 {
-    phase_ = phase;
-    auto& list = hooks_[static_cast<int>(phase)];
-    if (list.empty()) return;
-    ++hookDepth_;
+    ++depth;
     // Hooks added while running start next frame; the element is re-read each time because adding
     // may move the vector.
     const size_t n = list.size();
@@ -297,10 +299,19 @@ void Application::RunHooks(FramePhase phase)
             Log::Error("A frame hook threw an unknown exception.");
         }
     }
-    if (--hookDepth_ == 0 && hooksDirty_) {
-        for (auto& l : hooks_) std::erase_if(l, [](const Hook& h) { return !h.alive; });
-        hooksDirty_ = false;
+    if (--depth == 0 && dirty) {
+        for (auto& l : all) std::erase_if(l, [](const auto& h) { return !h.alive; });
+        dirty = false;
     }
+}
+
+} // namespace
+
+void Application::RunHooks(FramePhase phase)
+{
+    phase_ = phase;
+    auto& list = hooks_[static_cast<int>(phase)];
+    if (!list.empty()) AppRunHookList(list, hooks_, hookDepth_, hooksDirty_);
 }
 
 void Application::Post(std::function<void()> fn)

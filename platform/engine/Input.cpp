@@ -57,8 +57,12 @@ bool Input::GetMouseButtonUp(int button) const
 
 void Input::Latch()
 {
-    down_.fill(0);
-    up_.fill(0);
+    // Most frames bring no key edge; the edge tables are only cleared after one was set.
+    if (edgesSet_) {
+        down_.fill(0);
+        up_.fill(0);
+        edgesSet_ = false;
+    }
     anyDown_ = false;
     primaryDown_ = primaryUp_ = false;
 
@@ -89,6 +93,7 @@ void Input::Latch()
             if (!held_[k]) {
                 down_[k] = 1;
                 held_[k] = 1;
+                edgesSet_ = true;
                 anyDown_ = true;
             }
             break;
@@ -97,6 +102,7 @@ void Input::Latch()
             if (held_[k]) {
                 up_[k] = 1;
                 held_[k] = 0;
+                edgesSet_ = true;
             }
             break;
         case EvKind::MouseMove:
@@ -161,6 +167,7 @@ void Input::Reset()
     held_.fill(0);
     down_.fill(0);
     up_.fill(0);
+    edgesSet_ = false;
     touches_.clear();
     touchFlags_.clear();
     anyDown_ = primaryDown_ = primaryUp_ = primaryHeld_ = false;

@@ -110,6 +110,7 @@ private:
     std::vector<uint8_t> touchFlags_;  // per touch: 1 began this frame, 2 ended this frame
     glm::vec2 mousePosition_{0.0f};
     bool anyDown_ = false;
+    bool edgesSet_ = false;  // down_ or up_ holds a set entry
     bool primaryDown_ = false;
     bool primaryUp_ = false;
     bool primaryHeld_ = false;

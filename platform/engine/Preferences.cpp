@@ -269,6 +269,7 @@ bool Preferences::Save()
 
 void Preferences::FlushIfChanged()
 {
+    if (!dirty_.load(std::memory_order_acquire)) return;
     std::lock_guard lock(mutex_);
     if (dirty_) Write();
 }

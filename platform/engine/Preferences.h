@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -70,7 +71,9 @@ private:
     std::string folder_;
     std::vector<Entry> entries_; // insertion order, so the file reads stably
     bool loaded_ = false;
-    bool dirty_ = false;
+    // Changed only under the mutex; read without it first, so a frame with nothing to write takes
+    // no lock.
+    std::atomic<bool> dirty_ = false;
     bool reportedWriteError_ = false;
     bool blockWrites_ = false; // a corrupt file could not be kept aside
 };

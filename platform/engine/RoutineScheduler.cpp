@@ -615,6 +615,13 @@ void RoutineScheduler::CompactTimed()
 {
     const int64_t frame = clock_->FrameCount();
     phaseFrame_ = frame;
+    if (nextFrame_.empty() && ready_.empty() && conditions_.empty() && scaled_.empty() && unscaled_.empty()) {
+        // Nothing waits, as in most frames of a game without running routines: only what the
+        // full phase would leave behind is set.
+        nextFrameMarkFrame_ = frame;
+        nextFrameMarkIndex_ = 0;
+        return;
+    }
     inRoutinePhase_ = true;
     struct PhaseEnd {
         RoutineScheduler& s;

@@ -206,7 +206,8 @@ void ListView::ReloadData()
 ListView::Cell ListView::CellOf(ListCellView* view)
 {
     auto* component = dynamic_cast<Component*>(view);
-    return {platform::engine::Handle<Component>::From(component), view, component, component ? component->transform() : nullptr};
+    return {platform::engine::Handle<Component>::From(component), view, component, component ? component->transform() : nullptr,
+            nullptr, component ? platform::engine::Object::DeletionEpoch() : ~uint64_t{0}};
 }
 
 void ListView::Recycle(const Cell& cell, bool alive)
@@ -218,7 +219,9 @@ void ListView::Recycle(const Cell& cell, bool alive)
     parked_ = true;
     const bool known = std::any_of(recycled_.begin(), recycled_.end(),
                                    [&](const Cell& c) { return c.view == cell.view; });
-    if (!known) recycled_.push_back(cell);
+    if (known) return;
+    recycled_.push_back(cell);
+    if (alive) recycled_.back().aliveAt = platform::engine::Object::DeletionEpoch();
 }
 
 void ListView::DeactivateParked()
@@ -228,8 +231,8 @@ void ListView::DeactivateParked()
     // A cell handed out that no row took (the data source returned another) is off as well, as it
     // would have been had it been switched off when it left.
     const auto off = [](const Cell& c) {
-        if (c.alive() && !c.view->active)
-            if (GameObject* go = c.component.get()->gameObject(); go && go->activeSelf()) go->SetActive(false);
+        if (Component* component = c.Live(); component && !c.view->active)
+            if (GameObject* go = component->gameObject(); go && go->activeSelf()) go->SetActive(false);
     };
     for (const Cell& c : recycled_) off(c);
     for (const Cell& c : handedOut_) off(c);
@@ -285,7 +288,7 @@ ListCellView* ListView::GetCellView(const platform::engine::TemplateRef& cellTem
     return view;
 }
 
-void ListView::Place(const ScrollRect& scroll, RectTransform* content, Component* component, const Cell& cell, int dataIndex)
+void ListView::Place(const ScrollRect& scroll, RectTransform* content, Component* component, Cell& cell, int dataIndex)
 {
     if (!content || !component) return;
     GameObject* go = component->gameObject();
@@ -304,7 +307,13 @@ void ListView::Place(const ScrollRect& scroll, RectTransform* content, Component
     cell.view->cellIndex = dataIndex;
     cell.view->dataIndex = dataIndex;
     cell.view->active = true;
-    RectTransform& rect = RectTransform::Of(*go);
+    // A cell's rect stays while nothing is destroyed; switching the cell on above may have destroyed some.
+    const uint64_t epoch = platform::engine::Object::DeletionEpoch();
+    if (!cell.rect || cell.aliveAt != epoch) {
+        cell.rect = &RectTransform::Of(*go);
+        cell.aliveAt = epoch;
+    }
+    RectTransform& rect = *cell.rect;
     const float size = sizes_[static_cast<size_t>(dataIndex)];
     const float start = starts_[static_cast<size_t>(dataIndex)];
     const glm::vec2 pivot = rect.pivot();
@@ -437,7 +446,7 @@ void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force
         }
         // Mostly the cell just handed out, whose component is known without a cross-cast.
         Cell cell = !handedOut_.empty() && handedOut_.back().view == view ? handedOut_.back() : CellOf(view);
-        Component* component = cell.component.get();
+        Component* component = cell.Live();
         if (!component) {
             clean = false;
             return;

@@ -142,11 +142,21 @@ private:
         // known alive.
         platform::engine::Component* object = nullptr;
         platform::engine::Transform* transform = nullptr;
-        bool alive() const { return component.get() != nullptr; }
+        // Its rect as last found (by Place), to be used only while nothing was destroyed since.
+        RectTransform* rect = nullptr;
+        // The engine's deletion count when the cell was last known alive.
+        uint64_t aliveAt = ~uint64_t{0};
+        bool alive() const { return Live() != nullptr; }
+        // The component, without a look-up while nothing was destroyed since the cell was known alive.
+        platform::engine::Component* Live() const
+        {
+            return aliveAt == platform::engine::Object::DeletionEpoch() ? object : component.get();
+        }
     };
     static Cell CellOf(ListCellView* view);
     // `content` and `component`: the scroll's content and the cell's, known alive.
-    void Place(const ScrollRect& scroll, RectTransform* content, platform::engine::Component* component, const Cell& cell,
+    // The rect it finds is kept in `cell`.
+    void Place(const ScrollRect& scroll, RectTransform* content, platform::engine::Component* component, Cell& cell,
                int dataIndex);
     // `alive`: the cell is known alive.
     void Recycle(const Cell& cell, bool alive = false);

@@ -263,6 +263,19 @@ void UiRuntime::MarkMoved(const Transform* t)
     }
 }
 
+namespace {
+
+// Whether the rect's entry in `canvas` is marked as moved (out of line: most marks are a frame's first).
+[[gnu::noinline]] bool UiMarkedAlready(Canvas& canvas, const RectTransform& rect)
+{
+    const Canvas::Laid& laid = canvas.laidAsIs();
+    const int entry = rect.LaidEntry(&canvas, laid.remakes);
+    return entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].moved &&
+           laid.entries[static_cast<size_t>(entry)].rect == &rect;
+}
+
+} // namespace
+
 void UiRuntime::MarkRectMoved(RectTransform& rect)
 {
     // A move's every step lands here. While the rect still lies under the root canvas it was last laid
@@ -276,6 +289,10 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
         if (i >= count) i = 0;
         Canvas* c = canvases_[i];
         if (rect.LaidEntry(c, c->laidAsIs().remakes) < 0) continue;
+        // Marked again before the pass (a row placed, then put in its place among its fellows): its
+        // entry waits in the moved list already. A change that took the rect under another root since
+        // marked that root's entries to be visited anew, which visits the rect too.
+        if (c->laidAsIs().dirty && UiMarkedAlready(*c, rect)) return;
         markedCanvas_ = i;
         const Transform* root = UiTransformOf(*c);
         const Transform* at = t;

@@ -247,25 +247,30 @@ TEST_F(LayoutTest, APassAfterMovesAloneStillSeesTheHierarchyChangesMadeWithThem)
 }
 
 // A rect's move is marked on the root canvas it lies under now, also when the canvas it was laid out
-// under last has been left behind or nested since, in the frame of the change or after it.
+// under last has been left behind or nested since, in the frame of the change or after it, and when
+// the rect's entry there was already marked as moved before the change.
 TEST_F(LayoutTest, ARectMovedAfterItsCanvasChangedIsLaidOutByTheRootAboveItNow)
 {
     struct Case {
         const char* change;
         bool nest; // the rect's canvas goes under the other one; otherwise the rect itself goes over
         int framesBetween;
+        bool movedBefore;
     };
     const Case cases[] = {
-        {"re-parented, moved at once", false, 0},
-        {"re-parented, moved a frame later", false, 1},
-        {"its canvas nested, moved at once", true, 0},
-        {"its canvas nested, moved a frame later", true, 1},
+        {"re-parented, moved at once", false, 0, false},
+        {"re-parented, moved a frame later", false, 1, false},
+        {"its canvas nested, moved at once", true, 0, false},
+        {"its canvas nested, moved a frame later", true, 1, false},
+        {"moved, re-parented, moved again at once", false, 0, true},
+        {"moved, its canvas nested, moved again at once", true, 0, true},
     };
     for (const Case& c : cases) {
         auto* from = uitest::MakeCanvas(std::string("From ") + c.change);
         auto* to = uitest::MakeCanvas(std::string("To ") + c.change);
         auto* moving = uitest::MakeElement("Moving", from->transform(), {0, 0}, {100, 100});
         Frame();
+        if (c.movedBefore) RectTransform::Of(*moving).SetAnchoredPosition({-60, -30});
         if (c.nest) from->transform()->SetParent(to->transform(), false);
         else moving->transform()->SetParent(to->transform(), false);
         for (int i = 0; i < c.framesBetween; ++i) Frame();
