@@ -22,6 +22,8 @@ struct FreeBlock {
 struct BlockLists {
     std::mutex mutex;
     FreeBlock* heads[kBlockClasses] = {};
+    // Blocks made ahead for each class (see SeedNodeBlocks), so that seeding again adds none.
+    std::size_t seeded[kBlockClasses] = {};
 };
 
 // Room taken at the first tween for the small classes that every menu move and turn of a vehicle
@@ -37,6 +39,7 @@ BlockLists* MakeBlocks() {
         auto* slab = static_cast<unsigned char*>(::operator new(count * c * kBlockStep));
         for (std::size_t i = 0; i < count; ++i)
             lists->heads[c - 1] = ::new (slab + i * c * kBlockStep) FreeBlock{lists->heads[c - 1]};
+        lists->seeded[c - 1] = count;
     }
     return lists;
 }
@@ -63,6 +66,19 @@ void* TakeNodeBlock(std::size_t bytes) {
         }
     }
     return ::operator new(c * kBlockStep);
+}
+
+void SeedNodeBlocks(std::size_t bytes, std::size_t count) {
+    const std::size_t c = ClassOf(bytes);
+    if (c == 0 || c > kBlockClasses) return;
+    BlockLists& lists = Blocks();
+    std::lock_guard lock(lists.mutex);
+    if (lists.seeded[c - 1] >= count) return;
+    const std::size_t more = count - lists.seeded[c - 1];
+    auto* slab = static_cast<unsigned char*>(::operator new(more * c * kBlockStep));
+    for (std::size_t i = 0; i < more; ++i)
+        lists.heads[c - 1] = ::new (slab + i * c * kBlockStep) FreeBlock{lists.heads[c - 1]};
+    lists.seeded[c - 1] = count;
 }
 
 void GiveNodeBlock(void* block, std::size_t bytes) noexcept {

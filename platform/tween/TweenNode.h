@@ -32,6 +32,9 @@ namespace platform::tween::detail {
 // Any thread may take or give blocks.
 void* TakeNodeBlock(std::size_t bytes);
 void GiveNodeBlock(void* block, std::size_t bytes) noexcept;
+// Makes room ahead, in one go, for `count` blocks of the class of `bytes` (counting those made ahead
+// before: seeding a class again with no more adds nothing).
+void SeedNodeBlocks(std::size_t bytes, std::size_t count);
 
 template <class T>
 struct NodeAllocator {
