@@ -65,7 +65,14 @@ void* TakeNodeBlock(std::size_t bytes) {
             return block;
         }
     }
-    return ::operator new(c * kBlockStep);
+    // A new peak of its class: room for a few more is made with it, so that a rise of a few at once (the
+    // vehicles of a call turning together) goes to the heap once.
+    constexpr std::size_t kGrowBlocks = 8;
+    auto* slab = static_cast<unsigned char*>(::operator new(kGrowBlocks * c * kBlockStep));
+    std::lock_guard lock(lists.mutex);
+    for (std::size_t i = 1; i < kGrowBlocks; ++i)
+        lists.heads[c - 1] = ::new (slab + i * c * kBlockStep) FreeBlock{lists.heads[c - 1]};
+    return slab;
 }
 
 void SeedNodeBlocks(std::size_t bytes, std::size_t count) {

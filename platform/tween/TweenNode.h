@@ -432,6 +432,22 @@ private:
     std::function<void()> reset_;
 };
 
+// A function tween and the state its callbacks share, made whole by TweenManager::ToFunctionOn. The
+// callbacks reach the state through a plain pointer, which std::function keeps in place.
+template <class S, class R, class A>
+struct StatefulFunctionTween {
+    S state;
+    R readStart;
+    A apply;
+    FunctionNode node; // after what its callbacks point at
+
+    StatefulFunctionTween(TweenManager* manager, S s, R r, A a)
+        : state(std::move(s)),
+          readStart(std::move(r)),
+          apply(std::move(a)),
+          node(manager, [w = this] { w->readStart(w->state); }, [w = this](double e) { w->apply(w->state, e); }) {}
+};
+
 class SequenceNode final : public Node {
 public:
     explicit SequenceNode(TweenManager* m) : Node(m, true) {
