@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/json/ValueTraits.h"
 
 namespace platform::engine {
 
@@ -40,6 +41,24 @@ constexpr int kMaxEventCycles = 64;
 
 } // namespace
 
+} // namespace platform::engine
+
+void platform::json::JsonTraits<platform::engine::AnimatorControllerPath>::Read(
+    platform::engine::AnimatorControllerPath& v, const Value& json, ReadContext& ctx)
+{
+    JsonTraits<std::string>::Read(v, json, ctx);
+    if (v.empty()) return;
+    if (auto* app = platform::engine::Application::TryCurrent()) app->GetResources().Preload(v);
+}
+
+void platform::json::JsonTraits<platform::engine::AnimatorControllerPath>::Write(
+    const platform::engine::AnimatorControllerPath& v, WriteContext& ctx)
+{
+    JsonTraits<std::string>::Write(v, ctx);
+}
+
+namespace platform::engine {
+
 Animator::Animator(const Animator& other)
     : Component(other),
       controllerPath(other.controllerPath),
@@ -61,7 +80,8 @@ void Animator::Awake()
             if (loaded)
                 SetController(std::move(loaded));
             else
-                Log::Error(fmt::format("Animator '{}': animator controller '{}' not found", Path(), controllerPath));
+                Log::Error(fmt::format("Animator '{}': animator controller '{}' not found", Path(),
+                                       std::string_view(controllerPath)));
         }
     }
     if (!_registered) {
@@ -144,7 +164,12 @@ void Animator::ResetRuntime()
         v.b = p.defaultBool;
         _values.push_back(v);
     }
-    _behaviours.resize(_controller->states().size());
+    // Most controllers (a menu's show and hide) have no behaviours, and are set at a first wake in play:
+    // only those with some get the lists.
+    const auto& states = _controller->states();
+    if (std::none_of(states.begin(), states.end(), [](const AnimatorState& st) { return !st.behaviours.empty(); }))
+        return;
+    _behaviours.resize(states.size());
     // Made with the controller too, while the scene loads, so that a state's first entry in play does
     // not allocate.
     for (size_t state = 0; state < _behaviours.size(); ++state) BehavioursOf(static_cast<int>(state));
@@ -300,9 +325,12 @@ float Animator::currentStateLength() const
 
 std::vector<std::unique_ptr<AnimatorStateBehaviour>>& Animator::BehavioursOf(int state)
 {
-    auto& list = _behaviours[static_cast<size_t>(state)];
     const auto& slots = _controller->states()[static_cast<size_t>(state)].behaviours;
-    if (list.empty() && !slots.empty()) {
+    // A state without behaviours has no list of its own (see ResetRuntime); nobody adds to this one.
+    static std::vector<std::unique_ptr<AnimatorStateBehaviour>> none;
+    if (slots.empty()) return none;
+    auto& list = _behaviours[static_cast<size_t>(state)];
+    if (list.empty()) {
         for (const auto& slot : slots) {
             auto b = slot.factory ? slot.factory() : nullptr;
             if (b)

@@ -12,11 +12,25 @@
 namespace platform::json {
 template <class T>
 class FieldList;
+template <class T>
+struct JsonTraits;
+class Value;
+class ReadContext;
+class WriteContext;
+class CopyContext;
 } // namespace platform::json
 
 namespace platform::engine {
 
 class AnimatorSystem;
+
+// An animator's controller as scenes and templates name it (a resource path). Read from a file, it
+// has the controller read ahead (Resources::Preload): animators mostly wake in play, a hidden menu's
+// at its first show, and the controller's read would land there. The animator still takes it at wake.
+struct AnimatorControllerPath : std::string {
+    using std::string::basic_string;
+    using std::string::operator=;
+};
 
 // Implemented by components that take animation events. The animator offers each event to every
 // component of its object that implements this; answer true when `event.functionName` is one of
@@ -109,7 +123,7 @@ protected:
     void EnabledFlagChanged() override;
 
     // Read from scenes: the controller's resource path (loaded at wake when no controller is set).
-    std::string controllerPath;
+    AnimatorControllerPath controllerPath;
 
 private:
     struct Value {
@@ -166,3 +180,15 @@ private:
 };
 
 } // namespace platform::engine
+
+template <>
+struct platform::json::JsonTraits<platform::engine::AnimatorControllerPath> {
+    static void Read(platform::engine::AnimatorControllerPath& v, const Value& json, ReadContext& ctx);
+    static void Write(const platform::engine::AnimatorControllerPath& v, WriteContext& ctx);
+    static void Copy(const platform::engine::AnimatorControllerPath& from, platform::engine::AnimatorControllerPath& to,
+                     CopyContext&)
+    {
+        to = from;
+    }
+    static bool IsNone(const platform::engine::AnimatorControllerPath&) { return false; }
+};

@@ -41,6 +41,9 @@ LogState& State()
 thread_local bool insideDispatch = false;
 // Lines logged by sinks during delivery, delivered after the current one.
 thread_local std::deque<LogEntry> nestedLines;
+// Open LogSilence scopes on this thread, and the lines they swallowed.
+thread_local int silences = 0;
+thread_local long long silencedLines = 0;
 
 void WriteConsole(const LogEntry& entry)
 {
@@ -144,8 +147,16 @@ void Dispatch(LogState& s, LogEntry entry)
 
 } // namespace
 
+LogSilence::LogSilence() : start_(silencedLines) { ++silences; }
+LogSilence::~LogSilence() { --silences; }
+int LogSilence::silenced() const { return static_cast<int>(silencedLines - start_); }
+
 void Log::Write(LogLevel level, std::string_view text)
 {
+    if (silences > 0) {
+        ++silencedLines;
+        return;
+    }
     auto& s = State();
     const bool suppressed = !s.enabled.load(std::memory_order_relaxed);
     // Cheap path for the common "logging off, nobody capturing" case.
@@ -155,6 +166,10 @@ void Log::Write(LogLevel level, std::string_view text)
 
 void Log::WriteCaptureOnly(LogLevel level, std::string_view text)
 {
+    if (silences > 0) {
+        ++silencedLines;
+        return;
+    }
     auto& s = State();
     if (s.captureCount.load(std::memory_order_relaxed) == 0) return;
     Dispatch(s, LogEntry{level, std::string(text), true, true});

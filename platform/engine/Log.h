@@ -67,6 +67,22 @@ public:
     static bool IsConsoleEnabled();
 };
 
+// While one lives, what its thread logs goes nowhere, not even to capture sinks: for work done ahead
+// of need whose failures are reported when the work is asked for (a resource read at load for a
+// later first use). Nests.
+class LogSilence {
+public:
+    LogSilence();
+    ~LogSilence();
+    // Lines this thread logged since the scope opened.
+    int silenced() const;
+    LogSilence(const LogSilence&) = delete;
+    LogSilence& operator=(const LogSilence&) = delete;
+
+private:
+    long long start_;
+};
+
 // "[I]", "[W]" or "[E]".
 const char* LevelMark(LogLevel level);
 

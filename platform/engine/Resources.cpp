@@ -207,6 +207,20 @@ const LoadedResource* Resources::LoadResource(std::string_view path)
     return raw;
 }
 
+void Resources::Preload(std::string_view path)
+{
+    LogSilence quiet;
+    const LoadedResource* r = LoadResource(path);
+    if (!r || quiet.silenced() == 0) return;
+    // It read with something to say (a warning): it is not kept, so that its first use says it.
+    auto it = cache_.find(r->path);
+    if (it->second->templateRoot) {
+        world_.RemoveRoot(it->second->templateRoot);
+        delete it->second->templateRoot;
+    }
+    cache_.erase(it);
+}
+
 GameObject* Resources::LoadTemplate(std::string_view path)
 {
     const LoadedResource* r = LoadResource(path);

@@ -100,6 +100,12 @@ public:
     // Either kind; null when missing or malformed.
     const LoadedResource* LoadResource(std::string_view path);
 
+    // Reads a resource now, ahead of its first use, so that the use finds it loaded: what a scene names
+    // for later (a hidden menu's animator controller) is read with the scene rather than in play. Quiet:
+    // a resource that is missing or fails to read is neither logged nor kept, and its first use reads
+    // and reports it as it would have.
+    void Preload(std::string_view path);
+
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
 
     // These do nothing but count their calls.

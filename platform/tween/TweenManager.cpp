@@ -66,9 +66,14 @@ void FinishRequested(Node& root) {
 
 } // namespace
 
+namespace {
+void SeedPathTweens(TweenManager* manager);
+} // namespace
+
 TweenManager::TweenManager() {
     roots_.reserve(256);
     pending_.reserve(64);
+    SeedPathTweens(this);
 }
 
 TweenManager::~TweenManager() {
@@ -679,6 +684,22 @@ std::size_t TweenManager::ActiveCount() const {
 
 namespace {
 
+// A path tween's block is larger than the classes kept for every tween, and vehicles leave their
+// places in bursts: the first one made has room made for as many as a busy city moves at once, so
+// that a new peak in play does not go to the heap (see SeedPathTweens).
+constexpr std::size_t kSeededPathTweens = 24;
+
+template <class T>
+struct PathTweenAllocator : detail::NodeAllocator<T> {
+    PathTweenAllocator() = default;
+    template <class U>
+    PathTweenAllocator(const PathTweenAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        [[maybe_unused]] static const bool seeded = (detail::SeedNodeBlocks(n * sizeof(T), kSeededPathTweens), true);
+        return detail::NodeAllocator<T>::allocate(n);
+    }
+};
+
 // A path tween's node and everything it reads, in one kept block: a vehicle leaving its parking
 // place starts one, so building it must not go to the heap. The node's callbacks reach the state
 // through a plain pointer, which std::function keeps in place.
@@ -766,11 +787,18 @@ struct TweenManagerPathTween {
     }
 };
 
+// The room is made with the first manager: one path tween made and dropped at once (its block, of
+// the exact size, goes back to the pool) rather than at the first vehicle that leaves in play.
+void SeedPathTweens(TweenManager* manager) {
+    [[maybe_unused]] const auto made =
+        std::allocate_shared<TweenManagerPathTween>(PathTweenAllocator<TweenManagerPathTween>{}, manager);
+}
+
 } // namespace
 
 Tween TweenManager::Path(std::function<glm::vec3()> getPosition, std::function<void(glm::vec3)> setPosition,
                          const std::vector<glm::vec3>& points, float duration, PathOptions options) {
-    auto whole = std::allocate_shared<TweenManagerPathTween>(detail::NodeAllocator<TweenManagerPathTween>{}, this);
+    auto whole = std::allocate_shared<TweenManagerPathTween>(PathTweenAllocator<TweenManagerPathTween>{}, this);
     auto& state = whole->state;
     const bool empty = points.empty();
     state.points.reserve(points.size() + 1);

@@ -75,6 +75,19 @@ public:
     }
     // A tween whose start is read by `readStart` and whose steps receive the eased progress.
     Tween ToFunction(std::function<void()> readStart, std::function<void(double eased)> apply, float duration);
+    // The same over a state of its own, which `readStart(state)` and `apply(state, eased)` read and
+    // write: the state lives with the node in one kept block, where callbacks capturing it would each
+    // go to the heap.
+    template <class S, class R, class A>
+    Tween ToFunctionOn(S state, R readStart, A apply, float duration)
+    {
+        using Whole = detail::StatefulFunctionTween<S, R, A>;
+        auto whole = std::allocate_shared<Whole>(detail::NodeAllocator<Whole>{}, this, std::move(state),
+                                                 std::move(readStart), std::move(apply));
+        // The node shares the block's count, so it lives exactly as long as its state.
+        std::shared_ptr<detail::Node> node(whole, &whole->node);
+        return Adopt(std::move(node), duration);
+    }
 
     // Linear legs from the current position through `points` at constant speed, the ease over
     // the whole path. A leg of zero length is skipped; no points completes on the first update.

@@ -22,6 +22,8 @@ struct FreeBlock {
 struct BlockLists {
     std::mutex mutex;
     FreeBlock* heads[kBlockClasses] = {};
+    // Blocks made ahead for each class (see SeedNodeBlocks), so that seeding again adds none.
+    std::size_t seeded[kBlockClasses] = {};
 };
 
 // Room taken at the first tween for the small classes that every menu move and turn of a vehicle
@@ -37,6 +39,7 @@ BlockLists* MakeBlocks() {
         auto* slab = static_cast<unsigned char*>(::operator new(count * c * kBlockStep));
         for (std::size_t i = 0; i < count; ++i)
             lists->heads[c - 1] = ::new (slab + i * c * kBlockStep) FreeBlock{lists->heads[c - 1]};
+        lists->seeded[c - 1] = count;
     }
     return lists;
 }
@@ -62,7 +65,27 @@ void* TakeNodeBlock(std::size_t bytes) {
             return block;
         }
     }
-    return ::operator new(c * kBlockStep);
+    // A new peak of its class: room for a few more is made with it, so that a rise of a few at once (the
+    // vehicles of a call turning together) goes to the heap once.
+    constexpr std::size_t kGrowBlocks = 8;
+    auto* slab = static_cast<unsigned char*>(::operator new(kGrowBlocks * c * kBlockStep));
+    std::lock_guard lock(lists.mutex);
+    for (std::size_t i = 1; i < kGrowBlocks; ++i)
+        lists.heads[c - 1] = ::new (slab + i * c * kBlockStep) FreeBlock{lists.heads[c - 1]};
+    return slab;
+}
+
+void SeedNodeBlocks(std::size_t bytes, std::size_t count) {
+    const std::size_t c = ClassOf(bytes);
+    if (c == 0 || c > kBlockClasses) return;
+    BlockLists& lists = Blocks();
+    std::lock_guard lock(lists.mutex);
+    if (lists.seeded[c - 1] >= count) return;
+    const std::size_t more = count - lists.seeded[c - 1];
+    auto* slab = static_cast<unsigned char*>(::operator new(more * c * kBlockStep));
+    for (std::size_t i = 0; i < more; ++i)
+        lists.heads[c - 1] = ::new (slab + i * c * kBlockStep) FreeBlock{lists.heads[c - 1]};
+    lists.seeded[c - 1] = count;
 }
 
 void GiveNodeBlock(void* block, std::size_t bytes) noexcept {

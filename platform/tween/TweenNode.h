@@ -32,6 +32,9 @@ namespace platform::tween::detail {
 // Any thread may take or give blocks.
 void* TakeNodeBlock(std::size_t bytes);
 void GiveNodeBlock(void* block, std::size_t bytes) noexcept;
+// Makes room ahead, in one go, for `count` blocks of the class of `bytes` (counting those made ahead
+// before: seeding a class again with no more adds nothing).
+void SeedNodeBlocks(std::size_t bytes, std::size_t count);
 
 template <class T>
 struct NodeAllocator {
@@ -427,6 +430,22 @@ private:
     std::function<void()> readStart_;
     std::function<void(double)> apply_;
     std::function<void()> reset_;
+};
+
+// A function tween and the state its callbacks share, made whole by TweenManager::ToFunctionOn. The
+// callbacks reach the state through a plain pointer, which std::function keeps in place.
+template <class S, class R, class A>
+struct StatefulFunctionTween {
+    S state;
+    R readStart;
+    A apply;
+    FunctionNode node; // after what its callbacks point at
+
+    StatefulFunctionTween(TweenManager* manager, S s, R r, A a)
+        : state(std::move(s)),
+          readStart(std::move(r)),
+          apply(std::move(a)),
+          node(manager, [w = this] { w->readStart(w->state); }, [w = this](double e) { w->apply(w->state, e); }) {}
 };
 
 class SequenceNode final : public Node {

@@ -78,33 +78,45 @@ Tween DoLocalRotate(Transform& t, const glm::quat& end, float duration) {
                 t);
 }
 
+namespace {
+
+struct RotateByState {
+    Transform* transform;
+    glm::vec3 degrees;
+    glm::quat start{1, 0, 0, 0};
+};
+
+struct LookAtState {
+    Transform* transform;
+    glm::vec3 point;
+    glm::vec3 up;
+    glm::quat from{1, 0, 0, 0};
+    glm::quat to{1, 0, 0, 0};
+};
+
+} // namespace
+
 Tween DoRotateBy(Transform& t, const glm::vec3& degrees, float duration) {
-    Transform* p = &t;
-    auto start = std::make_shared<glm::quat>(1, 0, 0, 0);
-    return Bind(TweenManager::Current().ToFunction([p, start] { *start = p->localRotation(); },
-                                                   [p, start, degrees](double e) {
-                                                       // Angles interpolate, so a 360 turn spins rather than
-                                                       // standing still.
-                                                       const glm::vec3 part = degrees * static_cast<float>(e);
-                                                       p->SetLocalRotation(glm::normalize(*start * MathUtil::Euler(part)));
-                                                   },
-                                                   duration),
+    return Bind(TweenManager::Current().ToFunctionOn(
+                    RotateByState{&t, degrees}, [](RotateByState& s) { s.start = s.transform->localRotation(); },
+                    [](RotateByState& s, double e) {
+                        // Angles interpolate, so a 360 turn spins rather than standing still.
+                        const glm::vec3 part = s.degrees * static_cast<float>(e);
+                        s.transform->SetLocalRotation(glm::normalize(s.start * MathUtil::Euler(part)));
+                    },
+                    duration),
                 t);
 }
 
 Tween DoLookAt(Transform& t, const glm::vec3& worldPoint, float duration, const glm::vec3& up) {
-    Transform* p = &t;
-    auto from = std::make_shared<glm::quat>(1, 0, 0, 0);
-    auto to = std::make_shared<glm::quat>(1, 0, 0, 0);
-    return Bind(TweenManager::Current().ToFunction(
-                    [p, from, to, worldPoint, up] {
-                        *from = p->rotation();
-                        const glm::vec3 dir = worldPoint - p->position();
-                        *to = glm::length(dir) > 1e-6f ? MathUtil::LookRotation(glm::normalize(dir), up) : *from;
+    return Bind(TweenManager::Current().ToFunctionOn(
+                    LookAtState{&t, worldPoint, up},
+                    [](LookAtState& s) {
+                        s.from = s.transform->rotation();
+                        const glm::vec3 dir = s.point - s.transform->position();
+                        s.to = glm::length(dir) > 1e-6f ? MathUtil::LookRotation(glm::normalize(dir), s.up) : s.from;
                     },
-                    [p, from, to](double e) {
-                        p->SetRotation(detail::Interpolate(*from, *to, e));
-                    },
+                    [](LookAtState& s, double e) { s.transform->SetRotation(detail::Interpolate(s.from, s.to, e)); },
                     duration),
                 t);
 }

@@ -27,13 +27,15 @@ class ContentSizeFitter;
 class Canvas : public platform::engine::Component {
 public:
     Canvas() = default;
-    // A copy keeps the settings, not the laid-out lists.
+    // A copy keeps the settings, not the laid-out lists; a root canvas's copy has their room made for the
+    // original's objects (a pool's views are made at load and first laid out in play).
     Canvas(const Canvas& other)
         : Component(other),
           sortingOrder(other.sortingOrder),
           sortingLayerName(other.sortingLayerName),
           overrideSorting(other.overrideSorting)
     {
+        if (other.gameObject() && other.isRootCanvas()) laid_.MakeRoomFor(*other.gameObject());
     }
 
     int sortingOrder = 0;
@@ -164,6 +166,10 @@ public:
         uint64_t ringEpoch = 0;
         // Makes every used block's hit boxes from the entries as they are.
         void MakeBoxes();
+        // Room in every list for a canvas over `top`'s tree, every object of it shown or not, so that
+        // its first layout (mostly in play: a menu's first show, a pooled view's first use) does not
+        // grow them.
+        void MakeRoomFor(const platform::engine::GameObject& top);
         // Brings the entries under `follow` to their parents' translations, as a pass would have.
         void Follow();
         // Puts the ring's entries in hierarchy order, with every index into them moved along (the

@@ -9,6 +9,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/ui/CanvasGroup.h"
@@ -92,6 +94,16 @@ UiRuntime::UiRuntime(Application& app) : app_(app), input_(app.GetInput())
     touched_.reserve(32);
     childScratch_.reserve(64);
     SetFrameHooksEnabled(true);
+    sceneLoadedId_ = app.Scenes().sceneLoaded.Add([this](platform::engine::Scene scene) { MakeRoomFor(scene); });
+}
+
+void UiRuntime::MakeRoomFor(platform::engine::Scene scene)
+{
+    // A hidden menu's canvas is first laid out at its first show, in play: its lists get their room with
+    // its scene instead.
+    for (GameObject* object : scene.GetRootGameObjects())
+        for (Canvas* canvas : object->GetComponentsInChildren<Canvas>(true))
+            if (canvas->isRootCanvas()) canvas->laidAsIs().MakeRoomFor(*canvas->gameObject());
 }
 
 void UiRuntime::SetFrameHooksEnabled(bool enabled)
@@ -109,6 +121,7 @@ void UiRuntime::SetFrameHooksEnabled(bool enabled)
 
 UiRuntime::~UiRuntime()
 {
+    app_.Scenes().sceneLoaded.Remove(sceneLoadedId_);
     if (current_ == this) current_ = nullptr;
 }
 
@@ -585,6 +598,9 @@ void UiRuntime::LayoutNow(Canvas& root)
         // Blocks are kept with their lists' storage, so an unchanged structure lays out without allocating.
         laid.usedBlocks = 0;
         if (fitters_ > 0) ApplyFitters(t);
+        // A canvas laid out for the first time with no room made ahead (one added in play) makes it at
+        // once rather than growing its lists entry by entry.
+        if (laid.entries.capacity() == 0) laid.MakeRoomFor(*root.gameObject());
         UseBlock(laid, &root, 0);
         Visit(root, t, -1, 0, 0);
         laid.boxesStale = true;
@@ -652,6 +668,24 @@ void SetBounds(const Canvas::Entry& e, Canvas::HitBox& box)
 }
 
 } // namespace
+
+void Canvas::Laid::MakeRoomFor(const GameObject& top)
+{
+    size_t objects = 0;
+    size_t canvases = 0;
+    top.VisitTree(true, [&](const GameObject& g) {
+        ++objects;
+        if (g.GetComponent<Canvas>()) ++canvases;
+        return true;
+    });
+    if (entries.capacity() >= objects) return;
+    entries.reserve(objects);
+    moved.reserve(objects);
+    if (follow.capacity() < kUiFollowRoom) follow.reserve(kUiFollowRoom);
+    // A block per canvas at most, none holding more entries than the canvas.
+    if (blocks.size() < canvases) blocks.resize(canvases);
+    for (Canvas::Block& b : blocks) b.entries.reserve(objects);
+}
 
 void Canvas::Laid::MakeBoxes()
 {

@@ -123,6 +123,7 @@ public:
 
 private:
     static UiRuntime* MakeCurrent();
+    void MakeRoomFor(platform::engine::Scene scene);
     void LayoutPendingNow();
     void InputPhase();
     void Visit(Canvas& root, platform::engine::Transform& t, int parent, int block, int depth);
@@ -225,6 +226,7 @@ private:
     std::unordered_set<std::string> warnedLayers_;
     platform::engine::HookId inputHook_ = 0;
     platform::engine::HookId guiHook_ = 0;
+    uint64_t sceneLoadedId_ = 0;
     uint64_t screenStamp_ = 0;
     bool anyDirty_ = true;
     // The current event system's module, as last looked up.

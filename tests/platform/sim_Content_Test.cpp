@@ -3,6 +3,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "sim_TestApp.h"
 
@@ -158,6 +160,88 @@ TEST(SimContent, PlacementsOfATemplateShareTheControllerReadOnce)
         firstAnimator->SetBool("IsOpen", true);
         EXPECT_FALSE(secondAnimator->GetBool("IsOpen"));
         EXPECT_FLOAT_EQ(1.5f, secondAnimator->GetFloat("Speed"));
+    }
+    fs::remove_all(root);
+}
+
+// What is read ahead is kept only when it read without a word: its first use then finds it with the
+// file gone. Otherwise the read ahead leaves no trace, and the first use says what it would have.
+TEST(SimContent, AResourceReadAheadIsKeptOnlyWhenItReadsWithoutAWord)
+{
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* name;
+        const char* text; // null: no file
+        bool kept;
+    };
+    const Row rows[] = {
+        {"a sound controller",
+         R"({"type": "AnimatorController", "states": [{"name": "Idle", "length": 1.0, "loop": true}]})", true},
+        {"a controller with a broken part",
+         R"({"type": "AnimatorController", "states": [{"name": "Idle", "length": 1.0,
+             "transitions": [{"to": "Nowhere", "exitTime": 1.0}]}]})",
+         false},
+        {"malformed JSON", R"({"type": "AnimatorController", )", false},
+        {"no type", R"({"states": []})", false},
+        {"no file", nullptr, false},
+    };
+    const fs::path root = fs::temp_directory_path() / ("fire-sim-ahead-" + std::to_string(std::random_device{}()));
+    fs::copy(std::string(FIRE_TEST_DIR) + "/platform/fixtures/sim", root, fs::copy_options::recursive);
+    const fs::path file = root / "resources/sim/Ahead.json";
+    platform::engine::ApplicationOptions options = simtest::SimOptions();
+    options.contentRoot = root.string();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(file);
+        if (row.text) std::ofstream(file) << row.text;
+        // What a first use finds and says without a read ahead.
+        bool unaidedFound = false;
+        std::vector<std::string> unaided;
+        {
+            simtest::SimApp app(options);
+            app.log.Clear();
+            unaidedFound = app->GetResources().Load<AnimatorController>("sim/Ahead") != nullptr;
+            unaided = app.log.Texts();
+        }
+        simtest::SimApp app(options);
+        app.log.Clear();
+        app->GetResources().Preload("sim/Ahead");
+        EXPECT_EQ(0u, app.log.Count());
+        if (row.kept) fs::remove(file);
+        EXPECT_EQ(row.kept || unaidedFound, app->GetResources().Load<AnimatorController>("sim/Ahead") != nullptr);
+        EXPECT_EQ(row.kept ? std::vector<std::string>{} : unaided, app.log.Texts());
+    }
+    fs::remove_all(root);
+}
+
+// A hidden object's animator is woken in play, long after its scene was read: its controller is read
+// with the scene, so the wake finds it even with the file gone.
+TEST(SimContent, AHiddenAnimatorsControllerIsReadWithItsScene)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("fire-sim-hidden-" + std::to_string(std::random_device{}()));
+    fs::copy(std::string(FIRE_TEST_DIR) + "/platform/fixtures/sim", root, fs::copy_options::recursive);
+    std::ofstream(root / "resources/sim/Hidden.json")
+        << R"({"type": "AnimatorController", "states": [{"name": "Idle", "length": 1.0, "loop": true}]})";
+    std::ofstream(root / "scenes/SimHidden.json") << R"({"objects": [{"name": "Menu", "active": false,
+        "components": [{"type": "Animator", "controller": "sim/Hidden"}]}]})";
+    {
+        platform::engine::ApplicationOptions options = simtest::SimOptions();
+        options.contentRoot = root.string();
+        simtest::SimApp app(options);
+        const Scene scene = app->Scenes().LoadScene("SimHidden");
+        ASSERT_TRUE(scene.IsValid());
+        fs::remove(root / "resources/sim/Hidden.json");
+        const std::vector<GameObject*> roots = scene.GetRootGameObjects();
+        ASSERT_EQ(1u, roots.size());
+        GameObject* menu = roots.front();
+        auto* animator = menu->GetComponent<Animator>();
+        ASSERT_NE(nullptr, animator);
+        EXPECT_EQ(nullptr, animator->runtimeAnimatorController());
+        menu->SetActive(true);
+        ASSERT_NE(nullptr, animator->runtimeAnimatorController());
+        EXPECT_EQ(1u, animator->runtimeAnimatorController()->states().size());
+        for (const std::string& error : app.log.Texts(LogLevel::Error)) ADD_FAILURE() << error;
     }
     fs::remove_all(root);
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,20 @@ TEST_F(TweenApp, TransformTweensEndSilentlyWhenTheObjectIsGone) {
     EXPECT_FALSE(t.IsActive());
     EXPECT_FALSE(completed);
     EXPECT_EQ(log.Count(platform::engine::LogLevel::Error), 0u);
+}
+
+// The turn starts from the facing read when the tween starts (not when it was made), and ends facing the
+// point.
+TEST_F(TweenApp, LookAtTurnsFromTheFacingAtItsStartToThePoint) {
+    auto* go = GameObject::Create("Looker");
+    auto& tr = go->GetTransform();
+    DoLookAt(tr, glm::vec3(10, 0, 0), 1.0f).SetEase(Ease::Linear);
+    tr.SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0))); // facing -x before it starts
+    Frames(1, 0.0f);
+    Frames(2, 0.25f); // half-way from -x to +x the short way round passes +z or -z
+    EXPECT_NEAR(std::abs((tr.rotation() * glm::vec3(0, 0, 1)).z), 1.0f, 1e-4f);
+    Frames(2, 0.25f);
+    EXPECT_NEAR((tr.rotation() * glm::vec3(0, 0, 1)).x, 1.0f, 1e-4f);
 }
 
 TEST_F(TweenApp, RotateTweensTakeTheShortWayAndRelativeTurnsSpin) {
