@@ -70,11 +70,12 @@ void Transform::CleanMatrix() const
     dirty_ = static_cast<uint8_t>((dirty_ & ~kPoseMatrix) | kInverseStale);
 }
 
-void Transform::CleanPosition() const
+const Transform* Transform::CleanPosition() const
 {
     Sync();
     worldPosition_ = parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
     dirty_ &= static_cast<uint8_t>(~kPosePosition);
+    return this;
 }
 
 void Transform::CleanRotation() const

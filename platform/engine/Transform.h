@@ -68,6 +68,7 @@ public:
     glm::vec3 position() const
     {
         // A fenced transform stays marked while its job runs, so the clean path needs no fence check.
+        const Transform* self = this;
         if (dirty_ & kPosePosition) [[unlikely]] {
             // A moved child of a clean parent (a walker read after its step) is cleaned right here,
             // with CleanPosition's own expression; anything else goes the long way.
@@ -75,10 +76,16 @@ public:
                 worldPosition_ = glm::vec3(parent_->worldMatrix_ * glm::vec4(localPosition_, 1.0f));
                 dirty_ &= static_cast<uint8_t>(~kPosePosition);
             } else {
-                CleanPosition();
+                self = CleanPosition();
             }
+            // Hidden from the optimiser, so that every way ends in the clean read's own two loads.
+            // Otherwise a caller's loop either keeps this transform across the call (and moves a
+            // value of its own to the stack for it) or reads a clean position as three loads and
+            // a shuffle to join the values computed above; either costs a loop of clean reads a
+            // sixth of its time.
+            asm("" : "+r"(self));
         }
-        return worldPosition_;
+        return self->worldPosition_;
     }
     void SetPosition(const glm::vec3& p);
     glm::quat rotation() const
@@ -246,8 +253,9 @@ private:
     }
     void CleanMatrix() const;
     // Out of line, so a loop of clean reads keeps its registers (inlined, the cleaning's matrix
-    // maths spills the loop's values to the stack).
-    [[gnu::noinline]] void CleanPosition() const;
+    // maths spills the loop's values to the stack). Returns this transform, so that a caller need
+    // not keep it across the call.
+    [[gnu::noinline]] const Transform* CleanPosition() const;
     void CleanRotation() const;
     void CleanScale() const;
 
