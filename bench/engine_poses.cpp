@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -112,6 +115,38 @@ struct Walkers {
     }
 };
 
+// The rows' output, and the plain source the baselines copy, each at a fixed place in pages of its
+// own. Left to the heap, their places decided how fast every loop of a row ran: a store stream
+// lying a few bytes past a multiple of 4 KB from the stream it reads stalls on false dependencies,
+// so rows of one program, and one row in two builds, differed by up to 2x in the same copy.
+class PagedVectors {
+public:
+    PagedVectors(const std::vector<glm::vec3>& from, std::size_t offset) : PagedVectors(from.size(), offset)
+    {
+        std::copy(from.begin(), from.end(), data_);
+    }
+    PagedVectors(std::size_t n, std::size_t offset)
+        : block_(static_cast<std::byte*>(std::aligned_alloc(kPage, (offset + n * sizeof(glm::vec3) + kPage - 1) / kPage * kPage))),
+          data_(reinterpret_cast<glm::vec3*>(block_ + offset))
+    {
+        if (!block_) throw std::bad_alloc();
+        for (std::size_t i = 0; i < n; ++i) new (data_ + i) glm::vec3(0.0f);
+    }
+    ~PagedVectors() { std::free(block_); }
+    PagedVectors(const PagedVectors&) = delete;
+    PagedVectors& operator=(const PagedVectors&) = delete;
+    glm::vec3* data() const { return data_; }
+
+    static constexpr std::size_t kPage = 4096;
+    // Half a page apart: the copy's loads and stores never meet within the window that stalls.
+    static constexpr std::size_t kSourceOffset = 0;
+    static constexpr std::size_t kOutOffset = kPage / 2;
+
+private:
+    std::byte* block_;
+    glm::vec3* data_;
+};
+
 // Out of line, as the engine's clean-up is, so the read's loop carries only the test.
 [[gnu::noinline]] void CleanMarked(Walkers::Marked& m)
 {
@@ -126,14 +161,15 @@ void BM_PoseReadsUnchanged(benchmark::State& state)
     Application app(Quiet());
     Walkers city;
     const size_t n = city.walkers.size();
-    std::vector<glm::vec3> out(n);
+    PagedVectors out(n, PagedVectors::kOutOffset);
+    const PagedVectors world(city.world, PagedVectors::kSourceOffset);
     bench::SideBySide(
         state,
         [w = city.walkers.data(), o = out.data(), n] {
             for (size_t i = 0; i < n; ++i) o[i] = w[i]->position();
             benchmark::ClobberMemory();
         },
-        [p = city.world.data(), o = out.data(), n] {
+        [p = world.data(), o = out.data(), n] {
             for (size_t i = 0; i < n; ++i) o[i] = p[i];
             benchmark::ClobberMemory();
         });
@@ -147,7 +183,7 @@ void BM_PoseReadsAfterMoving(benchmark::State& state)
     Application app(Quiet());
     Walkers city;
     const size_t n = city.walkers.size();
-    std::vector<glm::vec3> out(n);
+    PagedVectors out(n, PagedVectors::kOutOffset);
     const glm::vec3 step(0.01f, 0.0f, -0.01f);
     bench::SideBySide(
         state,
@@ -176,14 +212,15 @@ void BM_Floor_PoseReadsUnchanged(benchmark::State& state)
     Application app(Quiet());
     Walkers city;
     const size_t n = city.walkers.size();
-    std::vector<glm::vec3> out(n);
+    PagedVectors out(n, PagedVectors::kOutOffset);
+    const PagedVectors world(city.world, PagedVectors::kSourceOffset);
     bench::SideBySide(
         state,
         [p = city.plainOf.data(), o = out.data(), n] {
             for (size_t i = 0; i < n; ++i) o[i] = p[i]->world;
             benchmark::ClobberMemory();
         },
-        [p = city.world.data(), o = out.data(), n] {
+        [p = world.data(), o = out.data(), n] {
             for (size_t i = 0; i < n; ++i) o[i] = p[i];
             benchmark::ClobberMemory();
         });
@@ -198,7 +235,8 @@ void BM_Floor_MarkedPoseReadsUnchanged(benchmark::State& state)
     Walkers city;
     city.MakeMarked();
     const size_t n = city.walkers.size();
-    std::vector<glm::vec3> out(n);
+    PagedVectors out(n, PagedVectors::kOutOffset);
+    const PagedVectors world(city.world, PagedVectors::kSourceOffset);
     bench::SideBySide(
         state,
         [p = city.markedOf.data(), o = out.data(), n] {
@@ -210,7 +248,7 @@ void BM_Floor_MarkedPoseReadsUnchanged(benchmark::State& state)
             }
             benchmark::ClobberMemory();
         },
-        [p = city.world.data(), o = out.data(), n] {
+        [p = world.data(), o = out.data(), n] {
             for (size_t i = 0; i < n; ++i) o[i] = p[i];
             benchmark::ClobberMemory();
         });
@@ -224,7 +262,7 @@ void BM_Floor_PoseReadsAfterMoving(benchmark::State& state)
     Application app(Quiet());
     Walkers city;
     const size_t n = city.walkers.size();
-    std::vector<glm::vec3> out(n);
+    PagedVectors out(n, PagedVectors::kOutOffset);
     const glm::vec3 step(0.01f, 0.0f, -0.01f);
     bench::SideBySide(
         state,
