@@ -38,7 +38,8 @@ void PathPool::MakeRoom()
     Pool& pool = ThePool();
     const std::size_t wanted = kPathsInFlight + pool.keepers;
     if (pool.all.size() >= wanted) return;
-    pool.free.reserve(wanted);
+    // Keepers come one at a time (a walker each): the free list grows by doubling, not by one.
+    if (pool.free.capacity() < wanted) pool.free.reserve(std::max(wanted, 2 * pool.free.capacity()));
     while (pool.all.size() < wanted) {
         pool.all.push_back(std::make_unique<Path>());
         pool.all.back()->inPool_ = true;
