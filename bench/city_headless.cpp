@@ -232,9 +232,10 @@ bool MakeMidGame(platform::engine::Application& app, platform::di::Container& c)
 void PlayADay(benchmark::State& state, bool midGame)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("bench_city_headless_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
     for (auto _ : state) {
         state.PauseTiming();
+        // Each repetition plays the same new city: a save left by the last one would start it a day on.
+        std::filesystem::remove_all(folder);
         platform::engine::ApplicationOptions options;
         options.contentRoot = FIRE_CONTENT_DIR;
         options.dataFolder = folder.string();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <pthread.h>
+#include <sched.h>
 
 #include "platform/engine/Log.h"
 
@@ -335,8 +336,14 @@ std::unique_ptr<JobSystem> JobSystem::Create(bool sequential, int workers)
 
 int JobSystem::DefaultWorkerCount()
 {
-    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-    return std::max(1, hardware - 1);
+    // The cores this process may run on, not the machine's: under a CPU set (taskset, a container) more
+    // workers than cores only queue behind the main thread and each other.
+    int cores = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = CPU_COUNT(&set);
+    if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(1, cores - 1);
 }
 
 } // namespace platform::engine
