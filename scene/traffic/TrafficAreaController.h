@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "scene/traffic/Crossroad.h"
 #include "scene/traffic/ITrafficGraphNodesFinder.h"
 #include "scene/traffic/TrafficAreaSettings.h"
+
+namespace scene {
+struct VehicleCrossroadCells;
+}
 
 namespace scene::traffic {
 
@@ -27,6 +32,9 @@ public:
     std::vector<Crossroad*> crossroads;
     platform::json::OrderedMap<std::string, TrafficNode*> trafficNodes;
     int GraphIndex = -1;
+    // The vehicles' filing of these crossroads, made by the first search and kept with the area:
+    // cars come and go with their trips, and filed for them alone it was made anew for each new car.
+    mutable std::shared_ptr<const VehicleCrossroadCells> vehicleCells;
 
     TrafficAreaController() = default;
     TrafficAreaController(const TrafficAreaController& other);
