@@ -32,8 +32,8 @@ public:
     std::vector<Crossroad*> crossroads;
     platform::json::OrderedMap<std::string, TrafficNode*> trafficNodes;
     int GraphIndex = -1;
-    // The vehicles' filing of these crossroads, made by the first search and kept with the area:
-    // cars come and go with their trips, and filed for them alone it was made anew for each new car.
+    // The vehicles' filing of these crossroads for their closest-crossroad search: made as the
+    // area's first car is, and kept with the area, since cars come and go with their trips.
     mutable std::shared_ptr<const VehicleCrossroadCells> vehicleCells;
 
     TrafficAreaController() = default;

@@ -498,7 +498,7 @@ std::vector<const CrossroadsConnection*>& VehicleTrafficConnectionsScratch()
 std::shared_ptr<const VehicleTrafficSubController::CrossroadCells>
 VehicleTrafficSubController::SharedCells(const TrafficAreaController& area)
 {
-    // The filing is the area's: made by the first search of its first car, shared from then on.
+    // The filing is kept by the area: made for its first car, shared by every one after.
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
     const std::shared_ptr<const CrossroadCells>& kept = area.vehicleCells;

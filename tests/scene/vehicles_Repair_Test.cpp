@@ -258,23 +258,27 @@ namespace {
 TEST_F(VehicleRepair, AnAreaFilesItsCrossroadsOnceForAllItsCarsAndAnewWhenTheyChange)
 {
     scene::traffic::TrafficAreaController& area = *traffic->cars;
+    // Filed as the fixture's car was made, before any search.
+    ASSERT_NE(area.vehicleCells, nullptr);
+    const void* filed = area.vehicleCells.get();
+    // That car's search goes with its trip: no car holds the filing now.
+    scene::VehicleController* vehicle = traffic_->vehicle();
+    vehicle->Traffic.reset();
+    traffic_ = nullptr;
     struct Case {
         glm::vec3 point;
         const char* closest;
     } cases[] = {{{7, 0, 9}, "CROSS_005"}, {{-1, 0, 1}, "CROSS_001"}, {{17, 0, 15}, "CROSS_009"}};
-    const void* filed = nullptr;
     for (const Case& c : cases) {
         // Each trip's car comes after the last one has gone.
-        VehicleTrafficSubController car(traffic_->vehicle());
+        VehicleTrafficSubController car(vehicle);
         car.SetTrafficSettings(traffic);
         EXPECT_EQ(car.FindClosestCrossroad(c.point), Crossroad(c.closest)) << c.closest;
-        ASSERT_NE(area.vehicleCells, nullptr);
-        if (!filed) filed = area.vehicleCells.get();
         EXPECT_EQ(area.vehicleCells.get(), filed) << c.closest;
     }
     scene::traffic::Crossroad* added = area.CreateCrossroad();
     added->transform()->SetPosition({40, 0, 40});
-    VehicleTrafficSubController car(traffic_->vehicle());
+    VehicleTrafficSubController car(vehicle);
     car.SetTrafficSettings(traffic);
     EXPECT_EQ(car.FindClosestCrossroad({38, 0, 41}), added);
     EXPECT_EQ(car.FindClosestCrossroad({7, 0, 9}), Crossroad("CROSS_005"));
