@@ -174,6 +174,9 @@ RoutineScheduler::RoutineScheduler(std::unique_ptr<IRoutineClock> clock)
       previous_(g_current)
 {
     g_current = this;
+    // The spare lists are bounded: given their whole room now, keeping one never allocates in play.
+    spareRecords_.reserve(kSpareLimit);
+    spareHosts_.reserve(kSpareLimit);
 }
 
 RoutineScheduler::~RoutineScheduler()
@@ -225,6 +228,12 @@ uint32_t RoutineScheduler::AllocChain(ChainKind kind)
         index = static_cast<uint32_t>(chains_.size());
         chains_.emplace_back();
         info_.emplace_back();
+        // A chain waits on one timer at a time, so a frame's due timers never outnumber the chains:
+        // their lists grow with the chain table (at load, mostly), not on the frame many fall due.
+        if (timedBatch_.capacity() < chains_.capacity()) {
+            timedBatch_.reserve(chains_.capacity());
+            timedHeld_.reserve(chains_.capacity());
+        }
     }
     chains_[index].kind = kind;
     info_[index].nextFree = detail::kNoChain;

@@ -32,7 +32,7 @@ void WaitAction::Done() {
 }
 
 void SendEventAction::OnEnter() {
-    const std::string name = eventName.Get();
+    const std::string& name = eventName.Get();
     if (target.IsSet()) {
         if (auto* object = target.Get().get())
             if (auto* component = object->GetComponent<StateMachineComponent>()) component->SendEvent(name);

@@ -288,7 +288,8 @@ void AnyParam::CopyFrom(const AnyParam& source) {
     if (!variable_.variable || !source.Kind() || source.Kind() != kind_) return;
     auto copy = [&](auto sample) {
         using T = decltype(sample);
-        static_cast<Variable<T>*>(variable_.variable)->value = source.Get<T>();
+        // Assigned from the source in place: a text variable keeps its storage.
+        static_cast<Variable<T>*>(variable_.variable)->value = source.Ref<T>();
     };
     switch (*kind_) {
     case VarKind::Float: copy(float{}); break;

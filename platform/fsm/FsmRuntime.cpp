@@ -39,11 +39,17 @@ struct Where {
     }
 };
 
+constexpr std::size_t kTextVariableRoom = 31;
+
 bool ReadDecl(const FsmGraph::VariableDecl& d, const ParamContext& c, VariableTable& table, std::string& error) {
     auto add = [&](auto sample) {
         using T = decltype(sample);
         T v{};
         if (!d.value.is_null() && !detail::ReadValue(d.value, c, v, error)) return false;
+        // Text variables mostly hold the ids their actions store (a point's, a fire's), and each
+        // machine would grow its own the first time a longer one came: given room for an
+        // ordinary id when built, storing one allocates nothing in play.
+        if constexpr (std::is_same_v<T, std::string>) v.reserve(kTextVariableRoom);
         table.Add<T>(d.name, std::move(v));
         return true;
     };

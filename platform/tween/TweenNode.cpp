@@ -28,9 +28,9 @@ struct BlockLists {
 
 // Room taken at the first tween for the small classes that every menu move and turn of a vehicle
 // uses, so that play does not meet the pool's growth (a screen's first show in a game builds a few
-// sequences at once). Blocks, one slab per class, by count: 64, 128, ... 512 bytes (a value tween's
-// node is the last).
-constexpr std::array<std::size_t, 8> kSeededBlocks = {512, 256, 64, 64, 32, 32, 32, 128};
+// sequences at once). Blocks, one slab per class, by count: 64, 128, ... 576 bytes (a value tween's
+// node is 512, a rotation's 576: the city's cars turn together as a call sends them off).
+constexpr std::array<std::size_t, 9> kSeededBlocks = {512, 256, 64, 64, 32, 32, 32, 128, 32};
 
 BlockLists* MakeBlocks() {
     auto* lists = new BlockLists();

@@ -281,6 +281,9 @@ void StartDisasterCameraAnimationOverBuilding::Inject(platform::di::Container& c
 {
     _buildingsSystem = container.TryResolve<game::buildings::IBuildingsSystem>();
     _cameraService = container.TryResolve<ICameraService>();
+    // A tour's frame is of a size no other routine has: one with no stops, run as the first such
+    // action is built, ends at once and leaves its block for the first disaster's cinematic.
+    [[maybe_unused]] static const bool frameMade = (CameraTour(TourStops{}, nullptr, 0.0f, 0.0f, 0), true);
 }
 
 void StartDisasterCameraAnimationOverBuilding::OnEnter()

@@ -86,7 +86,7 @@ void LockCameraOnBuilding::Inject(platform::di::Container& container)
 
 void LockCameraOnBuilding::OnEnter()
 {
-    const std::string id = buildingId.Get();
+    const std::string& id = buildingId.Get();
     auto building = _buildingsSystem ? _buildingsSystem->Find(id) : nullptr;
     if (!building) {
         kernel::Debug::LogError("#Flowchart# LogCameraOnBuilding - building with id " + id + " not found");
@@ -113,7 +113,7 @@ void LockCameraOnSquare::Inject(platform::di::Container& container)
 
 void LockCameraOnSquare::OnEnter()
 {
-    const std::string id = squareId.Get();
+    const std::string& id = squareId.Get();
     auto square = _squaresSystem ? _squaresSystem->FindById(id) : nullptr;
     if (!square) {
         kernel::Debug::LogError("#Flowchart# LockCameraOnSquare - square with id " + id + " not found");

@@ -49,7 +49,7 @@ void ShouldShowDisasterCinematic::Inject(platform::di::Container& container)
 void ShouldShowDisasterCinematic::OnBuildingEnter()
 {
     const bool show = _dangersService && _dangersService->ShouldShowDisasterCinematic(Building->Id());
-    const std::string event = show ? yesEvent.Get() : noEvent.Get();
+    const std::string& event = show ? yesEvent.Get() : noEvent.Get();
     if (!event.empty()) SendEvent(event);
     Finish();
 }

@@ -12,6 +12,7 @@
 #include "scene/loading/IDecorationSettings.h"
 #include "scene/people/IPeopleSystem.h"
 #include "scene/vehicles/IVehiclesSystem.h"
+#include "scene/vehicles/VehicleTrafficSubController.h"
 
 #include <iterator>
 
@@ -67,6 +68,7 @@ std::shared_ptr<DecorationVehicleController> DistrictDecorationSubController::Ad
     const PrefabFolderData& folder =
         folders[static_cast<size_t>(platform::engine::Random::Shared().Range(0, static_cast<int>(folders.size())))];
     vehicle->model().districtIndex = index;
+    if (vehicle->Traffic) vehicle->Traffic->FileCarArea();
     if (IVehicleView* view = vehicle->view()) {
         view->SetVisualsFolder(folder);
         view->LoadRandomVisual();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "scene/traffic/Crossroad.h"
 #include "scene/traffic/ITrafficGraphNodesFinder.h"
 #include "scene/traffic/TrafficAreaSettings.h"
+
+namespace scene {
+struct VehicleCrossroadCells;
+}
 
 namespace scene::traffic {
 
@@ -27,6 +32,9 @@ public:
     std::vector<Crossroad*> crossroads;
     platform::json::OrderedMap<std::string, TrafficNode*> trafficNodes;
     int GraphIndex = -1;
+    // The vehicles' filing of these crossroads for their closest-crossroad search: made as the
+    // area's first car is, and kept with the area, since cars come and go with their trips.
+    mutable std::shared_ptr<const VehicleCrossroadCells> vehicleCells;
 
     TrafficAreaController() = default;
     TrafficAreaController(const TrafficAreaController& other);

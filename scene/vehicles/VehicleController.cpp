@@ -48,6 +48,7 @@ void VehicleController::Initialize()
 {
     std::shared_ptr<platform::di::Container> container = _container.lock();
     Traffic = Make<VehicleTrafficSubController, VehicleTrafficSubController::Factory>(container.get(), this);
+    if (Traffic) Traffic->FileCarArea();
     Navigation = Make<VehicleNavigationSubController, VehicleNavigationSubController::Factory>(container.get(), this);
     if (container) {
         if (auto factory = container->TryResolve<PointsSubController::Factory>()) Points = factory->Create();

@@ -414,6 +414,11 @@ void VehicleTrafficSubController::AdjustToUnparkProperly(Path& path, float curve
         path.insert(path.begin() + 1, meeting + laneDirection * curveDistance);
 }
 
+void VehicleTrafficSubController::FileCarArea() const
+{
+    if (const TrafficAreaController* area = CarArea()) _cells = SharedCells(*area);
+}
+
 Crossroad* VehicleTrafficSubController::FindClosestCrossroad(const glm::vec3& worldPoint) const
 {
     const TrafficAreaController* area = CarArea();
@@ -493,20 +498,15 @@ std::vector<const CrossroadsConnection*>& VehicleTrafficConnectionsScratch()
 std::shared_ptr<const VehicleTrafficSubController::CrossroadCells>
 VehicleTrafficSubController::SharedCells(const TrafficAreaController& area)
 {
-    // Held by the area's vehicles alone: once the last of them is gone, the next search files the area anew.
+    // The filing is kept by the area: made for its first car, shared by every one after.
     static std::mutex mutex;
-    static std::vector<std::weak_ptr<const CrossroadCells>> shared;
     const std::lock_guard lock(mutex);
-    std::erase_if(shared, [](const auto& weak) { return weak.expired(); });
-    for (const auto& weak : shared) {
-        std::shared_ptr<const CrossroadCells> cells = weak.lock();
-        if (cells && cells->area == &area && cells->list == area.crossroads.data() &&
-            cells->count == area.crossroads.size())
-            return cells;
-    }
+    const std::shared_ptr<const CrossroadCells>& kept = area.vehicleCells;
+    if (kept && kept->area == &area && kept->list == area.crossroads.data() && kept->count == area.crossroads.size())
+        return kept;
     auto cells = std::make_shared<CrossroadCells>();
     FileCrossroads(area, *cells);
-    shared.push_back(cells);
+    area.vehicleCells = cells;
     return cells;
 }
 

@@ -58,6 +58,22 @@ struct PathSearch {
 platform::engine::Routine SearchRoad(platform::pathfinding::PathRequester& seeker, glm::vec3 start, glm::vec3 end,
                                      uint32_t mask, float pollSeconds, PathSearch& out);
 
+// The crossroads' positions filed in square-ish cells of the ground plane, so the closest
+// crossroad of a large district is found among its neighbours rather than by reading every
+// crossroad. An area's crossroads stay where its traffic graph was built from them, so the
+// cells are remade only for another area or another crossroad list.
+struct VehicleCrossroadCells {
+    const void* area = nullptr;
+    const void* list = nullptr;
+    std::size_t count = 0;
+    glm::vec2 origin{0.0f};
+    glm::vec2 cell{1.0f};
+    int side = 0;
+    std::vector<std::uint32_t> starts; // per cell, where its crossroads begin in `items`
+    std::vector<std::uint32_t> items;  // crossroad indices by cell, in list order within one
+    std::vector<glm::vec3> positions;
+};
+
 // A vehicle's road search on its district's car roads, and the repair that turns the node path into
 // something a vehicle can drive: into its parking place off the lane and out of it again.
 class VehicleTrafficSubController : public platform::di::IInjectable {
@@ -94,6 +110,10 @@ public:
     void ProcessPath(Path& path, const glm::vec3& endPoint, const traffic::TrafficAreaController* trafficArea) const;
 
     traffic::TrafficAreaController* CarArea() const;
+    // Files the car area's crossroads for the closest-crossroad search ahead of it: called when the
+    // vehicle is made and when it is given its district (at load for the city's cars), so no
+    // trip's first search files them in play.
+    void FileCarArea() const;
     traffic::Crossroad* FindClosestCrossroad(const glm::vec3& worldPoint) const;
     bool FindClosestPointAnyLane(const glm::vec3& worldPoint, const glm::vec3& laneDirection,
                                  const traffic::Crossroad* crossroad, glm::vec3& roadPoint) const;
@@ -118,21 +138,7 @@ public:
 private:
     VehicleController* const _vehicle;
     std::shared_ptr<ITrafficSettings> _trafficSettings;
-    // The crossroads' positions filed in square-ish cells of the ground plane, so the closest
-    // crossroad of a large district is found among its neighbours rather than by reading every
-    // crossroad. An area's crossroads stay where its traffic graph was built from them, so the
-    // cells are remade only for another area or another crossroad list.
-    struct CrossroadCells {
-        const void* area = nullptr;
-        const void* list = nullptr;
-        std::size_t count = 0;
-        glm::vec2 origin{0.0f};
-        glm::vec2 cell{1.0f};
-        int side = 0;
-        std::vector<std::uint32_t> starts; // per cell, where its crossroads begin in `items`
-        std::vector<std::uint32_t> items;  // crossroad indices by cell, in list order within one
-        std::vector<glm::vec3> positions;
-    };
+    using CrossroadCells = VehicleCrossroadCells;
     // Shared by every vehicle of one traffic area: one index per area, not one per car.
     mutable std::shared_ptr<const CrossroadCells> _cells;
     static std::shared_ptr<const CrossroadCells> SharedCells(const traffic::TrafficAreaController& area);

@@ -69,7 +69,7 @@ void SelectPointFromBuilding::OnEnter()
         NotFound();
         return;
     }
-    const std::string id = buildingId.Get();
+    const std::string& id = buildingId.Get();
     PointsSubController* points = nullptr;
     if (auto building = district->Buildings() ? district->Buildings()->FindById(id) : nullptr) {
         points = building->Points();
@@ -148,7 +148,7 @@ void HasToShowDistrictLevelUpVisuals::OnEnter()
                 pending = true;
                 break;
             }
-    const std::string event = pending ? yesEvent.Get() : noEvent.Get();
+    const std::string& event = pending ? yesEvent.Get() : noEvent.Get();
     if (!event.empty()) SendEvent(event);
     Finish();
 }

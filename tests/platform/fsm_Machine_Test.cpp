@@ -407,3 +407,34 @@ TEST_P(FsmQueueRoom, EnteringTheBusiestStateFitsTheRoomMadeAtBuild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, FsmQueueRoom, ::testing::Values(0, 1, 6, 11));
+
+// Text variables are given room for an ordinary id when the machine is built, so the first id an
+// action stores there (31 characters at most) lands in place; longer declared values stay whole.
+TEST_F(FsmMachine, TextVariablesTakeAnOrdinaryIdInPlace) {
+    const std::string id(31, 'p');
+    const std::string longer(40, 'x');
+    struct Case {
+        const char* name;
+        std::string decl;
+        std::string declared;
+    } cases[] = {{"none", R"({"name": "V", "type": "string"})", ""},
+                 {"short", R"({"name": "V", "type": "string", "value": "POINT_1"})", "POINT_1"},
+                 {"longer", R"({"name": "V", "type": "string", "value": ")" + longer + R"("})", longer}};
+    for (const Case& c : cases) {
+        auto m = Make(R"({"startState": "Idle", "variables": [)" + c.decl + R"(], "states": [
+            {"name": "Idle", "transitions": {"GO": "Store"}},
+            {"name": "Store", "actions": [{"type": "SetVariable", "params": {"variable": {"var": "V"}, "value": ")" +
+                      id + R"("}}]}]})");
+        ASSERT_TRUE(m) << c.name;
+        FsmString* v = m->FindString("V");
+        ASSERT_NE(v, nullptr) << c.name;
+        EXPECT_EQ(v->value, c.declared) << c.name;
+        EXPECT_GE(v->value.capacity(), id.size()) << c.name;
+        const char* storage = v->value.data();
+        m->Start();
+        m->SendEvent("GO");
+        EXPECT_EQ(m->ActiveStateName(), "Store") << c.name;
+        EXPECT_EQ(v->value, id) << c.name;
+        EXPECT_EQ(v->value.data(), storage) << c.name;
+    }
+}

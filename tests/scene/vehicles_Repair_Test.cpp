@@ -252,3 +252,36 @@ TEST_F(VehicleRepair, NoCarAreaSearchesWithMaskZeroAndFindsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VehicleRepair, AnAreaFilesItsCrossroadsOnceForAllItsCarsAndAnewWhenTheyChange)
+{
+    scene::traffic::TrafficAreaController& area = *traffic->cars;
+    // Filed as the fixture's car was made, before any search.
+    ASSERT_NE(area.vehicleCells, nullptr);
+    const void* filed = area.vehicleCells.get();
+    // That car's search goes with its trip: no car holds the filing now.
+    scene::VehicleController* vehicle = traffic_->vehicle();
+    vehicle->Traffic.reset();
+    traffic_ = nullptr;
+    struct Case {
+        glm::vec3 point;
+        const char* closest;
+    } cases[] = {{{7, 0, 9}, "CROSS_005"}, {{-1, 0, 1}, "CROSS_001"}, {{17, 0, 15}, "CROSS_009"}};
+    for (const Case& c : cases) {
+        // Each trip's car comes after the last one has gone.
+        VehicleTrafficSubController car(vehicle);
+        car.SetTrafficSettings(traffic);
+        EXPECT_EQ(car.FindClosestCrossroad(c.point), Crossroad(c.closest)) << c.closest;
+        EXPECT_EQ(area.vehicleCells.get(), filed) << c.closest;
+    }
+    scene::traffic::Crossroad* added = area.CreateCrossroad();
+    added->transform()->SetPosition({40, 0, 40});
+    VehicleTrafficSubController car(vehicle);
+    car.SetTrafficSettings(traffic);
+    EXPECT_EQ(car.FindClosestCrossroad({38, 0, 41}), added);
+    EXPECT_EQ(car.FindClosestCrossroad({7, 0, 9}), Crossroad("CROSS_005"));
+}
+
+} // namespace
