@@ -179,18 +179,34 @@ int TransformAccessArray::ParentSlot(Transform* parent)
     return k;
 }
 
+void TransformAccessArray::Reserve(std::size_t count)
+{
+    entries_.reserve(count);
+    ReserveBeside(entries_.capacity());
+    // Each entry may have a parent of its own.
+    parents_.reserve(count);
+    poses_.reserve(count);
+    parentIdentity_.reserve(count);
+    parentUsed_.reserve(count);
+    parentIndex_.Reserve(count);
+}
+
+void TransformAccessArray::ReserveBeside(std::size_t room)
+{
+    access_.reserve(room);
+    parentOf_.reserve(room);
+    touched_.reserve(room);
+    index_.Reserve(room);
+    touchedSet_.Reserve(room);
+}
+
 void TransformAccessArray::ResolveFrom(std::size_t from)
 {
     const std::size_t n = entries_.size();
     // What follows the entries is sized for the room the entries have: a list that keeps gaining
     // entries within it (walkers taking their slots) grows none of it at each, nor at the first
     // frame that touches more of them than ever.
-    const std::size_t room = entries_.capacity();
-    access_.reserve(room);
-    parentOf_.reserve(room);
-    touched_.reserve(room);
-    index_.Reserve(room);
-    touchedSet_.Reserve(room);
+    ReserveBeside(entries_.capacity());
     access_.resize(n);
     parentOf_.resize(n);
     for (std::size_t i = from; i < n; ++i) {

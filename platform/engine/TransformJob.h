@@ -103,6 +103,9 @@ public:
 
     // Appends; answers the index.
     int Add(Transform* transform);
+    // Room for `count` entries and for what the job keeps beside them, so a list that gains its
+    // entries one by one in play (walkers taking their slots) takes no memory as it does.
+    void Reserve(std::size_t count);
     void SetTransform(int index, Transform* transform);
     // Moves the last entry into `index`.
     void RemoveAtSwapBack(int index);
@@ -181,6 +184,8 @@ private:
     // Takes the fence off a transform leaving the list (after the job in flight, if any).
     void FenceDown(const Handle<Transform>& handle);
     void Touched(Transform& t);
+    // Room for `room` entries in the job's view of the list and its tables.
+    void ReserveBeside(std::size_t room);
     // Entries from `from` on: their transforms, fences, parents and watchers.
     void ResolveFrom(std::size_t from);
     // Drops the entries whose transform is gone; answers whether any was.

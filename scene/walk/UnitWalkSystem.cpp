@@ -42,6 +42,7 @@ void UnitWalkSystem::Initialize(double startTime)
         _dirtySlots.reserve(MAX_SIMULATENOUS_PEOPLE);
         _activeUnits.reserve(MAX_SIMULATENOUS_PEOPLE);
         _unitsToRemove.reserve(MAX_SIMULATENOUS_PEOPLE);
+        _transforms.Reserve(MAX_SIMULATENOUS_PEOPLE);
         // Walkers still listed from before a Finish read the fresh buffers' end times.
         Reindex(0);
         for (size_t i = 0; i < _activeUnits.size(); ++i) {
