@@ -10,10 +10,17 @@ using platform::tween::Sequence;
 
 platform::di::NeedList MenuControllerBase::Needs() { return {platform::di::Need::Optional<FireUISystem>()}; }
 
-void MenuControllerBase::Inject(platform::di::Container& container) { uiSystem = container.TryResolve<FireUISystem>().get(); }
+void MenuControllerBase::Inject(platform::di::Container& container)
+{
+    uiSystem = container.TryResolve<FireUISystem>().get();
+    // The ticket's slot is taken at load, not by the first show, which comes on an event's frame and would
+    // grow the shared table of slots there.
+    (void)_later.ref(this);
+}
 
 void MenuControllerBase::Initialize()
 {
+    (void)_later.ref(this);
     if (Menu* m = BaseMenu()) m->Initialize();
     InitializeInternal();
 }

@@ -228,6 +228,11 @@ void DangersEventsListenerProxy::Inject(platform::di::Container& container)
         for (const std::string& id : ids)
             if (auto record = records->FindDistrictStaticModel(id)) DistrictFiresDownKey(record->number);
     }
+    // The first fire put out in a game writes these counters: their room is made with the proxy.
+    if (_statisticsSystem) {
+        _statisticsSystem->ExpectDouble(_firesDownKey);
+        for (const auto& [number, key] : _districtFiresDownKeys) _statisticsSystem->ExpectDouble(key);
+    }
 }
 
 void DangersEventsListenerProxy::OnFireStarted(resources::FireContainer&)

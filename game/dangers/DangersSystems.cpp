@@ -263,15 +263,55 @@ void DisastersSystem::Reserve(int32_t disasters)
     _reserved += disasters;
     _disasters.reserve(static_cast<size_t>(_reserved));
     _disasterListeners.reserve(static_cast<size_t>(_reserved));
+    _spares.reserve(static_cast<size_t>(_reserved));
+    // Made through the factory like any other, but idle: no id is taken until one starts.
+    for (int32_t i = 0; i < disasters && _disasterFactory; ++i)
+        if (auto spare = _disasterFactory->Create(std::make_shared<DisasterModel>())) _spares.push_back(std::move(spare));
+}
+
+void DisastersSystem::AddAffectedBuilding(const std::string& buildingId)
+{
+    if (auto it = _affectedBuildings.find(buildingId); it != _affectedBuildings.end()) {
+        ++it->second;
+        return;
+    }
+    if (_spareAffected.empty()) {
+        _affectedBuildings.emplace(buildingId, 1);
+        return;
+    }
+    auto node = std::move(_spareAffected.back());
+    _spareAffected.pop_back();
+    node.key() = buildingId;
+    node.mapped() = 1;
+    _affectedBuildings.insert(std::move(node));
+}
+
+void DisastersSystem::ReserveAffectedBuildings(int32_t buildings)
+{
+    if (buildings <= 0) return;
+    _spareAffected.reserve(_spareAffected.size() + static_cast<size_t>(buildings));
+    std::map<std::string, int32_t> maker;
+    for (int32_t i = 0; i < buildings; ++i) _spareAffected.push_back(maker.extract(maker.emplace().first));
 }
 
 std::shared_ptr<DisasterController> DisastersSystem::CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                                     IDisasterEventsListener* listener)
 {
-    auto disasterModel = std::make_shared<DisasterModel>();
-    disasterModel->id = ++_generatedIds;
-    std::shared_ptr<DisasterController> disaster = _disasterFactory->Create(disasterModel);
-    if (!disaster) return nullptr;
+    std::shared_ptr<DisasterController> disaster;
+    // A spare still held elsewhere (a view of the finished disaster, say) stays as that holder sees it.
+    if (auto spare = std::find_if(_spares.begin(), _spares.end(),
+                                  [](const auto& d) { return d.use_count() == 1 && d->model.use_count() == 1; });
+        spare != _spares.end()) {
+        disaster = std::move(*spare);
+        *spare = std::move(_spares.back());
+        _spares.pop_back();
+        disaster->model->id = ++_generatedIds;
+    } else {
+        auto disasterModel = std::make_shared<DisasterModel>();
+        disasterModel->id = ++_generatedIds;
+        disaster = _disasterFactory->Create(disasterModel);
+        if (!disaster) return nullptr;
+    }
     disaster->Initialize();
     disaster->SetListener(this);
     if (listener) {
@@ -302,6 +342,12 @@ void DisastersSystem::OnDisasterFinished(DisasterController& disaster)
     if (_listenerProxy) _listenerProxy->OnDisasterFinished(disaster);
     if (_statisticsSystem) _statisticsSystem->AddInt(StatisticConstants::DisastersCount, 1);
     std::erase(_disasters, keep);
+    // Kept for the next disaster only when no one else can still look at this one.
+    if (keep && keep.use_count() == 1 && _spares.size() < _spares.capacity()) {
+        keep->SetFire(nullptr);
+        keep->SetListener(nullptr);
+        _spares.push_back(std::move(keep));
+    }
 }
 
 int32_t DisastersSystem::GetDisastersCountInBuilding(const std::string& buildingId) const

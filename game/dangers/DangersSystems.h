@@ -125,7 +125,10 @@ public:
     std::shared_ptr<DisasterController> CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                        IDisasterEventsListener* listener);
     void OnDisasterFinished(DisasterController& disaster) override;
-    void AddAffectedBuilding(const std::string& buildingId) { ++_affectedBuildings[buildingId]; }
+    void AddAffectedBuilding(const std::string& buildingId);
+    // Room for `buildings` more buildings to be struck for the first time: their entries made now, as
+    // spares, so that a building's first disaster takes no heap. Nothing is counted or saved before it.
+    void ReserveAffectedBuildings(int32_t buildings);
     int32_t GetDisastersCountInBuilding(const std::string& buildingId) const;
     void Load(const DisastersPersistentModel& persistentData);
     DisastersPersistentModel Save() const { return DisastersPersistentModel{_affectedBuildings}; }
@@ -142,6 +145,9 @@ private:
     std::vector<std::pair<const DisasterController*, IDisasterEventsListener*>> _disasterListeners;
     // Each disaster lives while its fire burns; the district may drop its reference first.
     std::vector<std::shared_ptr<DisasterController>> _disasters;
+    // Disasters made ahead or finished, taken again by the next ones when nothing else holds them.
+    std::vector<std::shared_ptr<DisasterController>> _spares;
+    std::vector<std::map<std::string, int32_t>::node_type> _spareAffected;
     int32_t _generatedIds = 0;
     int32_t _reserved = 0;
 };
@@ -159,6 +165,7 @@ public:
     FirePtr CreateFire(int32_t districtNumber, int32_t buildingsCount, dangers::IFireEventsListener* listener) override;
     void ReserveFires(int32_t fires) override { _firesSystem->Reserve(fires); }
     void ReserveDisasters(int32_t disasters) override { _disastersSystem->Reserve(disasters); }
+    void ReserveAffectedBuildings(int32_t buildings) override { _disastersSystem->ReserveAffectedBuildings(buildings); }
     std::shared_ptr<DisasterController> CreateDisaster(int32_t districtNumber, int32_t buildingsCount,
                                                        std::shared_ptr<buildings::IBuildingController> building,
                                                        IDisasterEventsListener* listener) override;

@@ -40,6 +40,8 @@ public:
     virtual void ReserveFires(int32_t fires) { (void)fires; }
     // Room for `disasters` more disasters at once (see DisastersSystem::Reserve).
     virtual void ReserveDisasters(int32_t disasters) { (void)disasters; }
+    // Room for `buildings` more buildings struck for the first time (see DisastersSystem::ReserveAffectedBuildings).
+    virtual void ReserveAffectedBuildings(int32_t buildings) { (void)buildings; }
     virtual void SetBuildingAsAffectedByDisaster(const std::string& buildingId) = 0;
     virtual int32_t GetDisastersCountInBuilding(const std::string& buildingId) const = 0;
     virtual bool ShouldShowDisasterCinematic(const std::string& buildingId) = 0;

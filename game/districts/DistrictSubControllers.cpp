@@ -743,6 +743,14 @@ void DistrictDisastersSubController::Initialize()
     if (_dangersService) _dangersService->ReserveDisasters(1);
 }
 
+void DistrictDisastersSubController::ReserveCandidates(size_t buildings)
+{
+    _candidates.reserve(buildings);
+    if (buildings <= _affectedReserved) return;
+    if (_dangersService) _dangersService->ReserveAffectedBuildings(static_cast<int32_t>(buildings - _affectedReserved));
+    _affectedReserved = buildings;
+}
+
 bool DistrictDisastersSubController::CanHaveDisasters() const
 {
     return !(_dangerDataProvider->GetTimeBetweenDisasters(district->Number(), UnlockedCount(district)) < 1.0f);

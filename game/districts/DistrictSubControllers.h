@@ -345,9 +345,9 @@ public:
     bool TryStartDisaster();
     bool StartDisaster();
     void ForceStartDisaster() { StartDisaster(); }
-    // Room for every special building of the district to be a disaster's candidate, taken when the
-    // district binds its buildings rather than by its first disasters.
-    void ReserveCandidates(size_t buildings) { _candidates.reserve(buildings); }
+    // Room for every special building of the district to be a disaster's candidate, and to be struck a
+    // first time, taken when the district binds its buildings rather than by its first disasters.
+    void ReserveCandidates(size_t buildings);
     void OnDisasterFinished(DisasterController& disaster) override;
     void SelectRandomDelayForNextDisaster();
     void SetDelayForNextDisaster(float seconds);
@@ -364,6 +364,8 @@ private:
     std::shared_ptr<DisasterController> _activeDisaster;
     // The kept list StartDisaster picks from, empty between starts.
     std::vector<std::shared_ptr<buildings::SpecialBuildingController>> _candidates;
+    // The buildings asked room for so far: a second binding asks only for those it adds.
+    size_t _affectedReserved = 0;
     float _timeUntilNextDisaster = 0.0f;
     bool _nextDisasterPrepared = false;
 };

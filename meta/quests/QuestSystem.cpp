@@ -111,6 +111,16 @@ void QuestSystem::Initialize(const std::vector<std::string>* questGroups)
     _currentOperator->Initialize(questGroups);
 }
 
+size_t QuestSystem::HeldQuestsCount() const
+{
+    const auto* live = dynamic_cast<const QuestOperator*>(_currentOperator.get());
+    if (!live) return 0;
+    size_t quests = 0;
+    for (const auto& [id, group] : live->QuestGroups())
+        if (group) quests += group->GetQuests().size();
+    return quests;
+}
+
 void QuestSystem::Dispose() { SetOperator(std::make_shared<QuestOperatorNull>()); }
 
 void QuestSystem::Save()

@@ -76,6 +76,8 @@ public:
     virtual void RefreshAllGroups();
     void RefreshById(const std::string& groupName);
     std::shared_ptr<QuestGroupController> GetQuestGroup(const std::string& id);
+    // The quests held by every group now, a bound for what is kept once per quest.
+    size_t HeldQuestsCount() const;
 
 protected:
     void SetOperator(std::shared_ptr<IQuestOperator> op);

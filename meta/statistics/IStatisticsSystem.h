@@ -21,6 +21,9 @@ public:
     virtual void AddInt(const std::string& id, std::int32_t value) = 0;
     virtual void AddDouble(const std::string& id, double value) = 0;
     virtual void AddFloat(const std::string& id, float value) = 0;
+    // A double counter that will be written later: room for it is made now, not by its first write.
+    // It stays absent (read as 0, not saved) until written.
+    virtual void ExpectDouble(const std::string& id) { (void)id; }
     virtual void Save() = 0;
 };
 

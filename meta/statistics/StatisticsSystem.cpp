@@ -18,11 +18,11 @@ namespace meta::statistics::Primary {
 
 namespace {
 
-template <class Map>
-typename Map::mapped_type Read(const Map& map, const std::string& id)
+template <class T>
+T Read(const StatisticCounters<T>& counters, const std::string& id)
 {
-    auto it = map.find(id);
-    return it == map.end() ? typename Map::mapped_type{} : it->second;
+    const T* held = counters.Find(id);
+    return held ? *held : T{};
 }
 
 // Counters wrap like the 32-bit integers they are instead of overflowing.
@@ -51,41 +51,44 @@ void StatisticsSystem::InjectDependencies(
 {
     _persistentDataService = std::move(persistentDataService);
     _eventsListener = std::move(eventsListener);
-    _intValues.clear();
-    _doubleValues.clear();
-    _floatValues.clear();
+    _intValues.Clear();
+    _doubleValues.Clear();
+    _floatValues.Clear();
     MarkStatisticsChanged();
 }
 
 void StatisticsSystem::Initialize()
 {
-    _intValues.clear();
-    _doubleValues.clear();
-    _floatValues.clear();
+    _intValues.Clear();
+    _doubleValues.Clear();
+    _floatValues.Clear();
     MarkStatisticsChanged();
     if (!_persistentDataService) {
         return;
     }
     StatisticsSaveModel saved = _persistentDataService->LoadStatisticsPersistenceData();
-    _intValues.clear();
+    _intValues.Clear();
     for (const auto& [key, value] : saved.intValues) {
-        _intValues.insert_or_assign(key, value);
+        _intValues.Set(key, value);
     }
-    _doubleValues.clear();
+    _doubleValues.Clear();
     for (const auto& [key, value] : saved.doubleValues) {
-        _doubleValues.insert_or_assign(key, value);
+        _doubleValues.Set(key, value);
     }
-    _floatValues.clear();
+    _floatValues.Clear();
     for (const auto& [key, value] : saved.floatValues) {
-        _floatValues.insert_or_assign(key, value);
+        _floatValues.Set(key, value);
     }
+    _intValues.ReserveExpected();
+    _doubleValues.ReserveExpected();
+    _floatValues.ReserveExpected();
 }
 
 void StatisticsSystem::Dispose()
 {
-    _intValues.clear();
-    _doubleValues.clear();
-    _floatValues.clear();
+    _intValues.Clear();
+    _doubleValues.Clear();
+    _floatValues.Clear();
     MarkStatisticsChanged();
 }
 
@@ -95,42 +98,42 @@ float StatisticsSystem::GetFloat(const std::string& id) const { return Read(_flo
 
 void StatisticsSystem::SetInt(const std::string& id, std::int32_t value)
 {
-    _intValues.insert_or_assign(id, value);
+    _intValues.Set(id, value);
     MarkStatisticsChanged();
     if (_eventsListener) _eventsListener->OnStatisticIntValueChanged(id, value);
 }
 
 void StatisticsSystem::SetDouble(const std::string& id, double value)
 {
-    _doubleValues.insert_or_assign(id, value);
+    _doubleValues.Set(id, value);
     MarkStatisticsChanged();
     if (_eventsListener) _eventsListener->OnStatisticDoubleValueChanged(id, value);
 }
 
 void StatisticsSystem::SetFloat(const std::string& id, float value)
 {
-    _floatValues.insert_or_assign(id, value);
+    _floatValues.Set(id, value);
     MarkStatisticsChanged();
     if (_eventsListener) _eventsListener->OnStatisticFloatValueChanged(id, value);
 }
 
 void StatisticsSystem::AddInt(const std::string& id, std::int32_t value)
 {
-    auto it = _intValues.find(id);
-    std::int32_t stored = it == _intValues.end() ? value : WrappingAdd(it->second, value);
+    const std::int32_t* held = _intValues.Find(id);
+    std::int32_t stored = held ? WrappingAdd(*held, value) : value;
     SetInt(id, stored);
 }
 
 void StatisticsSystem::AddDouble(const std::string& id, double value)
 {
-    auto it = _doubleValues.find(id);
-    SetDouble(id, it == _doubleValues.end() ? value : it->second + value);
+    const double* held = _doubleValues.Find(id);
+    SetDouble(id, held ? *held + value : value);
 }
 
 void StatisticsSystem::AddFloat(const std::string& id, float value)
 {
-    auto it = _floatValues.find(id);
-    SetFloat(id, it == _floatValues.end() ? value : it->second + value);
+    const float* held = _floatValues.Find(id);
+    SetFloat(id, held ? *held + value : value);
 }
 
 void StatisticsSystem::Save()
@@ -139,9 +142,9 @@ void StatisticsSystem::Save()
         return;
     }
     StatisticsSaveModel copy;
-    copy.intValues = _intValues;
-    copy.doubleValues = _doubleValues;
-    copy.floatValues = _floatValues;
+    _intValues.Fill(copy.intValues);
+    _doubleValues.Fill(copy.doubleValues);
+    _floatValues.Fill(copy.floatValues);
     _persistentDataService->SaveStatisticsPersistentData(copy);
 }
 

@@ -4,7 +4,7 @@
 #include "meta/statistics/IStatisticsPersistentDataService.h"
 #include "meta/statistics/IStatisticsSystem.h"
 #include "platform/di/IInjectable.h"
-#include "platform/json/OrderedMap.h"
+#include "meta/statistics/StatisticCounters.h"
 
 #include <memory>
 
@@ -32,12 +32,13 @@ public:
     void AddInt(const std::string& id, std::int32_t value) override;
     void AddDouble(const std::string& id, double value) override;
     void AddFloat(const std::string& id, float value) override;
+    void ExpectDouble(const std::string& id) override { _doubleValues.Expect(id); }
     void Save() override;
 
 private:
-    platform::json::OrderedMap<std::string, std::int32_t> _intValues;
-    platform::json::OrderedMap<std::string, double> _doubleValues;
-    platform::json::OrderedMap<std::string, float> _floatValues;
+    StatisticCounters<std::int32_t> _intValues;
+    StatisticCounters<double> _doubleValues;
+    StatisticCounters<float> _floatValues;
     std::shared_ptr<Secundary::IStatisticsPersistentDataService> _persistentDataService;
     std::shared_ptr<Secundary::IStatisticsEventsListener> _eventsListener;
 };

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace eco_test {
@@ -275,6 +277,63 @@ TEST_F(Dangers, TheAffectedCountsRoundTripAndANegativeSavedCountReadsZero)
     EXPECT_TRUE(Logged("The saved disaster count of building B2 is -3"));
     dangers->SetBuildingAsAffectedByDisaster("B1");
     EXPECT_EQ(dangers->Save().disasters.affectedBuildings.at("B1"), 3);
+}
+
+// Disasters made ahead, or finished and let go of, start the next ones as new controllers would: ids
+// go on from the last, the model starts unfinished with a fresh fire; one still held elsewhere keeps
+// what its holder sees, and the next disaster is made anew.
+TEST_F(Dangers, ReservedAndFinishedDisastersStartTheNextOnesAsNewOnes)
+{
+    Table(1, {0});
+    Build();
+    dangers->ReserveDisasters(1);
+    EXPECT_EQ(dangers->BurningFiresCount(), 0) << "a spare disaster has no fire";
+
+    auto first = dangers->CreateDisaster(1, 0, nullptr, nullptr);
+    ASSERT_TRUE(first && first->Fire);
+    EXPECT_EQ(first->model->id, 1);
+    first->Fire->Substract(first->Fire->Amount());
+    dangers->Tick(0.016f);
+    ASSERT_TRUE(first->model->isFinished);
+    first.reset();
+
+    auto second = dangers->CreateDisaster(1, 0, nullptr, nullptr);
+    ASSERT_TRUE(second && second->Fire);
+    EXPECT_EQ(second->model->id, 2);
+    EXPECT_FALSE(second->model->isFinished);
+    EXPECT_FALSE(second->IsFinished());
+    EXPECT_EQ(second->Fire->Capacity(), 60.0f);
+    EXPECT_EQ(dangers->BurningFiresCount(), 1);
+
+    second->Fire->Substract(second->Fire->Amount());
+    dangers->Tick(0.016f);
+    ASSERT_TRUE(second->model->isFinished);
+    auto third = dangers->CreateDisaster(1, 0, nullptr, nullptr);
+    ASSERT_TRUE(third);
+    EXPECT_NE(third.get(), second.get()) << "a finished disaster still held is not taken";
+    EXPECT_TRUE(second->model->isFinished);
+    EXPECT_TRUE(second->Fire) << "its holder still sees its fire";
+    EXPECT_EQ(third->model->id, 3);
+    EXPECT_EQ(statistics->ints["DISASTER_COUNT"], 2);
+}
+
+// The spare entries for buildings struck a first time count and save as entries made on the spot.
+TEST_F(Dangers, ReservedAffectedBuildingsCountAndSaveAsWithout)
+{
+    Build();
+    const std::vector<std::string> strikes = {"B2", "B1", "B2", "A-building-with-a-long-identifier", "B2"};
+    std::map<std::string, int32_t> without;
+    for (const std::string& id : strikes) dangers->SetBuildingAsAffectedByDisaster(id);
+    without = dangers->Save().disasters.affectedBuildings;
+
+    dangers->Load(game::DangersPersistentData{});
+    dangers->ReserveAffectedBuildings(2);
+    for (const std::string& id : strikes) dangers->SetBuildingAsAffectedByDisaster(id);
+    EXPECT_EQ(dangers->Save().disasters.affectedBuildings, without);
+    EXPECT_EQ(without.size(), 3u);
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("B2"), 3);
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("A-building-with-a-long-identifier"), 1);
+    EXPECT_EQ(dangers->GetDisastersCountInBuilding("B3"), 0) << "a spare is no building";
 }
 
 // A pour cut to the fire's remaining amount lands on exactly 0, whatever the ratio.

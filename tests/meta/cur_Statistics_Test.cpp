@@ -144,6 +144,38 @@ TEST(CurStatistics, InitializeReplacesTheCountersWithTheSavedOnesAndAnEmptyKindL
     EXPECT_EQ(f.system.GetInt("DISASTER_COUNT"), 0);
 }
 
+// An expected counter is no counter until written: it reads 0 and is not saved, and the save lists
+// the counters in the order they were first written (or loaded), expected or not.
+TEST(CurStatistics, AnExpectedCounterIsAbsentUntilWrittenAndTheSaveKeepsTheFirstWriteOrder)
+{
+    StatisticsFixture f;
+    f.persistence->stored.doubleValues["LOADED_AND_EXPECTED_COUNTER"] = 1.0;
+    f.system.ExpectDouble("FIRES_DOWN_IN_THE_FIRST_DISTRICT");
+    f.system.ExpectDouble("LOADED_AND_EXPECTED_COUNTER");
+    f.system.Initialize();
+    f.system.ExpectDouble("NEVER_WRITTEN_COUNTER");
+    EXPECT_EQ(f.system.GetDouble("FIRES_DOWN_IN_THE_FIRST_DISTRICT"), 0.0);
+    f.system.Save();
+    EXPECT_EQ(f.persistence->stored.doubleValues.size(), 1u);
+
+    f.system.AddDouble("Z_WRITTEN_FIRST", 1.0);
+    f.system.AddDouble("FIRES_DOWN_IN_THE_FIRST_DISTRICT", 2.5);
+    f.system.AddDouble("A_WRITTEN_LAST", 3.0);
+    f.system.AddDouble("FIRES_DOWN_IN_THE_FIRST_DISTRICT", 2.5);
+    f.system.AddDouble("LOADED_AND_EXPECTED_COUNTER", 1.0);
+    f.system.AddInt("FIRES_DOWN_IN_THE_FIRST_DISTRICT", 7);
+    f.system.Save();
+    std::vector<std::pair<std::string, double>> saved;
+    for (const auto& [id, value] : f.persistence->stored.doubleValues) saved.emplace_back(id, value);
+    EXPECT_EQ(saved, (std::vector<std::pair<std::string, double>>{{"LOADED_AND_EXPECTED_COUNTER", 2.0},
+                                                                  {"Z_WRITTEN_FIRST", 1.0},
+                                                                  {"FIRES_DOWN_IN_THE_FIRST_DISTRICT", 5.0},
+                                                                  {"A_WRITTEN_LAST", 3.0}}));
+    EXPECT_EQ(f.persistence->stored.intValues.at("FIRES_DOWN_IN_THE_FIRST_DISTRICT"), 7);
+    EXPECT_EQ(f.system.GetDouble("NEVER_WRITTEN_COUNTER"), 0.0);
+    EXPECT_FALSE(f.persistence->stored.doubleValues.contains("NEVER_WRITTEN_COUNTER"));
+}
+
 TEST(CurStatistics, SaveHandsOverACopyOfTheCounters)
 {
     StatisticsFixture f;

@@ -8,7 +8,13 @@
 
 namespace ui {
 
-void UIBaseAction::Inject(platform::di::Container& container) { uiSystem = container.TryResolve<FireUISystem>().get(); }
+void UIBaseAction::Inject(platform::di::Container& container)
+{
+    uiSystem = container.TryResolve<FireUISystem>().get();
+    // The ticket's slot is taken at load rather than by the first entry's callback, on an event's frame. The
+    // ref is dropped: the entry renews the ticket before it hands any out.
+    (void)_entry.ref(this);
+}
 
 void UIBaseAction::LogMissing(std::string_view what) const
 {

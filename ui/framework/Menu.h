@@ -105,8 +105,17 @@ protected:
     platform::engine::Handle<platform::ui::CanvasGroup> _canvasGroup;
 
 private:
+    friend class UISystem;
+    // Where the stack's last show of this menu puts it, read by that show's first step: held here rather
+    // than in the step, which then fits std::function's inline room with its two handles.
+    struct StackPlacement {
+        platform::engine::Handle<Menu> previous;
+        int sortOrder = 0;
+    };
+
     platform::tween::Sequence WarningOnly(std::string text);
 
+    StackPlacement _stackPlacement;
     bool _isInitialized = false;
     bool _isSubscribedToEvents = false;
     bool _isVisible = false;

@@ -76,6 +76,8 @@ std::vector<Menu*> UISystem::MenusStack() const
 void UISystem::Initialize()
 {
     _menusStack.clear();
+    // Room for every menu laid out under the system to be stacked at once, so a show takes none.
+    if (gameObject()) _menusStack.reserve(gameObject()->GetComponentsInChildren<Menu>(true).size());
     _topMostMenu = {};
     if (!_inputModule) Log::Error("#UI# UISystem " + name() + " has no input module; touches are not blocked while menus move.");
     AdjustForNotch();
@@ -206,14 +208,16 @@ Sequence UISystem::ShowMenu(Menu* menu)
     SetMarker();
 
     const Handle<UISystem> self = Handle<UISystem>::From(this);
+    menu->_stackPlacement = Menu::StackPlacement{previous, sortOrder};
     Sequence s = EmptySequence();
-    s.AppendCallback([self, previous, shown, sortOrder] {
+    s.AppendCallback([self, shown] {
         UISystem* system = self.get();
         Menu* m = shown.get();
         if (!system || !m) return;
-        if (Menu* p = previous.get()) p->LoseFocus();
+        const Menu::StackPlacement placement = m->_stackPlacement;
+        if (Menu* p = placement.previous.get()) p->LoseFocus();
         m->gameObject()->SetActive(true);
-        m->ChangeSortOrder(kMenusLayer, sortOrder);
+        m->ChangeSortOrder(kMenusLayer, placement.sortOrder);
         system->OnMenuShowStarted(*m);
     });
     s.Append(menu->Show());

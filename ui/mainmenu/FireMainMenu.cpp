@@ -164,6 +164,10 @@ void FireMainMenu::UnSubscribeToEventsInternal()
 void FireMainMenu::PreShow()
 {
     FireMenu::PreShow();
+    // The quests held now may each be announced once, on the frame one completes: the room is taken as
+    // the screen shows, when the quests are loaded.
+    if (QuestCompletedWidget* quest = _questCompletedWidget.get(); quest && _fireQuestSystem)
+        quest->ReserveAnnouncements(quest->Announced().size() + _fireQuestSystem->HeldQuestsCount());
     CheckPrestigeAndLabButtons();
     CheckRecommendedQuest();
 }
