@@ -53,6 +53,9 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     if (options_.contentRoot.empty()) options_.contentRoot = FIRE_CONTENT_DIR;
     Log::SetConsoleEnabled(options_.consoleLog);
 
+    // The two posted-callback lists trade places at each drain, so each would grow on its first use in play.
+    posted_.reserve(16);
+    draining_.reserve(16);
     time_ = std::make_unique<Time>();
     input_ = std::make_unique<Input>();
     types_ = std::make_unique<TypeRegistry>();

@@ -257,10 +257,22 @@ void SpecialBuildingView::TickInternal(float deltaTime)
     if (_fsm && _fsmHandle.get()) _fsm->Tick(deltaTime);
 }
 
+namespace {
+// The machine's event for each state a building turns to, made once rather than at every turn.
+const std::string& TransitionEvent(eBuildingState state)
+{
+    static const std::string events[] = {
+        "TRANSITION_UNKNOWN", "TRANSITION_LOCKED", "TRANSITION_UNLOCKED", "TRANSITION_ON_FIRE", "TRANSITION_TRANSITIONING",
+    };
+    const auto i = static_cast<std::size_t>(state);
+    return i < std::size(events) ? events[i] : events[0];
+}
+} // namespace
+
 void SpecialBuildingView::OnTransitionOutStarted()
 {
     BuildingView::OnTransitionOutStarted();
-    if (_fsm && _fsmHandle.get()) _fsm->SendEvent("TRANSITION_" + std::string(game::buildings::ToString(nextState)));
+    if (_fsm && _fsmHandle.get()) _fsm->SendEvent(TransitionEvent(nextState));
     if (previousState == eBuildingState::ON_FIRE && nextState == eBuildingState::UNLOCKED)
         if (auto* sound = _rebuiltSound.get()) sound->PlayOneShot();
 }
