@@ -533,7 +533,8 @@ void World::QueueComponent(Component* c)
 {
     if (c->listQueued_) return;
     c->listQueued_ = true;
-    listQueue_.push_back(c->handle());
+    if (listQueue_.empty()) listQueueEpoch_ = Object::DeletionEpoch();
+    listQueue_.push_back(QueuedComponent{c, c->handle()});
 }
 
 void World::QueueObject(const GameObject& g)
@@ -578,8 +579,12 @@ void World::ApplyListEdits()
     if (listQueue_.empty() && appliedEpoch_ == relabelEpoch_) return;
     listBatch_.swap(listQueue_);
     listMoving_.clear();
-    for (auto& h : listBatch_)
-        if (Component* c = h.get()) listMoving_.push_back(c);
+    if (Object::DeletionEpoch() == listQueueEpoch_) {
+        for (const QueuedComponent& q : listBatch_) listMoving_.push_back(q.component);
+    } else {
+        for (const QueuedComponent& q : listBatch_)
+            if (Component* c = q.handle.get()) listMoving_.push_back(c);
+    }
     listBatch_.clear();
     // Out first, so what stays is in the order its keys give; then in at their new places.
     for (Component* c : listMoving_)
