@@ -652,14 +652,6 @@ namespace {
 constexpr uint64_t kKeySpacing = uint64_t(1) << 32;
 constexpr uint64_t kPlaceStep = uint64_t(1) << 20;
 
-// Walked by transforms: a placed object's neighbour is mostly cold, and going through its object for
-// the children would wait for one more line before the one holding the key.
-const Transform* LastDescendant(const Transform* t)
-{
-    while (!t->children().empty()) t = t->children().back();
-    return t;
-}
-
 // Index of `item` in `list`, searched from the back (new places are mostly at the end).
 template <class List, class Item>
 size_t IndexOf(const List& list, const Item* item)
@@ -670,6 +662,15 @@ size_t IndexOf(const List& list, const Item* item)
 }
 
 } // namespace
+
+// Walked by transforms: a placed object's neighbour is mostly cold, and going through its object for
+// the children would wait for one more line before the one holding the key. Whether it has children
+// is told by its hooks, beside the key, where the children's vector straddles the next line.
+const Transform* World::LastDescendant(const Transform* t)
+{
+    while (t->hooks_ & Transform::kHookChildren) t = t->children_.back();
+    return t;
+}
 
 uint64_t World::KeyBefore(GameObject* go, bool& first) const
 {

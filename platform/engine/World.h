@@ -153,6 +153,7 @@ private:
     // `first`: nothing comes before the object among its siblings; `nextSibling`: the key after
     // it is its next sibling's.
     uint64_t KeyBefore(GameObject* go, bool& first) const;
+    static const Transform* LastDescendant(const Transform* t);
     uint64_t KeyAfter(GameObject* go, bool& nextSibling) const;
     void Activate(GameObject* go);
     void Deactivate(GameObject* go);
