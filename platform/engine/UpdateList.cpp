@@ -33,6 +33,7 @@ std::unique_ptr<UpdateList::Chunk> UpdateList::NewChunk()
     if (spare_.empty()) return std::make_unique<Chunk>();
     std::unique_ptr<Chunk> chunk = std::move(spare_.back());
     spare_.pop_back();
+    chunk->begin = 0;
     chunk->count = 0;
     return chunk;
 }
@@ -55,8 +56,8 @@ void UpdateList::Insert(Component* c)
         Chunk& first = *chunks_[ci];
         const uint32_t keep = kChunk / 2;
         second->count = first.count - keep;
-        std::memcpy(second->keys, first.keys + keep, second->count * sizeof(uint64_t));
-        std::memcpy(second->items, first.items + keep, second->count * sizeof(Component*));
+        std::memcpy(second->keys, first.keys + first.begin + keep, second->count * sizeof(uint64_t));
+        std::memcpy(second->items, first.items + first.begin + keep, second->count * sizeof(Component*));
         first.count = keep;
         chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, std::move(second));
         last_.insert(last_.begin() + static_cast<std::ptrdiff_t>(ci) + 1, last_[ci]);
@@ -64,13 +65,25 @@ void UpdateList::Insert(Component* c)
         if (Less(KeyAt(first, keep - 1), key)) ++ci;
     }
     Chunk& k = *chunks_[ci];
-    uint32_t at = static_cast<uint32_t>(std::upper_bound(k.keys, k.keys + k.count, key.key) - k.keys);
-    while (at > 0 && k.keys[at - 1] == key.key && k.items[at - 1]->listOrdinal_ > key.ordinal) --at;
-    const size_t tail = k.count - at;
-    std::memmove(k.keys + at + 1, k.keys + at, tail * sizeof(uint64_t));
-    std::memmove(k.items + at + 1, k.items + at, tail * sizeof(Component*));
-    k.keys[at] = key.key;
-    k.items[at] = c;
+    uint64_t* keys = k.keys + k.begin;
+    Component** items = k.items + k.begin;
+    uint32_t at = static_cast<uint32_t>(std::upper_bound(keys, keys + k.count, key.key) - keys);
+    while (at > 0 && keys[at - 1] == key.key && items[at - 1]->listOrdinal_ > key.ordinal) --at;
+    const uint32_t tail = k.count - at;
+    // The shorter side moves, if there is room on that side; there is on one of them.
+    const bool roomAfter = k.begin + k.count < kChunk;
+    if (k.begin > 0 && (at < tail || !roomAfter)) {
+        std::memmove(keys - 1, keys, at * sizeof(uint64_t));
+        std::memmove(items - 1, items, at * sizeof(Component*));
+        --k.begin;
+        --keys;
+        --items;
+    } else {
+        std::memmove(keys + at + 1, keys + at, tail * sizeof(uint64_t));
+        std::memmove(items + at + 1, items + at, tail * sizeof(Component*));
+    }
+    keys[at] = key.key;
+    items[at] = c;
     ++k.count;
     if (tail == 0) last_[ci] = key.key;
 }
@@ -82,13 +95,21 @@ bool UpdateList::Remove(Component* c)
     const uint64_t key = c->listKey_;
     for (size_t ci = FirstChunkWith(key); ci < chunks_.size(); ++ci) {
         Chunk& k = *chunks_[ci];
+        uint64_t* keys = k.keys + k.begin;
+        Component** items = k.items + k.begin;
         // Every walk reads the items, so they are at hand where the keys may not be: the component
         // is looked for among them instead of searched for among the keys.
         for (uint32_t at = 0; at < k.count; ++at) {
-            if (k.items[at] != c) continue;
-            const size_t tail = k.count - at - 1;
-            std::memmove(k.keys + at, k.keys + at + 1, tail * sizeof(uint64_t));
-            std::memmove(k.items + at, k.items + at + 1, tail * sizeof(Component*));
+            if (items[at] != c) continue;
+            const uint32_t tail = k.count - at - 1;
+            if (at < tail) {
+                std::memmove(keys + 1, keys, at * sizeof(uint64_t));
+                std::memmove(items + 1, items, at * sizeof(Component*));
+                ++k.begin;
+            } else {
+                std::memmove(keys + at, keys + at + 1, tail * sizeof(uint64_t));
+                std::memmove(items + at, items + at + 1, tail * sizeof(Component*));
+            }
             if (--k.count == 0) {
                 if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
                 chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
@@ -114,7 +135,7 @@ std::vector<Component*> UpdateList::Flatten() const
 void UpdateList::RefreshKeys()
 {
     for (auto& chunk : chunks_)
-        for (uint32_t i = 0; i < chunk->count; ++i) {
+        for (uint32_t i = chunk->begin; i < chunk->begin + chunk->count; ++i) {
             Component* c = chunk->items[i];
             c->listKey_ = c->gameObject_->orderKey_;
             chunk->keys[i] = c->listKey_;

@@ -533,7 +533,8 @@ void World::QueueComponent(Component* c)
 {
     if (c->listQueued_) return;
     c->listQueued_ = true;
-    listQueue_.push_back(c->handle());
+    if (listQueue_.empty()) listQueueEpoch_ = Object::DeletionEpoch();
+    listQueue_.push_back(QueuedComponent{c, c->handle()});
 }
 
 void World::QueueObject(const GameObject& g)
@@ -578,8 +579,12 @@ void World::ApplyListEdits()
     if (listQueue_.empty() && appliedEpoch_ == relabelEpoch_) return;
     listBatch_.swap(listQueue_);
     listMoving_.clear();
-    for (auto& h : listBatch_)
-        if (Component* c = h.get()) listMoving_.push_back(c);
+    if (Object::DeletionEpoch() == listQueueEpoch_) {
+        for (const QueuedComponent& q : listBatch_) listMoving_.push_back(q.component);
+    } else {
+        for (const QueuedComponent& q : listBatch_)
+            if (Component* c = q.handle.get()) listMoving_.push_back(c);
+    }
     listBatch_.clear();
     // Out first, so what stays is in the order its keys give; then in at their new places.
     for (Component* c : listMoving_)
@@ -647,14 +652,6 @@ namespace {
 constexpr uint64_t kKeySpacing = uint64_t(1) << 32;
 constexpr uint64_t kPlaceStep = uint64_t(1) << 20;
 
-// Walked by transforms: a placed object's neighbour is mostly cold, and going through its object for
-// the children would wait for one more line before the one holding the key.
-const Transform* LastDescendant(const Transform* t)
-{
-    while (!t->children().empty()) t = t->children().back();
-    return t;
-}
-
 // Index of `item` in `list`, searched from the back (new places are mostly at the end).
 template <class List, class Item>
 size_t IndexOf(const List& list, const Item* item)
@@ -665,6 +662,15 @@ size_t IndexOf(const List& list, const Item* item)
 }
 
 } // namespace
+
+// Walked by transforms: a placed object's neighbour is mostly cold, and going through its object for
+// the children would wait for one more line before the one holding the key. Whether it has children
+// is told by its hooks, beside the key, where the children's vector straddles the next line.
+const Transform* World::LastDescendant(const Transform* t)
+{
+    while (t->hooks_ & Transform::kHookChildren) t = t->children_.back();
+    return t;
+}
 
 uint64_t World::KeyBefore(GameObject* go, bool& first) const
 {

@@ -153,6 +153,7 @@ private:
     // `first`: nothing comes before the object among its siblings; `nextSibling`: the key after
     // it is its next sibling's.
     uint64_t KeyBefore(GameObject* go, bool& first) const;
+    static const Transform* LastDescendant(const Transform* t);
     uint64_t KeyAfter(GameObject* go, bool& nextSibling) const;
     void Activate(GameObject* go);
     void Deactivate(GameObject* go);
@@ -178,8 +179,16 @@ private:
     // A placed tree's objects, kept between placings (a list's rows move every frame of a scroll).
     std::vector<GameObject*> placeScratch_;
     std::vector<Handle<GameObject>> activeHandles_;
-    std::vector<Handle<Component>> listQueue_;
-    std::vector<Handle<Component>> listBatch_;
+    // Queued components by pointer and by handle: while no object at all was deleted since the
+    // first of them was queued (mostly so: a frame's moves and pool traffic delete nothing), the
+    // pointers are taken as they are, without a look-up in the handle table for each.
+    struct QueuedComponent {
+        Component* component;
+        Handle<Component> handle;
+    };
+    std::vector<QueuedComponent> listQueue_;
+    std::vector<QueuedComponent> listBatch_;
+    uint64_t listQueueEpoch_ = 0;
     // listBatch_ resolved once: applying the edits runs no callbacks, so nothing dies meanwhile.
     std::vector<Component*> listMoving_;
     int relabels_ = 0;

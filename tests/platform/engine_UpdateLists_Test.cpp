@@ -176,6 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         ListCase{"instantiate a copy under a parent",
                  [](Town& t) { Instantiate(*t.Get("A"), t.Get("E")->transform()); }},
+        ListCase{"children rotated through their parent both ways",
+                 [](Town& t) {
+                     // Each move applied on its own, so entries leave one end of their chunk and
+                     // come in at the other, over and over.
+                     for (const char* parent : {"A", "Pool"}) {
+                         Transform* p = t.Get(parent)->transform();
+                         for (int i = 0; i < 40; ++i) {
+                             p->GetChild(0)->SetAsLastSibling();
+                             World::Current().RunFixedUpdate();
+                         }
+                         for (int i = 0; i < 40; ++i) {
+                             p->GetChild(p->childCount() - 1)->SetAsFirstSibling();
+                             World::Current().RunFixedUpdate();
+                         }
+                     }
+                 }},
         ListCase{"many appends at one place",
                  [](Town& t) {
                      for (int i = 0; i < 300; ++i) {
