@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <new>
 
 #include <fmt/format.h>
 
@@ -10,9 +11,36 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MathUtil.h"
+#include "platform/engine/SizeClassPool.h"
 #include "platform/engine/World.h"
 
 namespace platform::engine {
+
+namespace {
+
+// Blocks of one line in a pool of their own: its 64-byte blocks start on lines (see SizeClassPool).
+detail::SizeClassPool& TransformInversePool()
+{
+    static auto* pool = new detail::SizeClassPool();  // never destroyed: transforms may outlive statics
+    return *pool;
+}
+constexpr std::align_val_t kTransformInverseAlignment{64};
+static_assert(sizeof(glm::mat4) == 64);
+
+} // namespace
+
+glm::mat4* Transform::NewInverse()
+{
+    void* block = detail::kPoolAllocations ? TransformInversePool().Allocate(sizeof(glm::mat4))
+                                           : ::operator new(sizeof(glm::mat4), kTransformInverseAlignment);
+    return new (block) glm::mat4(1.0f);
+}
+
+void Transform::InverseBlock::operator()(glm::mat4* m) const noexcept
+{
+    if (detail::kPoolAllocations) TransformInversePool().Free(m);
+    else ::operator delete(m, kTransformInverseAlignment);
+}
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -113,7 +141,7 @@ glm::mat4 Transform::worldToLocalMatrix() const
     Sync();
     const glm::mat4& m = WorldMatrix();
     if (dirty_ & kInverseStale) {
-        if (!worldToLocal_) worldToLocal_ = std::make_unique<glm::mat4>();
+        if (!worldToLocal_) worldToLocal_.reset(NewInverse());
         *worldToLocal_ = glm::inverse(m);
         dirty_ &= static_cast<uint8_t>(~kInverseStale);
     }

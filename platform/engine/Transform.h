@@ -284,7 +284,14 @@ private:
     // The inverse of worldMatrix_, kept for the parents that children keep joining with their world
     // pose kept (a pool's root, a group): each such join asks for it. Made on the first ask, since
     // most transforms are never asked: in every transform it would add a line to each pool block.
-    mutable std::unique_ptr<glm::mat4> worldToLocal_;
+    // Its block is one cache line of a pool of such blocks, so a parent first asked in a busy frame
+    // (an event's crew placed under a new group) takes no heap allocation once the pool has held
+    // as many, and a product with it reads one line, not two.
+    struct InverseBlock {
+        void operator()(glm::mat4* m) const noexcept;
+    };
+    static glm::mat4* NewInverse();
+    mutable std::unique_ptr<glm::mat4, InverseBlock> worldToLocal_;
     // Read only when hooks_ says it is set, so it waits at the far end.
     ITransformWatcher* watcher_ = nullptr;
 };

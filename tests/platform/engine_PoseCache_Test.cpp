@@ -226,6 +226,47 @@ TEST(PoseCacheRules, AnInverseFirstAskedLateOrOnACopyIsItsOwn)
     EXPECT_NE(copy->transform()->worldToLocalMatrix(), rootInverse);
 }
 
+// Parents whose inverses were made and which were then destroyed leave their blocks to the next
+// ones asked: each new parent answers the inverse of its own chain, never a value left behind, and
+// a child joining it with its world pose kept lands where it was.
+TEST(PoseCacheRules, AnInverseInABlockLeftByADestroyedParentIsItsOwn)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    struct Pose {
+        glm::vec3 position;
+        glm::vec3 euler;
+        glm::vec3 scale;
+    };
+    const Pose poses[] = {
+        {{3, 0, 1}, {0, 40, 0}, {1, 1, 1}},
+        {{-7, 2, 0}, {10, 0, 30}, {2, 2, 2}},
+        {{0, 0, 12}, {0, -90, 0}, {1, 3, 0.5f}},
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<GameObject*> parents;
+        for (const Pose& p : poses) {
+            GameObject* g = GameObject::Create("Group");
+            g->transform()->SetLocalPosition(p.position + glm::vec3(static_cast<float>(round), 0, 0));
+            g->transform()->SetLocalEulerAngles(p.euler);
+            g->transform()->SetLocalScale(p.scale);
+            parents.push_back(g);
+        }
+        for (GameObject* g : parents) {
+            EXPECT_EQ(g->transform()->worldToLocalMatrix(), glm::inverse(ChainMatrix(*g->transform())));
+            GameObject* crew = GameObject::Create("Crew");
+            crew->transform()->SetLocalPosition({1, 0, 4});
+            crew->transform()->SetParent(g->transform());
+            EXPECT_EQ(crew->transform()->localPosition(),
+                      glm::vec3(glm::inverse(ChainMatrix(*g->transform())) * glm::vec4(1, 0, 4, 1)));
+        }
+        for (GameObject* g : parents) Destroy(g);
+        app.RunFrames(1, 0.01f);
+    }
+}
+
 } // namespace
 
 namespace {
