@@ -161,7 +161,12 @@ public:
     // so a reader of which objects are active (the interface layout's check of its entries) may keep
     // what it found while the count stands.
     static uint64_t ActivationCount() { return activationCount_.load(std::memory_order_relaxed); }
-    static void CountActivation() { activationCount_.fetch_add(1, std::memory_order_relaxed); }
+    // A plain load and store, not a locked add: objects switch on the main thread, and a whole
+    // hierarchy switching moves the count once per object.
+    static void CountActivation()
+    {
+        activationCount_.store(activationCount_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
 
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
