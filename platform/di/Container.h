@@ -112,6 +112,8 @@ public:
     // Runs disposables in binding order, then releases every object. Safe to repeat.
     void Dispose();
     void Tick(float deltaTime);
+    // Whether Tick would run anything: most containers bind no tickable, and their frames skip the tick.
+    bool HasTickables() const { return _built && !_disposed && !_tickables.empty(); }
 
     // ---- resolving ----
     template <class T>

@@ -253,6 +253,10 @@ void Contexts::OnSceneUnloaded(Scene scene)
 
 void Contexts::TickAll()
 {
+    // Most frames of most applications have nothing to tick: no snapshot is made for them.
+    bool any = _project && _project->HasTickables();
+    for (size_t i = 0; i < _scenes.size() && !any; ++i) any = _scenes[i].container && _scenes[i].container->HasTickables();
+    if (!any) return;
     // Runs every frame, so the snapshot's storage is kept between frames. The snapshot holds the
     // containers alive because a tick may load or unload scenes; a nested tick finds the spare
     // storage taken and simply uses its own.

@@ -421,7 +421,7 @@ void Application::Frame(float dt, double realDelta)
     // 2
     phase_ = FramePhase::Input;
     input_->Latch();
-    FlushQueuedAppEvents();
+    if (!queuedAppEvents_.empty()) FlushQueuedAppEvents();
     RunHooks(FramePhase::Input);
     // 3
     for (int i = 0; i < fixedSteps && !quit_; ++i) {

@@ -12,6 +12,7 @@ namespace platform::engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name))
 {
+    CountActivation();
     World::CountMade();
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
@@ -23,6 +24,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name))
 
 GameObject::~GameObject()
 {
+    CountActivation();
     // Children first, then components in reverse order, the transform last.
     std::vector<Transform*> kids;
     kids.swap(transform_->children_);
@@ -103,6 +105,7 @@ void GameObject::SetActive(bool active)
         // Detached: keep the cached state right for later queries.
         std::function<void(GameObject*, bool)> refresh = [&](GameObject* g, bool parentActive) {
             g->activeInHierarchy_ = g->activeSelf_ && parentActive;
+            CountActivation();
             World::RefreshRunnable(g);
             for (Transform* c : g->transform_->children_) refresh(c->gameObject(), g->activeInHierarchy_);
         };

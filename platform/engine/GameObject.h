@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,6 +157,17 @@ public:
 
     GameObject* ParentObject() const;
 
+    // Moves whenever any object's activeInHierarchy changes and whenever an object is made or deleted,
+    // so a reader of which objects are active (the interface layout's check of its entries) may keep
+    // what it found while the count stands.
+    static uint64_t ActivationCount() { return activationCount_.load(std::memory_order_relaxed); }
+    // A plain load and store, not a locked add: objects switch on the main thread, and a whole
+    // hierarchy switching moves the count once per object.
+    static void CountActivation()
+    {
+        activationCount_.store(activationCount_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject() override;
@@ -177,6 +190,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    inline static std::atomic<uint64_t> activationCount_{0};
     bool destroyQueued_ = false;
     bool isTemplate_ = false;
     bool persistent_ = false;

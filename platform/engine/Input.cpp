@@ -57,6 +57,13 @@ bool Input::GetMouseButtonUp(int button) const
 
 void Input::Latch()
 {
+    // A frame without events, edges or touches (most frames) only clears the per-frame flags: the
+    // edge tables are clear already, and the pointer is idle unless a button is held.
+    if (!edgesSet_ && queue_.empty() && touches_.empty()) {
+        anyDown_ = primaryDown_ = primaryUp_ = primaryHeld_ = false;
+        pointerIdle_ = !GetMouseButton(0);
+        return;
+    }
     // Most frames bring no key edge; the edge tables are only cleared after one was set.
     if (edgesSet_) {
         down_.fill(0);

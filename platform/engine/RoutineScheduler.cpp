@@ -841,6 +841,8 @@ std::size_t RoutineScheduler::WalkNextFrame(std::size_t n)
 
 void RoutineScheduler::RunEndOfFramePhase()
 {
+    // The batch is left empty by every phase, so with nothing waiting there is nothing to swap.
+    if (endOfFrame_.empty()) return;
     endOfFrameBatch_.clear();
     endOfFrameBatch_.swap(endOfFrame_);
     for (const Entry& e : endOfFrameBatch_) {

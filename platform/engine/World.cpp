@@ -965,7 +965,11 @@ void FixActive(GameObject* g, bool parentActive)
 }
 } // namespace
 
-void World::SetActiveInHierarchyFlag(GameObject* g, bool active) { g->activeInHierarchy_ = active; }
+void World::SetActiveInHierarchyFlag(GameObject* g, bool active)
+{
+    g->activeInHierarchy_ = active;
+    GameObject::CountActivation();
+}
 
 GameObject* World::CloneTree(const GameObject& original)
 {

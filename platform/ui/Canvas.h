@@ -164,6 +164,12 @@ public:
         // The engine's deletion count when the ring last turned: while it stands, the rects the ring
         // holds are alive to be told their new entries.
         uint64_t ringEpoch = 0;
+        // The engine's activation count and the runtime's count of watchers' reports when a pass last
+        // found (or made) the entries holding the hierarchy. While both stand, nothing was switched on
+        // or off, made, deleted, re-parented or reordered anywhere, so the next pass need not walk the
+        // children of its moved entries to see that they still hold.
+        uint64_t heldActivations = ~uint64_t{0};
+        uint64_t heldReports = ~uint64_t{0};
         // Makes every used block's hit boxes from the entries as they are.
         void MakeBoxes();
         // Room in every list for a canvas over `top`'s tree, every object of it shown or not, so that

@@ -227,6 +227,7 @@ void RectTransform::OnDestroy() { MarkDirty(); }
 void RectTransform::TransformChanged(Transform& t)
 {
     if (UiRuntime::InPass()) return;
+    UiRuntime::Reported();
     if (!drivenRoot_) {
         const glm::vec3 p = t.localPosition();
         const glm::vec2 local(p.x, p.y);

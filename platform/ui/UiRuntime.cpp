@@ -516,6 +516,9 @@ void UiRuntime::LayoutNow(Canvas& root)
 {
     PassGuard guard(inPass_);
     Canvas::Laid& laid = root.laidAsIs();
+    // Taken before the pass, so a change made while it runs is looked for by the next one.
+    const uint64_t activations = GameObject::ActivationCount();
+    const uint64_t reports = reports_;
     laid.dirty = false;
     ++laid.passes;
     const bool scoped = laid.structureDirty && scopeRoot_ == &root;
@@ -547,6 +550,8 @@ void UiRuntime::LayoutNow(Canvas& root)
     }
 
     const bool onlyMoved = !laid.allMoved && !laid.arranged;
+    // Nothing switched, made, gone or placed anew since the entries were last found to hold.
+    const bool held = laid.heldActivations == activations && laid.heldReports == reports;
     bool remake = (laid.structureDirty && !scoped) || laid.entries.empty() || laid.entries.front().transform != &t;
     bool revisited = false;
     if (laid.ringScope >= 0 && !remake && (scoped || !onlyMoved)) {
@@ -562,7 +567,8 @@ void UiRuntime::LayoutNow(Canvas& root)
         if (!laid.follow.empty()) laid.Follow();
         revisited = RevisitScope(root, laid, scope, touched_) && EntriesHold(laid);
         remake = !revisited;
-    } else if (int around = -1; !remake && !(onlyMoved ? (around = UiBrokenAroundMoved(laid, -1)) == -1 : EntriesHold(laid))) {
+    } else if (int around = -1; !remake && !held &&
+                                !(onlyMoved ? (around = UiBrokenAroundMoved(laid, -1)) == -1 : EntriesHold(laid))) {
         // Children reordered (a list moving a row from one end to the other) or a plain object
         // activated: the first entry whose children differ is visited again, keeping its children's
         // entries, and a remake follows if that was not the only one. A turn of the ring is taken
@@ -633,6 +639,8 @@ void UiRuntime::LayoutNow(Canvas& root)
             if (static_cast<size_t>(i) < laid.entries.size()) laid.entries[static_cast<size_t>(i)].moved = false;
     }
     laid.moved.clear();
+    laid.heldActivations = activations;
+    laid.heldReports = reports;
     if (laid.moved.capacity() < laid.entries.size()) laid.moved.reserve(laid.entries.capacity());
     // Room made once, so a steady pass never allocates.
     if (laid.follow.capacity() < kUiFollowRoom) laid.follow.reserve(kUiFollowRoom);
@@ -1378,7 +1386,9 @@ const std::string& UiRuntime::LayerName(const std::string& name)
 void UiRuntime::TransformChanged(Transform& t)
 {
     RectTransform::GeometryChanged();
-    if (!inPass_) MarkDirty(&t);
+    if (inPass_) return;
+    Reported();
+    MarkDirty(&t);
 }
 
 } // namespace platform::ui

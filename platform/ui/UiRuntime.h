@@ -64,6 +64,9 @@ public:
     static void MarkRectMovedAt(RectTransform& rect);
     // True while a layout pass writes transforms (their watchers ignore the writes).
     static bool InPass() { return inPass_; }
+    // A watched transform reported a change outside a pass: a pose written directly, or a place in the
+    // hierarchy (a child made or gone, a re-parent, a new sibling order).
+    static void Reported() { ++reports_; }
 
     void MarkDirty(const platform::engine::Transform* t);
     void MarkMoved(const platform::engine::Transform* t);
@@ -234,6 +237,7 @@ private:
     bool moduleKnown_ = false;
 
     inline static bool inPass_ = false;
+    inline static uint64_t reports_ = 0;
     inline static UiRuntime* current_ = nullptr;
 };
 

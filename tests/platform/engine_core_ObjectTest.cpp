@@ -327,6 +327,51 @@ TEST_F(ObjectTest, DeactivatingAnAncestorDisablesAndReactivatingEnablesWithoutWa
                                                    "Kid.OnDisable", "Kid.OnEnable"}));
 }
 
+TEST_F(ObjectTest, TheActivationCountMovesWithEveryChangeOfWhatIsActiveAndOnlyThen)
+{
+    // Readers keep what they found about active objects while the count stands, so every way an
+    // object can come, go or switch must move it, and a frame where nothing of the kind happens must not.
+    GameObject* root = GameObject::Create("Root");
+    GameObject* kid = GameObject::Create("Kid", root->transform());
+    GameObject* other = GameObject::Create("Other");
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    GameObject* under = GameObject::Create("Under", off->transform());
+    GameObject* made = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"an object switched off", [&] { kid->SetActive(false); }, true},
+        {"an object switched on", [&] { kid->SetActive(true); }, true},
+        {"its parent switched off", [&] { root->SetActive(false); }, true},
+        {"its parent switched on", [&] { root->SetActive(true); }, true},
+        {"re-parented under an inactive object", [&] { kid->transform()->SetParent(off->transform()); }, true},
+        {"re-parented back under an active one", [&] { kid->transform()->SetParent(root->transform()); }, true},
+        {"an object made", [&] { made = GameObject::Create("Made", root->transform()); }, true},
+        {"an active object copied", [&] { Instantiate(*kid, other->transform()); }, true},
+        {"an object destroyed", [&] {
+             Destroy(made);
+             app().Step(1.0f / 60.0f);
+         }, true},
+        {"switched on while on", [&] { kid->SetActive(true); }, false},
+        {"switched off under an inactive parent", [&] { under->SetActive(false); }, false},
+        {"re-parented between active objects", [&] { kid->transform()->SetParent(other->transform()); }, false},
+        {"moved and renamed", [&] {
+             kid->transform()->SetLocalPosition({1, 2, 3});
+             kid->SetName("Renamed");
+         }, false},
+        {"a frame with nothing to do", [&] { app().Step(1.0f / 60.0f); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = GameObject::ActivationCount();
+        c.apply();
+        EXPECT_EQ(GameObject::ActivationCount() != before, c.moves) << c.change;
+    }
+}
+
 // Notes what its peer answers to isActiveAndEnabled whenever its own enable state changes.
 class ObjectTestPeerWatcher : public Component {
 public:

@@ -210,6 +210,7 @@ TEST_F(LayoutTest, APassAfterMovesAloneStillSeesTheHierarchyChangesMadeWithThem)
     auto* low = uitest::MakeElement("Low", panel->transform(), {0, 0}, {100, 100});
     auto* high = uitest::MakeElement("High", panel->transform(), {0, 0}, {100, 100});
     GameObject* plain = GameObject::Create("Plain", panel->transform());
+    GameObject* outside = GameObject::Create("Outside");
     Frame();
     auto topAtPanel = [&] {
         std::vector<platform::ui::RaycastResult> hits;
@@ -233,6 +234,10 @@ TEST_F(LayoutTest, APassAfterMovesAloneStillSeesTheHierarchyChangesMadeWithThem)
         {"reordered", [&] { high->transform()->SetAsFirstSibling(); }, [&] { return topAtPanel() == low; }},
         {"re-parented", [&] { low->transform()->SetParent(other->transform(), false); },
          [&] { return HasEntry(*canvas, low, other) && topAtPanel() == high; }},
+        {"a plain object from outside the canvas put under it", [&] { outside->transform()->SetParent(panel->transform(), false); },
+         [&] { return HasEntry(*canvas, outside, panel); }},
+        {"a plain object taken out of the canvas", [&] { plain->transform()->SetParent(nullptr, false); },
+         [&] { return !HasEntry(*canvas, plain, nullptr); }},
     };
     float x = 0.0f;
     for (const Case& c : cases) {
