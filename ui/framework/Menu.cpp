@@ -185,17 +185,15 @@ void Menu::ChangeSortOrder(const std::string& layerName, int order)
     own->sortingLayerName = layerName;
     own->sortingOrder = order;
     const int shift = order - old;
-    // Walked in place rather than gathered: a menu shows on an event's frame, which should not take the heap.
-    gameObject()->VisitTree(true, [shift](const platform::engine::GameObject& g) {
-        for (const auto& c : g.Components())
+    // Walked once in place rather than gathered: a menu shows on an event's frame, which should not take
+    // the heap.
+    gameObject()->VisitTree(true, [shift, own](const platform::engine::GameObject& g) {
+        for (const auto& c : g.Components()) {
             if (auto* renderer = dynamic_cast<platform::engine::ParticleSystemRenderer*>(c.get()))
                 renderer->SetSortingOrder(renderer->sortingOrder() + shift);
-        return true;
-    });
-    gameObject()->VisitTree(true, [shift, own](const platform::engine::GameObject& g) {
-        for (const auto& c : g.Components())
-            if (auto* nested = dynamic_cast<platform::ui::Canvas*>(c.get()); nested && nested != own)
+            else if (auto* nested = dynamic_cast<platform::ui::Canvas*>(c.get()); nested && nested != own)
                 nested->sortingOrder += shift;
+        }
         return true;
     });
 }

@@ -44,7 +44,8 @@ public:
     bool IsSubscribed() const { return _subscribed; }
     bool IsRunning() const { return _sequence.IsActive(); }
     const std::vector<std::string>& Announced() const { return _questNotificated; }
-    // Room to announce `quests` quests, taken at load: each is announced once, on the frame it completes.
+    // Room to announce `quests` quests, taken as the main screen shows: each is announced once, on the
+    // frame it completes.
     void ReserveAnnouncements(size_t quests) { _questNotificated.reserve(quests); }
 
     platform::engine::Handle<platform::ui::CanvasGroup> _canvasGroup;
