@@ -154,6 +154,15 @@ private:
     m.dirty = 0;
 }
 
+// Built by g++ 12 at -O2, this row's loop is the marked floor's plus one load: the register
+// allocation of this function keeps the walker array's address on the stack and loads it again on
+// every read, whatever position() holds (with its cold path cut to a trap, or with the marked floor's
+// own loop put in its place, the loop keeps that reload). The marked floor's row keeps the address in
+// a register only while MakeMarked is inlined into it: called from one more row, it is not, and the
+// floor's loop gets the same reload and reads 2.06x instead of 1.73x. Edits elsewhere in this file also
+// move every loop within its 64-byte block: one added row left this row's loops as they were but put
+// its baseline's loop across a block boundary, and the baseline read 15-30% slower. So compare rows
+// of one build, and check a row's loops in the disassembly before crediting a change with its ratio.
 // Each read lands in an output array (as a culling or drawing pass would use it), on both sides.
 void BM_PoseReadsUnchanged(benchmark::State& state)
 {

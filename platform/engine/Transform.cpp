@@ -281,6 +281,19 @@ bool Transform::IsChildOf(const Transform& other) const
     return false;
 }
 
+namespace {
+
+// Whether a parent's world pose neither turns nor scales: its inverse matrix only moves, by exact
+// ones and zeros, and its rotation and scale are exact ones.
+bool Unturned(const glm::mat4& inverse, const glm::quat& rotation, const glm::vec3& scale)
+{
+    return inverse[0] == glm::vec4(1.0f, 0.0f, 0.0f, 0.0f) && inverse[1] == glm::vec4(0.0f, 1.0f, 0.0f, 0.0f) &&
+           inverse[2] == glm::vec4(0.0f, 0.0f, 1.0f, 0.0f) && rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           scale == glm::vec3(1.0f);
+}
+
+} // namespace
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == parent_) return;
@@ -325,10 +338,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         Sync();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         if (parent_) {
-            localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(wp, 1.0f));
-            localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * wr);
+            const glm::mat4 inverse = parent_->worldToLocalMatrix();
+            const glm::quat pr = parent_->rotation();
             const glm::vec3 ps = parent_->lossyScale();
-            localScale_ = glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
+            if (Unturned(inverse, pr, ps)) {
+                // What the products below come to when their other factors are ones and zeros
+                // (bit for bit, but for the sign of a zero): most parents joined this way are groups
+                // and pools' roots that neither turn nor scale, and this skips most of the maths.
+                localPosition_ = wp + glm::vec3(inverse[3]);
+                localRotation_ = glm::normalize(wr);
+                localScale_ = ws;
+            } else {
+                localPosition_ = glm::vec3(inverse * glm::vec4(wp, 1.0f));
+                localRotation_ = glm::normalize(glm::inverse(pr) * wr);
+                localScale_ = glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
+            }
         } else {
             localPosition_ = wp;
             localRotation_ = glm::normalize(wr);
@@ -372,7 +396,7 @@ void Transform::SetSiblingIndex(int index)
     };
     if (parent_) move(parent_->children_, this);
     else if (go->scene_) move(go->scene_->roots, go);
-    if (World* w = World::TryCurrent()) w->Placed(go);
+    if (World* w = World::TryCurrent()) w->Reordered(go);
     NotifyWatcher();
 }
 

@@ -30,7 +30,17 @@ size_t UpdateList::ChunkFor(const Key& k) const
 
 std::unique_ptr<UpdateList::Chunk> UpdateList::NewChunk()
 {
-    if (spare_.empty()) return std::make_unique<Chunk>();
+    if (spare_.empty()) {
+        // Out of chunks: the list doubles what it holds, as a vector's room grows, so that a list
+        // growing past its size at load (objects made then, listed at the next walk) takes the heap
+        // seldom. Its arrays get room for every chunk held: using or keeping one never allocates.
+        const size_t held = 2 * std::max<size_t>(chunks_.size(), 1);
+        chunks_.reserve(held);
+        last_.reserve(held);
+        spare_.reserve(held);
+        while (chunks_.size() + spare_.size() + 1 < held) spare_.push_back(std::make_unique<Chunk>());
+        return std::make_unique<Chunk>();
+    }
     std::unique_ptr<Chunk> chunk = std::move(spare_.back());
     spare_.pop_back();
     chunk->begin = 0;
@@ -111,7 +121,7 @@ bool UpdateList::Remove(Component* c)
                 std::memmove(items + at, items + at + 1, tail * sizeof(Component*));
             }
             if (--k.count == 0) {
-                if (spare_.size() < 4) spare_.push_back(std::move(chunks_[ci]));
+                spare_.push_back(std::move(chunks_[ci]));
                 chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(ci));
                 last_.erase(last_.begin() + static_cast<std::ptrdiff_t>(ci));
             } else if (tail == 0) {

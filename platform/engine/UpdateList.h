@@ -79,7 +79,9 @@ private:
     // one object at a chunk's end) reads the chunk's last ordinal instead.
     std::vector<uint64_t> last_;
     // Emptied chunks, kept for the next split: a list whose entries drain at one end and grow at
-    // the other (a pool's parking spot) would otherwise allocate every few frames.
+    // the other (a pool's parking spot) would otherwise allocate every few frames, and a batch of
+    // moves (a pool's views taken out at once) drains chunks before it splits others. Every one is
+    // kept, as a vector keeps its room, and they are made ahead (see NewChunk).
     std::vector<std::unique_ptr<Chunk>> spare_;
 };
 

@@ -642,6 +642,23 @@ void World::Placed(GameObject* go)
     for (GameObject* g : tree) QueueObject(*g);
 }
 
+void World::Reordered(GameObject* go)
+{
+    // A list's row is mostly an object over a few leaves: collected in one loop, in the order the
+    // walk in Placed gives, without its recursion. Anything deeper is placed as any move is.
+    const std::vector<Transform*>& children = go->transform_->children_;
+    if (children.empty() || children.size() > 8) return Placed(go);
+    std::vector<GameObject*>& tree = placeScratch_;
+    tree.clear();
+    tree.push_back(go);
+    for (Transform* child : children) {
+        if (!child->children_.empty()) return Placed(go);
+        tree.push_back(child->gameObject());
+    }
+    if (Eligible(go)) KeyTree(tree.data(), tree.size());
+    for (GameObject* g : tree) QueueObject(*g);
+}
+
 namespace {
 
 // Keys start this far apart after a renumbering, and objects made at the world's end get the same

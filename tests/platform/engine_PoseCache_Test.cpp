@@ -184,6 +184,63 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// A child joining with its world pose kept takes, to the bit, the local pose the general products
+// give, whatever the new parent: one that only moves (where the products come to sums of ones and
+// zeros), one that turns, one that scales, and one whose turns cancel out along its chain.
+TEST(PoseCacheRules, JoiningWithTheWorldPoseKeptTakesTheGeneralProductsToTheBit)
+{
+    struct Parent {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 euler;
+        glm::vec3 scale;
+        glm::vec3 childEuler;  // of a child of it, which the walker joins instead when set
+    };
+    const Parent parents[] = {
+        {"moved only", {3.5f, -2, 7.25f}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}},
+        {"turned", {1, 0, 0}, {0, 30, 10}, {1, 1, 1}, {0, 0, 0}},
+        {"scaled", {0, 2, 0}, {0, 0, 0}, {2, 0.5f, 4}, {0, 0, 0}},
+        {"turned back by its child", {1, 1, 1}, {0, 40, 0}, {1, 1, 1}, {0, -40, 0}},
+    };
+    LogCapture log;
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    for (const Parent& p : parents) {
+        SCOPED_TRACE(p.name);
+        GameObject* root = GameObject::Create("Parent");
+        root->transform()->SetLocalPosition(p.position);
+        root->transform()->SetLocalEulerAngles(p.euler);
+        root->transform()->SetLocalScale(p.scale);
+        Transform* parent = root->transform();
+        if (p.childEuler != glm::vec3(0)) {
+            parent = GameObject::Create("Child", parent)->transform();
+            parent->SetLocalEulerAngles(p.childEuler);
+        }
+        GameObject* from = GameObject::Create("From");
+        from->transform()->SetLocalPosition({-4, 3, 0.1f});
+        from->transform()->SetLocalEulerAngles({0, 0, 25});
+        GameObject* walker = GameObject::Create("Walker", from->transform());
+        walker->transform()->SetLocalPosition({0.3f, -1.7f, 2.9f});
+        walker->transform()->SetLocalEulerAngles({15, 70, -5});
+        walker->transform()->SetLocalScale({1.5f, 1, 0.75f});
+        const glm::vec3 wp = walker->transform()->position();
+        const glm::quat wr = walker->transform()->rotation();
+        const glm::vec3 ws = walker->transform()->lossyScale();
+        const glm::vec3 ps = parent->lossyScale();
+        const glm::vec3 position = glm::vec3(parent->worldToLocalMatrix() * glm::vec4(wp, 1.0f));
+        const glm::quat rotation = glm::normalize(glm::inverse(parent->rotation()) * wr);
+        const glm::vec3 scale = ws / ps;
+
+        walker->transform()->SetParent(parent);
+        EXPECT_EQ(walker->transform()->localPosition(), position);
+        EXPECT_EQ(walker->transform()->localRotation(), rotation);
+        EXPECT_EQ(walker->transform()->localScale(), scale);
+        EXPECT_EQ(walker->transform()->position(), ChainPosition(*walker->transform()));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST(PoseCacheRules, RefusedReParentLogsAndChangesNothing)
 {
     ApplicationOptions o;

@@ -174,6 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                      t.Get("D")->transform()->SetAsLastSibling();
                      t.Get("B")->transform()->SetSiblingIndex(0);
                  }},
+        ListCase{"an object over leaves moved among its siblings then a leaf given an update",
+                 [](Town& t) {
+                     t.Get("B")->transform()->SetAsLastSibling();
+                     World::Current().RunFixedUpdate();
+                     t.Get("C")->AddComponent<Runs>();
+                     t.Get("A")->transform()->SetAsLastSibling();
+                 }},
         ListCase{"instantiate a copy under a parent",
                  [](Town& t) { Instantiate(*t.Get("A"), t.Get("E")->transform()); }},
         ListCase{"children rotated through their parent both ways",
@@ -362,6 +369,36 @@ TEST(UpdateListWalk, ManyMovesAcrossChunksKeepTheOrder)
         for (uint32_t bit : {uint32_t(kCbUpdate), uint32_t(kCbLateUpdate), uint32_t(kCbFixedUpdate)})
             ASSERT_EQ(World::Current().UpdateOrder(bit), FullWalk(bit)) << "frame " << frame << ", list " << bit;
     }
+}
+
+// A list's chunks outlive their entries: a whole group moved out at once empties many chunks, and
+// the list filled again elsewhere, then grown past its size, keeps the order of a full walk.
+TEST(UpdateListWalk, ChunksEmptiedAtOnceAndFilledAgainKeepTheOrder)
+{
+    ApplicationOptions o;
+    o.consoleLog = false;
+    Application app(o);
+    GameObject* from = GameObject::Create("From");
+    GameObject* to = GameObject::Create("To");
+    std::vector<GameObject*> items;
+    for (int i = 0; i < 400; ++i) {
+        items.push_back(GameObject::Create("Item", from->transform()));
+        items.back()->AddComponent<Runs>();
+    }
+    app.Step(1.0f / 60.0f);
+    auto expectWalk = [](const char* what) {
+        ASSERT_EQ(World::Current().UpdateOrder(kCbUpdate), FullWalk(kCbUpdate)) << what;
+    };
+    for (GameObject* item : items) item->transform()->SetParent(to->transform());
+    app.Step(1.0f / 60.0f);
+    expectWalk("moved out at once");
+    for (size_t i = 0; i < items.size(); i += 2) items[i]->transform()->SetParent(from->transform());
+    app.Step(1.0f / 60.0f);
+    expectWalk("half moved back");
+    for (int i = 0; i < 600; ++i) GameObject::Create("More", i % 2 ? from->transform() : to->transform())->AddComponent<Runs>();
+    app.Step(1.0f / 60.0f);
+    expectWalk("grown past its size");
+    EXPECT_EQ(World::Current().UpdateOrder(kCbUpdate).size(), 1000u);
 }
 
 // Components of one object share its order key and follow their places on it: an object with more
