@@ -101,6 +101,7 @@ void Animator::EnabledFlagChanged()
 {
     // Disabled without an OnDisable (off a live object): a waiting animator must not go on ageing.
     StopWaiting();
+    ++enabledFlagChanges_;
 }
 
 void Animator::StopWaitingNow()

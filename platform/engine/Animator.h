@@ -177,6 +177,8 @@ private:
     // While quiet and enabled in the animation phase: the phase's record of this animator.
     AnimatorSystem* _system = nullptr;
     int _waitSlot = -1;
+    // Every animator's enabled-flag changes, counted for the animation phase's off marks (main thread).
+    static inline uint64_t enabledFlagChanges_ = 0;
 };
 
 } // namespace platform::engine

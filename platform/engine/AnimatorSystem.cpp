@@ -10,6 +10,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Time.h"
@@ -50,6 +51,11 @@ void AnimatorSystem::Add(Animator* animator)
     entry.handle = Handle<Animator>::From(animator);
     entry.resolved = animator;
     _animators.push_back(entry);
+}
+
+AnimatorSystem::SwitchStamp AnimatorSystem::CurrentSwitchStamp() const
+{
+    return {GameObject::ActivationCount(), Object::DeletionEpoch(), Animator::enabledFlagChanges_};
 }
 
 int AnimatorSystem::waitingAnimatorCount() const
@@ -141,17 +147,21 @@ void AnimatorSystem::TickAnimators(float scaledDelta, float unscaledDelta)
         _animatorsEpoch = Object::DeletionEpoch();
     }
     const size_t n = _animators.size();
+    const SwitchStamp walkStamp = CurrentSwitchStamp();
+    const bool offMarksHold = walkStamp == _switchStamp;
     bool dead = false;
+    // Callbacks may add animators (the list may move) or destroy objects (the rest of the walk then
+    // resolves each handle again); only an animator's own step runs them.
+    bool resolvedHold = true;
     for (size_t i = 0; i < n; ++i) {
-        // Callbacks may add animators (the list may move) or destroy objects (the rest of the walk
-        // resolves each handle again).
-        const bool resolvedHold = _animatorsEpoch == Object::DeletionEpoch();
         AnimatorEntry& e = _animators[i];
         Animator* a = resolvedHold ? e.resolved : e.handle.get();
         if (!a) {
             dead = true;
             continue;
         }
+        if (e.off && offMarksHold)
+            continue;
         if (e.waiting) {
             const float delta = e.unscaled ? waitUnscaled : waitScaled;
             const float time = std::max(0.0f, e.stateTime + delta * e.speed * e.stateSpeed);
@@ -162,7 +172,8 @@ void AnimatorSystem::TickAnimators(float scaledDelta, float unscaledDelta)
             }
             a->StopWaitingNow();
         }
-        if (!a->isActiveAndEnabled())
+        e.off = !a->isActiveAndEnabled();
+        if (e.off)
             continue;
         try {
             a->Advance(a->updateMode() == Animator::UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
@@ -170,11 +181,15 @@ void AnimatorSystem::TickAnimators(float scaledDelta, float unscaledDelta)
             Log::Error(fmt::format("{} on '{}' failed in the animation phase: {}", a->typeName(), a->Path(),
                                    ex.what()));
         }
-        if (_animatorsEpoch != Object::DeletionEpoch() && !_animators[i].handle.get())
+        resolvedHold = _animatorsEpoch == Object::DeletionEpoch();
+        if (!resolvedHold && !_animators[i].handle.get())
             continue;
         if (a->_waitSlot < 0 && a->CanWaitQuietly() && a->isActiveAndEnabled())
             StartWaiting(i, *a);
     }
+    // The marks read on this walk describe the switches as they stood when it began; one made during
+    // the walk (by a callback) leaves them unknown until the next walk reads them all again.
+    _switchStamp = CurrentSwitchStamp() == walkStamp ? walkStamp : SwitchStamp{};
     if (dead) {
         size_t kept = 0;
         for (size_t i = 0; i < _animators.size(); ++i) {

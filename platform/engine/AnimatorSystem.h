@@ -60,14 +60,28 @@ private:
         float quietUntil = 0.0f;
         bool waiting = false;
         bool unscaled = false;
+        // Found inactive or disabled by a walk since which nothing was switched (see _switchStamp).
+        bool off = false;
     };
 
     void TickAnimators(float scaledDelta, float unscaledDelta);
     void StartWaiting(size_t slot, Animator& animator);
     void StopWaiting(Animator& animator);
 
+    // What an off mark was read under: objects switched on or off, made or deleted, and animators'
+    // enabled flags changed. While all three stand, an off entry stays off without a visit (pooled
+    // objects keep many animators switched off for long stretches).
+    struct SwitchStamp {
+        uint64_t activations = ~uint64_t{0};
+        uint64_t deletions = ~uint64_t{0};
+        uint64_t enabledFlags = ~uint64_t{0};
+        bool operator==(const SwitchStamp&) const = default;
+    };
+    SwitchStamp CurrentSwitchStamp() const;
+
     std::vector<AnimatorEntry> _animators;
     uint64_t _animatorsEpoch = 0;
+    SwitchStamp _switchStamp;
     List<ParticleSystem> _particles;
     List<AudioSource> _sources;
 };

@@ -350,6 +350,58 @@ TEST(SimAnimatorPhase, AnimatorsSwitchedMidFrameAreSkippedOrKeptExactly)
     }
 }
 
+struct SimLongOffCase {
+    const char* name;
+    std::function<void(Animator&, GameObject& holder)> switchOff;
+    std::function<void(Animator&, GameObject& holder)> switchOn;
+};
+
+// The phase passes over an animator found switched off without a visit while nothing is switched
+// anywhere; every way back on must still have it advance on the next frame.
+TEST(SimAnimatorPhase, AnAnimatorOffForManyFramesAdvancesOnTheFrameAfterItComesBack)
+{
+    const std::vector<SimLongOffCase> cases = {
+        {"own object", [](Animator& a, GameObject&) { a.gameObject()->SetActive(false); },
+         [](Animator& a, GameObject&) { a.gameObject()->SetActive(true); }},
+        {"parent", [](Animator&, GameObject& h) { h.SetActive(false); },
+         [](Animator&, GameObject& h) { h.SetActive(true); }},
+        {"enabled flag", [](Animator& a, GameObject&) { a.SetEnabled(false); },
+         [](Animator& a, GameObject&) { a.SetEnabled(true); }},
+        {"enabled flag while the object is off, then the object",
+         [](Animator& a, GameObject&) {
+             a.SetEnabled(false);
+             a.gameObject()->SetActive(false);
+         },
+         [](Animator& a, GameObject&) {
+             a.SetEnabled(true);
+             a.gameObject()->SetActive(true);
+         }},
+        {"moved out of an inactive parent", [](Animator&, GameObject& h) { h.SetActive(false); },
+         [](Animator& a, GameObject&) { a.transform()->SetParent(nullptr); }},
+    };
+    for (const SimLongOffCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        simtest::SimApp app;
+        AnimatorStateBehaviour::Register<SimStateRecorder>("SimStateRecorder");
+        auto controller = app->GetResources().Load<AnimatorController>("sim/Door");
+        ASSERT_NE(nullptr, controller);
+        GameObject* holder = GameObject::Create("Holder");
+        auto* subject = GameObject::Create("Subject", holder->transform())->AddComponent<Animator>();
+        auto* other = GameObject::Create("Other")->AddComponent<Animator>();
+        for (Animator* a : {subject, other}) a->SetController(controller);
+        // Both sit in the looping "Closed" (length 1), waiting quietly between frames.
+        app->Step(0.0f);
+        app->Step(0.1f);
+        c.switchOff(*subject, *holder);
+        for (int i = 0; i < 5; ++i) app->Step(0.1f);
+        EXPECT_NEAR(0.1f, subject->normalizedTime(), 1e-5f);
+        c.switchOn(*subject, *holder);
+        app->Step(0.1f);
+        EXPECT_NEAR(0.2f, subject->normalizedTime(), 1e-5f);
+        EXPECT_NEAR(0.7f, other->normalizedTime(), 1e-5f);
+    }
+}
+
 TEST(SimAnimatorContent, BrokenPartsAreLoggedAndLeftOut)
 {
     simtest::SimApp app;
