@@ -38,6 +38,12 @@ void Canvas::SetOverrideSorting(bool value)
     UiRuntime::MarkDirtyAt(transform());
 }
 
+void Canvas::Made()
+{
+    ++live_;
+    UiRuntime::MakeRoomForCanvases(live_);
+}
+
 void Canvas::OnEnable()
 {
     if (UiRuntime* runtime = UiRuntime::TryCurrent()) runtime->RegisterCanvas(*this);

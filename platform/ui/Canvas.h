@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class ContentSizeFitter;
 // its parent. Within a canvas an object later in hierarchy order is on top of earlier ones.
 class Canvas : public platform::engine::Component {
 public:
-    Canvas() = default;
+    Canvas() { Made(); }
     // A copy keeps the settings, not the laid-out lists; a root canvas's copy has their room made for the
     // original's objects (a pool's views are made at load and first laid out in play).
     Canvas(const Canvas& other)
@@ -36,7 +37,11 @@ public:
           overrideSorting(other.overrideSorting)
     {
         if (other.gameObject() && other.isRootCanvas()) laid_.MakeRoomFor(*other.gameObject());
+        Made();
     }
+    ~Canvas() override { --live_; }
+    // The canvases in being, enabled or not: a bound for those registered at once.
+    static size_t Live() { return live_; }
 
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
@@ -202,7 +207,12 @@ public:
     Laid& laidAsIs() { return laid_; }
 
 private:
+    // Counts it and has the running interface keep room to register every canvas in being: a pool's
+    // view, made at load, registers its canvas when it is first taken in play.
+    void Made();
+
     mutable Laid laid_;
+    inline static size_t live_ = 0;
 };
 
 } // namespace platform::ui

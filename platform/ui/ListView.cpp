@@ -544,7 +544,12 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
     };
     const auto moveTo = [&](size_t k, int index) {
         const uint64_t before = RectTransform::GeometryStamp();
-        transformOf(k)->SetSiblingIndex(index);
+        const uint64_t reports = UiRuntime::Reports();
+        platform::engine::Transform* t = transformOf(k);
+        t->SetSiblingIndex(index);
+        // Told when the move was the only change the layout heard of: a row taken from one end of the
+        // cells to the other then turns them without a check of every cell.
+        if (UiRuntime::Reports() == reports + 1) UiRuntime::OwnRowMoved(t, reports);
         KeepMeasureOver(before);
     };
     // Mostly one row entered at one end beside the cells kept: one walk over the siblings finds where
@@ -556,6 +561,21 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
         const Cell* cells = active_.data();
         const platform::engine::Transform* entering = cells[enter].transform;
         const platform::engine::Transform* parent = cells[keptFrom].transform->parent();
+        if (parent && entering->parent() == parent && orderReports_ == UiRuntime::Reports()) {
+            // The cells were left in data order, and since then no watched transform reported a move
+            // (each cell's rect watches its own): the kept ones still lie in order, so only the ends
+            // and the new cell are looked up.
+            const auto at = [&](size_t k) { return cells[k].transform->GetSiblingIndex(); };
+            const int enterAt = entering->GetSiblingIndex();
+            if (enter == n - 1) {
+                if (const int lastAt = at(keptTo - 1); enterAt < lastAt) moveTo(enter, lastAt);
+            } else if (const int firstAt = at(keptFrom); enterAt > firstAt) {
+                if (keptTo - keptFrom < 2 || enterAt < at(keptFrom + 1)) moveTo(keptFrom, enterAt);
+                else moveTo(enter, firstAt);
+            }
+            orderReports_ = UiRuntime::Reports();
+            return;
+        }
         if (parent && entering->parent() == parent) {
             const std::vector<platform::engine::Transform*>& siblings = parent->children();
             platform::engine::Transform* const* at = siblings.data();
@@ -588,6 +608,7 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
                     if (keptTo - keptFrom < 2 || enterAt < found[keptFrom + 1]) moveTo(keptFrom, enterAt);
                     else moveTo(enter, found[keptFrom]);
                 }
+                orderReports_ = UiRuntime::Reports();
                 return;
             }
         }
@@ -621,7 +642,10 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
         if (order_[k] > order_[low]) ++backward;
         else low = k;
     }
-    if (forward == 0) return;
+    if (forward == 0) {
+        orderReports_ = UiRuntime::Reports();
+        return;
+    }
     // A move takes a cell out and puts it in right after the previous cell (or right before the next),
     // which shifts only siblings between the two places: cells already placed, or cells still out of
     // order that move anyway. So the indices found above still tell which cells to move.
@@ -638,6 +662,7 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
             else next = order_[k];
         }
     }
+    orderReports_ = UiRuntime::Reports();
 }
 
 ListCellView* ListView::ActiveCell(int dataIndex) const

@@ -177,6 +177,9 @@ private:
     // Recycled cells handed out while still on, during a refresh.
     std::vector<Cell> handedOut_;
     std::vector<int> order_;
+    // The layout's report count when KeepDataOrder last left the active cells in data order among
+    // their siblings.
+    uint64_t orderReports_ = ~uint64_t{0};
     // The engine's deletion count when every active cell was last known alive: while it stands, no
     // cell can have gone, and a frame within the same rows asks no handle.
     uint64_t aliveEpoch_ = ~uint64_t{0};

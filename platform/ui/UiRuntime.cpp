@@ -33,7 +33,7 @@ using platform::engine::Transform;
 
 namespace {
 
-bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved);
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, const Transform* own);
 // Around the entries marked as moved (entry `known` taken to hold): -1 when they hold, else an entry
 // whose children do not, or -2 for any other break.
 int UiBrokenAroundMoved(const Canvas::Laid& laid, int known);
@@ -93,6 +93,7 @@ UiRuntime::UiRuntime(Application& app) : app_(app), input_(app.GetInput())
     // A frame's changes touch a few children; more than this many and the pass remakes every entry.
     touched_.reserve(32);
     childScratch_.reserve(64);
+    canvases_.reserve(Canvas::Live());
     SetFrameHooksEnabled(true);
     sceneLoadedId_ = app.Scenes().sceneLoaded.Add([this](platform::engine::Scene scene) { MakeRoomFor(scene); });
 }
@@ -168,6 +169,12 @@ Canvas* UiRuntime::TopCanvas(const Transform* t)
 
 void UiRuntime::MarkDirty(const Transform* t)
 {
+    const DirtyMemo& m = dirtyMemo_;
+    if (t == m.t && t && scopeRoot_ == m.top && scopeEntry_ == m.scope && reports_ == m.reports &&
+        GameObject::ActivationCount() == m.activations && platform::engine::Object::DeletionEpoch() == m.epoch &&
+        canvases_.size() == m.canvases && m.top->laidAsIs().passes == m.passes && m.top->laidAsIs().structureDirty &&
+        m.top->laidAsIs().dirty && anyDirty_)
+        return;
     Canvas* top = TopCanvas(t);
     if (!top) return;
     Canvas::Laid& laid = top->laidAsIs();
@@ -184,6 +191,14 @@ void UiRuntime::MarkDirty(const Transform* t)
     laid.dirty = true;
     laid.structureDirty = true;
     anyDirty_ = true;
+    dirtyMemo_ = {t,
+                  top,
+                  laid.passes,
+                  reports_,
+                  GameObject::ActivationCount(),
+                  platform::engine::Object::DeletionEpoch(),
+                  canvases_.size(),
+                  scopeEntry_};
 }
 
 namespace {
@@ -380,6 +395,13 @@ void UiRuntime::MarkAllDirty()
     anyDirty_ = true;
 }
 
+void UiRuntime::MakeRoomForCanvases(size_t canvases)
+{
+    // Doubling, so that a scene's canvases made one by one take a few steps.
+    if (current_ && current_->canvases_.capacity() < canvases)
+        current_->canvases_.reserve(std::max(canvases, 2 * current_->canvases_.capacity()));
+}
+
 void UiRuntime::RegisterCanvas(Canvas& canvas)
 {
     if (canvas.laidAsIs().registered) return;
@@ -567,28 +589,41 @@ void UiRuntime::LayoutNow(Canvas& root)
         if (!laid.follow.empty()) laid.Follow();
         revisited = RevisitScope(root, laid, scope, touched_) && EntriesHold(laid);
         remake = !revisited;
-    } else if (int around = -1; !remake && !held &&
-                                !(onlyMoved ? (around = UiBrokenAroundMoved(laid, -1)) == -1 : EntriesHold(laid))) {
-        // Children reordered (a list moving a row from one end to the other) or a plain object
-        // activated: the first entry whose children differ is visited again, keeping its children's
-        // entries, and a remake follows if that was not the only one. A turn of the ring is taken
-        // for the entry found around the moved ones, checked around them again as before.
-        int broken = around >= 0 ? around : FirstBrokenEntry(laid);
-        // One ring at a time: a break elsewhere is looked at with the entries in hierarchy order.
-        if (laid.ringScope >= 0 && broken != laid.ringScope) {
-            laid.Unring(&root);
-            broken = FirstBrokenEntry(laid);
-        }
-        // Mostly one child went from one end of its fellows to the other: the ring of its fellows
-        // turns by one, and the pass goes on as after moves alone.
-        const bool rotated = broken >= 0 && UiRotateOneChild(root, laid, broken, onlyMoved) &&
-                             (!onlyMoved || MovedEntriesHold(laid, broken));
-        if (!rotated) {
-            if (laid.ringScope >= 0) laid.Unring(&root);
-            broken = FirstBrokenEntry(laid);
-            if (broken >= 0 && !laid.follow.empty()) laid.Follow();
-            revisited = broken >= 0 && RevisitScope(root, laid, broken, untouched_) && EntriesHold(laid);
-            remake = !revisited;
+    } else if (!remake && !held) {
+        // The one change reported since the entries last held was a list's move of one of its rows.
+        const Transform* own = ownMoved_ && ownMovedBefore_ == laid.heldReports && ownMovedBefore_ + 1 == reports &&
+                                       laid.heldActivations == activations
+                                   ? ownMoved_
+                                   : nullptr;
+        // Such a move among the children held as a ring is tried as a turn of it at once, with no search
+        // for the entry it broke; a try that fails leaves everything as it was.
+        const int ring = laid.ringScope;
+        const bool ownTurned = own && onlyMoved && ring >= 0 && static_cast<size_t>(ring) < laid.entries.size() &&
+                               laid.entries[static_cast<size_t>(ring)].transform == own->parent() &&
+                               UiRotateOneChild(root, laid, ring, true, own);
+        int around = -1;
+        if (ownTurned || !(onlyMoved ? (around = UiBrokenAroundMoved(laid, -1)) == -1 : EntriesHold(laid))) {
+            // Children reordered (a list moving a row from one end to the other) or a plain object
+            // activated: the first entry whose children differ is visited again, keeping its children's
+            // entries, and a remake follows if that was not the only one. A turn of the ring is taken
+            // for the entry found around the moved ones, checked around them again as before.
+            int broken = ownTurned ? ring : around >= 0 ? around : FirstBrokenEntry(laid);
+            // One ring at a time: a break elsewhere is looked at with the entries in hierarchy order.
+            if (!ownTurned && laid.ringScope >= 0 && broken != laid.ringScope) {
+                laid.Unring(&root);
+                broken = FirstBrokenEntry(laid);
+            }
+            // Mostly one child went from one end of its fellows to the other: the ring of its fellows
+            // turns by one, and the pass goes on as after moves alone.
+            const bool rotated = broken >= 0 && (ownTurned || UiRotateOneChild(root, laid, broken, onlyMoved, own)) &&
+                                 (!onlyMoved || MovedEntriesHold(laid, broken));
+            if (!rotated) {
+                if (laid.ringScope >= 0) laid.Unring(&root);
+                broken = FirstBrokenEntry(laid);
+                if (broken >= 0 && !laid.follow.empty()) laid.Follow();
+                revisited = broken >= 0 && RevisitScope(root, laid, broken, untouched_) && EntriesHold(laid);
+                remake = !revisited;
+            }
         }
     }
     laid.structureDirty = false;
@@ -1057,7 +1092,16 @@ bool UiChildrenHold(const Canvas::Laid& laid, int i) { return ChildrenHold(laid.
 // true; otherwise leaves everything as it was. No entry moves, so no index into them changes; hit
 // boxes are made again when next read, as the draw order changed. Outside a pass after moves alone
 // the entries are put in hierarchy order at once.
-bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved)
+// The last active child of `t`, or null.
+const Transform* UiLastActiveChild(const Transform& t)
+{
+    const std::vector<Transform*>& children = t.children();
+    for (size_t i = children.size(); i-- > 0;)
+        if (children[i]->gameObject()->activeInHierarchy()) return children[i];
+    return nullptr;
+}
+
+bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, const Transform* own)
 {
     std::vector<Canvas::Entry>& entries = laid.entries;
     if (laid.usedBlocks != 1 || scope < 0 || static_cast<size_t>(scope) >= entries.size()) return false;
@@ -1084,7 +1128,13 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
     const int now = first == entries[static_cast<size_t>(after)].transform ? after
                     : first == entries[static_cast<size_t>(last)].transform ? last
                                                                             : start;
-    if (now == start || !ChildrenHold(entries, scope, now)) return false;
+    if (now == start) return false;
+    // When the only change since the entries held was `own` going from the ring's first child to the
+    // last active one, or from its last to the first, the others kept their order among themselves:
+    // the turned ring holds without matching every child again.
+    const bool ownTurn = own && (now == after ? own == entries[static_cast<size_t>(start)].transform && UiLastActiveChild(*s.transform) == own
+                                              : own == first);
+    if (!ownTurn && !ChildrenHold(entries, scope, now)) return false;
     laid.ringScope = now == begin ? -1 : scope;
     laid.ringStart = now == begin ? -1 : now;
     laid.ringEpoch = platform::engine::Object::DeletionEpoch();

@@ -67,6 +67,16 @@ public:
     // A watched transform reported a change outside a pass: a pose written directly, or a place in the
     // hierarchy (a child made or gone, a re-parent, a new sibling order).
     static void Reported() { ++reports_; }
+    static uint64_t Reports() { return reports_; }
+    // A list put one of its own rows, `moved`, in a new place among its fellows, and that move was the
+    // only change reported since the count stood at `before`. When the move took the row from one end
+    // of its active fellows to the other, the next pass turns their ring without matching every child
+    // against its entry again; any other change since is checked as before.
+    static void OwnRowMoved(const platform::engine::Transform* moved, uint64_t before)
+    {
+        ownMoved_ = moved;
+        ownMovedBefore_ = before;
+    }
 
     void MarkDirty(const platform::engine::Transform* t);
     void MarkMoved(const platform::engine::Transform* t);
@@ -74,6 +84,8 @@ public:
     void MarkAllDirty();
     void MarkCanvasDirty(Canvas& root);
 
+    // Room in the running interface (if any; none is made) to register `canvases` canvases at once.
+    static void MakeRoomForCanvases(size_t canvases);
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
     const std::vector<Canvas*>& Canvases() const { return canvases_; }
@@ -208,6 +220,20 @@ private:
         Canvas* top = nullptr;
     };
     TopMemo topMemo_;
+    // The last change MarkDirty placed under a scope, with what it was placed over: an object switched
+    // on or off marks each of its rects and graphics in turn, and a mark of the same transform with
+    // nothing laid out, reported, switched, made or destroyed in between places nothing new.
+    struct DirtyMemo {
+        const platform::engine::Transform* t = nullptr;
+        Canvas* top = nullptr;
+        uint64_t passes = 0;
+        uint64_t reports = 0;
+        uint64_t activations = 0;
+        uint64_t epoch = 0;
+        size_t canvases = 0;
+        int scope = -1;
+    };
+    DirtyMemo dirtyMemo_;
     // A scaler's factor depends on its settings and the screen alone, and root canvases mostly share
     // settings: the last factor worked out is kept with what it was worked out from (a pass after
     // moves alone then skips the logarithms).
@@ -238,6 +264,8 @@ private:
 
     inline static bool inPass_ = false;
     inline static uint64_t reports_ = 0;
+    inline static const platform::engine::Transform* ownMoved_ = nullptr;
+    inline static uint64_t ownMovedBefore_ = ~uint64_t{0};
     inline static UiRuntime* current_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/UiRuntime.h"
 #include "tests/platform/ui_Support.h"
 
 namespace {
@@ -143,6 +144,28 @@ namespace {
 using platform::engine::Transform;
 
 // Which canvases a change lays out again: only the one it happened in (the screen: every one).
+// The interface keeps room to register every canvas in being: canvases made switched off (a pool's
+// views, made at load) and their copies register when switched on without its list taking new storage.
+TEST_F(LayoutTest, CanvasesMadeSwitchedOffRegisterInTheRoomKeptForThem)
+{
+    auto* runtime = platform::ui::UiRuntime::TryCurrent();
+    ASSERT_NE(runtime, nullptr);
+    uitest::MakeCanvas("Screen");
+    auto* pool = GameObject::Create("Pool");
+    pool->SetActive(false);
+    auto* view = uitest::MakeCanvas("View", 0, "Default", pool->transform())->gameObject();
+    for (int i = 0; i < 40; ++i) platform::engine::Instantiate(*view, pool->transform());
+    for (int i = 0; i < 40; ++i) uitest::MakeCanvas("Made" + std::to_string(i), 0, "Default", pool->transform());
+    Frame();
+    const size_t registered = runtime->Canvases().size();
+    EXPECT_GE(runtime->Canvases().capacity(), platform::ui::Canvas::Live());
+    const platform::ui::Canvas* const* room = runtime->Canvases().data();
+    pool->SetActive(true);
+    Frame();
+    EXPECT_EQ(runtime->Canvases().size(), registered + 81);
+    EXPECT_EQ(runtime->Canvases().data(), room) << "registered in the room kept";
+}
+
 TEST_F(LayoutTest, APassRunsOnlyOverTheCanvasWhereSomethingChanged)
 {
     auto* other = uitest::MakeCanvas("Other");
@@ -392,6 +415,19 @@ TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
             if (t->gameObject()->activeSelf() && (!found || last)) found = t->gameObject();
         return found;
     };
+    // The panel's k-th active child.
+    const auto activeRow = [&](int k) {
+        for (platform::engine::Transform* t : panel->transform()->children())
+            if (t->gameObject()->activeSelf() && k-- == 0) return t->gameObject();
+        return static_cast<GameObject*>(nullptr);
+    };
+    const auto last = [&] { return static_cast<int>(panel->transform()->childCount()) - 1; };
+    // A move as a list makes one of its own rows, telling the layout of it.
+    const auto ownMove = [](GameObject* row, int index) {
+        const uint64_t before = platform::ui::UiRuntime::Reports();
+        row->transform()->SetSiblingIndex(index);
+        platform::ui::UiRuntime::OwnRowMoved(row->transform(), before);
+    };
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -408,6 +444,13 @@ TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
              rows[0]->transform()->SetAsLastSibling();
          },
          true},
+        {"a row switched off and on again, its label switched off between",
+         [&] {
+             rows[1]->SetActive(false);
+             label(1)->SetActive(false);
+             rows[1]->SetActive(true);
+         },
+         true},
         {"a label's image switched off", [&] { label(3)->GetComponent<platform::ui::Image>()->SetEnabled(false); }, true},
         {"a plain object activated", [&] { plain->SetActive(true); }, true},
         {"a group added to a row", [&] { rows[3]->AddComponent<platform::ui::CanvasGroup>(); }, true},
@@ -420,6 +463,54 @@ TEST_F(LayoutTest, HierarchyChangesUnderOneEntryGiveWhatEntriesMadeAnewGive)
         {"a row destroyed", [&] { platform::engine::Destroy(rows[3]); }, true},
         {"the first row taken to the end, as a list scrolls on", [&] { activeEnd(false)->transform()->SetAsLastSibling(); }, true},
         {"the last row brought to the front, as a list scrolls back", [&] { activeEnd(true)->transform()->SetAsFirstSibling(); }, true},
+        // A list tells of its own moves; the turn is taken on its word only where the move alone
+        // explains what the children became.
+        {"the first row taken to the end by a list that says so", [&] { ownMove(activeEnd(false), last()); }, true},
+        {"the last row brought to the front by a list that says so", [&] { ownMove(activeEnd(true), 0); }, true},
+        {"a middle row taken to the end by a list that says so", [&] { ownMove(activeRow(1), last()); }, true},
+        {"the first row put second by a list that says so", [&] { ownMove(activeEnd(false), 2); }, true},
+        {"rows taken round both ways by a list over frames",
+         [&] {
+             for (int turn = 0; turn < 3; ++turn) {
+                 ownMove(activeEnd(false), last());
+                 Frame();
+             }
+             ownMove(activeEnd(true), 0);
+         },
+         true},
+        {"a middle row taken to the end by a list while the rows are held turned",
+         [&] {
+             ownMove(activeEnd(false), last());
+             Frame();
+             ownMove(activeRow(1), last());
+         },
+         true},
+        {"the first row put second by a list while the rows are held turned",
+         [&] {
+             ownMove(activeEnd(false), last());
+             Frame();
+             ownMove(activeEnd(false), 2);
+         },
+         true},
+        {"a list's move of the first row, then another hand's of the last",
+         [&] {
+             GameObject* back = activeEnd(true);
+             ownMove(activeEnd(false), last());
+             back->transform()->SetAsFirstSibling();
+         },
+         true},
+        {"another hand's move of the last row, then a list's of the first",
+         [&] {
+             activeEnd(true)->transform()->SetAsFirstSibling();
+             ownMove(activeEnd(false), last());
+         },
+         true},
+        {"a list's move of the first row, and a plain object activated",
+         [&] {
+             ownMove(activeEnd(false), last());
+             plain->SetActive(!plain->activeSelf());
+         },
+         true},
         {"the first row taken to the end, moved, and the panel moved on the next frame",
          [&] {
              GameObject* row = activeEnd(false);
