@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/buildings/BuildingStatesRevision.h"
 #include "game/buildings/BuildingSubControllers.h"
 #include "game/buildings/IBuildingController.h"
 #include "game/buildings/IBuildingEventsListener.h"
@@ -13,6 +14,7 @@
 
 #include <limits>
 #include <memory>
+#include <typeinfo>
 
 namespace game::buildings {
 
@@ -80,6 +82,7 @@ public:
         _parts->Initialize();
         _glow->Initialize();
         InitializeInternal();
+        RefreshTicksNothing();
     }
 
     void Dispose() final
@@ -107,6 +110,7 @@ public:
     {
         if (_view) UnbindView();
         _view = view;
+        RefreshTicksNothing();
         if (_points) _points->RefreshPoints(view);
         co_await BindViewInternal(view);
     }
@@ -116,6 +120,7 @@ public:
         if (!_view) co_return;
         co_await UnbindViewInternal();
         _view = nullptr;
+        RefreshTicksNothing();
     }
 
     void SetExternalListener(IBuildingEventsListener* listener) final { _externalListener = listener; }
@@ -129,7 +134,10 @@ public:
     {
         // Unlocked while its view still plays a lock: the change turns back from the lock it was heading
         // for, so the view clears the locked flag rather than one it never set.
-        if (IsTransitioning() && model->nextState == eBuildingState::LOCKED) model->currentState = eBuildingState::LOCKED;
+        if (IsTransitioning() && model->nextState == eBuildingState::LOCKED) {
+            model->currentState = eBuildingState::LOCKED;
+            MarkBuildingStatesChanged();
+        }
         ChangeState(eBuildingState::UNLOCKED);
         return true;
     }
@@ -143,7 +151,10 @@ public:
     {
         // Put out while its view still plays the catch: the change turns back from the fire it was heading
         // for, or it would end burning with no fire left to put out and never be offered a fire again.
-        if (IsGoingOnFire()) model->currentState = eBuildingState::ON_FIRE;
+        if (IsGoingOnFire()) {
+            model->currentState = eBuildingState::ON_FIRE;
+            MarkBuildingStatesChanged();
+        }
         if (IsOnFire()) {
             ChangeState(eBuildingState::UNLOCKED);
             return true;
@@ -168,6 +179,7 @@ public:
     void OnTransitionFinished(eBuildingState, eBuildingState) final
     {
         model->currentState = model->nextState;
+        MarkBuildingStatesChanged();
         if (_globalListener)
             _globalListener->OnBuildingTransitionFinished(*this, model->previousState, model->currentState);
         if (_externalListener)
@@ -208,11 +220,19 @@ protected:
     std::shared_ptr<MODEL> model;
 
 private:
+    // A tick is TickInternal and the view's tick: this class's TickInternal does nothing (a derived class
+    // may give it work), so an object of exactly this class ticks nothing when its view ticks nothing.
+    void RefreshTicksNothing()
+    {
+        _ticksNothing = typeid(*this) == typeid(BuildingController) && (!_view || _view->TicksNothing());
+    }
+
     void ChangeState(eBuildingState newState)
     {
         model->previousState = model->currentState;
         model->nextState = newState;
         model->currentState = eBuildingState::TRANSITIONING;
+        MarkBuildingStatesChanged();
         if (_view) {
             _view->StartStateTransition(model->previousState, model->nextState, this);
         } else {

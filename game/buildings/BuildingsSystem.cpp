@@ -1,10 +1,18 @@
 #include "game/buildings/BuildingsSystem.h"
+#include "game/buildings/BuildingStatesRevision.h"
 
 #include "platform/di/Container.h"
 
 namespace game::buildings {
 
 using platform::di::Need;
+
+namespace {
+std::uint64_t buildingStatesRevision = 1;
+} // namespace
+
+std::uint64_t BuildingStatesRevision() { return buildingStatesRevision; }
+void MarkBuildingStatesChanged() { ++buildingStatesRevision; }
 
 platform::di::NeedList BuildingsSystem::Needs()
 {
@@ -34,7 +42,8 @@ void BuildingsSystem::Tick(float deltaTime)
         _tickListStale = false;
     }
     _ticking = true;
-    for (auto& building : _tickList) building->Tick(deltaTime);
+    for (auto& building : _tickList)
+        if (!building->TicksNothing()) building->Tick(deltaTime);
     _ticking = false;
     // A building removed meanwhile is released now, not at the next tick.
     if (_tickListStale) _tickList.clear();

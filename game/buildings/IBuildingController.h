@@ -54,6 +54,13 @@ public:
     virtual bool TryPutDownFire() = 0;
     virtual std::shared_ptr<BuildingPersistentModel> GeneratePersistentData() = 0;
     virtual void LoadPersistentData(const BuildingPersistentModel& persistentData) = 0;
+
+    // True while a tick would do nothing at all, as the building says whenever its view changes: the
+    // buildings system then makes no call for it each frame.
+    bool TicksNothing() const { return _ticksNothing; }
+
+protected:
+    bool _ticksNothing = false;
 };
 
 } // namespace game::buildings

@@ -18,6 +18,8 @@ public:
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
     virtual void Tick(float deltaTime) = 0;
+    // True for a view whose ticks never do anything, whatever its state: its building need not tick it.
+    virtual bool TicksNothing() const { return false; }
     virtual void StartStateTransition(eBuildingState previousState, eBuildingState newState,
                                       IBuildingViewEventsListener* listener) = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/districts/DistrictSubControllers.h"
 
 #include "game/buildings/BuildingController.h"
+#include "game/buildings/BuildingStatesRevision.h"
 #include "game/buildings/BuildingsSystem.h"
 #include "game/buildings/IBuildingsSystem.h"
 #include "game/dangers/DangersSystems.h"
@@ -154,6 +155,7 @@ BuildingPtr DistrictBuildingsSubController::CreateBuilding(buildings::IBuildingV
     }
     building->BindView(buildingView);
     _buildings.insert_or_assign(id, building);
+    buildings::MarkBuildingStatesChanged();
     if (_buildingRecords) _buildingRecords->ApplyPending(*building);
     return building;
 }
@@ -162,6 +164,7 @@ void DistrictBuildingsSubController::RemoveBuilding(const std::string& id)
 {
     _buildingsSystem->Remove(id);
     _buildings.erase(id);
+    buildings::MarkBuildingStatesChanged();
 }
 
 BuildingPtr DistrictBuildingsSubController::FindById(const std::string& id) const
@@ -193,9 +196,15 @@ void DistrictBuildingsSubController::FindAll(const BuildingPredicate& filter, st
 
 int32_t DistrictBuildingsSubController::UnlockedBuildingsCount() const
 {
+    // Asked every frame by the fire countdown: the count holds while no building's state was written and
+    // this district took in or let go no building, both of which raise the revision.
+    const std::uint64_t revision = buildings::BuildingStatesRevision();
+    if (revision == _unlockedRevision) return _unlockedCount;
     int32_t count = 0;
     for (const auto& [id, b] : _buildings)
         if (!b->IsLocked()) ++count;
+    _unlockedCount = count;
+    _unlockedRevision = revision;
     return count;
 }
 
@@ -647,6 +656,7 @@ void DistrictFiresSubController::Inject(platform::di::Container& container)
 void DistrictFiresSubController::Initialize()
 {
     _activeFires.clear();
+    _maxFiresUnlocked = -1;
     _timeUntilNextFire = _dangerDataProvider->GetTimeBetweenFires(district->Number(), UnlockedCount(district));
     // The most fires the district can ever have at once, with every building unlocked.
     const int32_t most = _dangerDataProvider->GetMaxFiresOnDistrict(district->Number(), std::numeric_limits<int32_t>::max());
@@ -656,7 +666,13 @@ void DistrictFiresSubController::Initialize()
 
 int32_t DistrictFiresSubController::MaxFiresCount() const
 {
-    return _dangerDataProvider->GetMaxFiresOnDistrict(district->Number(), UnlockedCount(district));
+    // The danger tables are fixed once loaded, so the answer moves only with the unlocked count.
+    const int32_t unlocked = UnlockedCount(district);
+    if (unlocked != _maxFiresUnlocked) {
+        _maxFires = _dangerDataProvider->GetMaxFiresOnDistrict(district->Number(), unlocked);
+        _maxFiresUnlocked = unlocked;
+    }
+    return _maxFires;
 }
 
 void DistrictFiresSubController::Tick(float deltaTime)

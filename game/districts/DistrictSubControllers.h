@@ -121,6 +121,9 @@ private:
     std::shared_ptr<stations::IFireStationsSystem> _stations;
     std::shared_ptr<buildings::BuildingPersistenceService> _buildingRecords;
     std::shared_ptr<stations::FireStationPersistenceService> _stationRecords;
+    // The unlocked count as of a buildings::BuildingStatesRevision (0: never counted).
+    mutable int32_t _unlockedCount = 0;
+    mutable std::uint64_t _unlockedRevision = 0;
 };
 
 class DistrictSpecialBuildingsSubController : public platform::di::IInjectable {
@@ -326,6 +329,9 @@ private:
     std::shared_ptr<resources::FireContainer> _starting;
     std::vector<BuildingPtr> _candidates;
     float _timeUntilNextFire = 0.0f;
+    // The most fires at once for the unlocked count it was asked with (-1: not asked yet).
+    mutable int32_t _maxFires = 0;
+    mutable int32_t _maxFiresUnlocked = -1;
 };
 
 // Counts down to the district's next disaster, which starts when the game flow asks for one.

@@ -13,6 +13,7 @@
 #include "scene/views/SceneAudio.h"
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace platform::engine {
@@ -57,6 +58,9 @@ public:
     void Initialize() override;
     void Dispose() override;
     void Tick(float deltaTime) override { TickInternal(deltaTime); }
+    // This class's TickInternal does nothing; a derived class may give it work, so only a view of exactly
+    // this class is known to tick nothing.
+    bool TicksNothing() const override { return typeid(*this) == typeid(BuildingView); }
     void StartStateTransition(game::buildings::eBuildingState previousState, game::buildings::eBuildingState newState,
                               game::buildings::IBuildingViewEventsListener* listener) override;
     std::string Id() const override;

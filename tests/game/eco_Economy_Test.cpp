@@ -12,6 +12,7 @@
 #include "game/squares/SquaresSystem.h"
 #include "game/stations/FireStationSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -55,6 +56,54 @@ TEST_F(Economy, CreateAnswersNoneForAnEmptyIdTheSameForTheSameKindAndNoneForAnot
               nullptr);
     EXPECT_EQ(buildings->Find("B"), first) << "the registered building stays";
     EXPECT_EQ(buildings->Count(), 1u);
+}
+
+TEST_F(Economy, TheBuildingsSystemTicksEveryBuildingWhoseTickDoesSomething)
+{
+    struct CountingView final : game::buildings::IBuildingView {
+        bool quiet = false;
+        int ticks = 0;
+        std::string Id() const override { return "COUNTING"; }
+        std::vector<scene::IPointView*> Points() const override { return {}; }
+        int SquareTier() const override { return 1; }
+        glm::vec3 WorldPosition() const override { return glm::vec3(0.0f); }
+        void Initialize() override {}
+        void Dispose() override {}
+        void Tick(float) override { ++ticks; }
+        bool TicksNothing() const override { return quiet; }
+        void StartStateTransition(eBuildingState p, eBuildingState n, game::buildings::IBuildingViewEventsListener* l) override
+        {
+            l->OnTransitionStarted(p, n);
+            l->OnTransitionFinished(p, n);
+        }
+    };
+    Build();
+    auto plain = buildings->Create("PLAIN", 1);
+    auto special =
+        buildings->Create<game::buildings::SpecialBuildingController, game::buildings::SpecialBuildingModel>("SPECIAL", 1);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(special, nullptr);
+    EXPECT_TRUE(plain->TicksNothing()) << "a plain building without a view";
+    CountingView plainView, specialView;
+    plain->BindView(&plainView);
+    special->BindView(&specialView);
+    buildings->Tick(0.1f);
+    EXPECT_EQ(plainView.ticks, 1);
+    EXPECT_EQ(specialView.ticks, 1);
+    // A view that says it ticks nothing is left alone under a plain building only: a derived kind may
+    // tick more than its view.
+    plainView.quiet = specialView.quiet = true;
+    plain->BindView(&plainView);
+    special->BindView(&specialView);
+    EXPECT_TRUE(plain->TicksNothing());
+    EXPECT_FALSE(special->TicksNothing());
+    buildings->Tick(0.1f);
+    EXPECT_EQ(plainView.ticks, 1);
+    EXPECT_EQ(specialView.ticks, 2);
+    plainView.quiet = false;
+    plain->BindView(&plainView);
+    buildings->Tick(0.1f);
+    EXPECT_EQ(plainView.ticks, 2) << "bound again to a view that ticks";
 }
 
 TEST_F(Economy, APutDownFireReadsAsUnlockedAndNotBurningUntilTheViewEnds)
@@ -416,6 +465,39 @@ TEST_F(Economy, ABoundDistrictHoldsItsBuildingsSpecialBuildingAndStationAndUnbin
     EXPECT_EQ(stations->FindByDistrict(1), station) << "the stations system keeps the station";
     EXPECT_EQ(d1->SpecialBuildings()->Count(), 1u) << "and the special map its entry";
     EXPECT_EQ(squares->Count(), 0u);
+}
+
+TEST_F(Economy, TheUnlockedCountAndTheFiresItAllowsFollowEveryStateChangeAndBuildingRemoved)
+{
+    // One fire per unlocked building, from one to three.
+    auto table = balance->FindDangerDataStaticModel("DANGERS_D01");
+    table->buildingsCount = {1, 3};
+    table->maxFiresOnDistrict = {1, 3};
+    Build();
+    auto d1 = BindDistrict(1);
+    auto* district = d1->Buildings();
+    ASSERT_EQ(district->UnlockedBuildingsCount(), 1);
+    EXPECT_EQ(d1->Fires()->MaxFiresCount(), 1);
+    auto building = district->FindFirst([](const game::buildings::IBuildingController& b) { return b.IsLocked(); });
+    ASSERT_NE(building, nullptr);
+    const std::string id = building->Id();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"unlocked", [&] { building->Unlock(); }},
+        {"set on fire", [&] { building->SetOnFire(); }},
+        {"put out", [&] { building->TryPutDownFire(); }},
+        {"locked again", [&] { building->Lock(); }},
+        {"unlocked once more", [&] { building->Unlock(); }},
+        {"removed", [&] { district->RemoveBuilding(id); }},
+    };
+    for (const auto& [name, run] : steps) {
+        run();
+        int32_t walked = 0;
+        for (const auto& b : district->Buildings())
+            if (!b->IsLocked()) ++walked;
+        EXPECT_EQ(district->UnlockedBuildingsCount(), walked) << name;
+        EXPECT_EQ(d1->Fires()->MaxFiresCount(), std::clamp(walked, 1, 3)) << name;
+    }
+    EXPECT_EQ(district->UnlockedBuildingsCount(), 1) << "the one unlocked at the start stays";
 }
 
 TEST_F(Economy, OnlyShownLevelUpsAreSaved)
