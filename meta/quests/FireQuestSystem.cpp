@@ -36,6 +36,7 @@ void FireQuestSystem::Inject(platform::di::Container& container)
 void FireQuestSystem::Initialize(const std::vector<std::string>* questGroups)
 {
     QuestSystem::Initialize(questGroups);
+    _definedQuests = _staticModel ? _staticModel->Quests().size() : 0;
     RefreshActiveQuestGroup();
 }
 

@@ -47,6 +47,9 @@ public:
     void CheckIfQuestGroupIsCompleted();
     // The quest the main screen recommends: the first completed of the active group, else its first.
     std::shared_ptr<QuestController> RecommendedQuest() const;
+    // The quests the game data defines, counted as the system starts: the server hands out those, so
+    // it bounds the quests seen over a run.
+    size_t DefinedQuestsCount() const { return _definedQuests; }
 
     std::shared_ptr<QuestGroupController> ActiveQuestGroup;
 
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<server::analytics::IAnalyticsProvider> _analyticsProvider;
     std::shared_ptr<kernel::ISaveService> _saveService;
     std::shared_ptr<server::gamedata::IGameStaticModel> _staticModel;
+    size_t _definedQuests = 0;
 };
 
 } // namespace meta

@@ -1,5 +1,7 @@
 #include "meta/quests/QuestSystem.h"
 
+#include <algorithm>
+
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
 
@@ -111,13 +113,15 @@ void QuestSystem::Initialize(const std::vector<std::string>* questGroups)
     _currentOperator->Initialize(questGroups);
 }
 
-size_t QuestSystem::HeldQuestsCount() const
+size_t QuestSystem::HeldQuestsCount(const std::vector<std::string>& besides) const
 {
     const auto* live = dynamic_cast<const QuestOperator*>(_currentOperator.get());
     if (!live) return 0;
     size_t quests = 0;
     for (const auto& [id, group] : live->QuestGroups())
-        if (group) quests += group->GetQuests().size();
+        if (group)
+            for (const auto& held : group->GetQuests())
+                if (std::find(besides.begin(), besides.end(), held.first) == besides.end()) ++quests;
     return quests;
 }
 

@@ -76,8 +76,9 @@ public:
     virtual void RefreshAllGroups();
     void RefreshById(const std::string& groupName);
     std::shared_ptr<QuestGroupController> GetQuestGroup(const std::string& id);
-    // The quests held by every group now, a bound for what is kept once per quest.
-    size_t HeldQuestsCount() const;
+    // The quests held by every group now, less those whose ids are listed in `besides` (those already
+    // kept): a bound for what is kept once per quest.
+    size_t HeldQuestsCount(const std::vector<std::string>& besides = {}) const;
 
 protected:
     void SetOperator(std::shared_ptr<IQuestOperator> op);

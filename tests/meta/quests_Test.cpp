@@ -549,4 +549,29 @@ TEST_F(Quests, CompletionOutsideTheActiveGroupChangesNothing)
     EXPECT_EQ(systemEvents->refreshes, refreshes + 1) << "the active group's completion refreshes it";
 }
 
+// What the main screen sizes its quest notices by: the quests held, less those already announced,
+// and the quests the game data defines (counted as the system starts).
+TEST_F(Quests, HeldQuestsAreCountedBesidesTheListedOnesAndTheDefinedOnesAtTheStart)
+{
+    for (const char* id : {"Q1", "Q2", "Q3", "Q4"}) Define(id, {{"S", 5}});
+    Record("Q1");
+    Record("Q2");
+    Record("Q3");
+    Group("B", {"Q1", "Q2"});
+    Group("C", {"Q3"});
+    Build();
+    EXPECT_EQ(system->DefinedQuestsCount(), 0u) << "counted as the system starts";
+    system->Initialize();
+    EXPECT_EQ(system->DefinedQuestsCount(), 4u);
+    EXPECT_EQ(system->HeldQuestsCount(), 3u);
+    struct Case {
+        std::vector<std::string> besides;
+        size_t held;
+    };
+    for (const Case& c : std::vector<Case>{{{}, 3}, {{"Q1"}, 2}, {{"Q3", "Q1"}, 1}, {{"X", "Q2"}, 2}, {{"Q1", "Q2", "Q3"}, 0}})
+        EXPECT_EQ(system->HeldQuestsCount(c.besides), c.held) << c.besides.size() << " listed";
+    system->Dispose();
+    EXPECT_EQ(system->HeldQuestsCount(std::vector<std::string>{}), 0u) << "a disposed system holds none";
+}
+
 } // namespace

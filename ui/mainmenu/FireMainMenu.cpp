@@ -164,10 +164,13 @@ void FireMainMenu::UnSubscribeToEventsInternal()
 void FireMainMenu::PreShow()
 {
     FireMenu::PreShow();
-    // The quests held now may each be announced once, on the frame one completes: the room is taken as
-    // the screen shows, when the quests are loaded.
+    // Each quest may be announced once, on the frame it completes: the room is taken as the screen shows,
+    // for every quest the game data defines, or for those announced and the held ones not yet announced
+    // when they are more (a server handing out quests beyond the data).
     if (QuestCompletedWidget* quest = _questCompletedWidget.get(); quest && _fireQuestSystem)
-        quest->ReserveAnnouncements(quest->Announced().size() + _fireQuestSystem->HeldQuestsCount());
+        quest->ReserveAnnouncements(std::max(_fireQuestSystem->DefinedQuestsCount(),
+                                             quest->Announced().size() +
+                                                 _fireQuestSystem->HeldQuestsCount(quest->Announced())));
     CheckPrestigeAndLabButtons();
     CheckRecommendedQuest();
 }
