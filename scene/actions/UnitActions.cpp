@@ -20,6 +20,7 @@
 #include "platform/engine/MathUtil.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "scene/points/IPointController.h"
 #include "scene/points/IPointView.h"
@@ -304,9 +305,30 @@ void HelicopterMove::OnEnterInternal()
         Finish();
         return;
     }
+    _waitingForSpeed = !TryStart();
+    _sinceSpeedCheck = 0.0f;
+}
+
+void HelicopterMove::OnUpdate()
+{
+    if (!_waitingForSpeed) return;
+    _sinceSpeedCheck += platform::engine::Time::Current().deltaTime();
+    if (_sinceSpeedCheck < SPEED_CHECK_INTERVAL) return;
+    _sinceSpeedCheck = 0.0f;
+    _waitingForSpeed = !TryStart();
+}
+
+bool HelicopterMove::TryStart()
+{
+    UnitController* unit = Unit();
+    IVehicleView* view = vehicle->view();
+    if (!unit || !view || !view->Transform() || !unit->Speed) return false;
+    // A flight at no speed would be a tween that never ends, setting the same place every frame.
+    const float speed = unit->Speed->CalculateMovementSpeed();
+    if (!(speed > 0.0f)) return false;
     const glm::vec3 destination = destinationPoint.Get();
     const glm::vec3 target{destination.x, FLYING_HEIGHT, destination.z};
-    const float duration = glm::distance(view->Position(), target) / unit->Speed->CalculateMovementSpeed();
+    const float duration = glm::distance(view->Position(), target) / speed;
     _move = platform::tween::DoMove(*view->Transform(), target, duration);
     _move.SetEase(platform::tween::Ease::InOutQuad).OnComplete([this] { Finish(); });
     // Already over the target: there is no direction to turn to.
@@ -314,10 +336,12 @@ void HelicopterMove::OnEnterInternal()
         _look = platform::tween::DoLookAt(*view->Transform(), target, duration / 3.0f);
         _look.SetEase(platform::tween::Ease::InOutQuad);
     }
+    return true;
 }
 
 void HelicopterMove::OnExit()
 {
+    _waitingForSpeed = false;
     if (_move.IsActive()) _move.Kill();
     if (_look.IsActive()) _look.Kill();
     _move = {};

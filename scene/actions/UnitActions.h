@@ -174,14 +174,22 @@ class HelicopterMove final : public BaseUnitAction {
 public:
     static constexpr float FLYING_HEIGHT = 0.0f;
     platform::fsm::Vector3Param destinationPoint{this, "destinationPoint"};
+    void OnUpdate() override;
     void OnExit() override;
 
 protected:
     void OnEnterInternal() override;
 
 private:
+    // False while the unit has no speed (its speed upgrade not yet built): it waits where it is,
+    // asking again every SPEED_CHECK_INTERVAL seconds, since working out the speed walks the upgrades.
+    bool TryStart();
+    static constexpr float SPEED_CHECK_INTERVAL = 0.5f;
+
     platform::tween::Tween _move;
     platform::tween::Tween _look;
+    bool _waitingForSpeed = false;
+    float _sinceSpeedCheck = 0.0f;
 };
 
 } // namespace scene

@@ -178,6 +178,14 @@ protected:
         truck->Fsm()->SendEvent(event);
         Frame();
     }
+    // The workshop's truck speed 6 for every district, not yet built.
+    void AddTruckSpeedUpgrade()
+    {
+        auto& speed = generatorRecords->Add("UPGRADE_TRUCK_SPEED", "Upgrade", 1);
+        speed.districtNumber = -1;
+        speed.baseBonus = 6.0f;
+        speed.bonusPerLevel = 0.0f;
+    }
     std::shared_ptr<game::resources::FireContainer> Fire()
     {
         return districts->FindByNumber(1)->Fires()->ForceStartNewFire();
@@ -212,10 +220,7 @@ TEST_F(UnitActions, AFireWithAFreeVehiclePointIsReservedForTheVehicle)
 TEST_F(UnitActions, AFlightKeepsToTheGroundTakesDistanceOverSpeedAndFacesItsTargetWithinAThird)
 {
     // The workshop's truck speed 6: ten units from (0, 0, 0) to (6, 0, 8) take 100 frames.
-    auto& speed = generatorRecords->Add("UPGRADE_TRUCK_SPEED", "Upgrade", 1);
-    speed.districtNumber = -1;
-    speed.baseBonus = 6.0f;
-    speed.bonusPerLevel = 0.0f;
+    AddTruckSpeedUpgrade();
     Start();
     generators->Find("UPGRADE_TRUCK_SPEED")->LevelUpFree();
     ASSERT_NEAR(truck->Speed->CalculateMovementSpeed(), 6.0f, 1e-4f);
@@ -235,6 +240,33 @@ TEST_F(UnitActions, AFlightKeepsToTheGroundTakesDistanceOverSpeedAndFacesItsTarg
     }
     EXPECT_EQ(State(), "Flown");
     EXPECT_NEAR(frames, 100, 3);
+    EXPECT_LT(glm::distance(truck->view()->Position(), glm::vec3(6, 0, 8)), 1e-3f);
+}
+
+TEST_F(UnitActions, AFlightWithoutSpeedWaitsWhereItIsAndLeavesOnceTheSpeedIsBuilt)
+{
+    // The speed upgrade exists but is not built: the unit has no speed until it is.
+    AddTruckSpeedUpgrade();
+    Start();
+    ASSERT_EQ(truck->Speed->CalculateMovementSpeed(), 0.0f);
+    truck->Navigation->Teleport(glm::vec3(0.0f), platform::engine::MathUtil::LookRotation({-1, 0, 0}));
+    Go("GO_FLY");
+    for (int i = 0; i < 30; ++i) {
+        app->Step(1.0f / 60.0f);
+        Frame();
+    }
+    EXPECT_EQ(State(), "Fly");
+    EXPECT_EQ(truck->view()->Position(), glm::vec3(0.0f));
+    generators->Find("UPGRADE_TRUCK_SPEED")->LevelUpFree();
+    int frames = 0;
+    for (; frames < 300 && State() == "Fly"; ++frames) {
+        app->Step(1.0f / 60.0f);
+        Frame();
+    }
+    // It asks for its speed every half second while it waits, then flies its 100 frames.
+    EXPECT_EQ(State(), "Flown");
+    EXPECT_GE(frames, 97);
+    EXPECT_LE(frames, 133);
     EXPECT_LT(glm::distance(truck->view()->Position(), glm::vec3(6, 0, 8)), 1e-3f);
 }
 
