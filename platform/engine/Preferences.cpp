@@ -201,6 +201,7 @@ void Preferences::Put(std::string_view key, Value value)
     if (Entry* e = Find(key)) {
         if (e->value == value && !(std::holds_alternative<float>(value) && std::isnan(std::get<float>(value)))) return;
         e->value = std::move(value);
+        e->text.clear();
     } else {
         entries_.push_back({std::string(key), std::move(value)});
     }
@@ -280,19 +281,43 @@ bool Preferences::HasUnsavedChanges() const
     return dirty_;
 }
 
+// One member of the file's object, as a whole-file dump with an indent of 2 writes it.
+void Preferences::Format(Entry& entry)
+{
+    nlohmann::ordered_json item = nlohmann::ordered_json::object();
+    if (const int* i = std::get_if<int>(&entry.value)) item["int"] = *i;
+    else if (const float* f = std::get_if<float>(&entry.value)) item["float"] = FloatToJson(*f);
+    else item["text"] = std::get<std::string>(entry.value);
+    // Keys and texts are user data of any bytes; replace invalid UTF-8 rather than fail.
+    constexpr auto replace = nlohmann::ordered_json::error_handler_t::replace;
+    entry.text = "  ";
+    entry.text += nlohmann::ordered_json(entry.key).dump(-1, ' ', false, replace);
+    entry.text += ": ";
+    // The member's own lines sit one level in; escaped texts hold no line break of their own.
+    for (const char c : item.dump(2, ' ', false, replace)) {
+        entry.text += c;
+        if (c == '\n') entry.text += "  ";
+    }
+}
+
 bool Preferences::Write()
 {
     if (blockWrites_) return false;
-    nlohmann::ordered_json root = nlohmann::ordered_json::object();
-    for (const auto& e : entries_) {
-        nlohmann::ordered_json item = nlohmann::ordered_json::object();
-        if (const int* i = std::get_if<int>(&e.value)) item["int"] = *i;
-        else if (const float* f = std::get_if<float>(&e.value)) item["float"] = FloatToJson(*f);
-        else item["text"] = std::get<std::string>(e.value);
-        root[e.key] = std::move(item);
+    file_.clear();
+    if (entries_.empty()) {
+        file_ = "{}";
+    } else {
+        file_ += "{\n";
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            if (e.text.empty()) Format(e);
+            if (i > 0) file_ += ",\n";
+            file_ += e.text;
+        }
+        file_ += "\n}";
     }
-    // Keys and texts are user data of any bytes; replace invalid UTF-8 rather than fail.
-    const std::string data = root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    file_ += '\n';
+    const std::string& data = file_;
 
     std::string error;
     std::error_code ec;

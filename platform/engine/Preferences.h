@@ -59,6 +59,9 @@ private:
     struct Entry {
         std::string key;
         Value value;
+        // The entry as it stands in the file, made again only after its value changes: a store
+        // holding one large text would otherwise escape all of it at every write.
+        std::string text = {};
     };
 
     void EnsureLoaded();
@@ -66,10 +69,12 @@ private:
     Entry* Find(std::string_view key);
     void Put(std::string_view key, Value value);
     bool Write();
+    static void Format(Entry& entry);
 
     mutable std::recursive_mutex mutex_;
     std::string folder_;
     std::vector<Entry> entries_; // insertion order, so the file reads stably
+    std::string file_; // the last write's file, its room kept for the next
     bool loaded_ = false;
     // Changed only under the mutex; read without it first, so a frame with nothing to write takes
     // no lock.

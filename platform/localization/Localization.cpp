@@ -107,14 +107,19 @@ bool Localization::SetLanguage(LanguageCode code, std::string& error)
     return found;
 }
 
-std::string Localization::Get(const std::string& key, const std::string& sheet)
+const std::string* Localization::Find(const std::string& key, const std::string& sheet)
 {
     const Sheet* s = LoadSheet(sheet.empty() ? std::string(kDefaultSheet) : sheet, nullptr);
-    if (s) {
-        if (auto lang = s->find(ToString(_current)); lang != s->end()) {
-            if (auto text = lang->second.find(key); text != lang->second.end()) return text->second;
-        }
-    }
+    if (!s) return nullptr;
+    auto lang = s->find(ToString(_current));
+    if (lang == s->end()) return nullptr;
+    auto text = lang->second.find(key);
+    return text != lang->second.end() ? &text->second : nullptr;
+}
+
+std::string Localization::Get(const std::string& key, const std::string& sheet)
+{
+    if (const std::string* text = Find(key, sheet)) return *text;
     platform::engine::Log::Warning("#Localization# no text for " + key + " in " + sheet);
     return key;
 }

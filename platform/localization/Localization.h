@@ -42,6 +42,9 @@ public:
     // The text of key in sheet (empty: the default sheet) for the current language; the key itself
     // when there is none.
     std::string Get(const std::string& key, const std::string& sheet = {});
+    // The kept text Get answers with, or null when there is none (nothing is logged); it stays valid
+    // while this lives.
+    const std::string* Find(const std::string& key, const std::string& sheet = {});
     bool Has(const std::string& key, const std::string& sheet = {});
 
     // The instance the game's static-style helpers use (set by the application).

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace platform::localization;
 
@@ -26,6 +28,32 @@ TEST(Localization, TextsByKeyAndSheetAndLanguageSwitch)
 
     Localization nowhere("/nonexistent/localization");
     EXPECT_FALSE(nowhere.SetLanguage(LanguageCode::EN, error));
+}
+
+// Find answers the text Get copies, kept by the tables (the same storage every time), or nothing
+// where Get would answer the key.
+TEST(Localization, FindAnswersTheKeptTextOrNothing)
+{
+    Localization loc(FIRE_CONTENT_DIR "/localization");
+    std::string error;
+    ASSERT_TRUE(loc.SetLanguage(LanguageCode::EN, error)) << error;
+    struct Case {
+        std::string key, sheet;
+        bool found;
+    };
+    for (const Case& c : std::vector<Case>{{"CM_HOUR_SHORT", "COMMON", true},
+                                           {"UI_QUIT_ALERT_TITLE", "", true},
+                                           {"UI_QUIT_ALERT_TITLE", "UI", true},
+                                           {"MISSING", "COMMON", false},
+                                           {"CM_HOUR_SHORT", "", false},
+                                           {"CM_HOUR_SHORT", "../COMMON", false},
+                                           {"CM_HOUR_SHORT", "NO_SUCH_SHEET", false}}) {
+        const std::string* text = loc.Find(c.key, c.sheet);
+        ASSERT_EQ(text != nullptr, c.found) << c.key << " in '" << c.sheet << "'";
+        if (!text) continue;
+        EXPECT_EQ(*text, loc.Get(c.key, c.sheet)) << c.key;
+        EXPECT_EQ(loc.Find(c.key, c.sheet), text) << "the same kept text";
+    }
 }
 
 TEST(Localization, MalformedSheetIsAnError)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -79,6 +80,40 @@ TEST_F(PreferencesTest, ValuesSurviveANewStoreOnTheSameFolder)
     again.Save();
     Preferences empty(folder_);
     EXPECT_FALSE(empty.HasKey("music"));
+}
+
+// The file is written member by member from each entry's kept text: it must read as one whole-object
+// dump would, and a changed value must not keep its old text.
+TEST_F(PreferencesTest, TheFileReadsAsOneDumpAndFollowsEveryChange)
+{
+    Preferences prefs(folder_);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadFile(prefs.FilePath()), "{}\n");
+    prefs.SetInt("music", 1);
+    prefs.SetFloat("volume", 0.5f);
+    prefs.SetString("line\n\"key\"", "a\nb \"c\" \xff");
+    prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(prefs.Save());
+    const std::string first = "{\n"
+                              "  \"music\": {\n    \"int\": 1\n  },\n"
+                              "  \"volume\": {\n    \"float\": 0.5\n  },\n"
+                              "  \"line\\n\\\"key\\\"\": {\n    \"text\": \"a\\nb \\\"c\\\" \xef\xbf\xbd\"\n  },\n"
+                              "  \"nan\": {\n    \"float\": \"NaN\"\n  }\n"
+                              "}\n";
+    EXPECT_EQ(ReadFile(prefs.FilePath()), first);
+    prefs.SetInt("music", 2);
+    prefs.SetString("music", "on");
+    prefs.DeleteKey("volume");
+    prefs.FlushIfChanged();
+    const std::string second = "{\n"
+                               "  \"music\": {\n    \"text\": \"on\"\n  },\n"
+                               "  \"line\\n\\\"key\\\"\": {\n    \"text\": \"a\\nb \\\"c\\\" \xef\xbf\xbd\"\n  },\n"
+                               "  \"nan\": {\n    \"float\": \"NaN\"\n  }\n"
+                               "}\n";
+    EXPECT_EQ(ReadFile(prefs.FilePath()), second);
+    Preferences again(folder_);
+    EXPECT_EQ(again.GetString("music"), "on");
+    EXPECT_EQ(again.GetString("line\n\"key\""), "a\nb \"c\" \xef\xbf\xbd");
 }
 
 TEST_F(PreferencesTest, PendingChangesAreWrittenWhenTheStoreGoesAway)

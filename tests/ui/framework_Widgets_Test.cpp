@@ -147,6 +147,31 @@ TEST_F(TextLocalizeTest, AnEmptyKeyTheDefaultSheetAndANamedSheet)
     EXPECT_EQ(alone->GetComponent<platform::ui::Text>(), nullptr) << "nothing to write to";
 }
 
+// A label given its room (as its interface loads) is filled at its first start in that room; a key
+// without a text still writes the key itself.
+TEST_F(TextLocalizeTest, ALabelGivenItsRoomIsFilledInItAndAMissingKeyWritesTheKey)
+{
+    const std::string longText = texts->Get("UI_QUEST_COMPLETED_HEADER", "UI");
+    ASSERT_GT(longText.size(), std::string().capacity()) << "a text longer than a string holds in itself";
+    auto* label = Make<platform::ui::Text>("Header");
+    auto* localize = label->gameObject()->AddComponent<ui::TextLocalize>();
+    localize->key = "UI_QUEST_COMPLETED_HEADER";
+    localize->MakeRoom();
+    EXPECT_GE(label->text.capacity(), longText.size());
+    EXPECT_TRUE(label->text.empty()) << "room only";
+    const char* room = label->text.data();
+    Frames(1);
+    EXPECT_EQ(label->text, longText);
+    EXPECT_EQ(label->text.data(), room) << "filled in the room it was given";
+
+    auto* missing = Make<platform::ui::Text>("Missing");
+    auto* unknown = missing->gameObject()->AddComponent<ui::TextLocalize>();
+    unknown->key = "NO_SUCH_TEXT_KEY_AT_ALL";
+    unknown->MakeRoom();
+    Frames(1);
+    EXPECT_EQ(missing->text, "NO_SUCH_TEXT_KEY_AT_ALL");
+}
+
 TEST_F(TextLocalizeTest, SwitchingTheLanguageLocalisesAgainAndAnUnknownCodeChangesNothing)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("w21b_texts_" + std::to_string(::getpid()));

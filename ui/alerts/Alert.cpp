@@ -22,7 +22,9 @@ void Alert::SetVisible(bool visible)
 
 IAlertsCalculator* Alert::Calculator() const
 {
-    return dynamic_cast<IAlertsCalculator*>(_calculator.get());
+    // The interface was taken from the very component the handle names, which only Initialize sets:
+    // while the handle still finds it, the kept pointer is that component's.
+    return _calculator.get() ? _calculatorInterface : nullptr;
 }
 
 void Alert::Initialize()
@@ -31,7 +33,9 @@ void Alert::Initialize()
     if (!object) return;
     if (!_label) _label = object->GetComponentInChildren<platform::ui::Text>(true);
     if (!_animator) _animator = object->GetComponentInChildren<platform::engine::Animator>(true);
-    _calculator = dynamic_cast<platform::engine::Component*>(object->GetComponentInChildren<IAlertsCalculator>(true));
+    _calculatorInterface = object->GetComponentInChildren<IAlertsCalculator>(true);
+    _calculator = dynamic_cast<platform::engine::Component*>(_calculatorInterface);
+    if (!_calculator.get()) _calculatorInterface = nullptr;
     if ((!_label || !_animator) && !_reportedMissing) {
         _reportedMissing = true;
         kernel::Debug::LogWarning("#UI# Alert " + Path() + " has no " + (!_label ? "label" : "animator") +
@@ -44,6 +48,7 @@ void Alert::Dispose()
     _label = {};
     _animator = {};
     _calculator = {};
+    _calculatorInterface = nullptr;
 }
 
 void Alert::Refresh()

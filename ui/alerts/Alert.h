@@ -49,6 +49,8 @@ private:
     void SetVisible(bool visible);
 
     platform::engine::Handle<platform::engine::Component> _calculator;
+    // The same component as its calculator, kept at initialisation so that a refresh needs no cast.
+    IAlertsCalculator* _calculatorInterface = nullptr;
     // What the badge shows when it has no animator to hold it.
     bool _visible = false;
     bool _reportedMissing = false;

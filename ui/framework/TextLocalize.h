@@ -19,6 +19,9 @@ public:
     void Start() override { Localize(); }
     // An empty key writes an empty text; without a text component nothing is written.
     void Localize();
+    // Gives the text beside it room for its localised text, so that a label first started in play (one
+    // of a menu shown later) is filled without taking the heap. Called as its interface loads.
+    void MakeRoom();
     // Switches the shared language to `languageCode` ("EN", "ES", ...) and localises again; an unknown
     // code is logged and changes nothing.
     void SwitchLanguage(const std::string& languageCode);

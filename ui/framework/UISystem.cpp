@@ -8,6 +8,7 @@
 #include "platform/engine/LogParts.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/framework/FilteredInputModule.h"
+#include "ui/framework/TextLocalize.h"
 
 #include <algorithm>
 #include <array>
@@ -81,6 +82,9 @@ void UISystem::Initialize()
     _topMostMenu = {};
     if (!_inputModule) Log::Error("#UI# UISystem " + name() + " has no input module; touches are not blocked while menus move.");
     AdjustForNotch();
+    // The labels of menus not shown yet are first filled in play: their room is taken now.
+    if (gameObject())
+        for (TextLocalize* label : gameObject()->GetComponentsInChildren<TextLocalize>(true)) label->MakeRoom();
     InitializeInternal();
     if (Menu* main = _mainMenu.get()) {
         main->Initialize();
