@@ -44,7 +44,20 @@ bool FirebaseAnalyticsProvider::Send(const IEvent* e)
     if (auto* design = dynamic_cast<const DesignEvent*>(e)) {
         // Copied into the kept list, whose entries keep their room: every server call's answer sends one.
         const std::size_t count = design->Parameters() ? design->Parameters()->size() : 0;
-        _designParameters.resize(count);
+        // An event with fewer parameters puts the others aside rather than destroying them, so a
+        // later one's longer values find their room again.
+        while (_designParameters.size() > count) {
+            _spareParameters.push_back(std::move(_designParameters.back()));
+            _designParameters.pop_back();
+        }
+        while (_designParameters.size() < count) {
+            if (_spareParameters.empty()) {
+                _designParameters.emplace_back();
+                continue;
+            }
+            _designParameters.push_back(std::move(_spareParameters.back()));
+            _spareParameters.pop_back();
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const auto& [key, value] = *(design->Parameters()->begin() + static_cast<std::ptrdiff_t>(i));
             _designParameters[i].first.assign(key);

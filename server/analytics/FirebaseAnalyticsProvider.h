@@ -45,6 +45,7 @@ private:
     bool _isInitialized = false;
     // The last design event's parameters, as the client takes them.
     std::vector<std::pair<std::string, std::string>> _designParameters;
+    std::vector<std::pair<std::string, std::string>> _spareParameters;
 };
 
 } // namespace server::analytics

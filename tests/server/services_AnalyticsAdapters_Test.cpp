@@ -148,6 +148,22 @@ TEST(GameAnalyticsAdapter, AnOperationTypeOutsideTheEnumerationFailsWithAnInvali
     }
 }
 
+// The adapter keeps its parameter list between events: each event must still log its own, whatever
+// came before it with more or fewer.
+TEST(AppAnalyticsAdapter, DesignEventsOfAnyParameterCountInARowLogTheirOwn)
+{
+    auto client = std::make_shared<AppAnalyticsClient>();
+    FirebaseAnalyticsProvider app(client);
+    app.SetIsInitialized(true);
+    app.SendEvent(*Design("A", {}, std::nullopt, {{"k", "a long value that has its own room"}, {"j", "2"}})());
+    app.SendEvent(*Design("B")());
+    app.SendEvent(*Design("C", {}, std::nullopt, {{"m", "3"}})());
+    app.SendEvent(*Design("D", {}, std::nullopt, {{"n", "4"}, {"o", "5"}})());
+    const std::vector<std::string> expected = {"LogEvent A k=a long value that has its own room j=2", "LogEvent B",
+                                               "LogEvent C m=3", "LogEvent D n=4 o=5"};
+    EXPECT_EQ(client->Log().Calls(), expected);
+}
+
 TEST(AppAnalyticsAdapter, RefusalsAreCaughtDesignAnswersTrueOthersFalse)
 {
     platform::engine::LogCapture capture;
