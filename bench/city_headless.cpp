@@ -305,12 +305,13 @@ void PlayADay(benchmark::State& state, bool midGame)
                 }
             }
         }
+        // Read before anything below: writing a counter takes the heap on this thread too.
+        const long long dayAllocations = bench::FrameAllocations() - allocations;
         state.PauseTiming();
         bench::TraceReport("the frames counted above");
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["x_realtime"] = benchmark::Counter(kDayFrames * static_cast<double>(kFrame) / wall);
-        state.counters["allocs/frame"] =
-            benchmark::Counter(static_cast<double>(bench::FrameAllocations() - allocations) / kDayFrames);
+        state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(dayAllocations) / kDayFrames);
         state.counters["event_frames"] = benchmark::Counter(static_cast<double>(eventFrames));
         const double steadyFrames = static_cast<double>(kDayFrames - eventFrames);
         state.counters["allocs/steady_frame"] =
