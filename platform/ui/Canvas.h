@@ -105,6 +105,10 @@ public:
         // What lays out its children or sizes it (enabled when the entries were made).
         LayoutGroup* layoutGroup = nullptr;
         ContentSizeFitter* fitter = nullptr;
+        // The rect's ShapeStamp when it was last placed in full (0: never), and the part of its local
+        // position that came from its parent's rect, anchors and pivot then.
+        uint64_t shape = 0;
+        float baseX = 0, baseY = 0;
 
         glm::vec2 ToLocal(glm::vec2 p) const { return {ia * p.x + ic * p.y + itx, ib * p.x + id * p.y + ity}; }
         glm::vec2 ToScreen(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

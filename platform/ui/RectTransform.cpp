@@ -44,10 +44,18 @@ void RectTransform::JsonFields(platform::json::FieldList<RectTransform>& f)
 void RectTransform::MarkDirty()
 {
     ++geometryStamp_;
+    Reshaped();
     UiRuntime::MarkDirtyAt(transform());
 }
 
 void RectTransform::MarkMoved()
+{
+    ++geometryStamp_;
+    Reshaped();
+    UiRuntime::MarkRectMovedAt(*this);
+}
+
+void RectTransform::MarkAnchoredMoved()
 {
     ++geometryStamp_;
     UiRuntime::MarkRectMovedAt(*this);
@@ -78,7 +86,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v)
 {
     if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
-    MarkMoved();
+    MarkAnchoredMoved();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v)
@@ -195,6 +203,7 @@ void RectTransform::SetDrivenRootSize(const glm::vec2* size)
 {
     if (drivenRoot_ == (size != nullptr) && (!size || rootSize_ == *size)) return;
     ++geometryStamp_;
+    Reshaped();
     drivenRoot_ = size != nullptr;
     if (size) rootSize_ = *size;
 }
@@ -204,6 +213,8 @@ void RectTransform::Watch()
     Transform* t = transform();
     if (!t || t->watcher() == this) return;
     t->SetWatcher(this);
+    // What its transform did before it watched went unseen.
+    Reshaped();
     if (!hasWritten_) {
         // Moves are measured from where the transform is now; the first pass places it from the rect.
         const glm::vec3 p = t->localPosition();

@@ -93,10 +93,15 @@ public:
     void MarkMoved();
     // Written by the layout pass (no marking): the local x, y it wrote and a root canvas's size.
     void PassWrote(glm::vec2 local) { written_ = local; hasWritten_ = true; }
+    // Changes with every write of what its rect and its map's linear part come from: anything but its
+    // anchored position (a scroll's move) and the pass's own writes. A pass that placed it since may
+    // place it again from its anchored position alone, while its parent keeps its rect and map.
+    uint64_t ShapeStamp() const { return shape_; }
     void SetDrivenRootSize(const glm::vec2* size);
     void SetFieldsFromLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 anchoredPosition, glm::vec2 sizeDelta)
     {
         ++geometryStamp_;
+        Reshaped();
         anchorMin_ = anchorMin;
         anchorMax_ = anchorMax;
         anchoredPosition_ = anchoredPosition;
@@ -105,6 +110,7 @@ public:
     void SetSizeDeltaFromLayout(glm::vec2 v)
     {
         ++geometryStamp_;
+        Reshaped();
         sizeDelta_ = v;
     }
     // Counts every write of any rect's fields, pose or place (each marks, or is the pass's own), so a
@@ -126,7 +132,14 @@ public:
     }
 
 private:
+    // Stamps are drawn from one count, so no two rects ever share one.
+    void Reshaped() { shape_ = ++shapes_; }
+    // A move of the anchored position alone.
+    void MarkAnchoredMoved();
+
     inline static uint64_t geometryStamp_ = 0;
+    inline static uint64_t shapes_ = 0;
+    uint64_t shape_ = ++shapes_;
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};

@@ -769,19 +769,14 @@ inline void UiFollowParent(Canvas::Entry& e, const Canvas::Entry& p)
 // Works an entry's geometry out again when it moved or its parent's changed, by the formula a full
 // pass uses (so to the same bits), and tells what changed: 0 nothing, 1 its translation only, 2 more.
 // `up` is the parent's change in this pass.
+// `parentKept`: the parent's rect and linear map are as they were when `e` was last placed (true
+// whenever `up` is below 2, and for a run's head, whose parent no run of this pass changed).
 template <class PlaceFn>
-uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, PlaceFn&& place)
+uint8_t UiPlaceMovedEntry(Canvas::Laid& laid, Canvas::Entry& e, uint8_t up, bool parentKept, PlaceFn&& place)
 {
     uint8_t change = 0;
     if (e.moved || up == 2) {
-        const Rect local = e.local;
-        const float a = e.a, b = e.b, c = e.c, d = e.d, tx = e.tx, ty = e.ty;
-        place(e);
-        if (e.local.x != local.x || e.local.y != local.y || e.local.width != local.width ||
-            e.local.height != local.height || e.a != a || e.b != b || e.c != c || e.d != d)
-            change = 2;
-        else if (e.tx != tx || e.ty != ty)
-            change = 1;
+        change = place(e, parentKept);
     } else if (up == 1) {
         UiFollowParent(e, laid.entries[static_cast<size_t>(e.parent)]);
         change = 1;
@@ -815,7 +810,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
     // move under a parent that kept its geometry keeps its own; under a parent that only moved, it
     // only moves.
-    const auto place = [&laid](Canvas::Entry& e) { Place(laid, e, *e.transform); };
+    const auto place = [&laid](Canvas::Entry& e, bool parentKept) { return Place(laid, e, *e.transform, parentKept); };
     std::vector<Canvas::Entry>& entries = laid.entries;
     if (rebox) {
         // The entries were laid out anew in places, and the moved list's indices went with them.
@@ -826,7 +821,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
                 e.change = 1;
                 continue;
             }
-            UiPlaceMovedEntry(laid, e, up, place);
+            UiPlaceMovedEntry(laid, e, up, up < 2, place);
         }
         laid.boxesStale = true;
         return;
@@ -845,7 +840,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
     };
     const auto run = [&](int from) {
         Canvas::Entry& head = entries[static_cast<size_t>(from)];
-        const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, place);
+        const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, true, place);
         if (!headChange) return from + 1;
         changed = true;
         if (keepBoxes) {
@@ -877,7 +872,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
                 if (keepBoxes && e.box >= 0) SetBounds(e, boxOf(e));
                 continue;
             }
-            const uint8_t change = UiPlaceMovedEntry(laid, e, up, place);
+            const uint8_t change = UiPlaceMovedEntry(laid, e, up, up < 2, place);
             if (keepBoxes && change) {
                 if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
                 else if (e.box >= 0) SetBounds(e, boxOf(e));
@@ -1115,9 +1110,10 @@ bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMove
     int after = entries[static_cast<size_t>(start)].end;
     if (after == end) after = begin;
     // The last child brought to the front: the ring starts at it.
+    // Found from its subtree's last entry up, a step a level, not across every child before it.
     const int lastEnd = start > begin ? start : end;
-    int last = begin;
-    while (entries[static_cast<size_t>(last)].end < lastEnd) last = entries[static_cast<size_t>(last)].end;
+    int last = lastEnd - 1;
+    while (entries[static_cast<size_t>(last)].parent != scope) last = entries[static_cast<size_t>(last)].parent;
     // Which of the two it can be, from the first active child alone.
     const Transform* first = nullptr;
     for (const Transform* child : s.transform->children())
@@ -1239,12 +1235,34 @@ int UiBrokenAroundMoved(const Canvas::Laid& laid, int known)
 
 bool UiRuntime::MovedEntriesHold(const Canvas::Laid& laid, int known) { return UiBrokenAroundMoved(laid, known) == -1; }
 
-void UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t)
+uint8_t UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t, bool parentKept)
 {
     // What the last pass found, so a map that only moved keeps its inverse's linear part (the same
     // inputs give the same bits, and a scroll moves a whole list that way).
-    const float oa = e.a, ob = e.b, oc = e.c, od = e.d;
+    const float oa = e.a, ob = e.b, oc = e.c, od = e.d, otx = e.tx, oty = e.ty;
     const bool wasInvertible = e.invertible;
+    if (e.parent >= 0 && parentKept && e.rect && e.shape == e.rect->ShapeStamp()) [[likely]] {
+        // Only its anchored position can have changed since it was placed (a scrolled list's content):
+        // its rect and linear map stand, and its local position is the kept part plus the anchored
+        // position, added as the full sum below adds it (so to the same bits).
+        const Canvas::Entry& up = laid.entries[static_cast<size_t>(e.parent)];
+        const glm::vec2 anchored = e.rect->anchoredPosition();
+        const glm::vec2 local(e.baseX + anchored.x, e.baseY + anchored.y);
+        const glm::vec3 lp = t.localPosition();
+        if (lp.x != local.x || lp.y != local.y) t.SetLocalPosition(glm::vec3(local, lp.z));
+        e.rect->PassWrote(local);
+        const glm::vec3 now = t.localPosition();
+        e.lx = now.x;
+        e.ly = now.y;
+        e.tx = up.a * now.x + up.c * now.y + up.tx;
+        e.ty = up.b * now.x + up.d * now.y + up.ty;
+        if (e.invertible) {
+            e.itx = -(e.ia * e.tx + e.ic * e.ty);
+            e.ity = -(e.ib * e.tx + e.id * e.ty);
+        }
+        return e.tx != otx || e.ty != oty ? 1 : 0;
+    }
+    const Rect old = e.local;
     if (e.parent < 0) {
         e.local = e.rect ? e.rect->RectAsIs() : Rect(-50.0f, -50.0f, 100.0f, 100.0f);
         e.a = e.d = laid.scaleFactor;
@@ -1260,11 +1278,14 @@ void UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t)
             const glm::vec2 span = pr.size() * (e.rect->anchorMax() - e.rect->anchorMin());
             const glm::vec2 size = span + e.rect->sizeDelta();
             e.local = Rect(-e.rect->pivot() * size, size);
-            const glm::vec2 local =
-                pr.min() + pr.size() * e.rect->anchorMin() + span * e.rect->pivot() + e.rect->anchoredPosition();
+            const glm::vec2 base = pr.min() + pr.size() * e.rect->anchorMin() + span * e.rect->pivot();
+            const glm::vec2 local = base + e.rect->anchoredPosition();
             const glm::vec3 lp = t.localPosition();
             if (lp.x != local.x || lp.y != local.y) t.SetLocalPosition(glm::vec3(local, lp.z));
             e.rect->PassWrote(local);
+            e.shape = e.rect->ShapeStamp();
+            e.baseX = base.x;
+            e.baseY = base.y;
         } else {
             e.local = Rect(-50.0f, -50.0f, 100.0f, 100.0f);
         }
@@ -1289,10 +1310,16 @@ void UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t)
         e.tx = up.a * lp.x + up.c * lp.y + up.tx;
         e.ty = up.b * lp.x + up.d * lp.y + up.ty;
     }
-    if (wasInvertible && oa == e.a && ob == e.b && oc == e.c && od == e.d) {
+    const bool linearKept = oa == e.a && ob == e.b && oc == e.c && od == e.d;
+    const uint8_t change = !linearKept || e.local.x != old.x || e.local.y != old.y || e.local.width != old.width ||
+                                   e.local.height != old.height
+                               ? 2
+                           : e.tx != otx || e.ty != oty ? 1
+                                                        : 0;
+    if (wasInvertible && linearKept) {
         e.itx = -(e.ia * e.tx + e.ic * e.ty);
         e.ity = -(e.ib * e.tx + e.id * e.ty);
-        return;
+        return change;
     }
     const float det = e.a * e.d - e.b * e.c;
     e.invertible = std::fabs(det) > 1e-12f && std::isfinite(det);
@@ -1307,6 +1334,7 @@ void UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t)
         e.ia = e.id = 1.0f;
         e.ib = e.ic = e.itx = e.ity = 0.0f;
     }
+    return change;
 }
 
 void UiRuntime::Visit(Canvas& root, Transform& t, int parent, int block, int depth)

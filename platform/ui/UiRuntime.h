@@ -149,8 +149,9 @@ private:
     static int FirstBrokenEntry(const Canvas::Laid& laid);
     // The same around the entries marked as moved only; entry `known` is taken to hold.
     static bool MovedEntriesHold(const Canvas::Laid& laid, int known = -1);
-    // The entries' geometry from their rects and poses, parents first.
-    static void Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t);
+    // Works the entry's geometry out and tells what changed: 0 nothing, 1 its translation only, 2 more.
+    // `parentKept`: its parent's rect and linear map are as they were when it was last placed.
+    static uint8_t Place(Canvas::Laid& laid, Canvas::Entry& e, platform::engine::Transform& t, bool parentKept = false);
     // Re-places only the entries whose rects moved and what hangs from them; the rest keep their
     // geometry and boxes, and an entry under one that only moved only moves with it.
     // `rootKept`: the root's entry is known to hold its place.

@@ -615,6 +615,32 @@ TEST_F(LayoutTest, MovedEntriesAloneLaidOutGiveWhatEntriesMadeAnewGive)
         {"a rect shrunk to nothing, losing its hit box", [&] { rect(label(0)).SetSizeDelta({0, 40}); }},
         {"the rect grown again, its hit box back", [&] { rect(label(0)).SetSizeDelta({200, 40}); }},
         {"the panel moved under a turned row", [&] { rect(panel).SetAnchoredPosition({25, -35}); }},
+        // A rect moved by its anchored position alone is placed again from what its last full
+        // placing kept, so whatever else changed must reach that.
+        {"a row resized and its stretched child moved in one frame", [&] {
+             rect(rows[2]).SetSizeDelta({420, 120});
+             rect(fill).SetAnchoredPosition({6, -4});
+         }},
+        {"a row resized, then its stretched child moved a frame later", [&] {
+             rect(rows[2]).SetSizeDelta({480, 90});
+             Frame();
+             rect(fill).SetAnchoredPosition({-3, 7});
+         }},
+        {"a label scaled, then moved a frame later", [&] {
+             label(1)->transform()->SetLocalScale({2, 0.5f, 1});
+             Frame();
+             rect(label(1)).SetAnchoredPosition({-25, 12});
+         }},
+        {"a label's pivot and anchored position in one frame", [&] {
+             rect(label(2)).SetPivot({0, 1});
+             rect(label(2)).SetAnchoredPosition({35, -9});
+         }},
+        {"a label's anchors, then its anchored position a frame later", [&] {
+             rect(label(3)).SetAnchorMin({0, 0.25f});
+             rect(label(3)).SetAnchorMax({0.5f, 0.25f});
+             Frame();
+             rect(label(3)).SetAnchoredPosition({18, 3});
+         }},
         // Nobody reads the hit boxes between these passes: what hangs from a rect that only moved
         // waits to be worked out until read.
         {"a hit box lost, then the panel and a label moved over frames nobody read", [&] {
