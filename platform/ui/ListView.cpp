@@ -196,11 +196,57 @@ void ListView::ReloadData()
     glm::vec2 p = content->anchoredPosition();
     p[axis] = 0.0f;
     content->SetAnchoredPosition(p);
-    for (auto it = active_.rbegin(); it != active_.rend(); ++it) Recycle(*it);
+    for (size_t k = active_.size(); k-- > 0;) Recycle(active_[k]);
     active_.clear();
     loaded_ = true;
     RefreshVisible(true);
     DeactivateParked();
+}
+
+void ListView::CellRun::Recentre(size_t more)
+{
+    // Room for the run twice over beside what is asked, so a steady scroll comes back here seldom and
+    // never once the room has grown to the most cells shown.
+    const size_t room = std::max(cells_.size(), 2 * (size_ + more) + 16);
+    const size_t head = (room - size_) / 2;
+    if (room != cells_.size()) {
+        std::vector<Cell> cells(room);
+        std::copy(begin(), end(), cells.begin() + static_cast<std::ptrdiff_t>(head));
+        cells_.swap(cells);
+    } else if (head < head_) {
+        std::copy(begin(), end(), cells_.begin() + static_cast<std::ptrdiff_t>(head));
+    } else if (head > head_) {
+        std::copy_backward(begin(), end(), cells_.begin() + static_cast<std::ptrdiff_t>(head + size_));
+    }
+    head_ = head;
+}
+
+void ListView::CellRun::InsertFront(const Cell* first, const Cell* last)
+{
+    const auto count = static_cast<size_t>(last - first);
+    if (count == 0) return;
+    if (head_ < count) Recentre(count);
+    head_ -= count;
+    size_ += count;
+    std::copy(first, last, begin());
+}
+
+void ListView::CellRun::InsertBack(const Cell* first, const Cell* last)
+{
+    const auto count = static_cast<size_t>(last - first);
+    if (count == 0) return;
+    if (head_ + size_ + count > cells_.size()) Recentre(count);
+    std::copy(first, last, end());
+    size_ += count;
+}
+
+void ListView::CellRun::Assign(const std::vector<Cell>& cells)
+{
+    size_ = 0;
+    if (cells.size() > cells_.size()) Recentre(cells.size());
+    head_ = (cells_.size() - cells.size()) / 2;
+    std::copy(cells.begin(), cells.end(), begin());
+    size_ = cells.size();
 }
 
 ListView::Cell ListView::CellOf(ListCellView* view)
@@ -365,7 +411,7 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
     float view = 0.0f;
     float total = 0.0f;
     if (!Measure(*scroll, AxisOf(*scroll), offset, view, total)) offset = view = 0.0f;
-    if (!force && offset == lastOffset_ && view == lastView_) return;
+    if (!force && offset == lastOffset_ && view == lastView_) return NoteRefreshed();
     lastOffset_ = offset;
     lastView_ = view;
     // Overlap by more than 0: a cell ending exactly at the view's start is out.
@@ -391,10 +437,11 @@ void ListView::RefreshVisible(bool force, bool asIs, ScrollRect* known)
                 same = (noneGone || active_[k].alive()) && active_[k].view->dataIndex == first + static_cast<int>(k);
         if (same) {
             aliveEpoch_ = epoch;
-            return;
+            return NoteRefreshed();
         }
     }
     ChangeRows(*scroll, content, force, first, last);
+    NoteRefreshed();
 }
 
 void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force, int first, int last)
@@ -413,8 +460,8 @@ void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force
         const size_t n = active_.size();
         for (size_t r = 0; r < front; ++r) Recycle(active_[r], true);
         for (size_t r = n - back; r < n; ++r) Recycle(active_[r], true);
-        active_.resize(n - back);
-        active_.erase(active_.begin(), active_.begin() + static_cast<std::ptrdiff_t>(front));
+        active_.DropBack(back);
+        active_.DropFront(front);
         kept = active_.size();
         changed = front + back > 0;
     } else {
@@ -433,7 +480,7 @@ void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force
                 ++kept;
             }
         }
-        active_.resize(kept);
+        active_.DropBack(active_.size() - kept);
     }
     // Every row asked for came as a cell of its own that was not showing a row.
     bool clean = true;
@@ -474,8 +521,8 @@ void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force
         for (int d = high + 1; d <= last; ++d) take(d, incoming_);
         keptFrom = static_cast<size_t>(before);
         keptTo = keptFrom + kept;
-        active_.insert(active_.begin(), incoming_.begin(), incoming_.begin() + before);
-        active_.insert(active_.end(), incoming_.begin() + before, incoming_.end());
+        active_.InsertFront(incoming_.data(), incoming_.data() + before);
+        active_.InsertBack(incoming_.data() + before, incoming_.data() + incoming_.size());
         incoming_.clear();
     } else if (first >= 0) {
         size_t k = 0;
@@ -487,7 +534,7 @@ void ListView::ChangeRows(ScrollRect& scroll, RectTransform* content, bool force
             }
             take(d, incoming_);
         }
-        active_.swap(incoming_);
+        active_.Assign(incoming_);
         incoming_.clear();
     }
     // The same cells keep the order they were given.
@@ -558,7 +605,7 @@ void ListView::KeepDataOrder(bool noneGone, size_t keptFrom, size_t keptTo)
     order_.resize(n);
     if (noneGone && keptTo - keptFrom + 1 == n && (keptFrom == 0 || keptFrom == 1)) {
         const size_t enter = keptFrom == 0 ? n - 1 : 0;
-        const Cell* cells = active_.data();
+        const Cell* cells = active_.begin();
         const platform::engine::Transform* entering = cells[enter].transform;
         const platform::engine::Transform* parent = cells[keptFrom].transform->parent();
         if (parent && entering->parent() == parent && orderReports_ == UiRuntime::Reports()) {
@@ -678,7 +725,19 @@ void ListView::RefreshActiveCellViews()
         if (c.alive()) c.view->RefreshCellView();
 }
 
-void ListView::Update() { RefreshVisible(false); }
+void ListView::NoteRefreshed()
+{
+    refreshedStamp_ = RectTransform::GeometryStamp();
+    refreshedEpoch_ = platform::engine::Object::DeletionEpoch();
+}
+
+void ListView::Update()
+{
+    // Mostly right after the scroll that refreshed the rows, with nothing written or destroyed since.
+    if (refreshedStamp_ == RectTransform::GeometryStamp() && refreshedEpoch_ == platform::engine::Object::DeletionEpoch())
+        return;
+    RefreshVisible(false);
+}
 
 void ListView::OnDestroy()
 {

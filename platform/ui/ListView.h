@@ -102,6 +102,7 @@ private:
     // they are.
     // `known`: the scroll rect, when the caller has just looked it up.
     void RefreshVisible(bool force, bool asIs = false, ScrollRect* known = nullptr);
+    void NoteRefreshed();
     // The rows shown become first..last (-1, -1 for none): the refresh's part that asks for cells.
     void ChangeRows(ScrollRect& scroll, RectTransform* content, bool force, int first, int last);
     // The content's offset from the view's start along `axis`, the view's length and the content's,
@@ -154,6 +155,35 @@ private:
         }
     };
     static Cell CellOf(ListCellView* view);
+    // The active cells in data order, kept with room on both sides: a scroll mostly takes a row off one
+    // end and adds one at the other, and neither moves the cells between. The run is moved back to the
+    // middle only when it reaches an end of its room, which grows only with the run.
+    class CellRun {
+    public:
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        Cell& operator[](size_t k) { return cells_[head_ + k]; }
+        const Cell& operator[](size_t k) const { return cells_[head_ + k]; }
+        Cell* begin() { return cells_.data() + head_; }
+        Cell* end() { return begin() + size_; }
+        const Cell* begin() const { return cells_.data() + head_; }
+        const Cell* end() const { return begin() + size_; }
+        Cell& front() { return (*this)[0]; }
+        Cell& back() { return (*this)[size_ - 1]; }
+        void clear() { size_ = 0; }
+        void DropFront(size_t count) { head_ += count; size_ -= count; }
+        void DropBack(size_t count) { size_ -= count; }
+        void InsertFront(const Cell* first, const Cell* last);
+        void InsertBack(const Cell* first, const Cell* last);
+        void Assign(const std::vector<Cell>& cells);
+
+    private:
+        // Puts the run in the middle of room for it and `more` cells on either side.
+        void Recentre(size_t more);
+        std::vector<Cell> cells_;
+        size_t head_ = 0;
+        size_t size_ = 0;
+    };
     // `content` and `component`: the scroll's content and the cell's, known alive.
     // The rect it finds is kept in `cell`.
     void Place(const ScrollRect& scroll, RectTransform* content, platform::engine::Component* component, Cell& cell,
@@ -171,7 +201,7 @@ private:
     std::vector<float> sizes_;
     std::vector<float> starts_;
     // Active cells in data order.
-    std::vector<Cell> active_;
+    CellRun active_;
     std::vector<Cell> recycled_;
     std::vector<Cell> incoming_;
     // Recycled cells handed out while still on, during a refresh.
@@ -186,6 +216,10 @@ private:
     int made_ = 0;
     float lastOffset_ = -1.0f;
     float lastView_ = -1.0f;
+    // The geometry stamp and deletion epoch a refresh ended at, having found the rows for the offset
+    // then: while both stand, another refresh would find the same offset and return.
+    uint64_t refreshedStamp_ = ~uint64_t{0};
+    uint64_t refreshedEpoch_ = ~uint64_t{0};
     int first_ = -1;
     int last_ = -1;
     bool loaded_ = false;

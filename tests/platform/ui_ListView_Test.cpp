@@ -175,6 +175,31 @@ TEST_F(ListViewTest, ActiveCellsStayInDataOrderAmongTheSiblingsWhicheverWayTheLi
     EXPECT_EQ(list->MadeCells(), 17);
 }
 
+// A steady scroll to the end and back takes a row off one end of the shown cells and adds one at the
+// other many times over, far past the room kept around them, each way.
+TEST_F(ListViewTest, AScrollToTheEndAndBackKeepsEveryShownCellOnItsRow)
+{
+    Load(std::vector<float>(300, 100.0f));
+    const float end = 300.0f * 100.0f - 1600.0f;
+    std::vector<float> offsets;
+    for (float offset = 0.0f; offset < end; offset += 37.0f) offsets.push_back(offset);
+    for (float offset = end; offset > 0.0f; offset -= 37.0f) offsets.push_back(offset);
+    offsets.push_back(0.0f);
+    for (float offset : offsets) {
+        list->SetScrollOffset(offset);
+        const int first = list->FirstVisible();
+        const int last = list->LastVisible();
+        ASSERT_EQ(first, static_cast<int>(offset / 100.0f)) << "at " << offset;
+        ASSERT_EQ(list->ActiveCellCount(), last - first + 1) << "at " << offset;
+        for (int d = first; d <= last; ++d) {
+            ListCellView* cell = list->ActiveCell(d);
+            ASSERT_NE(cell, nullptr) << "row " << d << " at " << offset;
+            ASSERT_TRUE(cell->active) << "row " << d << " at " << offset;
+        }
+    }
+    EXPECT_EQ(list->MadeCells(), 17);
+}
+
 // Someone else moves a shown cell among its fellows between two scrolls: the next scroll that swaps
 // a row puts every shown cell back in data order, whichever cell moved and whichever way it went.
 TEST_F(ListViewTest, ACellMovedAmongItsFellowsByAnotherHandIsPutBackInOrderByTheNextRowSwap)
