@@ -73,11 +73,13 @@ protected:
         auto record = localserver::FrameworkStore::Get(runner->Server()->Db(), UserId(), map, id);
         return record ? nlohmann::json::parse(*record) : nlohmann::json();
     }
-    // Steps frames until the server's side of a check holds (its calls answer in real time), at most
-    // 1,200 frames; the check itself is asserted afterwards.
+    // Steps frames until the server's side of a check holds, for at most 10 s: its calls answer in
+    // real time, which a machine busy with other tests stretches far past a fixed count of frames.
+    // The check itself is asserted afterwards.
     void UntilServer(const std::function<bool()>& agrees)
     {
-        for (int i = 0; i < 1200 && !agrees(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!agrees() && std::chrono::steady_clock::now() < deadline) {
             runner->Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
