@@ -396,7 +396,7 @@ void Transform::SetSiblingIndex(int index)
     };
     if (parent_) move(parent_->children_, this);
     else if (go->scene_) move(go->scene_->roots, go);
-    if (World* w = World::TryCurrent()) w->Reordered(go);
+    if (World* w = World::TryCurrent()) w->Placed(go);
     NotifyWatcher();
 }
 

@@ -631,31 +631,24 @@ void World::Placed(GameObject* go)
         QueueObject(*go);
         return;
     }
-    // A tree is walked once: the keys and the queue both go over what the walk collected.
-    std::vector<GameObject*>& tree = placeScratch_;
-    tree.clear();
-    go->VisitTree(true, [&](const GameObject& g) {
-        tree.push_back(const_cast<GameObject*>(&g));
-        return true;
-    });
-    if (eligible) KeyTree(tree.data(), tree.size());
-    for (GameObject* g : tree) QueueObject(*g);
-}
-
-void World::Reordered(GameObject* go)
-{
-    // A list's row is mostly an object over a few leaves: collected in one loop, in the order the
-    // walk in Placed gives, without its recursion. Anything deeper is placed as any move is.
-    const std::vector<Transform*>& children = go->transform_->children_;
-    if (children.empty() || children.size() > 8) return Placed(go);
+    // A tree is collected once: the keys and the queue both go over it. An object over leaves alone (a
+    // list's row, a pool's root) is collected in one loop, in the order the walk gives.
     std::vector<GameObject*>& tree = placeScratch_;
     tree.clear();
     tree.push_back(go);
-    for (Transform* child : children) {
-        if (!child->children_.empty()) return Placed(go);
+    for (Transform* child : go->transform_->children_) {
+        if (!child->children_.empty()) {
+            tree.clear();
+            break;
+        }
         tree.push_back(child->gameObject());
     }
-    if (Eligible(go)) KeyTree(tree.data(), tree.size());
+    if (tree.empty())
+        go->VisitTree(true, [&](const GameObject& g) {
+            tree.push_back(const_cast<GameObject*>(&g));
+            return true;
+        });
+    if (eligible) KeyTree(tree.data(), tree.size());
     for (GameObject* g : tree) QueueObject(*g);
 }
 

@@ -79,8 +79,6 @@ public:
     // An object (with its subtree) took a new place in the hierarchy or joined or left a live scene:
     // it gets order keys for its new place and its components are queued to move in the update lists.
     void Placed(GameObject* go);
-    // The same after a move among its siblings, which keeps its parent and scene.
-    void Reordered(GameObject* go);
     // While placing a fresh copy, activation changes update flags only (it wakes later, after injection).
     void BeginPlacing() { ++placing_; }
     void EndPlacing() { --placing_; }

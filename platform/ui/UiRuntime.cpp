@@ -1082,11 +1082,6 @@ int UiChildStart(const Canvas::Laid& laid, int i) { return i == laid.ringScope ?
 
 bool UiChildrenHold(const Canvas::Laid& laid, int i) { return ChildrenHold(laid.entries, i, UiChildStart(laid, i)); }
 
-// When the active children of entry `scope` are the children its entries hold with one of them taken
-// from one end to the other, holds them as a ring that starts one child on (or back) and returns
-// true; otherwise leaves everything as it was. No entry moves, so no index into them changes; hit
-// boxes are made again when next read, as the draw order changed. Outside a pass after moves alone
-// the entries are put in hierarchy order at once.
 // The last active child of `t`, or null.
 const Transform* UiLastActiveChild(const Transform& t)
 {
@@ -1096,6 +1091,11 @@ const Transform* UiLastActiveChild(const Transform& t)
     return nullptr;
 }
 
+// When the active children of entry `scope` are the children its entries hold with one of them taken
+// from one end to the other, holds them as a ring that starts one child on (or back) and returns
+// true; otherwise leaves everything as it was. No entry moves, so no index into them changes; hit
+// boxes are made again when next read, as the draw order changed. Outside a pass after moves alone
+// the entries are put in hierarchy order at once.
 bool UiRotateOneChild(Canvas& root, Canvas::Laid& laid, int scope, bool onlyMoved, const Transform* own)
 {
     std::vector<Canvas::Entry>& entries = laid.entries;
@@ -1248,10 +1248,12 @@ uint8_t UiRuntime::Place(Canvas::Laid& laid, Canvas::Entry& e, Transform& t, boo
         const Canvas::Entry& up = laid.entries[static_cast<size_t>(e.parent)];
         const glm::vec2 anchored = e.rect->anchoredPosition();
         const glm::vec2 local(e.baseX + anchored.x, e.baseY + anchored.y);
-        const glm::vec3 lp = t.localPosition();
-        if (lp.x != local.x || lp.y != local.y) t.SetLocalPosition(glm::vec3(local, lp.z));
+        glm::vec3 now = t.localPosition();
+        if (now.x != local.x || now.y != local.y) {
+            now = glm::vec3(local, now.z);
+            t.SetLocalPosition(now);
+        }
         e.rect->PassWrote(local);
-        const glm::vec3 now = t.localPosition();
         e.lx = now.x;
         e.ly = now.y;
         e.tx = up.a * now.x + up.c * now.y + up.tx;
