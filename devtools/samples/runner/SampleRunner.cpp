@@ -370,9 +370,23 @@ void SampleRunner::AfterFrame()
 void SampleRunner::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        if (!clockHeld_) SettleServerCalls();
         app_->Step(kFrame);
         AfterFrame();
     }
+}
+
+void SampleRunner::SettleServerCalls()
+{
+    if (!server_ || !ServerCallInFlight()) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleSeconds);
+    clockHeld_ = true;
+    while (ServerCallInFlight() && std::chrono::steady_clock::now() < deadline) {
+        app_->Step(kFrame);
+        AfterFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    clockHeld_ = false;
 }
 
 int SampleRunner::Frame() const { return app_->GetTime().frameCount(); }

@@ -101,6 +101,11 @@ private:
     void AfterFrame();
     bool BootCompleted() const;
     static bool ServerCallInFlight();
+    // Before the simulated clock moves on: frames are stepped with the clock held while a server call
+    // is on its way (at most kSettleSeconds of wall time), so the server stamps what it does with the
+    // moment the call was made, not a later one the script's frames raced to meanwhile.
+    void SettleServerCalls();
+    static constexpr int kSettleSeconds = 15;
     bool ShowOrHide(const ScriptCommand& command);
 
     SampleOptions options_;
