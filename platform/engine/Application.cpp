@@ -257,10 +257,28 @@ std::string Application::LayerToName(int layer) const
 
 // ------------------------------------------------------------------ hooks
 
+namespace {
+
+// Removed hooks are only marked while any runs; the lists are pruned once none does, and the phases
+// left without hooks are no longer tested for them.
+template <class HookList, size_t N>
+[[gnu::noinline, gnu::cold]] void AppPruneHooks(HookList (&all)[N], bool& dirty, uint32_t& phases)
+{
+    phases = 0;
+    for (size_t p = 0; p < N; ++p) {
+        std::erase_if(all[p], [](const auto& h) { return !h.alive; });
+        if (!all[p].empty()) phases |= 1u << p;
+    }
+    dirty = false;
+}
+
+} // namespace
+
 HookId Application::AddHook(FramePhase phase, std::function<void()> fn)
 {
     const HookId id = ++lastHook_;
     hooks_[static_cast<int>(phase)].push_back(Hook{id, true, std::make_shared<std::function<void()>>(std::move(fn))});
+    hookPhases_ |= 1u << static_cast<int>(phase);
     return id;
 }
 
@@ -272,49 +290,63 @@ void Application::RemoveHook(HookId id)
                 h.alive = false;
                 hooksDirty_ = true;
             }
-    if (hookDepth_ == 0 && hooksDirty_) {
-        for (auto& list : hooks_) std::erase_if(list, [](const Hook& h) { return !h.alive; });
-        hooksDirty_ = false;
-    }
+    if (hookDepth_ == 0 && hooksDirty_) AppPruneHooks(hooks_, hooksDirty_, hookPhases_);
 }
 
 namespace {
 
-// Most phases have no hooks in most games; the walk stays out of line so a phase without any costs
-// the frame a test and no call.
+[[gnu::noinline, gnu::cold]] void AppHookThrew(const char* what)
+{
+    if (what) Log::Error(fmt::format("A frame hook threw: {}", what));
+    else Log::Error("A frame hook threw an unknown exception.");
+}
+
+// A hook that removes itself is only marked, and the lists are pruned once no hook runs, so the
+// function outlives its call without taking a reference (an atomic count per hook per frame).
 template <class HookList, size_t N>
-[[gnu::noinline]] void AppRunHookList(HookList& list, HookList (&all)[N], int& depth, bool& dirty)
+void AppEndHooks(HookList (&all)[N], int& depth, bool& dirty, uint32_t& phases)
+{
+    if (--depth == 0 && dirty) [[unlikely]]
+        AppPruneHooks(all, dirty, phases);
+}
+
+template <class Hook>
+inline void AppCallHook(const Hook& h)
+{
+    try {
+        (*h.fn)();
+    } catch (const std::exception& e) {
+        AppHookThrew(e.what());
+    } catch (...) {
+        AppHookThrew(nullptr);
+    }
+}
+
+// Out of line, so a phase without hooks costs the frame a test and no call. Most phases that have
+// hooks have one (a frame's few runtimes each hook one phase), run without the walk.
+template <class HookList, size_t N>
+[[gnu::noinline]] void AppRunHookList(HookList& list, HookList (&all)[N], int& depth, bool& dirty, uint32_t& phases)
 {
     ++depth;
-    // Hooks added while running start next frame; the element is re-read each time because adding
-    // may move the vector.
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!list[i].alive) continue;
-        // A hook that removes itself is only marked, and the list is pruned once no hook runs, so the
-        // function outlives its call without taking a reference (an atomic count per hook per frame).
-        std::function<void()>* fn = list[i].fn.get();
-        try {
-            (*fn)();
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("A frame hook threw: {}", e.what()));
-        } catch (...) {
-            Log::Error("A frame hook threw an unknown exception.");
-        }
+    if (list.size() == 1) {
+        if (list.front().alive) AppCallHook(list.front());
+    } else {
+        // Hooks added while running start next frame; the element is re-read each time because
+        // adding may move the vector.
+        const size_t n = list.size();
+        for (size_t i = 0; i < n; ++i)
+            if (list[i].alive) AppCallHook(list[i]);
     }
-    if (--depth == 0 && dirty) {
-        for (auto& l : all) std::erase_if(l, [](const auto& h) { return !h.alive; });
-        dirty = false;
-    }
+    AppEndHooks(all, depth, dirty, phases);
 }
 
 } // namespace
 
-void Application::RunHooks(FramePhase phase)
+inline void Application::RunHooks(FramePhase phase)
 {
     phase_ = phase;
-    auto& list = hooks_[static_cast<int>(phase)];
-    if (!list.empty()) AppRunHookList(list, hooks_, hookDepth_, hooksDirty_);
+    if (hookPhases_ & (1u << static_cast<int>(phase)))
+        AppRunHookList(hooks_[static_cast<int>(phase)], hooks_, hookDepth_, hooksDirty_, hookPhases_);
 }
 
 void Application::Post(std::function<void()> fn)

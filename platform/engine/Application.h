@@ -230,6 +230,8 @@ private:
 
     std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
     HookId lastHook_ = 0;
+    // A bit for each phase with hooks, so the frame tests a phase without any in one instruction.
+    uint32_t hookPhases_ = 0;
     bool hooksDirty_ = false;
     int hookDepth_ = 0;
 
