@@ -58,7 +58,7 @@ void RectTransform::MarkMoved()
 void RectTransform::MarkAnchoredMoved()
 {
     ++geometryStamp_;
-    UiRuntime::MarkRectMovedAt(*this);
+    UiRuntime::AnchoredMovedAt(*this);
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v)

@@ -152,6 +152,11 @@ void UiRuntime::MarkRectMovedAt(RectTransform& rect)
     if (current_ && UiTransformOf(rect)) current_->MarkRectMoved(rect);
 }
 
+void UiRuntime::AnchoredMovedAt(RectTransform& rect)
+{
+    if (current_ && UiTransformOf(rect)) current_->MarkRectMoved(rect, true);
+}
+
 Canvas* UiRuntime::CanvasOn(const GameObject& object)
 {
     for (const auto& c : object.Components())
@@ -304,7 +309,7 @@ namespace {
 
 } // namespace
 
-void UiRuntime::MarkRectMoved(RectTransform& rect)
+void UiRuntime::MarkRectMoved(RectTransform& rect, bool anchoredOnly)
 {
     // A move's every step lands here. While the rect still lies under the root canvas it was last laid
     // out under (a registered one), only the objects above that canvas are looked at for a canvas
@@ -354,10 +359,11 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
     if (!top) top = TopCanvas(t);
     if (!top) return;
     Canvas::Laid& laid = top->laidAsIs();
-    laid.dirty = true;
-    anyDirty_ = true;
     const int entry = rect.LaidEntry(top, laid.remakes);
     if (entry >= 0 && static_cast<size_t>(entry) < laid.entries.size() && laid.entries[static_cast<size_t>(entry)].rect == &rect) {
+        if (anchoredOnly && PlaceMovedNow(*top, laid, entry)) return;
+        laid.dirty = true;
+        anyDirty_ = true;
         Canvas::Entry& e = laid.entries[static_cast<size_t>(entry)];
         // Once each, so the list never outgrows the entries (its room is kept at their count).
         if (!e.moved) {
@@ -366,6 +372,8 @@ void UiRuntime::MarkRectMoved(RectTransform& rect)
         }
         return;
     }
+    laid.dirty = true;
+    anyDirty_ = true;
     // A rect without an entry is new to the pass. When the entries are remade, or the placed change
     // visits it anew, it is placed from scratch anyway.
     if (laid.structureDirty) {
@@ -805,6 +813,61 @@ void Canvas::Laid::Follow()
     follow.clear();
 }
 
+namespace {
+
+// Works out a moved entry, `from`, and the subtree under it while it changed; returns the entry after
+// the subtree.
+template <class PlaceFn>
+int UiRunMoved(Canvas::Laid& laid, int from, bool keepBoxes, bool& changed, bool& reboxed, PlaceFn&& place)
+{
+    std::vector<Canvas::Entry>& entries = laid.entries;
+    const auto boxOf = [&laid](const Canvas::Entry& e) -> Canvas::HitBox& {
+        return laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)];
+    };
+    Canvas::Entry& head = entries[static_cast<size_t>(from)];
+    const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, true, place);
+    if (!headChange) return from + 1;
+    changed = true;
+    if (keepBoxes) {
+        if (headChange == 2 && Boxable(head) != head.boxed) reboxed = true;
+        else if (head.box >= 0) SetBounds(head, boxOf(head));
+    }
+    const int end = head.end;
+    if (headChange == 1 && !keepBoxes && end > from + 1) {
+        // Only its translation changed and nobody reads the boxes: what hangs from it waits in
+        // `follow` until read. The moved entries under it are still worked out (their linear
+        // parts and rects may have changed), each from its parent as it stands.
+        bool held = false;
+        for (int h : laid.follow)
+            if (h <= from && from < entries[static_cast<size_t>(h)].end) held = true;
+        if (!held && laid.follow.size() < laid.follow.capacity()) {
+            laid.follow.push_back(from);
+            held = true;
+        }
+        if (held) return from + 1;
+    }
+    for (int i = from + 1; i < end; ++i) {
+        Canvas::Entry& e = entries[static_cast<size_t>(i)];
+        const uint8_t up = entries[static_cast<size_t>(e.parent)].change;
+        // Most of a scrolled list: entries carried along by a parent that only moved, worked out
+        // here in one tight run rather than one call each.
+        if (up == 1 && !e.moved) [[likely]] {
+            UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
+            e.change = 1;
+            if (keepBoxes && e.box >= 0) SetBounds(e, boxOf(e));
+            continue;
+        }
+        const uint8_t change = UiPlaceMovedEntry(laid, e, up, up < 2, place);
+        if (keepBoxes && change) {
+            if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
+            else if (e.box >= 0) SetBounds(e, boxOf(e));
+        }
+    }
+    return end;
+}
+
+} // namespace
+
 void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
 {
     // Every entry's geometry comes from its parent's and its own rect and pose, so one that did not
@@ -835,51 +898,7 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
     const bool keepBoxes = !laid.boxesStale;
     bool changed = false;
     bool reboxed = false;
-    const auto boxOf = [&laid](const Canvas::Entry& e) -> Canvas::HitBox& {
-        return laid.blocks[static_cast<size_t>(e.block)].boxes[static_cast<size_t>(e.box)];
-    };
-    const auto run = [&](int from) {
-        Canvas::Entry& head = entries[static_cast<size_t>(from)];
-        const uint8_t headChange = UiPlaceMovedEntry(laid, head, 2, true, place);
-        if (!headChange) return from + 1;
-        changed = true;
-        if (keepBoxes) {
-            if (headChange == 2 && Boxable(head) != head.boxed) reboxed = true;
-            else if (head.box >= 0) SetBounds(head, boxOf(head));
-        }
-        const int end = head.end;
-        if (headChange == 1 && !keepBoxes && end > from + 1) {
-            // Only its translation changed and nobody reads the boxes: what hangs from it waits in
-            // `follow` until read. The moved entries under it are still worked out (their linear
-            // parts and rects may have changed), each from its parent as it stands.
-            bool held = false;
-            for (int h : laid.follow)
-                if (h <= from && from < entries[static_cast<size_t>(h)].end) held = true;
-            if (!held && laid.follow.size() < laid.follow.capacity()) {
-                laid.follow.push_back(from);
-                held = true;
-            }
-            if (held) return from + 1;
-        }
-        for (int i = from + 1; i < end; ++i) {
-            Canvas::Entry& e = entries[static_cast<size_t>(i)];
-            const uint8_t up = entries[static_cast<size_t>(e.parent)].change;
-            // Most of a scrolled list: entries carried along by a parent that only moved, worked out
-            // here in one tight run rather than one call each.
-            if (up == 1 && !e.moved) [[likely]] {
-                UiFollowParent(e, entries[static_cast<size_t>(e.parent)]);
-                e.change = 1;
-                if (keepBoxes && e.box >= 0) SetBounds(e, boxOf(e));
-                continue;
-            }
-            const uint8_t change = UiPlaceMovedEntry(laid, e, up, up < 2, place);
-            if (keepBoxes && change) {
-                if (change == 2 && Boxable(e) != e.boxed) reboxed = true;
-                else if (e.box >= 0) SetBounds(e, boxOf(e));
-            }
-        }
-        return end;
-    };
+    const auto run = [&](int from) { return UiRunMoved(laid, from, keepBoxes, changed, reboxed, place); };
     // Mostly the content alone, or it and the row just placed, already in order.
     if (!std::is_sorted(laid.moved.begin(), laid.moved.end())) std::sort(laid.moved.begin(), laid.moved.end());
     // A root kept where it was would be worked out to what it holds.
@@ -887,6 +906,30 @@ void UiRuntime::PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept)
     for (int i : laid.moved)
         if (i >= covered && static_cast<size_t>(i) < entries.size()) covered = run(i);
     if (changed && (!keepBoxes || reboxed)) laid.boxesStale = true;
+}
+
+bool UiRuntime::PlaceMovedNow(Canvas& top, Canvas::Laid& laid, int entry)
+{
+    // Nothing else waits for this canvas's pass, its root stays where the last pass put it, and nothing
+    // was switched or reported since the entries last held: the pass would place this entry alone, from
+    // what is there now, so it is placed now and the frame's pass has nothing to do for it (a scroll's
+    // every frame). A change made after this marks what it changes, and the pass works that out from
+    // what this left, as it would have.
+    if (inPass_ || laid.dirty || laid.structureDirty || laid.allMoved || laid.arranged || !laid.moved.empty() || entry <= 0 ||
+        laid.heldActivations != GameObject::ActivationCount() || laid.heldReports != reports_)
+        return false;
+    const Canvas::Entry& root = laid.entries.front();
+    if (root.moved || root.transform->parent() || root.transform != UiTransformOf(top) ||
+        laid.placedScreen != Screen::stamp() || screenStamp_ != Screen::stamp() || !top.isActiveAndEnabled())
+        return false;
+    PassGuard guard(inPass_);
+    const bool keepBoxes = !laid.boxesStale;
+    bool changed = false;
+    bool reboxed = false;
+    UiRunMoved(laid, entry, keepBoxes, changed, reboxed,
+               [&laid](Canvas::Entry& e, bool parentKept) { return Place(laid, e, *e.transform, parentKept); });
+    if (changed && (!keepBoxes || reboxed)) laid.boxesStale = true;
+    return true;
 }
 
 namespace {

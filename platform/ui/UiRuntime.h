@@ -62,6 +62,9 @@ public:
     static void MarkMovedAt(const platform::engine::Transform* t);
     // The same for a change of this rect's fields or of its transform's pose.
     static void MarkRectMovedAt(RectTransform& rect);
+    // The same for a move of its anchored position alone, which is placed at once when nothing else
+    // waits for its canvas's pass.
+    static void AnchoredMovedAt(RectTransform& rect);
     // True while a layout pass writes transforms (their watchers ignore the writes).
     static bool InPass() { return inPass_; }
     // A watched transform reported a change outside a pass: a pose written directly, or a place in the
@@ -80,7 +83,7 @@ public:
 
     void MarkDirty(const platform::engine::Transform* t);
     void MarkMoved(const platform::engine::Transform* t);
-    void MarkRectMoved(RectTransform& rect);
+    void MarkRectMoved(RectTransform& rect, bool anchoredOnly = false);
     void MarkAllDirty();
     void MarkCanvasDirty(Canvas& root);
 
@@ -156,6 +159,7 @@ private:
     // geometry and boxes, and an entry under one that only moved only moves with it.
     // `rootKept`: the root's entry is known to hold its place.
     void PlaceMoved(Canvas::Laid& laid, bool rebox, bool rootKept = false);
+    bool PlaceMovedNow(Canvas& top, Canvas::Laid& laid, int entry);
     // The root canvas's scale factor, size, place and scale from the screen and its scaler.
     void PlaceRoot(Canvas& root, Canvas::Laid& laid, platform::engine::Transform& t);
     // Narrows the pending change of the root's entries to what lies under one entry, for a change at
