@@ -641,6 +641,25 @@ TEST_F(LayoutTest, MovedEntriesAloneLaidOutGiveWhatEntriesMadeAnewGive)
              Frame();
              rect(label(3)).SetAnchoredPosition({18, 3});
          }},
+        // A move with nothing else waiting is placed at once; what changes after it in the frame is
+        // worked out from what it left.
+        {"the panel moved, then a row under it resized", [&] {
+             rect(panel).SetAnchoredPosition({10, 90});
+             rect(rows[1]).SetSizeDelta({520, 110});
+         }},
+        {"a label moved, then its row moved by its transform", [&] {
+             rect(label(2)).SetAnchoredPosition({-8, 2});
+             rows[2]->transform()->SetLocalPosition({12, 10, 0});
+         }},
+        {"a label moved, then the panel resized", [&] {
+             rect(label(3)).SetAnchoredPosition({22, 1});
+             rect(panel).SetSizeDelta({640, 880});
+         }},
+        {"the panel moved three times", [&] {
+             rect(panel).SetAnchoredPosition({1, 2});
+             rect(panel).SetAnchoredPosition({3, 4});
+             rect(panel).SetAnchoredPosition({-5, 70});
+         }},
         // Nobody reads the hit boxes between these passes: what hangs from a rect that only moved
         // waits to be worked out until read.
         {"a hit box lost, then the panel and a label moved over frames nobody read", [&] {
@@ -665,6 +684,39 @@ TEST_F(LayoutTest, MovedEntriesAloneLaidOutGiveWhatEntriesMadeAnewGive)
         platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*canvas->gameObject()));
         EXPECT_TRUE(kept == Laid(*canvas)) << c.change;
     }
+}
+
+// A rect moved by its anchored position alone, with nothing else waiting for its canvas's pass, is
+// placed at once: the frame has no pass to run for it, and its hit boxes, when read, follow it. With
+// something else waiting it is left to the pass.
+TEST_F(LayoutTest, AMoveWithNothingElseWaitingIsPlacedAtOnce)
+{
+    auto* panel = uitest::MakeElement("Panel", canvas->transform(), {0, 0}, {400, 400});
+    auto* child = uitest::MakeElement("Child", panel->transform(), {50, 0}, {100, 100});
+    Frame();
+    auto* runtime = platform::ui::UiRuntime::TryCurrent();
+    ASSERT_NE(runtime, nullptr);
+    const auto hitAt = [](glm::vec2 at) {
+        std::vector<platform::ui::RaycastResult> hits;
+        platform::ui::EventSystem::RaycastAll(at, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject;
+    };
+    const glm::vec2 before = RectTransform::Of(*child).WorldBounds().center();
+    ASSERT_EQ(hitAt(before), child);
+    RectTransform::Of(*panel).SetAnchoredPosition({0, 300});
+    EXPECT_FALSE(runtime->Pending());
+    EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, 300.0f);
+    EXPECT_EQ(hitAt(before + glm::vec2(0, 300)), child);
+    EXPECT_NE(hitAt(before), child);
+    // A size change waits for the pass, and so does a move made after it.
+    RectTransform::Of(*child).SetSizeDelta({120, 120});
+    RectTransform::Of(*panel).SetAnchoredPosition({0, -200});
+    EXPECT_TRUE(runtime->Pending());
+    EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, 300.0f);
+    Frame();
+    EXPECT_FALSE(runtime->Pending());
+    EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, -200.0f);
+    EXPECT_EQ(hitAt(before + glm::vec2(0, -200)), child);
 }
 
 } // namespace
