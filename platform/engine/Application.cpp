@@ -301,15 +301,6 @@ namespace {
     else Log::Error("A frame hook threw an unknown exception.");
 }
 
-// A hook that removes itself is only marked, and the lists are pruned once no hook runs, so the
-// function outlives its call without taking a reference (an atomic count per hook per frame).
-template <class HookList, size_t N>
-void AppEndHooks(HookList (&all)[N], int& depth, bool& dirty, uint32_t& phases)
-{
-    if (--depth == 0 && dirty) [[unlikely]]
-        AppPruneHooks(all, dirty, phases);
-}
-
 template <class Hook>
 inline void AppCallHook(const Hook& h)
 {
@@ -337,7 +328,10 @@ template <class HookList, size_t N>
         for (size_t i = 0; i < n; ++i)
             if (list[i].alive) AppCallHook(list[i]);
     }
-    AppEndHooks(all, depth, dirty, phases);
+    // A hook that removes itself is only marked, and the lists are pruned once no hook runs, so the
+    // function outlives its call without taking a reference (an atomic count per hook per frame).
+    if (--depth == 0 && dirty) [[unlikely]]
+        AppPruneHooks(all, dirty, phases);
 }
 
 } // namespace
