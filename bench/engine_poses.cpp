@@ -154,16 +154,67 @@ private:
     m.dirty = 0;
 }
 
-// Built by g++ 12 at -O2, this row's loop is the marked floor's plus one load: the register
-// allocation of this function keeps the walker array's address on the stack and loads it again on
-// every read, whatever position() holds (with its cold path cut to a trap, or with the marked floor's
-// own loop put in its place, the loop keeps that reload). The marked floor's row keeps the address in
-// a register only while MakeMarked is inlined into it: called from one more row, it is not, and the
-// floor's loop gets the same reload and reads 2.06x instead of 1.73x. Edits elsewhere in this file also
-// move every loop within its 64-byte block: one added row left this row's loops as they were but put
-// its baseline's loop across a block boundary, and the baseline read 15-30% slower. So compare rows
-// of one build, and check a row's loops in the disassembly before crediting a change with its ratio.
-// Each read lands in an output array (as a culling or drawing pass would use it), on both sides.
+// Each row's loops, each a function of its own that starts a 64-byte block. Written inside the
+// rows, a loop was allocated its registers with the whole row around it (one row's loop kept its
+// array's address on the stack and loaded it again on every read, while its floor's did not), and
+// it lay where the code before it put it: an edit anywhere in this file moved loops across block
+// boundaries, and a row read 15-30% slower or faster with the same instructions. Here each loop
+// meets the same start, and its registers are its own. Each read lands in an output array (as a
+// culling or drawing pass would use it), on both sides.
+#define FIRE_BENCH_LOOP [[gnu::noinline, gnu::aligned(64)]]
+
+FIRE_BENCH_LOOP void CopyVectors(const glm::vec3* p, glm::vec3* o, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) o[i] = p[i];
+}
+
+FIRE_BENCH_LOOP void ReadPositions(Transform* const* w, glm::vec3* o, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) o[i] = w[i]->position();
+}
+
+FIRE_BENCH_LOOP void ReadPlain(Walkers::Plain* const* p, glm::vec3* o, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) o[i] = p[i]->world;
+}
+
+FIRE_BENCH_LOOP void ReadMarked(Walkers::Marked* const* p, glm::vec3* o, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        Walkers::Marked* m = p[i];
+        if (m->dirty) [[unlikely]]
+            CleanMarked(*m);
+        o[i] = m->world;
+    }
+}
+
+FIRE_BENCH_LOOP void MoveAndReadPositions(Transform* const* w, glm::vec3* o, size_t n, glm::vec3 step)
+{
+    for (size_t i = 0; i < n; ++i) {
+        Transform* t = w[i];
+        t->SetLocalPosition(t->localPosition() + step);
+        o[i] = t->position();
+    }
+}
+
+FIRE_BENCH_LOOP void MoveAndReadPlain(Walkers::Plain* const* p, glm::vec3* o, size_t n, glm::vec3 step)
+{
+    for (size_t i = 0; i < n; ++i) {
+        Walkers::Plain* w = p[i];
+        w->local += step;
+        w->world = glm::vec3(*w->parent * glm::vec4(w->local, 1.0f));
+        o[i] = w->world;
+    }
+}
+
+FIRE_BENCH_LOOP void MoveAndComputeByHand(glm::vec3* l, const glm::mat4* m, const int* of, glm::vec3* o, size_t n, glm::vec3 step)
+{
+    for (size_t i = 0; i < n; ++i) {
+        l[i] += step;
+        o[i] = glm::vec3(m[of[i]] * glm::vec4(l[i], 1.0f));
+    }
+}
+
 void BM_PoseReadsUnchanged(benchmark::State& state)
 {
     Log::SetConsoleEnabled(false);
@@ -175,11 +226,11 @@ void BM_PoseReadsUnchanged(benchmark::State& state)
     bench::SideBySide(
         state,
         [w = city.walkers.data(), o = out.data(), n] {
-            for (size_t i = 0; i < n; ++i) o[i] = w[i]->position();
+            ReadPositions(w, o, n);
             benchmark::ClobberMemory();
         },
         [p = world.data(), o = out.data(), n] {
-            for (size_t i = 0; i < n; ++i) o[i] = p[i];
+            CopyVectors(p, o, n);
             benchmark::ClobberMemory();
         });
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
@@ -197,18 +248,11 @@ void BM_PoseReadsAfterMoving(benchmark::State& state)
     bench::SideBySide(
         state,
         [w = city.walkers.data(), o = out.data(), n, step] {
-            for (size_t i = 0; i < n; ++i) {
-                Transform* t = w[i];
-                t->SetLocalPosition(t->localPosition() + step);
-                o[i] = t->position();
-            }
+            MoveAndReadPositions(w, o, n, step);
             benchmark::ClobberMemory();
         },
         [l = city.local.data(), m = city.parents.data(), of = city.parentOf.data(), o = out.data(), n, step] {
-            for (size_t i = 0; i < n; ++i) {
-                l[i] += step;
-                o[i] = glm::vec3(m[of[i]] * glm::vec4(l[i], 1.0f));
-            }
+            MoveAndComputeByHand(l, m, of, o, n, step);
             benchmark::ClobberMemory();
         });
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
@@ -226,11 +270,11 @@ void BM_Floor_PoseReadsUnchanged(benchmark::State& state)
     bench::SideBySide(
         state,
         [p = city.plainOf.data(), o = out.data(), n] {
-            for (size_t i = 0; i < n; ++i) o[i] = p[i]->world;
+            ReadPlain(p, o, n);
             benchmark::ClobberMemory();
         },
         [p = world.data(), o = out.data(), n] {
-            for (size_t i = 0; i < n; ++i) o[i] = p[i];
+            CopyVectors(p, o, n);
             benchmark::ClobberMemory();
         });
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
@@ -249,16 +293,11 @@ void BM_Floor_MarkedPoseReadsUnchanged(benchmark::State& state)
     bench::SideBySide(
         state,
         [p = city.markedOf.data(), o = out.data(), n] {
-            for (size_t i = 0; i < n; ++i) {
-                Walkers::Marked* m = p[i];
-                if (m->dirty) [[unlikely]]
-                    CleanMarked(*m);
-                o[i] = m->world;
-            }
+            ReadMarked(p, o, n);
             benchmark::ClobberMemory();
         },
         [p = world.data(), o = out.data(), n] {
-            for (size_t i = 0; i < n; ++i) o[i] = p[i];
+            CopyVectors(p, o, n);
             benchmark::ClobberMemory();
         });
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
@@ -276,19 +315,11 @@ void BM_Floor_PoseReadsAfterMoving(benchmark::State& state)
     bench::SideBySide(
         state,
         [p = city.plainOf.data(), o = out.data(), n, step] {
-            for (size_t i = 0; i < n; ++i) {
-                Walkers::Plain* w = p[i];
-                w->local += step;
-                w->world = glm::vec3(*w->parent * glm::vec4(w->local, 1.0f));
-                o[i] = w->world;
-            }
+            MoveAndReadPlain(p, o, n, step);
             benchmark::ClobberMemory();
         },
         [l = city.local.data(), m = city.parents.data(), of = city.parentOf.data(), o = out.data(), n, step] {
-            for (size_t i = 0; i < n; ++i) {
-                l[i] += step;
-                o[i] = glm::vec3(m[of[i]] * glm::vec4(l[i], 1.0f));
-            }
+            MoveAndComputeByHand(l, m, of, o, n, step);
             benchmark::ClobberMemory();
         });
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
