@@ -134,18 +134,21 @@ public:
     bool Empty() const { return count_ == 0; }
     void Push(GameObject* g)
     {
-        ring_[(head_ + count_) % ring_.size()] = g;
+        ring_[Wrap(head_ + count_)] = g;
         ++count_;
     }
     GameObject* Pop()
     {
         GameObject* g = ring_[head_];
-        head_ = (head_ + 1) % ring_.size();
+        head_ = Wrap(head_ + 1);
         --count_;
         return g;
     }
 
 private:
+    // An index past the end comes round by one subtraction: a division on each step would be the
+    // benchmark's own cost in the figures.
+    size_t Wrap(size_t i) const { return i < ring_.size() ? i : i - ring_.size(); }
     std::vector<GameObject*> ring_;
     size_t head_ = 0;
     size_t count_ = 0;
@@ -177,21 +180,31 @@ void BM_FrameWithHierarchyEdits(benchmark::State& state)
     }
     Fifo taken(300);
     app.RunFrames(3, 0.016f);
-    size_t turn = 0;
+    // The schedule's indices go round by steps rather than by divisions, for the same reason.
+    auto step = [](size_t& at, size_t by, size_t size) { at = at + by < size ? at + by : at + by - size; };
+    size_t mover = 0;
+    size_t moverGroup = 0;
+    size_t takeGroup = 0;
     auto edit = [&] {
-        for (int i = 0; i < 10; ++i, ++turn)
-            movers[turn % movers.size()]->SetParent(groups[(turn * 7) % groups.size()]);
+        for (int i = 0; i < 10; ++i) {
+            movers[mover]->SetParent(groups[moverGroup]);
+            step(mover, 1, movers.size());
+            step(moverGroup, 7, groups.size());
+        }
+        step(takeGroup, 10, groups.size());
         for (int i = 0; i < 10 && !taken.Empty(); ++i) {
             GameObject* g = taken.Pop();
             g->transform()->SetParent(pool->transform());
             g->SetActive(false);
             parked.Push(g);
         }
+        size_t group = takeGroup;
         for (int i = 0; i < 10; ++i) {
             GameObject* g = parked.Pop();
-            g->transform()->SetParent(groups[(turn + static_cast<size_t>(i)) % groups.size()]);
+            g->transform()->SetParent(groups[group]);
             g->SetActive(true);
             taken.Push(g);
+            step(group, 1, groups.size());
         }
     };
     // The subject's parts are timed apart as well: the edits themselves, the update lists taking

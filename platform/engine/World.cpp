@@ -792,7 +792,10 @@ void World::RefreshRunnable(GameObject* g)
     for (auto& c : g->components_) RefreshRunnable(c.get());
 }
 
-void World::RunFixedUpdate()
+// The three walks start on a 64-byte line, so that their loops lie where their own code puts them:
+// a walk's inner loop laid across a line's end ran a 10,000-component frame 28% slower, and where it
+// lay followed the size of whatever was linked before the engine.
+[[gnu::aligned(64)]] void World::RunFixedUpdate()
 {
     ApplyListEdits();
     // Edits made while this runs are queued until the next walk, so the list is walked as it was.
@@ -825,7 +828,7 @@ void World::RunStarts()
     starting_.clear();
 }
 
-void World::RunUpdate()
+[[gnu::aligned(64)]] void World::RunUpdate()
 {
     ApplyListEdits();
     // Edits made while this runs are queued until the next walk, so the list is walked as it was.
@@ -841,7 +844,7 @@ void World::RunUpdate()
     });
 }
 
-void World::RunLateUpdate()
+[[gnu::aligned(64)]] void World::RunLateUpdate()
 {
     ApplyListEdits();
     // Edits made while this runs are queued until the next walk, so the list is walked as it was.
