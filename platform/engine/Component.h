@@ -162,6 +162,9 @@ private:
     uint8_t listed_ = 0;
     bool listQueued_ = false;
     uint32_t listOrdinal_ = 0;
+    // The chunk of a list this component was last put in, tried before that list's search when it
+    // is taken out (see UpdateList::Remove). In what was padding before the key.
+    uint32_t listChunkHint_ = 0;
     uint64_t listKey_ = 0;
 };
 

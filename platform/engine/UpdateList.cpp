@@ -96,6 +96,7 @@ void UpdateList::Insert(Component* c)
     items[at] = c;
     ++k.count;
     if (tail == 0) last_[ci] = key.key;
+    c->listChunkHint_ = static_cast<uint32_t>(ci);
 }
 
 bool UpdateList::Remove(Component* c)
@@ -103,7 +104,12 @@ bool UpdateList::Remove(Component* c)
     // By key alone: entries under one key (components of one object) may run over into the chunks
     // after the first that holds it, so those are looked at too, and no ordinal is read.
     const uint64_t key = c->listKey_;
-    for (size_t ci = FirstChunkWith(key); ci < chunks_.size(); ++ci) {
+    // The chunk it was put in, if that is still the first chunk that can hold its key (the one the
+    // search would find): chunks split or emptied since, or another list's chunk, fail the test.
+    size_t first = c->listChunkHint_;
+    if (!(first < last_.size() && last_[first] >= key && (first == 0 || last_[first - 1] < key)))
+        first = FirstChunkWith(key);
+    for (size_t ci = first; ci < chunks_.size(); ++ci) {
         Chunk& k = *chunks_[ci];
         uint64_t* keys = k.keys + k.begin;
         Component** items = k.items + k.begin;
