@@ -138,6 +138,11 @@ glm::mat4 Transform::localToWorldMatrix() const
 
 glm::mat4 Transform::worldToLocalMatrix() const
 {
+    return WorldToLocal();
+}
+
+const glm::mat4& Transform::WorldToLocal() const
+{
     Sync();
     const glm::mat4& m = WorldMatrix();
     if (dirty_ & kInverseStale) {
@@ -154,7 +159,7 @@ void Transform::SetPosition(const glm::vec3& p)
         SetLocalPosition(p);
         return;
     }
-    SetLocalPosition(glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)));
+    SetLocalPosition(glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)));
 }
 
 void Transform::SetRotation(const glm::quat& q)
@@ -200,7 +205,7 @@ glm::vec3 Transform::TransformVector(const glm::vec3& v) const
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const
 {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(WorldToLocal() * glm::vec4(p, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const
@@ -210,7 +215,7 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const
 {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(v, 0.0f));
+    return glm::vec3(WorldToLocal() * glm::vec4(v, 0.0f));
 }
 
 void Transform::Translate(const glm::vec3& delta, bool relativeToSelf)
@@ -297,7 +302,8 @@ bool Unturned(const glm::mat4& inverse, const glm::quat& rotation, const glm::ve
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == parent_) return;
-    if (parent && parent->IsChildOf(*this)) {
+    // A transform without children can only be its own descendant.
+    if (parent && (parent == this || ((hooks_ & kHookChildren) && parent->IsChildOf(*this)))) {
         Log::Error(fmt::format("Cannot make \"{}\" a child of its own descendant \"{}\".", Path(), parent->Path()));
         return;
     }
@@ -338,7 +344,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         Sync();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         if (parent_) {
-            const glm::mat4 inverse = parent_->worldToLocalMatrix();
+            const glm::mat4& inverse = parent_->WorldToLocal();
             const glm::quat pr = parent_->rotation();
             const glm::vec3 ps = parent_->lossyScale();
             if (Unturned(inverse, pr, ps)) {

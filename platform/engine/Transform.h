@@ -252,6 +252,8 @@ private:
         return worldMatrix_;
     }
     void CleanMatrix() const;
+    // worldToLocalMatrix() without the copy.
+    const glm::mat4& WorldToLocal() const;
     // Out of line, so a loop of clean reads keeps its registers (inlined, the cleaning's matrix
     // maths spills the loop's values to the stack). Returns this transform, so that a caller need
     // not keep it across the call.

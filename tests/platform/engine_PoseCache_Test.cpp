@@ -253,6 +253,11 @@ TEST(PoseCacheRules, RefusedReParentLogsAndChangesNothing)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "child of its own descendant"));
     EXPECT_EQ(city.b->transform()->parent(), city.a->transform());
     EXPECT_EQ(city.e->transform()->position(), before);
+    // A leaf asked to become its own child.
+    city.e->transform()->SetParent(city.e->transform());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(city.e->transform()->parent(), city.c->transform());
+    EXPECT_EQ(city.e->transform()->position(), before);
 }
 
 // The inverse is made on a transform's first ask: one first asked only after edits, and a copy
