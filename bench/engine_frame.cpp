@@ -127,6 +127,10 @@ private:
     std::vector<GameObject*> items_;
 };
 
+// `at` moved on by `by` (at most `size`) round a ring of `size`: by one subtraction, since a division
+// on each step of the schedules below would be the benchmark's own cost in the figures.
+size_t StepRound(size_t at, size_t by, size_t size) { return at + by < size ? at + by : at + by - size; }
+
 // First in, first out over a ring of fixed size.
 class Fifo {
 public:
@@ -134,21 +138,18 @@ public:
     bool Empty() const { return count_ == 0; }
     void Push(GameObject* g)
     {
-        ring_[Wrap(head_ + count_)] = g;
+        ring_[StepRound(head_, count_, ring_.size())] = g;
         ++count_;
     }
     GameObject* Pop()
     {
         GameObject* g = ring_[head_];
-        head_ = Wrap(head_ + 1);
+        head_ = StepRound(head_, 1, ring_.size());
         --count_;
         return g;
     }
 
 private:
-    // An index past the end comes round by one subtraction: a division on each step would be the
-    // benchmark's own cost in the figures.
-    size_t Wrap(size_t i) const { return i < ring_.size() ? i : i - ring_.size(); }
     std::vector<GameObject*> ring_;
     size_t head_ = 0;
     size_t count_ = 0;
@@ -180,18 +181,16 @@ void BM_FrameWithHierarchyEdits(benchmark::State& state)
     }
     Fifo taken(300);
     app.RunFrames(3, 0.016f);
-    // The schedule's indices go round by steps rather than by divisions, for the same reason.
-    auto step = [](size_t& at, size_t by, size_t size) { at = at + by < size ? at + by : at + by - size; };
     size_t mover = 0;
     size_t moverGroup = 0;
     size_t takeGroup = 0;
     auto edit = [&] {
         for (int i = 0; i < 10; ++i) {
             movers[mover]->SetParent(groups[moverGroup]);
-            step(mover, 1, movers.size());
-            step(moverGroup, 7, groups.size());
+            mover = StepRound(mover, 1, movers.size());
+            moverGroup = StepRound(moverGroup, 7, groups.size());
         }
-        step(takeGroup, 10, groups.size());
+        takeGroup = StepRound(takeGroup, 10, groups.size());
         for (int i = 0; i < 10 && !taken.Empty(); ++i) {
             GameObject* g = taken.Pop();
             g->transform()->SetParent(pool->transform());
@@ -204,7 +203,7 @@ void BM_FrameWithHierarchyEdits(benchmark::State& state)
             g->transform()->SetParent(groups[group]);
             g->SetActive(true);
             taken.Push(g);
-            step(group, 1, groups.size());
+            group = StepRound(group, 1, groups.size());
         }
     };
     // The subject's parts are timed apart as well: the edits themselves, the update lists taking
