@@ -141,6 +141,17 @@ glm::mat4 Transform::worldToLocalMatrix() const
     return WorldToLocal();
 }
 
+namespace {
+
+// Whether a matrix turns and scales by exact ones and zeros.
+bool OnlyMoves(const glm::mat4& m)
+{
+    return m[0] == glm::vec4(1.0f, 0.0f, 0.0f, 0.0f) && m[1] == glm::vec4(0.0f, 1.0f, 0.0f, 0.0f) &&
+           m[2] == glm::vec4(0.0f, 0.0f, 1.0f, 0.0f);
+}
+
+} // namespace
+
 const glm::mat4& Transform::WorldToLocal() const
 {
     Sync();
@@ -148,7 +159,9 @@ const glm::mat4& Transform::WorldToLocal() const
     if (dirty_ & kInverseStale) {
         if (!worldToLocal_) worldToLocal_.reset(NewInverse());
         *worldToLocal_ = glm::inverse(m);
-        dirty_ &= static_cast<uint8_t>(~kInverseStale);
+        const bool plain = OnlyMoves(m) && OnlyMoves(*worldToLocal_) &&
+                           rotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && lossyScale() == glm::vec3(1.0f);
+        dirty_ = static_cast<uint8_t>((dirty_ & ~(kInverseStale | kPlainPose)) | (plain ? kPlainPose : 0));
     }
     return *worldToLocal_;
 }
@@ -286,19 +299,6 @@ bool Transform::IsChildOf(const Transform& other) const
     return false;
 }
 
-namespace {
-
-// Whether a parent's world pose neither turns nor scales: its inverse matrix only moves, by exact
-// ones and zeros, and its rotation and scale are exact ones.
-bool Unturned(const glm::mat4& inverse, const glm::quat& rotation, const glm::vec3& scale)
-{
-    return inverse[0] == glm::vec4(1.0f, 0.0f, 0.0f, 0.0f) && inverse[1] == glm::vec4(0.0f, 1.0f, 0.0f, 0.0f) &&
-           inverse[2] == glm::vec4(0.0f, 0.0f, 1.0f, 0.0f) && rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
-           scale == glm::vec3(1.0f);
-}
-
-} // namespace
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == parent_) return;
@@ -307,11 +307,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         Log::Error(fmt::format("Cannot make \"{}\" a child of its own descendant \"{}\".", Path(), parent->Path()));
         return;
     }
+    // A job still writing this transform finishes under the parent it was given.
+    Sync();
     GameObject* go = gameObject();
     World* world = World::TryCurrent();
-    const glm::vec3 wp = position();
-    const glm::quat wr = rotation();
-    const glm::vec3 ws = lossyScale();
+    // The world pose to keep. Under a parent that only moves, the products position(), rotation()
+    // and lossyScale() make come to this pose's own values and one sum (bit for bit, but for the
+    // sign of a zero): most objects joined this way leave a group or a pool's root.
+    glm::vec3 wp = localPosition_;
+    glm::quat wr = localRotation_;
+    glm::vec3 ws = localScale_;
+    if (worldPositionStays) {
+        if (parent_ && !(hooks_ & kHookFence) && parent_->PlainPose()) {
+            wp += glm::vec3(parent_->worldMatrix_[3]);
+        } else {
+            wp = position();
+            wr = rotation();
+            ws = lossyScale();
+        }
+    }
     Transform* oldParent = parent_;
 
     // Detach from the old place.
@@ -345,9 +359,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         if (parent_) {
             const glm::mat4& inverse = parent_->WorldToLocal();
-            const glm::quat pr = parent_->rotation();
-            const glm::vec3 ps = parent_->lossyScale();
-            if (Unturned(inverse, pr, ps)) {
+            if (parent_->PlainPose()) {
                 // What the products below come to when their other factors are ones and zeros
                 // (bit for bit, but for the sign of a zero): most parents joined this way are groups
                 // and pools' roots that neither turn nor scale, and this skips most of the maths.
@@ -355,6 +367,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
                 localRotation_ = glm::normalize(wr);
                 localScale_ = ws;
             } else {
+                const glm::quat pr = parent_->rotation();
+                const glm::vec3 ps = parent_->lossyScale();
                 localPosition_ = glm::vec3(inverse * glm::vec4(wp, 1.0f));
                 localRotation_ = glm::normalize(glm::inverse(pr) * wr);
                 localScale_ = glm::vec3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));

@@ -233,6 +233,9 @@ private:
         // Not a pose: set when worldToLocal_ is older than worldMatrix_ or not made yet. Only a
         // recomputed matrix sets it, so no change ever marks it.
         kInverseStale = 16,
+        // Not a pose either: made with the inverse, and true of it and of the pose it was made
+        // from, whether this world pose only moves (see PlainPose).
+        kPlainPose = 32,
     };
     // The one place every change to a local pose or to the hierarchy goes through: marks this
     // transform's cached world values and what its descendants derive from them.
@@ -254,6 +257,16 @@ private:
     void CleanMatrix() const;
     // worldToLocalMatrix() without the copy.
     const glm::mat4& WorldToLocal() const;
+    // Whether this world pose neither turns nor scales: its matrix and inverse turn and scale by
+    // exact ones and zeros, and its rotation and scale are exact ones (most parents that children
+    // join and leave with their world pose kept: groups, pools' roots). Leaves the matrix and
+    // inverse clean. Told by a mark made with the inverse, so a clean parent tests one byte.
+    bool PlainPose() const
+    {
+        if ((dirty_ & (kPoseMatrix | kInverseStale)) || (hooks_ & kHookFence)) [[unlikely]]
+            WorldToLocal();
+        return dirty_ & kPlainPose;
+    }
     // Out of line, so a loop of clean reads keeps its registers (inlined, the cleaning's matrix
     // maths spills the loop's values to the stack). Returns this transform, so that a caller need
     // not keep it across the call.

@@ -185,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A child joining with its world pose kept takes, to the bit, the local pose the general products
-// give, whatever the new parent: one that only moves (where the products come to sums of ones and
-// zeros), one that turns, one that scales, and one whose turns cancel out along its chain.
+// give, whatever the parent it leaves and the one it joins: one that only moves (where the products
+// come to sums of ones and zeros), one that turns, one that scales, one whose turns cancel out
+// along its chain, and one that only moved when its inverse was first asked and turned since.
 TEST(PoseCacheRules, JoiningWithTheWorldPoseKeptTakesTheGeneralProductsToTheBit)
 {
     struct Parent {
@@ -194,20 +195,21 @@ TEST(PoseCacheRules, JoiningWithTheWorldPoseKeptTakesTheGeneralProductsToTheBit)
         glm::vec3 position;
         glm::vec3 euler;
         glm::vec3 scale;
-        glm::vec3 childEuler;  // of a child of it, which the walker joins instead when set
+        glm::vec3 childEuler;  // of a child of it, which stands for the parent instead when set
+        glm::vec3 lateEuler;   // turned to after its inverse was asked, when set
     };
     const Parent parents[] = {
-        {"moved only", {3.5f, -2, 7.25f}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}},
-        {"turned", {1, 0, 0}, {0, 30, 10}, {1, 1, 1}, {0, 0, 0}},
-        {"scaled", {0, 2, 0}, {0, 0, 0}, {2, 0.5f, 4}, {0, 0, 0}},
-        {"turned back by its child", {1, 1, 1}, {0, 40, 0}, {1, 1, 1}, {0, -40, 0}},
+        {"moved only", {3.5f, -2, 7.25f}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}},
+        {"turned", {1, 0, 0}, {0, 30, 10}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}},
+        {"scaled", {0, 2, 0}, {0, 0, 0}, {2, 0.5f, 4}, {0, 0, 0}, {0, 0, 0}},
+        {"turned back by its child", {1, 1, 1}, {0, 40, 0}, {1, 1, 1}, {0, -40, 0}, {0, 0, 0}},
+        {"turned after its inverse was asked", {-6, 0.5f, 2}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {20, 0, -35}},
     };
     LogCapture log;
     ApplicationOptions o;
     o.consoleLog = false;
     Application app(o);
-    for (const Parent& p : parents) {
-        SCOPED_TRACE(p.name);
+    auto make = [](const Parent& p) {
         GameObject* root = GameObject::Create("Parent");
         root->transform()->SetLocalPosition(p.position);
         root->transform()->SetLocalEulerAngles(p.euler);
@@ -217,26 +219,35 @@ TEST(PoseCacheRules, JoiningWithTheWorldPoseKeptTakesTheGeneralProductsToTheBit)
             parent = GameObject::Create("Child", parent)->transform();
             parent->SetLocalEulerAngles(p.childEuler);
         }
-        GameObject* from = GameObject::Create("From");
-        from->transform()->SetLocalPosition({-4, 3, 0.1f});
-        from->transform()->SetLocalEulerAngles({0, 0, 25});
-        GameObject* walker = GameObject::Create("Walker", from->transform());
-        walker->transform()->SetLocalPosition({0.3f, -1.7f, 2.9f});
-        walker->transform()->SetLocalEulerAngles({15, 70, -5});
-        walker->transform()->SetLocalScale({1.5f, 1, 0.75f});
-        const glm::vec3 wp = walker->transform()->position();
-        const glm::quat wr = walker->transform()->rotation();
-        const glm::vec3 ws = walker->transform()->lossyScale();
-        const glm::vec3 ps = parent->lossyScale();
-        const glm::vec3 position = glm::vec3(parent->worldToLocalMatrix() * glm::vec4(wp, 1.0f));
-        const glm::quat rotation = glm::normalize(glm::inverse(parent->rotation()) * wr);
-        const glm::vec3 scale = ws / ps;
+        if (p.lateEuler != glm::vec3(0)) {
+            (void)parent->worldToLocalMatrix();
+            parent->SetLocalEulerAngles(p.lateEuler);
+        }
+        return parent;
+    };
+    for (const Parent& left : parents) {
+        for (const Parent& joined : parents) {
+            SCOPED_TRACE(std::string("from ") + left.name + " to " + joined.name);
+            Transform* from = make(left);
+            Transform* parent = make(joined);
+            GameObject* walker = GameObject::Create("Walker", from);
+            walker->transform()->SetLocalPosition({0.3f, -1.7f, 2.9f});
+            walker->transform()->SetLocalEulerAngles({15, 70, -5});
+            walker->transform()->SetLocalScale({1.5f, 1, 0.75f});
+            const glm::vec3 wp = ChainPosition(*walker->transform());
+            const glm::quat wr = ChainRotation(*walker->transform());
+            const glm::vec3 ws = ChainScale(*walker->transform());
+            const glm::vec3 ps = ChainScale(*parent);
+            const glm::vec3 position = glm::vec3(glm::inverse(ChainMatrix(*parent)) * glm::vec4(wp, 1.0f));
+            const glm::quat rotation = glm::normalize(glm::inverse(ChainRotation(*parent)) * wr);
+            const glm::vec3 scale = ws / ps;
 
-        walker->transform()->SetParent(parent);
-        EXPECT_EQ(walker->transform()->localPosition(), position);
-        EXPECT_EQ(walker->transform()->localRotation(), rotation);
-        EXPECT_EQ(walker->transform()->localScale(), scale);
-        EXPECT_EQ(walker->transform()->position(), ChainPosition(*walker->transform()));
+            walker->transform()->SetParent(parent);
+            EXPECT_EQ(walker->transform()->localPosition(), position);
+            EXPECT_EQ(walker->transform()->localRotation(), rotation);
+            EXPECT_EQ(walker->transform()->localScale(), scale);
+            EXPECT_EQ(walker->transform()->position(), ChainPosition(*walker->transform()));
+        }
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
